@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qlx {
+
+/// Holds the process-wide font lock for its lifetime. The lock guards the font driver, its faces and
+/// their glyph caches, and may be taken again by the thread that holds it.
+class FontLock {
+public:
+    FontLock();
+    ~FontLock();
+    FontLock(const FontLock&) = delete;
+    FontLock& operator=(const FontLock&) = delete;
+};
+
+/// True while some thread holds the font lock.
+bool isFontLockHeld();
+
+}  // namespace qlx
