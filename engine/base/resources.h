@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/base/arrays.h"
+#include "engine/base/image_format.h"
+#include "engine/base/ref.h"
+
+// Named resources: wherever a file name is taken, "@/" and an id names bytes or a surface in memory instead.
+// The free functions may be called from any thread.
+
+namespace qlx {
+
+class DrawArea;
+
+/// The id in a resource name, or null when the name is not one.
+const char* resourceIdOf(const char* name);
+const char16_t* resourceIdOfW(const char16_t* name);
+
+/// The resources of one surface or of the process. Null and empty ids are ignored and never found.
+class ResourceTable {
+public:
+    ResourceTable();
+    ~ResourceTable();
+
+    /// Returns the surface that was replaced. Null removes the entry.
+    Ref<DrawArea> setArea(const char* id, DrawArea* area);
+    /// The bytes are not copied. An empty block removes the entry.
+    void setData(const char* id, MemBlock data);
+
+    Ref<DrawArea> findArea(const char* id) const;
+    /// Empty when there is none.
+    MemBlock findData(const char* id) const;
+
+private:
+    std::map<std::string, Ref<DrawArea>, std::less<>> areas_;
+    std::map<std::string, MemBlock, std::less<>> data_;
+};
+
+/// Registers for the whole process. The caller keeps the bytes alive; an empty block or null removes the entry.
+void setResourceGlobal(const char* id, MemBlock data);
+void setResourceGlobal(const char* id, DrawArea* area);
+Ref<DrawArea> findGlobalImageResource(const char* id);
+
+/// Supplies data that is not registered: it stores a block obtained from `allocate` and its length, and returns true.
+using FontLoader = bool (*)(const char* id, void* (*allocate)(int size), char** data, int* length);
+void setFontLoader(FontLoader loader);
+
+/// A copy of the bytes from the process-wide table, else from the font loader, else from a resource compiled into a
+/// module, whose id is "type/name" or "/module/type/name". Empty when nobody has them.
+Bytes loadResourceData(const char* id);
+
+/// Directories with font files, separated by ";".
+void setFontSearchPath(const char* path);
+std::string getFontSearchPath();
+/// Further font directories that an installation may bring; this one has none.
+std::string getFontExtraPath();
+
+}  // namespace qlx
