@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/base/watch.h"
+
+namespace qlx {
+
+class DrawArea;
+class GlyphContainer;
+class MetaDraw;
+
+/// Another display list that this one draws.
+struct SymbolObject {
+    Watch<MetaDraw> list;
+    /// Keeps the list alive. Null for a symbol that itself draws this list, where a reference would close a circle.
+    Ref<DrawArea> surface;
+};
+using BitmapObject = std::vector<int>;
+using StreamObject = std::vector<uint8_t>;
+using GlyphsObject = Ref<GlyphContainer>;
+
+/// What cannot be flattened into words. Records refer to it by id.
+class ObjectStore {
+public:
+    using Object = std::variant<SymbolObject, BitmapObject, StreamObject, GlyphsObject>;
+
+    ObjectStore();
+    ~ObjectStore();
+
+    /// Stores the object under a fresh id, which it returns.
+    uint32_t add(Object object);
+    /// Stores a symbol under its list's own id, unless it is there. True when it was not.
+    bool addSymbol(MetaDraw& symbol, const MetaDraw& user);
+
+    /// Null when the id is absent or names an object of another kind.
+    template <class Kind>
+    const Kind* find(uint32_t id) const {
+        const auto entry = objects_.find(id);
+        return entry == objects_.end() ? nullptr : std::get_if<Kind>(&entry->second);
+    }
+    MetaDraw* findSymbol(uint32_t id) const;
+    GlyphContainer* findGlyphs(uint32_t id) const;
+
+    size_t size() const { return order_.size(); }
+    /// Releases all but the first `count` objects, the newest first.
+    void cutBack(size_t count);
+
+private:
+    void insert(uint32_t id, Object object);
+
+    std::unordered_map<uint32_t, Object> objects_;
+    std::vector<uint32_t> order_;
+
+    friend bool keepsAlive(const MetaDraw& list, const MetaDraw& other);
+};
+
+}  // namespace qlx
