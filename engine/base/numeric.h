@@ -1,0 +1,102 @@
+#pragma once
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/base/limits.h"
+
+namespace qlx {
+
+/// Marks a missing value in data, and "leave unchanged" in a setter of doubles.
+inline constexpr double NoValue = 1.7e308;
+
+/// Marks an integer setting that was never set (0x80000001).
+inline constexpr int kUnset = -INT_MAX;
+
+/// True unless the value is `NoValue` or NaN.
+inline bool isValidValue(double value) {
+    return value != NoValue && !std::isnan(value);
+}
+
+// Every step from double to integer goes through these. Values beyond the integer's range saturate and NaN gives 0, so
+// any data may be passed.
+
+/// Rounds toward zero.
+constexpr int truncToInt(double value) {
+    if (value > INT_MIN && value < INT_MAX) return static_cast<int>(value);
+    return value > 0 ? INT_MAX : value < 0 ? INT_MIN : 0;
+}
+
+/// Rounds toward zero.
+constexpr std::int64_t truncToInt64(double value) {
+    constexpr double kBeyond = 0x1p63;
+    if (value > -kBeyond && value < kBeyond) return static_cast<std::int64_t>(value);
+    return value > 0 ? INT64_MAX : value < 0 ? INT64_MIN : 0;
+}
+
+constexpr int floorToInt(double value) {
+    const int whole = truncToInt(value);
+    return value < whole && whole != INT_MIN ? whole - 1 : whole;
+}
+
+constexpr int ceilToInt(double value) {
+    const int whole = truncToInt(value);
+    return value > whole && whole != INT_MAX ? whole + 1 : whole;
+}
+
+/// Rounds half up: floor(value + 0.5).
+constexpr int roundToInt(double value) {
+    return floorToInt(value + 0.5);
+}
+
+/// Rounds half away from zero.
+constexpr int roundAwayToInt(double value) {
+    return truncToInt(value < 0 ? value - 0.5 : value + 0.5);
+}
+
+/// The nearest value that an int can hold.
+constexpr int saturate(std::int64_t value) {
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+constexpr int satAdd(int a, int b) {
+    return saturate(std::int64_t{a} + b);
+}
+
+constexpr int satSub(int a, int b) {
+    return saturate(std::int64_t{a} - b);
+}
+
+constexpr int satMul(int a, int b) {
+    return saturate(std::int64_t{a} * b);
+}
+
+constexpr int satAbs(int value) {
+    return value < 0 ? satSub(0, value) : value;
+}
+
+/// Limits a pixel position or size to +-`kMaxCoord`, so that layout code may add a hundred of them in an int.
+/// Test for sentinels such as `kUnset` first.
+constexpr int clampCoord(std::int64_t value) {
+    return value > kMaxCoord ? kMaxCoord : value < -kMaxCoord ? -kMaxCoord : static_cast<int>(value);
+}
+
+/// Divides rounding down. The divisor is positive.
+constexpr std::int64_t floorDiv(std::int64_t value, std::int64_t divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+/// The remainder of `floorDiv`: 0 to divisor - 1.
+constexpr std::int64_t floorMod(std::int64_t value, std::int64_t divisor) {
+    const std::int64_t rest = value % divisor;
+    return rest < 0 ? rest + divisor : rest;
+}
+
+/// A container's size as an int.
+template <class Container>
+constexpr int countOf(const Container& container) {
+    return saturate(static_cast<std::int64_t>(container.size()));
+}
+
+}  // namespace qlx

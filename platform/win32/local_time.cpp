@@ -1,0 +1,12 @@
+#include "platform/platform.h"
+
+namespace qlx::platform {
+
+std::optional<std::tm> localTime(std::int64_t seconds) {
+    const std::time_t time = seconds;
+    std::tm local{};
+    if (localtime_s(&local, &time) != 0) return std::nullopt;
+    return local;
+}
+
+}  // namespace qlx::platform
