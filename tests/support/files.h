@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace qlx::test {
+
+/// The path of a file or folder of the source tree.
+std::string sourcePath(const std::string& relative);
+
+/// The bytes of the file of that UTF-8 name; empty when it cannot be read.
+std::string readWholeFile(const std::string& name);
+
+/// A UTF-8 file name, ending in `suffix`, that no other test uses. The file is removed with this object.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& suffix);
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile();
+
+    const char* name() const { return name_.c_str(); }
+    std::string read() const { return readWholeFile(name_); }
+    void write(const std::string& bytes) const;
+
+private:
+    std::string name_;
+};
+
+}  // namespace qlx::test
