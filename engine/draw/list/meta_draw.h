@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +8,8 @@
 
 #include "engine/base/arrays.h"
 #include "engine/base/color.h"
+#include "engine/base/draw_types.h"
+#include "engine/base/image_format.h"
 #include "engine/base/render_owner.h"
 #include "engine/base/watch.h"
 #include "engine/draw/list/brush_table.h"
@@ -67,7 +68,7 @@ public:
 
     // What the back ends ask of the owning surface.
 
-    std::vector<uint8_t> readFile(const char* path) override;
+    Bytes readFile(const char* path) override;
     Ref<DrawArea> loadImage(const char* name) override;
 
     // Replays. A list that is being replayed refuses a second replay, which ends a drawing that contains itself.
@@ -99,7 +100,7 @@ public:
                          double blur);
     void setClipRect(int left, int top, int right, int bottom);
     void setBgColor(Color color);
-    void setBgRoundedClip(int r1, int r2, int r3, int r4, Color color);
+    void setBgRoundedClip(const CornerRadii& radii, Color color);
     /// `shadowColor` is recorded as passed.
     void setBgDropShadow(Color shadowColor, int offsetX, int offsetY, int blurRadius, Color bgColor);
 
@@ -111,9 +112,8 @@ public:
     /// Adds a segment to the pending path. Connected segments become one record.
     void lineTo(double x1, double y1, double x2, double y2, Color color, int width);
     void flushPath();
-    /// Radii: top-left, top-right, bottom-right, bottom-left. Edge colours: left, top, right, bottom.
-    void roundedRect(double x1, double y1, double x2, double y2, const std::array<int, 4>& radii,
-                     const std::array<Color, 4>& edgeColors, Color fillColor);
+    void roundedRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const EdgeColors& edges,
+                     Color fillColor);
     void polygon(DoubleArray xs, DoubleArray ys, Color edgeColor, Color fillColor);
     void exactPolygon(DoubleArray xs, DoubleArray ys, Color color);
     /// The builder of outlines made of lines and arcs.
@@ -130,7 +130,7 @@ public:
     // Images and symbols.
 
     /// Replaces the picture by an encoded image, which is decoded at replay.
-    void loadStream(std::vector<uint8_t> bytes, int format, int width, int height);
+    void loadStream(Bytes bytes, int format, int width, int height);
     void mergeBitmap(IntArray pixels, int width, int x, int y);
     /// Draws another list. This list keeps a reference on the symbol's surface.
     void mergeWithRotation(MetaDraw& symbol, double x, double y, double angle);

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/image_format.h"
 #include "engine/base/ref.h"
 #include "engine/base/watch.h"
 
@@ -21,7 +22,7 @@ struct SymbolObject {
     Ref<DrawArea> surface;
 };
 using BitmapObject = std::vector<int>;
-using StreamObject = std::vector<uint8_t>;
+using StreamObject = Bytes;
 using GlyphsObject = Ref<GlyphContainer>;
 
 /// What cannot be flattened into words. Records refer to it by id.
