@@ -1,13 +1,14 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <vector>
 
 #include "engine/base/arrays.h"
 
 namespace qlx {
 
 /// A block of bytes that its holder owns.
-using Bytes = std::string;
+using Bytes = std::vector<uint8_t>;
 
 /// The codes of the output formats. PNG, GIF, JPEG and BMP can also be read.
 enum FormatCode : int {
