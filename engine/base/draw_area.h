@@ -179,10 +179,10 @@ public:
     /// Draws a text at once; the short forms put its top-left corner at (x, y).
     virtual void text(const char* str, const char* font, double fontSize, int x, int y, Color color) = 0;
     virtual void text(const char* str, const char* font, int fontIndex, double fontHeight, double fontWidth,
-                      double angle, bool vertical, int x, int y, Color color, int alignment = TopLeft) = 0;
+                      double angle, bool vertical, int x, int y, Color color, int alignment = kTopLeft) = 0;
     virtual void drawTextW(const char16_t* str, const char* font, double fontSize, int x, int y, Color color) = 0;
     virtual void drawTextW(const char16_t* str, const char* font, int fontIndex, double fontHeight, double fontWidth,
-                           double angle, bool vertical, int x, int y, Color color, int alignment = TopLeft) = 0;
+                           double angle, bool vertical, int x, int y, Color color, int alignment = kTopLeft) = 0;
     /// Deletes a text that was released from its `unique_ptr`; null is ignored.
     void destroyText(TTFText* text) { std::unique_ptr<TTFText>{text}.reset(); }
     /// Records the glyphs [first, end); the surface keeps a reference to the container.
@@ -252,7 +252,7 @@ public:
     /// The registered surface of that name, or a new sub-area with the image; null when there is neither.
     virtual Ref<DrawArea> loadImage(const char* name) = 0;
     /// The bytes behind a name; empty when there are none or a file has more than `limit` (when that is above 0).
-    virtual Bytes readFile(const char* name, int limit) = 0;
+    virtual ByteBuffer readFile(const char* name, int limit) = 0;
 
     // ---- Output. A `MemBlock` belongs to the surface until its next output to memory, and is empty on failure.
 
@@ -392,7 +392,7 @@ public:
     /// The surface registered here or for the whole process; null when there is none.
     virtual Ref<DrawArea> findImageResource(const char* id) = 0;
     /// A copy of the bytes registered here, else `loadResourceData`.
-    virtual Bytes getResourceData(const char* id) = 0;
+    virtual ByteBuffer getResourceData(const char* id) = 0;
 
     // ---- Sub-areas and registries
 

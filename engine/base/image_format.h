@@ -8,7 +8,7 @@
 namespace qlx {
 
 /// A block of bytes that its holder owns.
-using Bytes = std::vector<uint8_t>;
+using ByteBuffer = std::vector<uint8_t>;
 
 /// The codes of the output formats. PNG, GIF, JPEG and BMP can also be read.
 enum FormatCode : int {

@@ -50,7 +50,7 @@ void setFontLoader(FontLoader loader);
 
 /// A copy of the bytes from the process-wide table, else from the font loader, else from a resource compiled into a
 /// module, whose id is "type/name" or "/module/type/name". Empty when nobody has them.
-Bytes loadResourceData(const char* id);
+ByteBuffer loadResourceData(const char* id);
 
 /// Directories with font files, separated by ";".
 void setFontSearchPath(const char* path);

@@ -33,8 +33,8 @@ public:
     virtual bool layout(int startX, int maxWidth, int maxLines) = 0;
 
     /// Draws on the surface that made the text, if that still exists. `alignment` says which point lands on (x, y).
-    virtual void draw(int x, int y, Color color, int alignment = TopLeft) = 0;
-    virtual void drawOn(DrawArea* area, int x, int y, Color color, int alignment = TopLeft) = 0;
+    virtual void draw(int x, int y, Color color, int alignment = kTopLeft) = 0;
+    virtual void drawOn(DrawArea* area, int x, int y, Color color, int alignment = kTopLeft) = 0;
 };
 
 }  // namespace qlx
