@@ -19,6 +19,11 @@ enum Alignment : int {
     kBottomRight2 = 13,
 };
 
+/// True for the nine codes of the keypad.
+constexpr bool isKeypadAlignment(int code) {
+    return code >= kBottomLeft && code <= kTopRight;
+}
+
 constexpr bool isBottomAlignment(int code) {
     return code >= kBottomLeft && code <= kBottomRight;
 }

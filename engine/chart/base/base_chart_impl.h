@@ -141,6 +141,9 @@ protected:
     LegendBox* peekLegend() const;
 
 private:
+    /// As the alignment of the background image.
+    static constexpr int kTiled = -1;
+
     void adoptDrawObj(std::unique_ptr<DrawObj> object) override;
 
     void ensureDrawAreaPrepared();
@@ -154,7 +157,7 @@ private:
     ValueFormatter formatter_;
     ChartFrame frame_;
     std::string bgImage_;
-    int bgImageAlign_ = -1;
+    int bgImageAlign_ = kTiled;
     Color nextColor_ = kDataColor;
     ExtraFields extraFields_;
     Watch<MultiChart> parentChart_;

@@ -1,0 +1,200 @@
+#include "engine/chart/base/multi_chart.h"
+
+#include <algorithm>
+#include <optional>
+#include <ranges>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/numeric.h"
+#include "engine/chart/base/base_chart_impl.h"
+#include "engine/text/format/json_writer.h"
+
+namespace qlx {
+namespace {
+
+/// Marks an operation as running. Multi-charts may contain each other, and then it would be entered again for ever.
+class ReentryGuard {
+public:
+    explicit ReentryGuard(bool& running) : running_(running), reentered_(std::exchange(running, true)) {}
+    ~ReentryGuard() { running_ = reentered_; }
+    ReentryGuard(const ReentryGuard&) = delete;
+    ReentryGuard& operator=(const ReentryGuard&) = delete;
+
+    bool reentered() const { return reentered_; }
+
+private:
+    bool& running_;
+    bool reentered_;
+};
+
+struct SubChart {
+    int x = 0;
+    int y = 0;
+    Watch<BaseChart> chart;
+
+    bool contains(double pointX, double pointY) const {
+        return pointX >= x && pointX <= x + chart->getWidth() - 1 && pointY >= y &&
+               pointY <= y + chart->getHeight() - 1;
+    }
+
+    /// An edge of the sub-chart's plot area, in the pixels of the multi-chart.
+    double viewportEdge(int id) const {
+        const bool isRow = id == kMetricViewportTop || id == kMetricViewportBottom;
+        return chart->getMetric(id) + (isRow ? y : x);
+    }
+};
+
+class MultiChartImpl final : public MultiChart, public BaseChartImpl {
+public:
+    void addChart(int x, int y, BaseChart* chart) override;
+    BaseChart* getChart(int index) const override;
+    int getChartCount() const override { return countOf(charts_); }
+    void setMainChart(BaseChart* chart) override { mainChart_ = chart; }
+    int getSubChartAbsX(const BaseChart* chart) const override;
+    int getSubChartAbsY(const BaseChart* chart) const override;
+
+    double getMetric(int id) const override;
+    int lookupLayerAt(int layerId, double x, double y, ImageMapHandler& handler) override;
+    void writeChartModel(JsonWriter& writer) override;
+
+private:
+    void addLegendEntries() override;
+    void layoutChart() override;
+    void paintChart() override;
+    const char* writeImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
+                              int offsetY) override;
+
+    auto livingCharts() const {
+        return charts_ | std::views::filter([](const SubChart& sub) { return static_cast<bool>(sub.chart); });
+    }
+    const SubChart* findSubChart(const BaseChart* chart) const;
+    std::optional<double> outermostViewportEdge(int id) const;
+
+    std::vector<SubChart> charts_;
+    Watch<BaseChart> mainChart_;
+
+    mutable bool findingOffset_ = false;
+    mutable bool findingMetric_ = false;
+    bool findingLayer_ = false;
+    bool writingModel_ = false;
+    bool writingImageMap_ = false;
+};
+
+void MultiChartImpl::addChart(int x, int y, BaseChart* chart) {
+    if (!chart) return;
+    charts_.push_back({clampCoord(x), clampCoord(y), chart});
+    chart->setParentChart(this);
+}
+
+BaseChart* MultiChartImpl::getChart(int index) const {
+    if (index == -1) return mainChart_.get();
+    return index >= 0 && index < countOf(charts_) ? charts_[index].chart.get() : nullptr;
+}
+
+/// The first place of `chart`; null when it has none, or is this multi-chart itself.
+const SubChart* MultiChartImpl::findSubChart(const BaseChart* chart) const {
+    if (chart == this) return nullptr;
+    for (const SubChart& sub : livingCharts()) {
+        if (sub.chart.get() == chart) return &sub;
+    }
+    return nullptr;
+}
+
+int MultiChartImpl::getSubChartAbsX(const BaseChart* chart) const {
+    const ReentryGuard guard(findingOffset_);
+    const SubChart* sub = findSubChart(chart);
+    return sub && !guard.reentered() ? satAdd(sub->x, getAbsOffsetX()) : 0;
+}
+
+int MultiChartImpl::getSubChartAbsY(const BaseChart* chart) const {
+    const ReentryGuard guard(findingOffset_);
+    const SubChart* sub = findSubChart(chart);
+    return sub && !guard.reentered() ? satAdd(sub->y, getAbsOffsetY()) : 0;
+}
+
+void MultiChartImpl::addLegendEntries() {
+    for (const SubChart& sub : livingCharts()) sub.chart->layoutLegend();
+}
+
+void MultiChartImpl::layoutChart() {
+    for (const SubChart& sub : livingCharts()) sub.chart->layout();
+}
+
+void MultiChartImpl::paintChart() {
+    for (const SubChart& sub : livingCharts()) {
+        if (sub.chart.get() != this) peekDrawArea()->merge(sub.chart->makeChart(), sub.x, sub.y, kTopLeft, 0);
+    }
+}
+
+const char* MultiChartImpl::writeImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
+                                          int offsetY) {
+    const ReentryGuard guard(writingImageMap_);
+    if (guard.reentered()) return "";
+    std::string areas;
+    for (const SubChart& sub : livingCharts()) {
+        areas += orEmpty(sub.chart->getHTMLImageMap(url, queryFormat, extraAttr, offsetX + sub.x, offsetY + sub.y));
+    }
+    return keepImageMap(std::move(areas));
+}
+
+/// An edge of the rectangle around the plot areas of all sub-charts.
+std::optional<double> MultiChartImpl::outermostViewportEdge(int id) const {
+    const bool smallest = id == kMetricViewportLeft || id == kMetricViewportTop;
+    std::optional<double> outermost;
+    for (const SubChart& sub : livingCharts()) {
+        const double edge = sub.viewportEdge(id);
+        if (!outermost || (smallest ? edge < *outermost : edge > *outermost)) outermost = edge;
+    }
+    return outermost;
+}
+
+double MultiChartImpl::getMetric(int id) const {
+    constexpr int kSideBits = 0xFF;
+    const ReentryGuard guard(findingMetric_);
+    const double ownMetric = BaseChartImpl::getMetric(id);
+    if ((id & ~kSideBits) != kMetricViewportEdge || !mainChart_ || guard.reentered()) return ownMetric;
+
+    if (mainChart_.get() == this) return outermostViewportEdge(id).value_or(ownMetric);
+    const SubChart* sub = findSubChart(mainChart_.get());
+    return sub ? sub->viewportEdge(id) : mainChart_->getMetric(id);
+}
+
+int MultiChartImpl::lookupLayerAt(int layerId, double x, double y, ImageMapHandler& handler) {
+    const ReentryGuard guard(findingLayer_);
+    if (guard.reentered()) return -1;
+    for (const SubChart& sub : livingCharts() | std::views::reverse) {
+        if (!sub.contains(x, y)) continue;
+        const int answer = sub.chart->lookupLayerAt(layerId, x - sub.x, y - sub.y, handler);
+        if (answer != -1) return answer;
+    }
+    return -1;
+}
+
+void MultiChartImpl::writeChartModel(JsonWriter& writer) {
+    const ReentryGuard guard(writingModel_);
+    if (guard.reentered()) return;
+    writer.key("charts");
+    writer.beginArray();
+    for (const SubChart& sub : livingCharts()) {
+        writer.beginObject();
+        writer.memberInt("x", satAdd(sub.x, getAbsOffsetX()));
+        writer.memberInt("y", satAdd(sub.y, getAbsOffsetY()));
+        writer.key("c");
+        writer.beginObject();
+        sub.chart->writeChartModel(writer);
+        writer.endObject();
+        writer.endObject();
+    }
+    writer.endArray();
+}
+
+}  // namespace
+
+std::unique_ptr<MultiChart> MultiChart::create(int width, int height, Color bgColor, Color edgeColor,
+                                               int raisedEffect) {
+    return createChart<MultiChartImpl>(width, height, bgColor, edgeColor, raisedEffect);
+}
+
+}  // namespace qlx
