@@ -138,7 +138,7 @@ public:
     /// Hands out automatic colours and defaults to the data sets, then adds their legend entries. Called once.
     virtual void setupDataSets() = 0;
     /// Fetches accelerated series, reduced for a plot area `pixelExtent` long. Called before the axes are scaled and,
-    /// if the plot area has changed its length since, once more when the chart is laid out.
+    /// if that happened ahead of the chart's layout, once more by the layout.
     virtual void loadAcceleratedData(int pixelExtent) = 0;
     /// The layer's rectangle in chart pixels. Called each time that the axes are laid out.
     virtual void setPlotArea(int left, int top, int width, int height, bool swapXY) = 0;
