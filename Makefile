@@ -1,0 +1,52 @@
+# The everyday commands; CONTRIBUTING.md describes them. The build itself is CMake's.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+WERROR := $(if $(CI),ON,OFF)
+SOURCES = $(shell find platform engine finance plugin host examples tests bench fuzz -name '*.cpp' -o -name '*.h')
+
+# $(call build,PRESET,TARGETS). It talks on standard error, so that standard output carries results alone.
+build = cmake --preset $(1) -DQUELPLOT_WERROR=$(WERROR) --log-level=WARNING >/dev/null && \
+	ninja -C build/$(1) -j $(JOBS) $(2) >&2
+
+.PHONY: gallery test dll bench fuzz format lint clean packages
+.NOTPARALLEL:
+
+gallery: packages
+	@$(call build,release,examples)
+	@tools/make_gallery.py build/release build/gallery
+
+test: test-release test-sanitize test-windows
+
+test-%: packages
+	@$(call build,$*,all)
+	@GTEST_BRIEF=1 ctest --test-dir build/$* -j $(JOBS) --timeout 900 --output-on-failure
+
+dll: packages
+	@$(call build,release,plugin)
+	@$(call build,windows,plugin)
+	@tools/make_dist.sh
+
+bench: packages
+	@$(call build,release,bench plugin)
+	@FONTPATH=$(CURDIR)/build/release/fonts QUELPLOT_PLUGIN=$(CURDIR)/build/release/quelplot.so build/release/bin/bench
+
+fuzz: packages
+	@$(call build,fuzz,fuzzers plugin)
+	@tools/run_fuzzers.sh $(FUZZ_SECONDS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+lint: packages
+	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
+	@tools/check_floors.py
+	@$(call build,release,plugin)
+	@run-clang-tidy -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(platform|engine|finance|plugin|host)/' \
+		>build/clang-tidy.log 2>&1 || { grep -A 3 'error:' build/clang-tidy.log; exit 1; }
+
+clean:
+	rm -rf build dist
+
+packages:
+	@tools/install_packages.sh

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs fuzz targets side by side: run_fuzzers.sh SECONDS [NAME...]. Findings and logs stay in build/fuzz/runs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export FONTPATH=$PWD/build/fuzz/fonts QUELPLOT_PLUGIN=$PWD/build/fuzz/quelplot.so UBSAN_OPTIONS=print_stacktrace=1
+export seconds=$1
+shift
+
+run_target() {
+    local run=build/fuzz/runs/$1 seeds=()
+    mkdir -p "$run/corpus"
+    [[ ! -d fuzz/cases/$1 ]] || seeds=("fuzz/cases/$1")
+    if "build/fuzz/bin/$1_fuzz" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -artifact_prefix="$run/" \
+        "$run/corpus" "${seeds[@]}" >"$run/log" 2>&1; then
+        echo "$1: $(tail -n 1 "$run/log")"
+    else
+        tail -n 40 "$run/log"
+        return 1
+    fi
+}
+export -f run_target
+
+(($#)) || set -- $(basename -s _fuzz.cpp fuzz/*_fuzz.cpp)
+printf '%s\n' "$@" | xargs -P "$(nproc)" -n 1 bash -c 'run_target "$0"'
