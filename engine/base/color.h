@@ -27,4 +27,8 @@ inline constexpr Color kDataColor = kPalette + 8;
 /// `kDynamicColor + n` names the brush n of a drawing surface.
 inline constexpr Color kDynamicColor = 0xFFFE0000;
 
+constexpr bool isDynamic(Color color) {
+    return (color & 0xFFFF0000) == kDynamicColor;
+}
+
 }  // namespace qlx

@@ -16,6 +16,7 @@
 namespace qlx {
 
 class AbstractAxis;
+class DrawBMP;
 class GlyphContainer;
 class LineObj;
 class Shape;
@@ -64,6 +65,8 @@ public:
 
     // ---- Pixels. These work on the rendered bitmap and are not recorded: vector output does not show them.
 
+    /// The bitmap renderer, brought up to date. It is replaced when the output options ask for another scale.
+    virtual DrawBMP& getRenderer() = 0;
     /// The rendered bitmap, top row first; valid until the next drawing or output call.
     virtual IntArray getPixels() = 0;
     /// 0xFFFFFFFF outside the bitmap.

@@ -68,7 +68,7 @@ public:
 
     // What the back ends ask of the owning surface.
 
-    Bytes readFile(const char* path) override;
+    ByteBuffer readFile(const char* path) override;
     Ref<DrawArea> loadImage(const char* name) override;
 
     // Replays. A list that is being replayed refuses a second replay, which ends a drawing that contains itself.
@@ -87,8 +87,8 @@ public:
 
     /// Sets the checkpoint and returns its position.
     int initDynamicLayer();
-    /// Rolls the list, and `renderer` unless it is null, back to the checkpoint. Returns the checkpoint's position,
-    /// or 0 when there is none.
+    /// Rolls the list, and `renderer` unless it is null, back to the checkpoint. Returns the position of the next
+    /// record, or 0 when there is no checkpoint. A sealed list stays as it is.
     int removeDynamicLayer(DrawBMP* renderer);
 
     // The canvas.
@@ -130,7 +130,7 @@ public:
     // Images and symbols.
 
     /// Replaces the picture by an encoded image, which is decoded at replay.
-    void loadStream(Bytes bytes, int format, int width, int height);
+    void loadStream(ByteBuffer bytes, int format, int width, int height);
     void mergeBitmap(IntArray pixels, int width, int x, int y);
     /// Draws another list. This list keeps a reference on the symbol's surface.
     void mergeWithRotation(MetaDraw& symbol, double x, double y, double angle);
@@ -192,9 +192,7 @@ private:
     MetaBrush* findBrush(Color id) const;
     MetaDraw& root();
     void dependOn(Color id, std::vector<Color> colors);
-    void dependOnIfSpecial(Color id, Color color);
-    std::vector<int> resolvedStops(IntArray stops);
-    std::vector<int> resolvedColors(IntArray colors);
+    void rollBack(const Checkpoint& checkpoint);
     uint32_t defineSymbol(MetaDraw& symbol);
     double requestedBitmapScale() const;
 

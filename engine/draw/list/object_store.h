@@ -22,7 +22,7 @@ struct SymbolObject {
     Ref<DrawArea> surface;
 };
 using BitmapObject = std::vector<int>;
-using StreamObject = Bytes;
+using StreamObject = ByteBuffer;
 using GlyphsObject = Ref<GlyphContainer>;
 
 /// What cannot be flattened into words. Records refer to it by id.
@@ -46,6 +46,8 @@ public:
     }
     MetaDraw* findSymbol(uint32_t id) const;
     GlyphContainer* findGlyphs(uint32_t id) const;
+    /// Empty when there is none.
+    MemBlock findStream(uint32_t id) const;
 
     size_t size() const { return order_.size(); }
     /// Releases all but the first `count` objects, the newest first.
@@ -53,11 +55,10 @@ public:
 
 private:
     void insert(uint32_t id, Object object);
+    static bool keepsAlive(const MetaDraw& list, const MetaDraw& other);
 
     std::unordered_map<uint32_t, Object> objects_;
     std::vector<uint32_t> order_;
-
-    friend bool keepsAlive(const MetaDraw& list, const MetaDraw& other);
 };
 
 }  // namespace qlx

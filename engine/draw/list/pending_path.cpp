@@ -22,7 +22,7 @@ void PendingPath::flushTo(RecordBuffer& records) {
     if (styles_.size() > 1) {
         writeMultiLine(records);
     } else if (coordinates_.size() > kLeadInCoordinates) {
-        records.write<Opcode::PolyLine>(styles_.front().color, styles_.front().width, coordinates_);
+        records.write<Opcode::kPolyLine>(styles_.front().color, styles_.front().width, coordinates_);
     }
     clear();
 }
@@ -37,12 +37,12 @@ void PendingPath::writeMultiLine(RecordBuffer& records) const {
     auto style = styles_.begin();
     for (size_t i = 0; i + 1 < coordinates_.size(); i += 2) {
         if (style != styles_.end() && style->firstCoordinate == i) {
-            items.append<PathItem::Style>(style->color, style->width);
+            items.append<PathItem::kStyle>(style->color, style->width);
             ++style;
         }
-        items.append<PathItem::Point>(coordinates_[i], coordinates_[i + 1]);
+        items.append<PathItem::kPoint>(coordinates_[i], coordinates_[i + 1]);
     }
-    records.writeWithItems<Opcode::MultiLine>(items.words());
+    records.writeWithItems<Opcode::kMultiLine>(items.words());
 }
 
 }  // namespace qlx

@@ -13,7 +13,7 @@ void WordWriter::putBytes(std::string_view bytes) {
     }
 }
 
-void WordWriter::putDoubles(std::span<const double> values) {
+void WordWriter::putDoubles(DoubleArray values) {
     words_.push_back(uint32_t(values.size()));
     const size_t start = words_.size();
     words_.resize(start + 2 * values.size());
@@ -25,7 +25,7 @@ void WordWriter::putDoubles(std::span<const double> values) {
     }
 }
 
-void WordWriter::putIntegers(std::span<const int> values) {
+void WordWriter::putIntegers(IntArray values) {
     words_.push_back(uint32_t(values.size()));
     words_.insert(words_.end(), values.begin(), values.end());
 }

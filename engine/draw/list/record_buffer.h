@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/arrays.h"
 #include "engine/draw/list/record_format.h"
 
 namespace qlx {
@@ -53,8 +54,8 @@ private:
     }
 
     void putBytes(std::string_view bytes);
-    void putDoubles(std::span<const double> values);
-    void putIntegers(std::span<const int> values);
+    void putDoubles(DoubleArray values);
+    void putIntegers(IntArray values);
 };
 
 /// The records of a display list. Positions are word indexes.

@@ -14,57 +14,57 @@ constexpr int kRecordHeaderWords = 2;
 constexpr uint32_t kFirstColorOpcode = 0x80000000;
 
 enum class Opcode : uint32_t {
-    SetSize,
-    Resize,
-    AffineTransform,
-    SetClipRect,
-    SetBgColor,
-    SetBgRoundedClip,
-    SetBgDropShadow,
-    Line,
-    PolyLine,
-    MultiLine,
-    RoundedRect,
-    MultiRoundedRect,
-    Polygon,
-    ExactPolygon,
-    Shape,
-    GouraudShadedTriangle,
-    BeginSuperPixelMode,
-    CommitSuperPixels,
-    Text,
-    DefineSymbol,
-    MergeWithScaling,
-    MergeWithRotation,
-    MergeBitMap,
-    LoadStream,
-    InitDynamicLayer,
+    kSetSize,
+    kResize,
+    kAffineTransform,
+    kSetClipRect,
+    kSetBgColor,
+    kSetBgRoundedClip,
+    kSetBgDropShadow,
+    kLine,
+    kPolyLine,
+    kMultiLine,
+    kRoundedRect,
+    kMultiRoundedRect,
+    kPolygon,
+    kExactPolygon,
+    kShape,
+    kGouraudShadedTriangle,
+    kBeginSuperPixelMode,
+    kCommitSuperPixels,
+    kText,
+    kDefineSymbol,
+    kMergeWithScaling,
+    kMergeWithRotation,
+    kMergeBitMap,
+    kLoadStream,
+    kInitDynamicLayer,
 
-    SetSubDrawMode = kFirstColorOpcode,
-    AdjustBrightness,
-    TransformedColor,
-    PreciseTransformColor,
-    BrushedTextureColor,
-    MultiLayerColor,
-    DashLineColor,
-    LinearGradientColor,
-    RadialGradientColor,
-    AngleGradientColor,
-    RelativeLinearGradientColor,
-    LightingColor,
-    LinearLightingColor,
-    RadialLightingColor,
-    RelativeLinearLightingColor,
-    PatternColor,
-    PatternColor2,
-    ZoneColor,
-    RectColor,
+    kSetSubDrawMode = kFirstColorOpcode,
+    kAdjustBrightness,
+    kTransformedColor,
+    kPreciseTransformColor,
+    kBrushedTextureColor,
+    kMultiLayerColor,
+    kDashLineColor,
+    kLinearGradientColor,
+    kRadialGradientColor,
+    kAngleGradientColor,
+    kRelativeLinearGradientColor,
+    kLightingColor,
+    kLinearLightingColor,
+    kRadialLightingColor,
+    kRelativeLinearLightingColor,
+    kPatternColor,
+    kPatternColor2,
+    kZoneColor,
+    kRectColor,
 };
 
 /// The tag word before each item of a MultiLine record.
-enum class PathItem : uint32_t { Style, Point };
+enum class PathItem : uint32_t { kStyle, kPoint };
 /// The tag word before each element of a Shape record.
-enum class ShapeElement : uint32_t { Line, Arc, Arc2 };
+enum class ShapeElement : uint32_t { kLine, kArc, kArc2 };
 
 /// The arguments of a record, or of a tagged item inside one.
 struct Layout {
@@ -133,18 +133,18 @@ inline constexpr std::array kColorLayouts{
 
 inline constexpr std::array kPathItemLayouts{
     Layout{"style",                       "xi",            "-s"},             // colour, width
-    Layout{"coor",                        "dd"},
+    Layout{"coor",                        "dd",            "ss"},
 };
 
 inline constexpr std::array kShapeElementLayouts{
-    Layout{"Line",                        "ddddxb",        "ssss--"},         // ends, colour, flag
+    Layout{"Line",                        "ddddxb",        "ssss--"},         // ends, colour, exact
     Layout{"Arc",                         "ddddddddx",     "ssssssss-"},      // centre, radii, ends, colour
     Layout{"Arc2",                        "ddddddddddxb",  "ssss--ssss--"},   // centre, radii, angles, ends, ...
 };
 // clang-format on
 
-static_assert(kDrawingLayouts.size() == uint32_t(Opcode::InitDynamicLayer) + 1);
-static_assert(kColorLayouts.size() == uint32_t(Opcode::RectColor) - kFirstColorOpcode + 1);
+static_assert(kDrawingLayouts.size() == uint32_t(Opcode::kInitDynamicLayer) + 1);
+static_assert(kColorLayouts.size() == uint32_t(Opcode::kRectColor) - kFirstColorOpcode + 1);
 
 constexpr bool definesColor(Opcode opcode) {
     return uint32_t(opcode) >= kFirstColorOpcode;
@@ -158,7 +158,7 @@ constexpr const Layout* layoutOf(Opcode opcode) {
 }
 
 constexpr const Layout* layoutOf(PathItem item) {
-    return &kPathItemLayouts[item == PathItem::Style ? 0 : 1];
+    return &kPathItemLayouts[item == PathItem::kStyle ? 0 : 1];
 }
 
 constexpr const Layout* layoutOf(ShapeElement element) {

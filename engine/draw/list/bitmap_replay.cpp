@@ -1,0 +1,226 @@
+#include "engine/draw/list/bitmap_replay.h"
+
+#include <algorithm>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/glyph_container.h"
+#include "engine/draw/list/meta_draw.h"
+#include "engine/draw/list/record_player.h"
+#include "engine/raster/resample.h"
+
+namespace qlx {
+namespace {
+
+/// Makes a symbol render with the options of the list that draws it, and so at the same scale.
+class BorrowedOptions {
+public:
+    BorrowedOptions(MetaDraw& symbol, MetaDraw& user) : symbol_(symbol), previous_(symbol.setOptionParent(&user)) {}
+    ~BorrowedOptions() { symbol_.setOptionParent(previous_); }
+    BorrowedOptions(const BorrowedOptions&) = delete;
+    BorrowedOptions& operator=(const BorrowedOptions&) = delete;
+
+private:
+    MetaDraw& symbol_;
+    MetaDraw* previous_;
+};
+
+class BitmapReplay final : private RecordPlayer<DrawBMP> {
+public:
+    BitmapReplay(MetaDraw& list, DrawBMP& renderer, int start, PixelScale scale)
+        : RecordPlayer(renderer, RecordReader(list.records().words(), start, scale)), list_(list), scale_(scale) {
+        renderer.setLineWidth(scale.hairlineWidth());
+    }
+
+    /// Returns the position reached.
+    int playAll() {
+        while (reader_.nextRecord()) playRecord();
+        return reader_.recordEnd();
+    }
+
+    /// Plays the super-pixel block at `blockStart` and the colour definitions before it. Returns the block's end.
+    int playBlock(int blockStart) {
+        while (reader_.nextRecord()) {
+            const Opcode opcode = reader_.opcode();
+            if (reader_.recordStart() < blockStart && !definesColor(opcode)) continue;
+            playRecord();
+            if (opcode == Opcode::kCommitSuperPixels) break;
+        }
+        return reader_.recordEnd();
+    }
+
+private:
+    void playOwnRecord(Opcode opcode) override {
+        switch (opcode) {
+            case Opcode::kExactPolygon: return playExactPolygon();
+            case Opcode::kCommitSuperPixels: return backend_.commitSuperPixels();
+            case Opcode::kText: return playText();
+            case Opcode::kDefineSymbol: symbolRenderer(reader_.word()); return;
+            case Opcode::kMergeWithScaling: return playMergeWithScaling();
+            case Opcode::kMergeWithRotation: return playMergeWithRotation();
+            case Opcode::kMergeBitMap: return playMergeBitMap();
+            case Opcode::kLoadStream: return playLoadStream();
+            case Opcode::kInitDynamicLayer: return backend_.saveSnapshot();
+            case Opcode::kMultiLayerColor: return playMultiLayerColor();
+            case Opcode::kPatternColor: return playPattern();
+            case Opcode::kPatternColor2: return playImagePattern();
+            case Opcode::kRectColor: return playRectColor();
+            default: return;
+        }
+    }
+
+    void playExactPolygon() {
+        const auto [color, xs, ys] = reader_.read<Opcode::kExactPolygon>();
+        backend_.exactPolygon(xs, ys, color);
+    }
+
+    void playText() {
+        const auto [id, first, end, x, y, color] = reader_.read<Opcode::kText>();
+        const GlyphContainer* glyphs = list_.objects().findGlyphs(uint32_t(id));
+        if (!glyphs) return;
+        if (scale_.factor() == 1) return backend_.drawGlyphs(*glyphs, first, end, x, y, color);
+        const Ref<GlyphContainer> copy = glyphs->scaledCopy(scale_.factor(), first, end);
+        backend_.drawGlyphs(*copy, 0, copy->size(), x, y, color);
+    }
+
+    /// The up-to-date renderer of a symbol, or null. Any other surface that is rendered may have the symbol replace
+    /// its renderer, so only the last one asked for is remembered, which is what runs of equal symbols need.
+    const DrawBMP* symbolRenderer(uint32_t id) {
+        if (lastRenderer_ && lastSymbol_ == id) return lastRenderer_;
+        MetaDraw* symbol = list_.objects().findSymbol(id);
+        if (!symbol) return nullptr;
+        const BorrowedOptions options(*symbol, list_);
+        lastSymbol_ = id;
+        lastRenderer_ = &symbol->owner().getRenderer();
+        return lastRenderer_;
+    }
+
+    void playMergeWithScaling() {
+        auto [id, x, y, width, height, transparency] = reader_.read<Opcode::kMergeWithScaling>();
+        if (scale_.isActive()) {
+            // Both edges are scaled, so that tiles stay without gaps.
+            const int right = scale_.length(double(x) + width);
+            const int bottom = scale_.length(double(y) + height);
+            x = scale_.length(x);
+            y = scale_.length(y);
+            width = satSub(right, x);
+            height = satSub(bottom, y);
+        }
+        backend_.merge(symbolRenderer(uint32_t(id)), x, y, width, height, transparency);
+    }
+
+    void playMergeWithRotation() {
+        const auto [id, x, y, angle] = reader_.read<Opcode::kMergeWithRotation>();
+        backend_.mergeWithRotation(symbolRenderer(uint32_t(id)), x, y, angle);
+    }
+
+    /// A block of pixels at the replay's scale; nothing when that leaves its size as it is.
+    std::optional<Bitmap> rescaled(IntArray pixels, int width, int height) const {
+        if (width < 1 || height < 1 || int64_t{width} * height > pixels.len) return std::nullopt;
+        const int newWidth = std::max(scale_.length(width), 1);
+        const int newHeight = std::max(scale_.length(height), 1);
+        if (newWidth == width && newHeight == height) return std::nullopt;
+        return resizePixels({reinterpret_cast<const Color*>(pixels.data), width, height}, newWidth, newHeight);
+    }
+
+    void playMergeBitMap() {
+        const auto [id, width, x, y] = reader_.read<Opcode::kMergeBitMap>();
+        const auto* pixels = list_.objects().find<BitmapObject>(uint32_t(id));
+        if (!pixels || width < 1) return;
+        if (const std::optional<Bitmap> scaled = rescaled(*pixels, width, countOf(*pixels) / width)) {
+            backend_.drawBitmap(wordsOf(*scaled), scaled->width(), x, y);
+        } else {
+            backend_.drawBitmap(*pixels, width, x, y);
+        }
+    }
+
+    void playLoadStream() {
+        const auto [id, format, width, height] = reader_.read<Opcode::kLoadStream>();
+        const MemBlock image = list_.objects().findStream(uint32_t(id));
+        if (!image.empty()) backend_.loadImage(image, format, width, height);
+    }
+
+    void playMultiLayerColor() {
+        const auto [id, layers] = reader_.read<Opcode::kMultiLayerColor>();
+        backend_.multiLayerColor(id, layers);
+    }
+
+    void playRectColor() {
+        const auto [id, x1, y1, x2, y2, color] = reader_.read<Opcode::kRectColor>();
+        backend_.rectColor(id, x1, y1, x2, y2, color);
+    }
+
+    void playPattern() {
+        const auto [id, x, y, width, height, pixels] = reader_.read<Opcode::kPatternColor>();
+        if (const std::optional<Bitmap> scaled = rescaled(pixels, width, height)) {
+            backend_.patternColor(id, wordsOf(*scaled), scaled->width(), scaled->height(), x, y);
+        } else {
+            backend_.patternColor(id, pixels, width, height, x, y);
+        }
+    }
+
+    void playImagePattern() {
+        const auto [id, x, y, name] = reader_.read<Opcode::kPatternColor2>();
+        lastRenderer_ = nullptr;  // the name may be that of a surface, which is then rendered
+        if (scale_.factor() == 1) {
+            backend_.patternColor(id, name.c_str(), x, y);
+            return;
+        }
+        // A sub-area has the options of this list, so it renders the image at the same scale.
+        const Ref<DrawArea> tile = list_.owner().createSubDrawArea(1, 1);
+        tile->load(name.c_str());
+        const DrawBMP& image = tile->getRenderer();
+        backend_.patternColor(id, image.getPixels(), image.getWidth(), image.getHeight(), x, y);
+    }
+
+    MetaDraw& list_;
+    PixelScale scale_;
+    uint32_t lastSymbol_ = 0;
+    const DrawBMP* lastRenderer_ = nullptr;
+};
+
+/// The smallest rectangle around the pixels that are not transparent; inverted when there is none.
+ClipRect contentBounds(BitmapView image) {
+    ClipRect bounds{image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y) {
+        const Color* row = image.row(y);
+        int first = 0;
+        int last = image.width - 1;
+        while (first <= last && row[first] == kTransparent) ++first;
+        if (first > last) continue;
+        while (row[last] == kTransparent) --last;
+        bounds = {std::min(bounds.left, first), std::min(bounds.top, y), std::max(bounds.right, last), y};
+    }
+    return bounds;
+}
+
+}  // namespace
+
+IntArray wordsOf(const Bitmap& bitmap) {
+    return {reinterpret_cast<const int*>(bitmap.all().data()), countOf(bitmap.all())};
+}
+
+int replayToBitmap(MetaDraw& list, DrawBMP& renderer, int start, PixelScale scale) {
+    return BitmapReplay(list, renderer, start, scale).playAll();
+}
+
+CroppedBlock cropToContent(MetaDraw& list, int blockStart, int width, int height) {
+    const std::unique_ptr<DrawBMP> renderer = createDrawBMP(&list, nullptr);
+    renderer->setSize(width, height, kTransparent);
+    CroppedBlock block;
+    block.next = BitmapReplay(list, *renderer, 0, PixelScale(1)).playBlock(blockStart);
+    renderer->commitSuperPixels();  // the list may have ended inside the block
+
+    const BitmapView canvas{reinterpret_cast<const Color*>(renderer->getPixels().data), renderer->getWidth(),
+                            renderer->getHeight()};
+    const ClipRect bounds = contentBounds(canvas);
+    if (bounds.right < 0) return block;
+    block.left = bounds.left;
+    block.top = bounds.top;
+    Bitmap& pixels = block.pixels.emplace(bounds.right - bounds.left + 1, bounds.bottom - bounds.top + 1);
+    for (int y = 0; y < pixels.height(); ++y) {
+        std::copy_n(canvas.row(bounds.top + y) + bounds.left, pixels.width(), pixels.row(y));
+    }
+    return block;
+}
+
+}  // namespace qlx

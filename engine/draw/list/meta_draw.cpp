@@ -1,0 +1,203 @@
+// The display list's state and its drawing records.
+
+#include "engine/draw/list/meta_draw.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/glyph_container.h"
+#include "engine/base/limits.h"
+#include "engine/base/object_id.h"
+
+namespace qlx {
+
+MetaDraw::MetaDraw(DrawArea& owner) : owner_(owner), id_(uint32_t(nextObjectId())), shape_(*this) {}
+
+MetaDraw::~MetaDraw() = default;
+
+void MetaDraw::setSubDrawMode(MetaDraw* parent) {
+    parent_ = parent;
+    if (parent) records_.write<Opcode::kSetSubDrawMode>();
+}
+
+void MetaDraw::seal() {
+    flushPath();
+    records_.seal();
+}
+
+void MetaDraw::setOutputOptions(const char* text) {
+    options_.parse(orEmpty(text));
+}
+
+const char* MetaDraw::getOption(std::string_view name) const {
+    const MetaDraw* list = this;
+    for (int hop = 0; hop < kMaxOptionHops; ++hop) {
+        const MetaDraw* next = list->parent_ ? list->parent_.get() : list->optionParent_.get();
+        if (!next) break;
+        list = next;
+    }
+    return list->options_.find(name);
+}
+
+MetaDraw* MetaDraw::setOptionParent(MetaDraw* list) {
+    return std::exchange(optionParent_, list).get();
+}
+
+ByteBuffer MetaDraw::readFile(const char* path) {
+    constexpr int kNoLimit = 0;
+    return owner_.readFile(path, kNoLimit);
+}
+
+Ref<DrawArea> MetaDraw::loadImage(const char* name) {
+    return owner_.loadImage(name);
+}
+
+int MetaDraw::initDynamicLayer() {
+    flushPath();
+    checkpoint_ = {records_.size(), objects_.size()};
+    records_.write<Opcode::kInitDynamicLayer>();
+    return checkpoint_->position;
+}
+
+void MetaDraw::rollBack(const Checkpoint& checkpoint) {
+    path_.clear();
+    if (isSealed()) return;
+    records_.cutBack(checkpoint.position);
+    objects_.cutBack(checkpoint.objectCount);
+    brushes_.forgetAfter(checkpoint.position);
+}
+
+void MetaDraw::setSize(int width, int height, Color bgColor) {
+    // The picture has not this size yet where the background's definition is replayed.
+    relativeFrame_ = {width, height};
+    const Color background = registerColor(bgColor);
+    relativeFrame_.reset();
+    draw<Opcode::kSetSize>(width, height, background);
+}
+
+void MetaDraw::resize(int width, int height) {
+    draw<Opcode::kResize>(width, height);
+}
+
+void MetaDraw::affineTransform(double a, double b, double c, double d, double e, double f, Color bgColor, int filter,
+                               double blur) {
+    draw<Opcode::kAffineTransform>(a, b, c, d, e, f, bgColor, filter, blur);
+}
+
+void MetaDraw::setClipRect(int left, int top, int right, int bottom) {
+    draw<Opcode::kSetClipRect>(left, top, right, bottom);
+}
+
+void MetaDraw::setBgColor(Color color) {
+    draw<Opcode::kSetBgColor>(registerColor(color));
+}
+
+void MetaDraw::setBgRoundedClip(const CornerRadii& radii, Color color) {
+    draw<Opcode::kSetBgRoundedClip>(radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft,
+                                    registerColor(color));
+}
+
+void MetaDraw::setBgDropShadow(Color shadowColor, int offsetX, int offsetY, int blurRadius, Color bgColor) {
+    draw<Opcode::kSetBgDropShadow>(shadowColor, offsetX, offsetY, blurRadius, registerColor(bgColor));
+}
+
+void MetaDraw::line(double x1, double y1, double x2, double y2, Color color, int width) {
+    draw<Opcode::kLine>(x1, y1, x2, y2, registerColor(color), width);
+}
+
+void MetaDraw::moveTo(double x1, double y1, double x2, double y2, int width) {
+    flushPath();
+    path_.start(x1, y1, x2, y2, width);
+}
+
+void MetaDraw::lineTo(double x1, double y1, double x2, double y2, Color color, int width) {
+    const Color registered = registerColor(color);
+    if (!path_.endsAt(x1, y1)) moveTo(x1, y1, x1, y1, width);
+    path_.add(x2, y2, registered, width);
+}
+
+void MetaDraw::flushPath() {
+    if (!path_.empty()) path_.flushTo(records_);
+}
+
+void MetaDraw::roundedRect(double x1, double y1, double x2, double y2, const CornerRadii& radii,
+                           const EdgeColors& edges, Color fillColor) {
+    const EdgeColors sides{registerColor(edges.left), registerColor(edges.top), registerColor(edges.right),
+                           registerColor(edges.bottom)};
+    const Color fill = registerColor(fillColor);
+    const int radius = radii.topLeft;
+    if (radii == CornerRadii{radius, radius, radius, radius} && sides == EdgeColors::all(sides.left)) {
+        draw<Opcode::kRoundedRect>(x1, y1, x2, y2, radius, sides.left, fill);
+    } else {
+        draw<Opcode::kMultiRoundedRect>(x1, y1, x2, y2, radii.topLeft, radii.topRight, radii.bottomRight,
+                                        radii.bottomLeft, sides.left, sides.top, sides.right, sides.bottom, fill);
+    }
+}
+
+void MetaDraw::polygon(DoubleArray xs, DoubleArray ys, Color edgeColor, Color fillColor) {
+    const Color edge = registerColor(edgeColor);
+    draw<Opcode::kPolygon>(edge, registerColor(fillColor), xs, ys);
+}
+
+void MetaDraw::exactPolygon(DoubleArray xs, DoubleArray ys, Color color) {
+    draw<Opcode::kExactPolygon>(registerColor(color), xs, ys);
+}
+
+void MetaDraw::gouraudTriangle(double x1, double y1, double b1, double x2, double y2, double b2, double x3, double y3,
+                               double b3, Color color) {
+    draw<Opcode::kGouraudShadedTriangle>(x1, y1, b1, x2, y2, b2, x3, y3, b3, registerColor(color));
+}
+
+void MetaDraw::beginSuperPixelMode() {
+    draw<Opcode::kBeginSuperPixelMode>();
+}
+
+void MetaDraw::commitSuperPixels() {
+    draw<Opcode::kCommitSuperPixels>();
+}
+
+void MetaDraw::drawText(GlyphContainer* glyphs, int first, int end, int x, int y, Color color) {
+    if (!glyphs) return;
+    first = std::max(first, 0);
+    end = std::min(end, glyphs->size());
+    if (first >= end) return;
+
+    const Color textColor = registerColor(color);
+    Color lastSeen = color;
+    Color lastRegistered = textColor;
+    for (int i = first; i < end; ++i) {
+        Color& own = glyphs->record(i).color;
+        if (own == kDrawingColor) continue;
+        if (own != lastSeen) {
+            lastSeen = own;
+            lastRegistered = registerColor(own);
+        }
+        own = lastRegistered;
+    }
+    draw<Opcode::kText>(objects_.add(GlyphsObject(glyphs)), first, end, x, y, textColor);
+}
+
+void MetaDraw::loadStream(ByteBuffer bytes, int format, int width, int height) {
+    draw<Opcode::kLoadStream>(objects_.add(std::move(bytes)), format, width, height);
+}
+
+void MetaDraw::mergeBitmap(IntArray pixels, int width, int x, int y) {
+    if (width < 1 || pixels.len < width) return;
+    draw<Opcode::kMergeBitMap>(objects_.add(pixels.toVector()), width, x, y);
+}
+
+void MetaDraw::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {
+    draw<Opcode::kMergeWithRotation>(defineSymbol(symbol), x, y, angle);
+}
+
+void MetaDraw::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) {
+    draw<Opcode::kMergeWithScaling>(defineSymbol(symbol), x, y, width, height, transparency);
+}
+
+uint32_t MetaDraw::defineSymbol(MetaDraw& symbol) {
+    if (objects_.addSymbol(symbol, *this)) draw<Opcode::kDefineSymbol>(symbol.getId());
+    return symbol.getId();
+}
+
+}  // namespace qlx

@@ -1,0 +1,71 @@
+#include "engine/draw/list/object_store.h"
+
+#include <unordered_set>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/glyph_container.h"
+#include "engine/base/numeric.h"
+#include "engine/base/object_id.h"
+#include "engine/draw/list/meta_draw.h"
+
+namespace qlx {
+
+ObjectStore::ObjectStore() = default;
+ObjectStore::~ObjectStore() = default;
+
+uint32_t ObjectStore::add(Object object) {
+    const auto id = uint32_t(nextObjectId());
+    insert(id, std::move(object));
+    return id;
+}
+
+bool ObjectStore::addSymbol(MetaDraw& symbol, const MetaDraw& user) {
+    if (findSymbol(symbol.getId())) return false;
+    DrawArea* const surface = keepsAlive(symbol, user) ? nullptr : &symbol.owner();
+    insert(symbol.getId(), SymbolObject{&symbol, Ref<DrawArea>(surface)});
+    return true;
+}
+
+MetaDraw* ObjectStore::findSymbol(uint32_t id) const {
+    const auto* symbol = find<SymbolObject>(id);
+    return symbol ? symbol->list.get() : nullptr;
+}
+
+GlyphContainer* ObjectStore::findGlyphs(uint32_t id) const {
+    const auto* glyphs = find<GlyphsObject>(id);
+    return glyphs ? glyphs->get() : nullptr;
+}
+
+MemBlock ObjectStore::findStream(uint32_t id) const {
+    const auto* bytes = find<StreamObject>(id);
+    return bytes ? MemBlock(reinterpret_cast<const char*>(bytes->data()), countOf(*bytes)) : MemBlock();
+}
+
+void ObjectStore::cutBack(size_t count) {
+    for (; order_.size() > count; order_.pop_back()) objects_.erase(order_.back());
+}
+
+void ObjectStore::insert(uint32_t id, Object object) {
+    order_.push_back(id);
+    objects_.insert_or_assign(id, std::move(object));
+}
+
+/// True when `list` is `other`, or holds a reference on it through its symbols.
+bool ObjectStore::keepsAlive(const MetaDraw& list, const MetaDraw& other) {
+    std::vector<const MetaDraw*> waiting{&list};
+    std::unordered_set<const MetaDraw*> seen;
+    while (!waiting.empty()) {
+        const MetaDraw* current = waiting.back();
+        waiting.pop_back();
+        if (current == &other) return true;
+        for (const auto& [id, object] : current->objects().objects_) {
+            const auto* symbol = std::get_if<SymbolObject>(&object);
+            if (symbol && symbol->surface && seen.insert(symbol->list.get()).second) {
+                waiting.push_back(symbol->list.get());
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace qlx

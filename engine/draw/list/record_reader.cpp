@@ -1,0 +1,66 @@
+#include "engine/draw/list/record_reader.h"
+
+#include <algorithm>
+
+namespace qlx {
+
+RecordReader::RecordReader(std::span<const uint32_t> words, int start, PixelScale scale)
+    : words_(words), scale_(scale) {
+    continueAt(start);
+}
+
+void RecordReader::continueAt(int position) {
+    start_ = position_ = end_ = size_t(std::max(position, 0));
+}
+
+bool RecordReader::nextRecord() {
+    start_ = position_ = end_;
+    if (start_ + kRecordHeaderWords > words_.size()) return false;
+    end_ = start_ + std::clamp<size_t>(words_[start_], kRecordHeaderWords, words_.size() - start_);
+    opcode_ = Opcode(words_[start_ + 1]);
+    position_ += kRecordHeaderWords;
+    return true;
+}
+
+std::string RecordReader::bytes() {
+    const size_t declared = word();
+    std::string text(std::min(declared, wordsLeft() * 4), '\0');
+    uint32_t four = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        four = i % 4 == 0 ? word() : four >> 8;
+        text[i] = char(four);
+    }
+    return text;
+}
+
+IntArray RecordReader::integers() {
+    const size_t declared = word();
+    const size_t count = std::min(declared, wordsLeft());
+    const auto* first = reinterpret_cast<const int*>(words_.data() + position_);
+    position_ += count;
+    return {first, int(count)};
+}
+
+DoubleArray RecordReader::numbers(bool scaled) {
+    const size_t declared = word();
+    std::vector<double>& values = decoded_[arraysDecoded_++ % 2];
+    values.resize(std::min(declared, wordsLeft() / 2));
+    const uint32_t* in = words_.data() + position_;
+    for (double& value : values) {
+        value = std::bit_cast<double>(uint64_t(in[0]) << 32 | in[1]);
+        in += 2;
+    }
+    position_ += 2 * values.size();
+    if (scaled && scale_.isActive()) {
+        for (double& value : values) value = scale_.coordinate(value);
+    }
+    return values;
+}
+
+std::string RecordReader::skipRecord(std::string_view problem, int detail) {
+    const size_t skipped = wordsLeft() * sizeof(uint32_t);
+    position_ = end_;
+    return std::string(problem) + ' ' + std::to_string(detail) + ", skipping " + std::to_string(skipped) + " bytes";
+}
+
+}  // namespace qlx
