@@ -23,4 +23,16 @@ inline constexpr int kMaxPaintNesting = 100;
 /// The largest radius of the ring that stands for an angle gradient in vector output.
 inline constexpr int kMaxAngleGradientRadius = 4096;
 
+/// How deep the blocks of mark-up text nest. The content of deeper ones joins the block around them.
+inline constexpr int kMaxMarkupDepth = 64;
+
+/// The largest font size, in pixels, that scaling can reach.
+inline constexpr int kMaxFontPixels = 1 << 14;
+
+/// A glyph bitmap above this many bytes is kept only while some text shows it.
+inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
+
+/// The bytes of all such large glyphs together. A glyph that does not fit any more takes its room but is not drawn.
+inline constexpr int kMaxLargeGlyphBytes = 1 << 28;
+
 }  // namespace qlx

@@ -137,4 +137,10 @@ int parseInt(std::string_view text) {
     return saturate(scanInteger(text).value);
 }
 
+int parseIntWithBasePrefix(std::string_view text) {
+    const std::string_view digits = text.substr(scanLead(text).length);
+    const int base = hasHexPrefix(digits) ? 16 : digits.starts_with('0') ? 8 : 10;
+    return saturate(scanInteger(text, base).value);
+}
+
 }  // namespace qlx

@@ -65,5 +65,7 @@ double parseDouble(const char* text);
 
 /// The decimal integer at the front of the text, saturated, or 0.
 int parseInt(std::string_view text);
+/// Likewise, but hexadecimal after "0x" and octal after "0".
+int parseIntWithBasePrefix(std::string_view text);
 
 }  // namespace qlx

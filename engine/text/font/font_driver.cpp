@@ -1,0 +1,128 @@
+#include "engine/text/font/font_driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/base/arrays.h"
+#include "engine/base/ascii.h"
+#include "engine/base/font_lock.h"
+#include "engine/base/recent_failures.h"
+#include "engine/base/resources.h"
+#include "engine/text/font/fallback_fonts.h"
+#include "engine/text/font/font_file_entry.h"
+#include "engine/text/font/font_locator.h"
+#include "engine/text/font/multi_font_face.h"
+
+namespace qlx {
+namespace {
+
+/// A name in lower case, and a face index or style flags.
+using NameKey = std::pair<std::string, int>;
+
+NameKey makeKey(std::string_view name, int number) {
+    NameKey key(name, number);
+    std::ranges::transform(key.first, key.first.begin(), toLowerAscii);
+    return key;
+}
+
+class LibTTFFontDriver final : public FontDriver, private FaceSource {
+public:
+    explicit LibTTFFontDriver(FontDirectories directories) : locator_(std::move(directories)) {}
+
+    FontFacePtr openFont(std::string_view spec, int index, FontSize points) override {
+        const PixelSize size = PixelSize::fromPoints(points);
+        const bool isList = spec.find(';') != spec.npos;
+        FontFacePtr face = isList ? openFontList(*this, spec, index, size) : openSingleFont(spec, index, size);
+        return face ? face : openSized({kDefaultFontName}, size);
+    }
+
+    FontFacePtr openSizedFace(std::string_view name, int index, int styleFlags, FontSize points) override {
+        return openSized({name, index, styleFlags}, PixelSize::fromPoints(points));
+    }
+
+    std::string testFont(std::string_view spec, int index) override {
+        return locator_.search(parseFontSpec(spec, index)).log;
+    }
+
+private:
+    FontFacePtr openSingleFont(std::string_view spec, int index, PixelSize size) override {
+        return openSized(parseFontSpec(spec, index), size);
+    }
+
+    FontFace* fallbackFace(PixelSize size, int styleFlags) override {
+        const auto [place, isNew] = fallbacks_.try_emplace({size, styleFlags});
+        if (isNew) place->second = openFontList(*this, getFallbackFontList(styleFlags), 0, size);
+        return place->second.get();
+    }
+
+    FontFacePtr openSized(const FontSpec& spec, PixelSize size) {
+        FontFileEntry* entry = findOpenFace(spec);
+        if (!entry) entry = openFace(spec);
+        return entry ? entry->sizedFace(size, spec.styleFlags) : nullptr;
+    }
+
+    FontFileEntry* findOpenFace(const FontSpec& spec) {
+        NameKey key = makeKey(spec.name, spec.styleFlags);
+        if (const auto alias = aliases_.find(key); alias != aliases_.end()) return alias->second;
+        key.second = spec.index;
+        const auto entry = faces_.find(key);
+        return entry != faces_.end() ? &entry->second : nullptr;
+    }
+
+    FontFileEntry* openFace(const FontSpec& spec) {
+        // Letter case counts here: where it matters to the file system, one spelling must not bar another.
+        if (failures_.contains(spec.name, spec.index)) return nullptr;
+        FontSearch search = locator_.search(spec);
+        if (!search.found) {
+            failures_.add(spec.name, spec.index);
+            return nullptr;
+        }
+        if (!search.installed) return addFace(makeKey(spec.name, spec.index), std::move(search.found));
+
+        NameKey key = makeKey(search.found.name, search.found.face->index());
+        FontFileEntry* entry = addFace(std::move(key), std::move(search.found));
+        aliases_[makeKey(spec.name, spec.styleFlags)] = entry;
+        return entry;
+    }
+
+    /// An entry that has the key already stays, and the new face is closed.
+    FontFileEntry* addFace(NameKey key, LocatedFace located) {
+        FaceSource& source = *this;
+        return &faces_.try_emplace(std::move(key), source, std::move(located), countOf(faces_)).first->second;
+    }
+
+    FontLocator locator_;
+    std::map<NameKey, FontFileEntry> faces_;     ///< By name and face index.
+    std::map<NameKey, FontFileEntry*> aliases_;  ///< Installed fonts, by name and style flags.
+    std::map<std::pair<PixelSize, int>, FontFacePtr> fallbacks_;
+    RecentFailures failures_;
+};
+
+}  // namespace
+
+double limitFontSize(double points) {
+    constexpr double kLargestSize = 4096;
+    constexpr double kSubstituteSize = 100;
+    if (std::isnan(points)) return 0;
+    return points > kLargestSize ? kSubstituteSize : points;
+}
+
+FontDriver& fontDriver() {
+    static LibTTFFontDriver driver(makeFontDirectories(getFontSearchPath(), FontEnvironment::current()));
+    return driver;
+}
+
+bool testFontFace(const char* spec, int index, char* buffer, int bufferSize) {
+    if (!buffer || bufferSize < 1) return false;
+    const FontLock lock;
+    const std::string log = fontDriver().testFont(orEmpty(spec), index);
+    buffer[log.copy(buffer, bufferSize - 1)] = '\0';
+    return true;
+}
+
+bool testFont(const char* font, int fontIndex, double, double, double, char* buffer) {
+    return testFontFace(font, fontIndex, buffer, kTestFontBufferSize);
+}
+
+}  // namespace qlx

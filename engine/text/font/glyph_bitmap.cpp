@@ -1,0 +1,90 @@
+#include "engine/text/font/glyph_bitmap.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/base/numeric.h"
+
+namespace qlx {
+namespace {
+
+using SourceRow = std::span<const uint8_t>;
+using TargetRow = std::span<uint8_t>;
+
+constexpr int kFullCoverage = 255;
+
+uint8_t limitCoverage(int value) {
+    return static_cast<uint8_t>(std::min(value, kFullCoverage));
+}
+
+/// 0 outside the row.
+int coverageAt(SourceRow row, int column) {
+    return static_cast<size_t>(column) < row.size() ? row[column] : 0;
+}
+
+/// Makes every row longer; `fillRow(row, source, target)` finds the target cleared.
+template <typename FillRow>
+void widenRows(FontGlyph& glyph, int extraBytes, FillRow fillRow) {
+    const size_t oldLength = glyph.rowBytes;
+    const size_t newLength = oldLength + extraBytes;
+    std::vector<uint8_t> widened(newLength * glyph.rows);
+    for (int row = 0; row < glyph.rows; ++row) {
+        fillRow(row, SourceRow(glyph.bitmap).subspan(row * oldLength, oldLength),
+                TargetRow(widened).subspan(row * newLength, newLength));
+    }
+    glyph.bitmap = std::move(widened);
+    glyph.rowBytes += extraBytes;
+}
+
+}  // namespace
+
+void emboldenBitmap(FontGlyph& glyph) {
+    const int pixel = glyph.bytesPerPixel();
+    widenRows(glyph, pixel, [pixel](int, SourceRow source, TargetRow target) {
+        for (int i = 0; i < countOf(target); ++i) {
+            target[i] = limitCoverage(coverageAt(source, i) + coverageAt(source, i - pixel));
+        }
+    });
+}
+
+void shearBitmap(FontGlyph& glyph) {
+    constexpr double kRowsPerPixel = 4;
+    const auto shiftOf = [top = glyph.top](int row) { return roundAwayToInt((top - row) / kRowsPerPixel); };
+    const int pixel = glyph.bytesPerPixel();
+    const int lowestShift = shiftOf(glyph.rows);
+    widenRows(glyph, (shiftOf(0) - lowestShift) * pixel, [&](int row, SourceRow source, TargetRow target) {
+        std::ranges::copy(source, target.begin() + (shiftOf(row) - lowestShift) * pixel);
+    });
+    glyph.left += lowestShift;
+}
+
+void darkenSmallGlyph(FontGlyph& glyph, int pixelSize) {
+    constexpr int kDarkestSize = 11;
+    constexpr int kPlainSize = 19;
+    constexpr int kUnitFactor = 1024;
+    constexpr int kFactorPerPixel = 20;
+    if (pixelSize >= kPlainSize) return;
+
+    const int factor = kUnitFactor + (kPlainSize - std::max(pixelSize, kDarkestSize)) * kFactorPerPixel;
+    for (uint8_t& coverage : glyph.bitmap) coverage = limitCoverage(coverage * factor / kUnitFactor);
+}
+
+void filterSubpixels(FontGlyph& glyph) {
+    constexpr int kPixel = 3;
+    constexpr int kSideWeight = 85;
+    constexpr int kCentreWeight = 86;
+    constexpr int kTotalWeight = kCentreWeight + 2 * kSideWeight;
+    constexpr int kCoverageStep = 32;
+
+    widenRows(glyph, 2 * kPixel, [](int, SourceRow source, TargetRow target) {
+        for (int i = 0; i < countOf(target); ++i) {
+            const int centre = i - kPixel;
+            const int sides = coverageAt(source, centre - 1) + coverageAt(source, centre + 1);
+            const int mean = (sides * kSideWeight + coverageAt(source, centre) * kCentreWeight) / kTotalWeight;
+            target[i] = limitCoverage((mean + kCoverageStep / 2) / kCoverageStep * kCoverageStep);
+        }
+    });
+    --glyph.left;
+}
+
+}  // namespace qlx

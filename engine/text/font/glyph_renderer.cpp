@@ -1,0 +1,128 @@
+#include "engine/text/font/glyph_renderer.h"
+
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/numeric.h"
+#include "engine/base/text_anti_alias.h"
+#include "engine/text/font/font_driver.h"
+#include "engine/text/font/glyph_bitmap.h"
+
+namespace qlx {
+namespace {
+
+// Hinting selections that no setting names, but that an anti-alias word may hold.
+constexpr int kNormalHinting = 2;
+constexpr int kSubpixelHinting = 5;
+constexpr int kMonochromeHinting = 6;
+
+constexpr FT_Fixed kFixedOne = 0x10000;
+constexpr FT_Matrix kItalicShear = {kFixedOne, kFixedOne / 4, 0, kFixedOne};
+
+struct Hinting {
+    FT_Int32 loadFlags;
+    bool linearAdvance;  ///< The advance is scaled, not fitted to whole pixels.
+};
+
+bool isSubpixelMode(int mode) {
+    return mode == kClearTypeMono || mode == kClearTypeColor;
+}
+
+Hinting hintingFor(int selection, int mode) {
+    switch (selection) {
+        case kNormalHinting: return {FT_LOAD_DEFAULT, false};
+        case kPreciseHinting: return {FT_LOAD_TARGET_LIGHT, true};
+        case kNoHinting: return {FT_LOAD_NO_HINTING, false};
+        case kSubpixelHinting: return {FT_LOAD_TARGET_LCD, true};
+        case kMonochromeHinting: return {FT_LOAD_TARGET_MONO, false};
+        default:
+            if (isSubpixelMode(mode)) return hintingFor(kSubpixelHinting, mode);
+            return hintingFor(mode == kNoAntiAlias ? kMonochromeHinting : kNormalHinting, mode);
+    }
+}
+
+FT_Render_Mode renderModeFor(int mode) {
+    if (isSubpixelMode(mode)) return FT_RENDER_MODE_LCD;
+    return mode == kNoAntiAlias ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL;
+}
+
+int bitsPerValue(const FT_Bitmap& bitmap) {
+    switch (bitmap.pixel_mode) {
+        case FT_PIXEL_MODE_MONO: return 1;
+        case FT_PIXEL_MODE_GRAY2: return 2;
+        case FT_PIXEL_MODE_GRAY4: return 4;
+        default: return 8;
+    }
+}
+
+void unpackRow(const uint8_t* source, int bits, uint8_t* target, int count) {
+    if (bits == 8) {
+        std::copy_n(source, count, target);
+        return;
+    }
+    const int maxValue = (1 << bits) - 1;
+    for (int i = 0; i < count; ++i) {
+        const int bit = i * bits;
+        target[i] = static_cast<uint8_t>((source[bit / 8] >> (8 - bits - bit % 8) & maxValue) * 255 / maxValue);
+    }
+}
+
+void copyBitmap(const FT_GlyphSlotRec& slot, int mode, FontGlyph& glyph) {
+    const FT_Bitmap& source = slot.bitmap;
+    glyph.top = clampCoord(slot.bitmap_top);
+    glyph.left = clampCoord(slot.bitmap_left);
+    glyph.rows = static_cast<int>(source.rows);
+    glyph.rowBytes = static_cast<int>(source.width);
+    if (source.pixel_mode == FT_PIXEL_MODE_LCD) {
+        glyph.mode = mode == kClearTypeColor ? GlyphMode::kSubpixelColor : GlyphMode::kSubpixelGrey;
+    }
+    glyph.bitmap.resize(size_t{source.rows} * source.width);
+    if (glyph.bitmap.empty() || !source.buffer) return;
+
+    for (size_t row = 0; row < source.rows; ++row) {
+        const size_t storedRow = source.pitch < 0 ? source.rows - 1 - row : row;
+        unpackRow(source.buffer + storedRow * std::abs(source.pitch), bitsPerValue(source),
+                  &glyph.bitmap[row * source.width], glyph.rowBytes);
+    }
+}
+
+/// Loading a glyph has measured its bitmap already, in bytes of a row when it was hinted for subpixels.
+double mostBitmapBytes(const FT_Bitmap& bitmap) {
+    return (bitmap.pixel_mode == FT_PIXEL_MODE_LCD ? 1.0 : 3.0) * bitmap.width * bitmap.rows;
+}
+
+void makeBitmap(FT_GlyphSlot slot, const GlyphRequest& request, int mode, FontGlyph& glyph) {
+    const bool italic = request.syntheticStyle & kFontItalic;
+    const bool shearOutline = italic && mode != kNoAntiAlias && slot->format == FT_GLYPH_FORMAT_OUTLINE;
+    if (shearOutline) FT_Outline_Transform(&slot->outline, &kItalicShear);
+    if (FT_Render_Glyph(slot, renderModeFor(mode)) != 0) return;
+
+    copyBitmap(*slot, mode, glyph);
+    if (request.syntheticStyle & kFontBold) emboldenBitmap(glyph);
+    if (italic && !shearOutline) shearBitmap(glyph);
+    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) darkenSmallGlyph(glyph, request.pixelSize);
+    if (glyph.mode == GlyphMode::kSubpixelColor) filterSubpixels(glyph);
+}
+
+}  // namespace
+
+std::optional<RenderedGlyph> renderGlyph(FT_Face face, const GlyphRequest& request) {
+    const int word = static_cast<int>(request.antiAlias);
+    const int mode = textModeOf(word);
+    const Hinting hinting = hintingFor(textHintingOf(word), mode);
+    const FT_Int32 autoHint = word & kAutoHintingBit ? FT_LOAD_FORCE_AUTOHINT : 0;
+    if (FT_Load_Glyph(face, request.glyphIndex, FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | hinting.loadFlags | autoHint)) {
+        return std::nullopt;
+    }
+
+    FontGlyph glyph;
+    glyph.advanceX = hinting.linearAdvance ? static_cast<double>(face->glyph->linearHoriAdvance) / kFixedOne
+                                           : static_cast<double>(face->glyph->advance.x) / 64;
+    const bool tooLarge = mostBitmapBytes(face->glyph->bitmap) > static_cast<double>(request.maxBytes);
+    if (!tooLarge) makeBitmap(face->glyph, request, mode, glyph);
+    return RenderedGlyph{std::move(glyph), tooLarge};
+}
+
+}  // namespace qlx

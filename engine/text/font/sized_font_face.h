@@ -1,0 +1,47 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/base/font_face.h"
+#include "engine/text/font/font_file_entry.h"
+
+namespace qlx {
+
+/// One font at one size and synthetic style, with the glyphs that were rendered from it.
+class SizedFontFace final : public FontFace {
+public:
+    SizedFontFace(FontFileEntry& entry, PixelSize size, int syntheticStyle);
+
+    FontFacePtr sizedFor(double scale) override;
+    FontGlyphPtr getGlyph(char16_t character, uint32_t antiAlias) override;
+    FontGlyphPtr getGlyphWithFallback(char16_t character, uint32_t antiAlias) override;
+
+    bool isItalic() const override { return styleFlags() & kFontItalic; }
+    bool isBold() const override { return styleFlags() & kFontBold; }
+    bool isSyntheticItalic() const override { return syntheticStyle_ & kFontItalic; }
+    bool isSyntheticBold() const override { return syntheticStyle_ & kFontBold; }
+    int getPixelSize() const override;
+    const std::string& getFamilyName() const override { return entry_.identity().familyName; }
+    const std::string& getPostscriptName() const override { return entry_.identity().postscriptName; }
+    const std::string& getFilePath() const override { return entry_.identity().path; }
+    int getFaceIndex() const override { return entry_.identity().faceIndex; }
+    int getFaceId() const override { return entry_.identity().id; }
+
+private:
+    /// A small glyph is kept for good; a large one is only remembered while some text holds it.
+    struct CachedGlyph {
+        FontGlyphPtr kept;
+        std::weak_ptr<const FontGlyph> remembered;
+        bool missing = false;
+    };
+
+    int styleFlags() const { return entry_.identity().styleFlags | syntheticStyle_; }
+    FontGlyphPtr loadGlyph(char16_t character, uint32_t antiAlias, CachedGlyph& slot);
+
+    FontFileEntry& entry_;
+    PixelSize size_;
+    int syntheticStyle_;
+    std::unordered_map<uint64_t, CachedGlyph> glyphs_;
+};
+
+}  // namespace qlx
