@@ -20,10 +20,12 @@ void selectNearestStrike(FT_Face face, int height) {
 }  // namespace
 
 FontFileEntry::FontFileEntry(FaceSource& source, LocatedFace located, int id)
-    : source_(source),
-      face_(std::move(located.face)),
-      identity_{std::move(located.name), face_->familyName(), face_->postscriptName(), face_->index(), id,
-                face_->styleFlags()} {}
+    : source_(source), face_(std::move(located.face)), identity_{std::move(located.name),
+                                                                 face_->familyName(),
+                                                                 face_->postscriptName(),
+                                                                 face_->index(),
+                                                                 id,
+                                                                 face_->styleFlags()} {}
 
 FontFacePtr FontFileEntry::sizedFace(PixelSize size, int styleFlags) {
     const int syntheticStyle = styleFlags & (kFontBold | kFontItalic) & ~identity_.styleFlags;

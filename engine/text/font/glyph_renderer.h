@@ -10,10 +10,10 @@ namespace qlx {
 
 struct GlyphRequest {
     FT_UInt glyphIndex = 0;
-    uint32_t antiAlias = 0;   ///< A text anti-alias word.
-    int syntheticStyle = 0;   ///< Style flags.
+    uint32_t antiAlias = 0;  ///< A text anti-alias word.
+    int syntheticStyle = 0;  ///< Style flags.
     int pixelSize = 0;
-    int64_t maxBytes = 0;     ///< A bitmap that would be larger is left empty.
+    int64_t maxBytes = 0;  ///< A bitmap that would be larger is left empty.
 };
 
 struct RenderedGlyph {

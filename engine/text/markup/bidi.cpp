@@ -56,7 +56,8 @@ void joinSeparatedNumbers(Classes& classes) {
         const CharClass number = classes[i - 1];
         if (number != classes[i + 1]) continue;
         const bool joinsEuropean = classes[i] == kEuropeanSeparator || classes[i] == kCommonSeparator;
-        if ((number == kEuropeanNumber && joinsEuropean) || (number == kArabicNumber && classes[i] == kCommonSeparator)) {
+        if ((number == kEuropeanNumber && joinsEuropean) ||
+            (number == kArabicNumber && classes[i] == kCommonSeparator)) {
             classes[i] = number;
         }
     }
