@@ -165,6 +165,7 @@ private:
     void drawOneColorRect(const VectorBox& pixels, const CornerRadii& radii, Color edge, Color fill);
     VectorShape::CornerColors defineCornerColors(const VectorBox& pixels, const CornerRadii& radii,
                                                  const EdgeColors& edges);
+    Color definePaint(Color id, PaintTable::Paint paint);
     Color defineGradientOver(Color id, Color base, VectorGradient gradient);
     Color brightnessMap();
 

@@ -11,36 +11,42 @@
 
 namespace qlx {
 
+Color VectorWriter::definePaint(Color id, PaintTable::Paint paint) {
+    // The pending polyline may have been drawn with the definition that this one replaces.
+    if (paints_.find(id)) flushPolyline();
+    return paints_.define(id, std::move(paint));
+}
+
 Color VectorWriter::adjustBrightness(Color id, Color base, double factor) {
-    return paints_.define(id, PaintTable::Tinted{base, brightnessOverlay(factor)});
+    return definePaint(id, PaintTable::Tinted{base, brightnessOverlay(factor)});
 }
 
 Color VectorWriter::dashLineColor(Color id, Color color, int dashCode) {
-    return paints_.define(id, PaintTable::Dashed{color, dashCode});
+    return definePaint(id, PaintTable::Dashed{color, dashCode});
 }
 
 Color VectorWriter::brushedTextureColor(Color id, Color base, int /*texture*/) {
-    return paints_.define(id, PaintTable::Tinted{base, kTransparent});
+    return definePaint(id, PaintTable::Tinted{base, kTransparent});
 }
 
 Color VectorWriter::transformedColor(Color id, Color inner, double a, double b, double c, double d, double e,
                                      double f) {
     constexpr double kUnit = 4096;
     const Affine toInner{a / kUnit, b / kUnit, c / kUnit, d / kUnit, e / kUnit, f / kUnit};
-    return paints_.define(id, PaintTable::Transformed{inner, toInner.inverse()});
+    return definePaint(id, PaintTable::Transformed{inner, toInner.inverse()});
 }
 
 Color VectorWriter::zoneColor(Color id, bool alongY, int threshold, Color atOrPast, Color before) {
     const ZoneBoundary boundary{nextObjectId(), alongY, threshold};
     defineZone(boundary);
-    return paints_.define(id, PaintTable::Zoned{boundary, atOrPast, before});
+    return definePaint(id, PaintTable::Zoned{boundary, atOrPast, before});
 }
 
 Color VectorWriter::defineGradientOver(Color id, Color base, VectorGradient gradient) {
     gradient.stops = {gradient.stops.data, gradient.stops.len / 2 * 2};
     const auto* ellipse = std::get_if<VectorGradient::Ellipse>(&gradient.geometry);
     const bool visible = !gradient.stops.empty() && (!ellipse || (ellipse->rx > 0 && ellipse->ry > 0));
-    return paints_.define(id, PaintTable::Sourced{base, visible ? defineGradient(gradient) : nullptr});
+    return definePaint(id, PaintTable::Sourced{base, visible ? defineGradient(gradient) : nullptr});
 }
 
 Color VectorWriter::linearGradientColor(Color id, double x0, double y0, double x1, double y1, IntArray stops,
@@ -94,12 +100,11 @@ Color VectorWriter::patternColor(Color id, IntArray pixels, int width, int heigh
     if (width >= 1 && height >= 1 && std::max(width, height) <= kMaxSide && int64_t{width} * height <= pixels.len) {
         source = definePattern({pixels.data, width * height}, width, height, x, y);
     }
-    return paints_.define(id, PaintTable::Sourced{kTransparent, std::move(source)});
+    return definePaint(id, PaintTable::Sourced{kTransparent, std::move(source)});
 }
 
 Color VectorWriter::patternColor2(Color id, const char* imageName, int x, int y) {
-    return paints_.define(id,
-                          PaintTable::Sourced{kTransparent, options_ ? defineImagePattern(imageName, x, y) : nullptr});
+    return definePaint(id, PaintTable::Sourced{kTransparent, options_ ? defineImagePattern(imageName, x, y) : nullptr});
 }
 
 }  // namespace qlx

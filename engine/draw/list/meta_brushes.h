@@ -24,6 +24,8 @@ public:
 
     template <Opcode opcode, class... Args>
     void write(const Args&... args) {
+        // The pending path may have been drawn with the definition that this one replaces.
+        if (brush_.writtenUpTo > 0) list_.flushPath();
         list_.records_.write<opcode>(args...);
         brush_.writtenUpTo = list_.records_.size();
     }

@@ -1,0 +1,110 @@
+// Text in SVG: real characters in runs of one font, colour and baseline.
+
+#include <algorithm>
+
+#include "engine/base/encoding.h"
+#include "engine/base/glyph_container.h"
+#include "engine/base/numeric.h"
+#include "engine/vector/svg/draw_svg_impl.h"
+
+namespace qlx {
+namespace {
+
+/// What the glyphs of one text element have in common.
+struct RunStyle {
+    Color color = kTransparent;
+    const FontFace* face = nullptr;
+    int xOffset = 0;
+    double baseline = 0;
+
+    bool operator==(const RunStyle&) const = default;
+};
+
+bool isPlaceholder(const GlyphRecord& record) {
+    return !record.glyph && (record.character == 0 || record.isSpacer());
+}
+
+bool isRightToLeft(char16_t unit) {
+    return unit >= 0x0590 && unit <= 0x08FF;
+}
+
+/// The name comes from a font file. It stands in a CSS string, in apostrophes, inside an attribute in quotation marks.
+void writeFamilyName(SvgElementWriter& svg, std::string_view family) {
+    std::u16string css;
+    for (const char16_t unit : multiByteToWide(family)) {
+        if (unit == '\'' || unit == '\\') css += u'\\';
+        if (unit >= ' ' && unit != 0x7F) css += unit;
+    }
+    svg.raw('\'').escaped(css, u"\"").raw('\'');
+}
+
+void writeFontStyle(SvgElementWriter& svg, const FontFace& face) {
+    writeFamilyName(svg.raw(" style=\"font-family:"), face.getFamilyName());
+    svg.raw(";font-size:").integer(face.getPixelSize()).raw("px");
+    if (face.isItalic()) svg.raw(";font-style:italic");
+    if (face.isBold()) svg.raw(";font-weight:bold");
+    svg.raw(";\"");
+}
+
+/// The characters are in display order, but the viewer reorders for itself: right-to-left script is turned back.
+void writeCharacters(SvgElementWriter& svg, const std::u16string& characters) {
+    constexpr std::string_view kLeftToRightMark = "&#8206;";
+    svg.finishStartTag();
+    for (auto from = characters.begin(); from != characters.end();) {
+        const auto turn = std::find_if(from, characters.end(), isRightToLeft);
+        svg.escaped(std::u16string_view(from, turn));
+        from = std::find_if_not(turn, characters.end(), isRightToLeft);
+        if (from == turn) break;
+        const std::u16string logical(std::make_reverse_iterator(from), std::make_reverse_iterator(turn));
+        svg.open("tspan").attribute("style", "unicode-bidi:embed").finishStartTag().escaped(logical).end();
+        if (from != characters.end()) svg.raw(kLeftToRightMark);
+    }
+}
+
+}  // namespace
+
+void DrawSVGImpl::text(const GlyphContainer& glyphs, int first, int end, int x, int y, Color color) {
+    RunStyle run;
+    int runStart = first;
+    for (int i = first; i < end; ++i) {
+        const GlyphRecord& record = glyphs.record(i);
+        RunStyle style{record.color == kDrawingColor ? color : record.color,
+                       record.glyph ? record.glyph->face : run.face, record.xOffset, record.yOffset + record.y};
+        if (isPlaceholder(record)) style.color = kTransparent;
+        if (style == run) continue;
+        writeTextRun(glyphs, runStart, i, x, y, run.color);
+        run = style;
+        runStart = i;
+    }
+    writeTextRun(glyphs, runStart, end, x, y, run.color);
+}
+
+void DrawSVGImpl::writeTextRun(const GlyphContainer& glyphs, int first, int end, int x, int y, Color color) {
+    if (color == kTransparent) return;
+    std::u16string characters;
+    const FontFace* face = nullptr;
+    double length = 0;
+    for (int i = first; i < end; ++i) {
+        const GlyphRecord& record = glyphs.record(i);
+        characters += record.character;
+        if (!record.glyph) continue;
+        if (!face) face = record.glyph->face;
+        length += record.glyph->advanceX;
+    }
+    if (!face) return;
+
+    SvgElementWriter& svg = body();
+    const SvgId id = SvgId::fresh();
+    writeFontStyle(svg.open("text", id), *face);
+    const GlyphRecord& start = glyphs.record(first);
+    svg.attribute("x", satAdd(x, roundToInt(start.xOffset + start.x)));
+    svg.attribute("y", satSub(y, roundToInt(start.yOffset + start.y)));
+    // The viewer then stretches the run to the measured width, which would tear joined letters apart.
+    if (preciseText_ > 1 || (preciseText_ == 1 && std::ranges::none_of(characters, isRightToLeft))) {
+        svg.attribute("textLength", length);
+    }
+    writeCharacters(svg, characters);
+    paintShape(svg.end(), id, kTransparent, color);
+}
+
+}  // namespace qlx
