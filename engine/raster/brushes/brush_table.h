@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/watch.h"
+#include "engine/raster/brushes/color_brush.h"
+
+namespace qlx::raster {
+
+/// The brushes of a renderer by their dynamic colours.
+class BrushTable : public Watchable {
+public:
+    /// The parent is asked for the brushes that are missing here, once `enableSubDraw` has been called.
+    void setParent(BrushTable* parent) { parent_ = parent; }
+    void enableSubDraw() { subDraw_ = true; }
+
+    /// Stores a brush in place of any other of that id, and returns the id.
+    Color setBrush(Color id, BrushPtr brush);
+
+    /// The brush of a dynamic colour, or null.
+    ColorBrush* find(Color color) const;
+
+    /// Follows dynamic colours to a plain one. Definitions that go round in a circle end in a clear colour.
+    Color colorAt(Color color, int x, int y) const { return color < kFirstReference ? color : follow(color, x, y); }
+
+    /// What the brush of a dynamic colour answers between pixels.
+    Color brushColorAtPoint(Color color, double x, double y) const;
+
+private:
+    class Query;
+
+    /// Words from here on name something instead of being a colour.
+    static constexpr Color kFirstReference = 0xFF800000;
+
+    Color follow(Color color, int x, int y) const;
+
+    std::vector<BrushPtr> brushes_;
+    Watch<BrushTable> parent_;
+    bool subDraw_ = false;
+    mutable int queryDepth_ = 0;
+    mutable int evaluationsLeft_ = 0;
+};
+
+}  // namespace qlx::raster

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/base/color.h"
+
+namespace qlx::raster {
+
+class BrushTable;
+
+/// A colour that depends on the pixel. The answer may be another dynamic colour.
+///
+/// Asking is not const: a dash follows the pen, and so expects the pixels in the order of drawing.
+class ColorBrush {
+public:
+    virtual ~ColorBrush() = default;
+
+    virtual Color colorAt(int x, int y) = 0;
+
+    /// The colour between pixels; by default that of the nearest.
+    virtual Color colorAtPoint(double x, double y);
+
+    /// Stores the plain colours of the pixels from (x, y) to the right.
+    virtual void fillRow(const BrushTable& brushes, int x, int y, std::span<Color> row);
+};
+
+using BrushPtr = std::unique_ptr<ColorBrush>;
+
+}  // namespace qlx::raster

@@ -1,0 +1,112 @@
+// The renderer's drawing operations.
+
+#include "engine/base/glyph_container.h"
+#include "engine/base/settings.h"
+#include "engine/raster/draw_bmp_impl.h"
+#include "engine/raster/flood_fill.h"
+#include "engine/raster/lines.h"
+#include "engine/raster/merge.h"
+#include "engine/raster/rectangles.h"
+#include "engine/raster/triangles.h"
+
+namespace qlx::raster {
+
+void DrawBMPImpl::blendPixel(int x, int y, Color color) {
+    canvas_.blendPixel(x, y, ink(color));
+}
+
+void DrawBMPImpl::line(double x1, double y1, double x2, double y2, Color color, int width) {
+    drawLine(canvas_, {{x1, y1}, {x2, y2}}, ink(color), width);
+}
+
+void DrawBMPImpl::lineSegment(double x1, double y1, double x2, double y2, Color color, int width) {
+    pen_.lineSegment(canvas_, {{x1, y1}, {x2, y2}}, ink(color), width);
+}
+
+void DrawBMPImpl::setLastSegment(double x1, double y1, double x2, double y2, int width) {
+    pen_.setLastSegment(canvas_, {{x1, y1}, {x2, y2}}, width);
+}
+
+void DrawBMPImpl::polygon(DoubleArray xs, DoubleArray ys, Color edgeColor, Color fillColor) {
+    const int count = std::min(xs.len, ys.len);
+    if (count < 3) return;
+    scratchEdges_.clear();
+    for (int i = 0, previous = count - 1; i < count; previous = i++) {
+        scratchEdges_.addLine({{xs[previous], ys[previous]}, {xs[i], ys[i]}}, edgeColor, false);
+    }
+    scratchEdges_.fill(canvas_, ink(fillColor), false);
+    scratchEdges_.drawOutlines(canvas_, brushes_);
+}
+
+void DrawBMPImpl::rect(double x1, double y1, double x2, double y2, const CornerRadii& radii,
+                       const EdgeColors& edgeColors, Color fillColor) {
+    if (Segment{{x1, y1}, {x2, y2}}.hasNaN()) return;
+    const auto pixel = [](double value) { return clampCoord(roundToInt(value)); };
+    const auto radius = [](int value) { return clampCoord(std::max(value, 0)); };
+    const ClipRect box{pixel(x1), pixel(y1), pixel(x2), pixel(y2)};
+    const CornerRadii corners{radius(radii.topLeft), radius(radii.topRight), radius(radii.bottomRight),
+                              radius(radii.bottomLeft)};
+    if (corners == CornerRadii{}) {
+        drawSquareRect(canvas_, brushes_, box, {edgeColors, fillColor}, pen_, lineWidth_);
+    } else {
+        drawRoundedRect(canvas_, brushes_, box, corners, {edgeColors, fillColor}, scratchEdges_);
+    }
+}
+
+void DrawBMPImpl::floodFill(int x, int y, Color color) {
+    raster::floodFill(canvas_, x, y, ink(color));
+}
+
+void DrawBMPImpl::fillToBorder(int x, int y, Color color, Color borderColor) {
+    raster::fillToBorder(canvas_, x, y, ink(color), color, borderColor);
+}
+
+void DrawBMPImpl::drawGlyphs(const GlyphContainer& glyphs, int from, int to, int x, int y, Color color) {
+    glyphPainter_.setGamma(textGammaOf(textMode_ == kAutoAntiAlias ? textAntiAliasConfig() : textMode_));
+    for (int i = std::max(from, 0); i < std::min(to, glyphs.size()); ++i) {
+        const GlyphRecord& record = glyphs.record(i);
+        glyphPainter_.draw(canvas_, record, x, y, ink(record.color == kDrawingColor ? color : record.color));
+    }
+}
+
+void DrawBMPImpl::gouraudTriangle(double x0, double y0, double b0, double x1, double y1, double b1, double x2,
+                                  double y2, double b2, Color color) {
+    drawShadedTriangle(canvas_, {{{x0, y0, b0}, {x1, y1, b1}, {x2, y2, b2}}}, ink(color));
+}
+
+void DrawBMPImpl::exactPolygon(DoubleArray xs, DoubleArray ys, Color color) {
+    for (int i = 2; i < std::min(xs.len, ys.len); ++i) {
+        drawShadedTriangle(canvas_, {{{xs[0], ys[0]}, {xs[i - 1], ys[i - 1]}, {xs[i], ys[i]}}}, ink(color));
+    }
+}
+
+void DrawBMPImpl::drawBitmap(IntArray pixels, int width, int x, int y) {
+    if (width < 1 || pixels.len < width) return;
+    blendBlock(canvas_, {asColors(pixels).data(), width, pixels.len / width}, x, y, 0);
+}
+
+void DrawBMPImpl::merge(const DrawBMP* source, int x, int y, int width, int height, int transparency) {
+    if (!source || transparency >= 255) return;
+    std::optional<Bitmap> scratch;
+    const BitmapView picture = pictureOf(*source, scratch);
+    if (width < 0) width = picture.width;
+    if (height < 0) height = picture.height;
+    if (width == picture.width && height == picture.height) {
+        blendBlock(canvas_, picture, x, y, transparency);
+    } else {
+        mergeScaled(canvas_, picture, x, y, width, height, transparency);
+    }
+}
+
+void DrawBMPImpl::mergeWithRotation(const DrawBMP* source, double x, double y, double angle) {
+    if (!source) return;
+    std::optional<Bitmap> scratch;
+    raster::mergeWithRotation(canvas_, pictureOf(*source, scratch), {x, y}, angle);
+}
+
+BitmapView DrawBMPImpl::pictureOf(const DrawBMP& source, std::optional<Bitmap>& scratch) const {
+    const BitmapView picture = static_cast<const DrawBMPImpl&>(source).canvas_.finished(scratch);
+    return &source == this && !scratch ? scratch.emplace(picture).view() : picture;
+}
+
+}  // namespace qlx::raster

@@ -1,0 +1,181 @@
+#include "engine/raster/edge_list.h"
+
+#include <functional>
+#include <tuple>
+
+#include "engine/raster/lines.h"
+
+namespace qlx::raster {
+namespace {
+
+/// Up to this many edges it is quicker to ask them all on every row than to sort them.
+constexpr size_t kFewEdges = 20;
+
+double middleOf(double value, double low, double high) {
+    return std::max(std::min(value, low), std::min(std::max(value, low), high));
+}
+
+/// Fills row `y` between two crossings: a solid middle and, at either end, a fringe whose coverage is the pixel's
+/// distance from the edge. `inset` moves both edges inward.
+void fillSpan(Canvas& canvas, const Ink& ink, int y, const EdgeCrossing& a, const EdgeCrossing& b, double inset) {
+    const ClipRect clip = canvas.clip();
+    const auto insideA = [&](int x) { return (x - inset - a.x) * a.slopeFactor + 0.5; };
+    const auto insideB = [&](int x) { return (b.x - x - inset) * b.slopeFactor + 0.5; };
+    const double aEnd = inset + middleOf(a.x + 0.5 / a.slopeFactor, a.minX, a.maxX + inset);
+    const double bStart = middleOf(b.x - 0.5 / b.slopeFactor, b.minX - inset, b.maxX) - inset;
+    const int leftEnd = clampCoord(floorToInt(aEnd));
+    const int rightStart = std::max(clampCoord(ceilToInt(bStart)), leftEnd + 1);
+
+    int x = std::min(leftEnd, clip.right);
+    double depthA = insideA(x);
+    double depthB = insideB(x);
+    for (; depthA > 0 && x >= clip.left && x >= a.minX; --x) {
+        canvas.blendCoverage(x, y, ink, depthA - std::max(1 - depthB, 0.0));
+        depthA -= a.slopeFactor;
+        depthB += b.slopeFactor;
+    }
+
+    x = std::max(rightStart, clip.left);
+    depthA = insideA(x);
+    depthB = insideB(x);
+    for (; depthB > 0 && x <= clip.right && x <= b.maxX; ++x) {
+        canvas.blendCoverage(x, y, ink, depthB - std::max(1 - depthA, 0.0));
+        depthA += a.slopeFactor;
+        depthB -= b.slopeFactor;
+    }
+
+    if (leftEnd + 1 < rightStart) canvas.horizontalSpan(leftEnd + 1, rightStart - 1, y, ink);
+}
+
+/// One straight piece of an ellipse's outline. Next to the top and bottom, where a row is far too coarse, it is bent.
+void drawChord(Canvas& canvas, const Ellipse& ellipse, Point from, Point to, const Ink& ink) {
+    const auto isPole = [&](Point point) { return point == ellipse.topPoint() || point == ellipse.bottomPoint(); };
+    const bool fromPole = isPole(from);
+    if (fromPole || isPole(to)) {
+        const Point bend{(from.x + to.x) / 2, 0.667 * (fromPole ? from : to).y + 0.333 * (fromPole ? to : from).y};
+        drawLine(canvas, {from, bend}, ink, 1);
+        from = bend;
+    }
+    drawLine(canvas, {from, to}, ink, 1);
+}
+
+void drawEllipseOutline(Canvas& canvas, const EllipseEdge& edge, const Ink& ink) {
+    // One chord takes the place of all those above the bitmap, and one of those below.
+    const int firstRow = std::max(floorToInt(edge.top() + 1), -1);
+    const int lastRow = std::min(ceilToInt(edge.bottom() - 1), canvas.height());
+    const bool downward = edge.isDownward();
+    Point from = downward ? edge.upperEnd() : edge.lowerEnd();
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int y = downward ? row : lastRow - (row - firstRow);
+        const Point to{edge.xAt(y), static_cast<double>(y)};
+        drawChord(canvas, edge.ellipse(), from, to, ink);
+        from = to;
+    }
+    drawChord(canvas, edge.ellipse(), from, downward ? edge.lowerEnd() : edge.upperEnd(), ink);
+}
+
+}  // namespace
+
+void drawOutline(Canvas& canvas, const EdgeGeometry& edge, const Ink& ink) {
+    if (ink.isInvisible()) return;
+    if (const auto* straight = std::get_if<LineEdge>(&edge)) {
+        drawLine(canvas, straight->line(), ink, 1);
+    } else {
+        drawEllipseOutline(canvas, std::get<EllipseEdge>(edge), ink);
+    }
+}
+
+void EdgeList::clear() {
+    edges_.clear();
+    isOpen_ = false;
+}
+
+template <class Geometry>
+void EdgeList::add(const Geometry& geometry, Color outlineColor) {
+    edges_.push_back({geometry, outlineColor, ceilToInt(geometry.top()), ceilToInt(geometry.bottom())});
+}
+
+void EdgeList::addLine(const Segment& line, Color outlineColor, bool exact) {
+    if (line.hasNaN()) {
+        isOpen_ = true;
+    } else {
+        add(LineEdge(line, exact), outlineColor);
+    }
+}
+
+void EdgeList::addEllipseEdge(const Ellipse& ellipse, const Segment& ends, Color outlineColor, bool reverse) {
+    if (ellipse.hasNaN() || ends.hasNaN()) {
+        isOpen_ = true;
+    } else {
+        add(EllipseEdge(ellipse, ends, reverse), outlineColor);
+    }
+}
+
+void EdgeList::addArc(const Ellipse& ellipse, double startAngle, double endAngle, const Segment& ends,
+                      Color outlineColor, bool reverse) {
+    if (endAngle < startAngle) endAngle += 360;
+    Point from = ends.from;
+    for (const int cut : {180, 360, 540}) {
+        if (!(startAngle < cut && cut < endAngle)) continue;
+        const Point pole = cut == 360 ? ellipse.topPoint() : ellipse.bottomPoint();
+        addEllipseEdge(ellipse, {from, pole}, outlineColor, reverse);
+        from = pole;
+    }
+    addEllipseEdge(ellipse, {from, ends.to}, outlineColor, reverse);
+}
+
+void EdgeList::fill(Canvas& canvas, const Ink& ink, bool interiorOnly) {
+    if (ink.isInvisible() || isOpen_ || isEmpty(canvas.clip())) return;
+    int firstRow = INT_MAX;
+    int endRow = INT_MIN;
+    for (const Edge& edge : edges_) {
+        firstRow = std::min(firstRow, edge.firstRow);
+        endRow = std::max(endRow, edge.endRow);
+    }
+    firstRow = std::max(satAdd(firstRow, interiorOnly ? 1 : 0), canvas.clip().top);
+    endRow = std::min(endRow, canvas.clip().bottom + 1);
+
+    startSweep();
+    for (int y = firstRow; y < endRow; ++y) {
+        findCrossings(y);
+        for (size_t i = 1; i < crossings_.size(); i += 2) {
+            fillSpan(canvas, ink, y, crossings_[i - 1], crossings_[i], interiorOnly ? 0.5 : 0);
+        }
+    }
+}
+
+void EdgeList::startSweep() {
+    waiting_.clear();
+    active_.clear();
+    std::vector<const Edge*>& start = edges_.size() > kFewEdges ? waiting_ : active_;
+    for (const Edge& edge : edges_) {
+        if (edge.firstRow < edge.endRow) start.push_back(&edge);
+    }
+    std::ranges::stable_sort(waiting_, std::greater(), &Edge::firstRow);
+}
+
+void EdgeList::findCrossings(int y) {
+    for (; !waiting_.empty() && waiting_.back()->firstRow <= y; waiting_.pop_back()) active_.push_back(waiting_.back());
+    if (edges_.size() > kFewEdges) std::erase_if(active_, [y](const Edge* edge) { return edge->endRow <= y; });
+
+    crossings_.clear();
+    for (const Edge* edge : active_) {
+        if (!edge->coversRow(y)) continue;
+        crossings_.push_back(std::visit([y](const auto& geometry) { return geometry.crossingAt(y); }, edge->geometry));
+    }
+    // Edges that start at one vertex cross in one place there. The one that reaches farther left is the left one.
+    const auto isLeftOf = [](const EdgeCrossing& a, const EdgeCrossing& b) {
+        return std::tie(a.x, a.minX, a.maxX, a.slopeFactor) < std::tie(b.x, b.minX, b.maxX, b.slopeFactor);
+    };
+    if (crossings_.size() != 2) {
+        std::sort(crossings_.begin(), crossings_.end(), isLeftOf);
+    } else if (isLeftOf(crossings_[1], crossings_[0])) {
+        std::swap(crossings_[0], crossings_[1]);
+    }
+}
+
+void EdgeList::drawOutlines(Canvas& canvas, const BrushTable& brushes) const {
+    for (const Edge& edge : edges_) drawOutline(canvas, edge.geometry, Ink(brushes, edge.outlineColor));
+}
+
+}  // namespace qlx::raster

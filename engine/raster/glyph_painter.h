@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/raster/canvas.h"
+
+namespace qlx {
+struct GlyphRecord;
+}
+
+namespace qlx::raster {
+
+/// Blends glyph bitmaps into a canvas, channel by channel and in linear light.
+class GlyphPainter {
+public:
+    /// With `precise`, subpixel glyphs are placed to a third of a pixel.
+    explicit GlyphPainter(bool precise) : precise_(precise) {}
+
+    /// In hundredths; 0 is the default. Must be set before the first glyph.
+    void setGamma(int gamma);
+
+    /// Draws a record of a run that starts at (x, y).
+    void draw(Canvas& canvas, const GlyphRecord& record, int x, int y, const Ink& ink);
+
+private:
+    struct Coverage {
+        int red;
+        int green;
+        int blue;
+    };
+
+    /// A row of subpixels moved right by one or two, and so one pixel longer. Valid until the next call.
+    const std::uint8_t* shiftRow(const std::uint8_t* bytes, int width, int shift);
+    void drawPixel(Canvas& canvas, int x, int y, const Ink& ink, Coverage coverage) const;
+    Color blend(Color old, Color color, Coverage coverage) const;
+
+    bool precise_;
+    int gamma_ = 0;
+    std::array<std::uint8_t, 256> toLinear_{};
+    std::array<std::uint8_t, 256> fromLinear_{};
+    std::vector<std::uint8_t> shiftedRow_;
+};
+
+}  // namespace qlx::raster

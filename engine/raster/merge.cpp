@@ -1,0 +1,106 @@
+#include "engine/raster/merge.h"
+
+#include "engine/base/degrees.h"
+#include "engine/raster/filtered_sampler.h"
+#include "engine/raster/resample.h"
+
+namespace qlx::raster {
+namespace {
+
+ClipRect visiblePart(const Canvas& canvas, int x, int y, int width, int height) {
+    return intersect(canvas.clip(), {x, y, satAdd(x, width - 1), satAdd(y, height - 1)});
+}
+
+Color fadedBy(Color color, int transparency) {
+    const int own = transparencyOf(color);
+    return withTransparency(color, own + transparency - own * transparency / 255);
+}
+
+/// A source that is turned about its first pixel, which lies at `anchor`.
+struct Turn {
+    Point anchor;
+    double sine;
+    double cosine;
+
+    Point sourceOf(int x, int y) const {
+        const double dx = x - anchor.x;
+        const double dy = y - anchor.y;
+        return {dx * cosine - dy * sine, dx * sine + dy * cosine};
+    }
+
+    ClipRect boundsOf(BitmapView source) const {
+        const double width = source.width;
+        const double height = source.height;
+        const double minX = anchor.x + std::min(width * cosine, 0.0) + std::min(height * sine, 0.0);
+        const double minY = anchor.y + std::min(-width * sine, 0.0) + std::min(height * cosine, 0.0);
+        const int left = std::max(roundToInt(minX), 0);
+        const int top = std::max(roundToInt(minY), 0);
+        return {left, top, satAdd(left, ceilToInt(std::abs(height * sine) + std::abs(width * cosine))),
+                satAdd(top, ceilToInt(std::abs(width * sine) + std::abs(height * cosine)))};
+    }
+};
+
+/// `corner` is a corner of the first pixel; which one depends on the quadrant.
+Turn turnAbout(Point corner, double angle, double sine, double cosine) {
+    const auto [x, y] = corner;
+    const Point anchor = angle <= 90    ? Point{x, y - sine}
+                         : angle <= 180 ? Point{x + cosine, y - 1}
+                         : angle <= 270 ? Point{x - 1, y + cosine}
+                                        : Point{x + sine, y};
+    return {anchor, sine, cosine};
+}
+
+template <class ColorAt>
+void blendTurned(Canvas& canvas, BitmapView source, const Turn& turn, ColorAt colorAt) {
+    const ClipRect box = intersect(canvas.clip(), turn.boundsOf(source));
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x)
+            canvas.blend(canvas.bitmap().at(x, y), colorAt(turn.sourceOf(x, y)));
+    }
+}
+
+void mergeQuarterTurn(Canvas& canvas, BitmapView source, Point corner, double angle) {
+    const Point pixel{std::floor(corner.x + 0.5), std::floor(corner.y + 0.5)};
+    blendTurned(canvas, source, turnAbout(pixel, angle, sinDeg(angle), cosDeg(angle)), [&](Point from) {
+        const bool inside = from.x >= 0 && from.x < source.width && from.y >= 0 && from.y < source.height;
+        return inside ? source.at(truncToInt(from.x), truncToInt(from.y)) : kTransparent;
+    });
+}
+
+}  // namespace
+
+void blendBlock(Canvas& canvas, BitmapView source, int x, int y, int transparency) {
+    const ClipRect box = visiblePart(canvas, x, y, source.width, source.height);
+    if (isEmpty(box)) return;
+    const int count = box.right - box.left + 1;
+    for (int row = box.top; row <= box.bottom; ++row) {
+        const Color* const from = source.row(row - y) + (box.left - x);
+        Color* const to = canvas.bitmap().row(row) + box.left;
+        for (int i = 0; i < count; ++i) {
+            if (!isClear(from[i])) canvas.blend(to[i], transparency > 0 ? fadedBy(from[i], transparency) : from[i]);
+        }
+    }
+}
+
+void mergeScaled(Canvas& canvas, BitmapView source, int x, int y, int width, int height, int transparency) {
+    const ClipRect box = visiblePart(canvas, x, y, width, height);
+    if (width < 1 || height < 1 || isEmpty(box)) return;
+    const Bitmap scaled = resample(source, width, height, {box.left - x, box.top - y, box.right - x, box.bottom - y});
+    blendBlock(canvas, scaled.view(), box.left, box.top, transparency);
+}
+
+void mergeWithRotation(Canvas& canvas, BitmapView source, Point corner, double angle) {
+    constexpr double kQuarterTurnTolerance = 0.1;
+    angle = normalizeDegrees(angle);
+    if (std::isnan(angle) || corner.hasNaN()) return;
+    corner = corner.limited();
+    if (const double quarter = std::round(angle / 90) * 90; std::abs(angle - quarter) <= kQuarterTurnTolerance) {
+        mergeQuarterTurn(canvas, source, corner, quarter);
+        return;
+    }
+    FilteredSampler sampler(source, filterOf(kLinearFilter));
+    blendTurned(canvas, source, turnAbout(corner, angle, std::sin(toRadians(angle)), std::cos(toRadians(angle))),
+                [&](Point from) { return sampler.sample(from.x, from.y); });
+}
+
+}  // namespace qlx::raster

@@ -1,0 +1,120 @@
+#include "engine/raster/rectangles.h"
+
+#include "engine/raster/brushes/gradient_brushes.h"
+
+namespace qlx::raster {
+namespace {
+
+Point pointAt(int x, int y) {
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+void fillRows(Canvas& canvas, const ClipRect& box, int inset, const Ink& ink) {
+    if (ink.isInvisible()) return;
+    const int lastRow = std::min(box.bottom - inset, canvas.clip().bottom);
+    for (int y = std::max(box.top + inset, canvas.clip().top); y <= lastRow; ++y) {
+        canvas.horizontalSpan(box.left + inset, box.right - inset, y, ink);
+    }
+}
+
+/// Where two sides of one colour coincide, only one is drawn.
+void drawThinSides(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const EdgeColors& sides) {
+    const auto [left, top, right, bottom] = box;
+    const bool hasHeight = top + 1 < bottom;
+    if (hasHeight) canvas.verticalSpan(bottom - 1, top + 1, left, Ink(brushes, sides.left));
+    canvas.horizontalSpan(left, right, top, Ink(brushes, sides.top));
+    if (hasHeight && (left != right || sides.left != sides.right)) {
+        canvas.verticalSpan(top + 1, bottom - 1, right, Ink(brushes, sides.right));
+    }
+    if (top != bottom || sides.top != sides.bottom)
+        canvas.horizontalSpan(right, left, bottom, Ink(brushes, sides.bottom));
+}
+
+void drawWideSides(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const EdgeColors& sides,
+                   PolylinePen& pen, int width) {
+    const Point topLeft = pointAt(box.left, box.top);
+    const Point topRight = pointAt(box.right, box.top);
+    const Point bottomRight = pointAt(box.right, box.bottom);
+    const Point bottomLeft = pointAt(box.left, box.bottom);
+    pen.setLastSegment(canvas, {bottomRight, bottomLeft}, width);
+    pen.lineSegment(canvas, {bottomLeft, topLeft}, Ink(brushes, sides.left), width);
+    pen.lineSegment(canvas, {topLeft, topRight}, Ink(brushes, sides.top), width);
+    pen.lineSegment(canvas, {topRight, bottomRight}, Ink(brushes, sides.right), width);
+    pen.lineSegment(canvas, {bottomRight, bottomLeft}, Ink(brushes, sides.bottom), width);
+}
+
+/// A quarter circle, clockwise, and the colours of the sides that it joins.
+struct Corner {
+    Point center;
+    int radius;
+    Segment ends;
+    Color before;
+    Color after;
+
+    Ellipse circle() const { return {center, static_cast<double>(radius), static_cast<double>(radius)}; }
+};
+
+/// Clockwise from the top left.
+std::array<Corner, 4> cornersOf(const ClipRect& box, const CornerRadii& radii, const EdgeColors& sides) {
+    const auto corner = [](int x, int y, int inX, int inY, int radius, Color before, Color after) {
+        const Point center = pointAt(x + inX * radius, y + inY * radius);
+        const Point onUpright{static_cast<double>(x), center.y};
+        const Point onLevel{center.x, static_cast<double>(y)};
+        return Corner{center, radius, inX == inY ? Segment{onUpright, onLevel} : Segment{onLevel, onUpright}, before,
+                      after};
+    };
+    return {corner(box.left, box.top, 1, 1, radii.topLeft, sides.left, sides.top),
+            corner(box.right, box.top, -1, 1, radii.topRight, sides.top, sides.right),
+            corner(box.right, box.bottom, -1, -1, radii.bottomRight, sides.right, sides.bottom),
+            corner(box.left, box.bottom, 1, -1, radii.bottomLeft, sides.bottom, sides.left)};
+}
+
+/// A vertical gradient from the colour of the corner's level side to that of its upright side.
+BrushPtr shadingOf(const Corner& corner) {
+    const bool startsLevel = corner.ends.from.x == corner.center.x;
+    const Point level = startsLevel ? corner.ends.from : corner.ends.to;
+    const std::array stops{0, static_cast<int>(startsLevel ? corner.before : corner.after), 256,
+                           static_cast<int>(startsLevel ? corner.after : corner.before)};
+    return makeLinearGradient({{0, level.y}, {0, corner.center.y}}, stops, false);
+}
+
+void drawCornerOutline(Canvas& canvas, const BrushTable& brushes, const Corner& corner) {
+    // The gradient gets no id: in a sub-area any id that is free here may be one of the parent's.
+    const BrushPtr shading = corner.before == corner.after ? nullptr : shadingOf(corner);
+    drawOutline(canvas, EllipseEdge(corner.circle(), corner.ends, false),
+                shading ? Ink(brushes, *shading) : Ink(brushes, corner.before));
+}
+
+}  // namespace
+
+void drawSquareRect(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const RectStyle& style,
+                    PolylinePen& pen, int lineWidth) {
+    const bool hasSides = style.sides != EdgeColors::all(style.fill);
+    fillRows(canvas, box, hasSides ? 1 : 0, Ink(brushes, style.fill));
+    if (!hasSides) return;
+    if (lineWidth <= 1) {
+        drawThinSides(canvas, brushes, box, style.sides);
+    } else {
+        drawWideSides(canvas, brushes, box, style.sides, pen, lineWidth);
+    }
+}
+
+void drawRoundedRect(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const CornerRadii& radii,
+                     const RectStyle& style, EdgeList& edges) {
+    const std::array<Corner, 4> corners = cornersOf(box, radii, style.sides);
+    const auto sideBefore = [&](size_t i) { return Segment{corners[(i + 3) % 4].ends.to, corners[i].ends.from}; };
+
+    edges.clear();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        edges.addLine(sideBefore(i), kTransparent, true);
+        if (corners[i].radius > 0) edges.addEllipseEdge(corners[i].circle(), corners[i].ends, kTransparent);
+    }
+    edges.fill(canvas, Ink(brushes, style.fill), true);
+
+    for (size_t i = 0; i < corners.size(); ++i) {
+        drawOutline(canvas, LineEdge(sideBefore(i), true), Ink(brushes, corners[i].before));
+        if (corners[i].radius > 0) drawCornerOutline(canvas, brushes, corners[i]);
+    }
+}
+
+}  // namespace qlx::raster

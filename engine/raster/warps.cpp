@@ -1,0 +1,157 @@
+#include "engine/raster/warps.h"
+
+#include "engine/base/degrees.h"
+#include "engine/raster/filtered_sampler.h"
+#include "engine/raster/segment.h"
+
+namespace qlx::raster {
+namespace {
+
+/// Where a pixel comes from, and how many source pixels it stands for along each axis.
+struct Source {
+    double x;
+    double y;
+    double scaleX = 1;
+    double scaleY = 1;
+};
+
+constexpr double kNowhere = -1;
+
+/// `sourceOf(x, y)` gives a `Source`; one outside the picture, or NaN, is none.
+template <class SourceOf>
+void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf) {
+    const ClipRect clip = canvas.clip();
+    if (isEmpty(clip)) return;
+    canvas.commitSuperPixels();
+    const Bitmap original = canvas.bitmap();
+    FilteredSampler sampler(original.view(), style.filter);
+    const double blur = std::min(style.blur, kMaxBlur);
+    const auto widened = [blur](double scale) { return scale * blur > 1 ? scale * blur : 1; };
+    for (int y = clip.top; y <= clip.bottom; ++y) {
+        for (int x = clip.left; x <= clip.right; ++x) {
+            const Source from = sourceOf(x, y);
+            const bool exists =
+                from.x >= 0 && from.x <= original.width() - 1 && from.y >= 0 && from.y <= original.height() - 1;
+            canvas.bitmap().at(x, y) = exists
+                                           ? sampler.sample(from.x, from.y, widened(from.scaleX), widened(from.scaleY))
+                                           : style.back.at(x, y);
+        }
+    }
+}
+
+/// One axis of a picture that is wrapped round a curve and seen from the front.
+class Curvature {
+public:
+    Curvature(int size, int diameter)
+        : center_(size * 0.5),
+          radius_(diameter * 0.5),
+          perRadian_(radius_ > center_ ? center_ / std::asin(center_ / radius_) : 2 * center_ / kDrawPi) {}
+
+    double radius() const { return radius_; }
+    /// NaN beyond the curve, whose radius may be narrowed.
+    double angleAt(int position, double radius) const { return std::asin((center_ - position) / radius); }
+    double sourceOf(double angle) const { return center_ - angle * perRadian_; }
+
+    /// The source of each position.
+    std::vector<double> table(int size) const {
+        std::vector<double> sources(size);
+        for (int i = 0; i < size; ++i) sources[i] = sourceOf(angleAt(i, radius_));
+        return sources;
+    }
+
+private:
+    double center_;
+    double radius_;
+    double perRadian_;
+};
+
+/// A position in a line of `size` pixels that is narrowed about its middle to the part `narrowing`.
+struct Taper {
+    Taper(int position, int size, double narrowing) {
+        if (narrowing > 0) {
+            source = (position - (1 - narrowing) * size * 0.5) / narrowing;
+            scale = 1 / narrowing;
+        } else if (narrowing == 0) {
+            source = size / 2;
+            scale = size;
+        }
+    }
+
+    double source = kNowhere;
+    double scale = 1;
+};
+
+double displacementAt(const Wave& wave, int phase) {
+    const double period = wave.period;
+    if (!wave.longitudinal) return std::sin(toRadians(phase * 360.0 / period + wave.startAngle)) * wave.amplitude;
+    const double quarters = 4.0 * phase / period;
+    if (phase < wave.period / 4) return 4.0 * phase * wave.amplitude / period;
+    return (phase < 3 * std::int64_t{wave.period} / 4 ? 2 - quarters : quarters - 4) * wave.amplitude;
+}
+
+}  // namespace
+
+void warpAffine(Canvas& canvas, const Affine& toSource, const WarpStyle& style) {
+    const double scaleX = std::sqrt(toSource.a * toSource.a + toSource.b * toSource.b);
+    const double scaleY = std::sqrt(toSource.d * toSource.d + toSource.e * toSource.e);
+    warp(canvas, style, [&](int x, int y) { return Source{toSource.mapX(x, y), toSource.mapY(x, y), scaleX, scaleY}; });
+}
+
+void warpSphere(Canvas& canvas, int xDiameter, int yDiameter, const WarpStyle& style) {
+    const Curvature across(canvas.width(), xDiameter);
+    const Curvature down(canvas.height(), yDiameter);
+    const std::vector<double> sourceRows = down.table(canvas.height());
+    std::vector<double> halfWidths(sourceRows.size());
+    for (int y = 0; y < canvas.height(); ++y)
+        halfWidths[y] = std::cos(down.angleAt(y, down.radius())) * across.radius();
+    warp(canvas, style, [&](int x, int y) {
+        return Source{across.sourceOf(across.angleAt(x, halfWidths[y])), sourceRows[y]};
+    });
+}
+
+void warpLyingCylinder(Canvas& canvas, int diameter, const WarpStyle& style) {
+    const std::vector<double> sourceRows = Curvature(canvas.height(), diameter).table(canvas.height());
+    warp(canvas, style, [&](double x, int y) { return Source{x, sourceRows[y]}; });
+}
+
+void warpStandingCylinder(Canvas& canvas, int diameter, const WarpStyle& style) {
+    const std::vector<double> sourceColumns = Curvature(canvas.width(), diameter).table(canvas.width());
+    warp(canvas, style, [&](int x, double y) { return Source{sourceColumns[x], y}; });
+}
+
+void warpVerticalTriangle(Canvas& canvas, int distance, const WarpStyle& style) {
+    const double apex = distance;
+    const double top = distance > 0 ? apex - canvas.height() : apex;
+    warp(canvas, style, [&](int x, double y) {
+        const Taper taper(x, canvas.width(), (top + y) / apex);
+        return Source{taper.source, y, taper.scale, 1};
+    });
+}
+
+void warpHorizontalTriangle(Canvas& canvas, int distance, const WarpStyle& style) {
+    const double apex = distance;
+    const double left = distance > 0 ? apex : apex + canvas.width();
+    warp(canvas, style, [&](double x, int y) {
+        const Taper taper(y, canvas.height(), (left - x) / apex);
+        return Source{x, taper.source, 1, taper.scale};
+    });
+}
+
+void warpWave(Canvas& canvas, const Wave& wave, const WarpStyle& style) {
+    if (wave.period <= 0) return;
+    const double sine = std::sin(toRadians(wave.direction));
+    const double cosine = std::cos(toRadians(wave.direction));
+    // One offset for each row or column, however long the period.
+    std::vector<Point> offsets(std::max(canvas.width(), canvas.height()));
+    for (int i = 0; i < countOf(offsets); ++i) {
+        const double displacement = displacementAt(wave, i % wave.period);
+        offsets[i] = wave.longitudinal ? Point{displacement * cosine, displacement * sine}
+                                       : Point{displacement * sine, displacement * cosine};
+    }
+    warp(canvas, style, [&](int x, int y) {
+        return wave.longitudinal ? Source{x - offsets[x].x, y - offsets[y].y}
+                                 : Source{x - offsets[y].x, y - offsets[x].y};
+    });
+}
+
+}  // namespace qlx::raster
