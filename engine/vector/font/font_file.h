@@ -42,6 +42,8 @@ public:
 
     /// Null when the face has no such table.
     const FontTable* table(uint32_t tag) const;
+    /// Empty when the face has no such table.
+    std::span<const uint8_t> tableBytes(uint32_t tag) const;
 
     /// 0, the missing-glyph shape, for a character that the font does not map.
     uint16_t glyphOf(char16_t code) const { return code < glyphMap_.size() ? glyphMap_[code] : 0; }
@@ -63,7 +65,6 @@ public:
     std::string postScriptName() const;
 
 private:
-    std::span<const uint8_t> tableBytes(uint32_t tag) const;
     void readTableDirectory(int faceIndex);
     void readCmap();
     void readMetrics();
