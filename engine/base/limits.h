@@ -44,4 +44,10 @@ inline constexpr int kMaxBrushEvaluations = 256;
 /// The largest blur factor of a warp, whose square is the work for each pixel.
 inline constexpr double kMaxBlur = 64;
 
+/// The most steps, major and minor together, in one run of ticks.
+inline constexpr int kMaxTickSteps = 10000;
+
+/// The most segments in the image map of an axis.
+inline constexpr int kMaxAxisMapSegments = 1 << 16;
+
 }  // namespace qlx

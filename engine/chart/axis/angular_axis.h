@@ -36,7 +36,7 @@ public:
     virtual ~AngularAxis() = default;
 
     /// Returns the prototype of the labels, which the axis owns.
-    virtual TextBox* setLabelStyle(const char* font = "bold", double fontSize = 8, Color fontColor = 0xFFFF0002,
+    virtual TextBox* setLabelStyle(const char* font = "bold", double fontSize = 8, Color fontColor = kTextColor,
                                    double fontAngle = 0) = 0;
     virtual void setLabelGap(int gap) = 0;
     /// These make the scale 0 to the number of labels and return the prototype. An empty array changes nothing.
@@ -48,10 +48,10 @@ public:
     virtual void setLinearScale(double lowerLimit, double upperLimit, StringArray labels) = 0;
     virtual void addLabel(double pos, const char* label) = 0;
     /// An edge colour of -1 is the fill colour.
-    virtual void addZone(double startValue, double endValue, Color fillColor, Color edgeColor = 0xFFFFFFFF) = 0;
+    virtual void addZone(double startValue, double endValue, Color fillColor, Color edgeColor = kDefaultColor) = 0;
     /// The radii are values of the radial axis; `NoValue` stands for the centre and for the plot circle.
     virtual void addZone(double startValue, double endValue, double startRadius, double endRadius, Color fillColor,
-                         Color edgeColor = 0xFFFFFFFF) = 0;
+                         Color edgeColor = kDefaultColor) = 0;
     /// One area for each of `noOfSegments` pieces of the plot circle. Valid until the next map of either kind.
     virtual const char* getAxisImageMap(int noOfSegments, int mapWidth, const char* url,
                                         const char* queryFormat = nullptr, const char* extraAttr = nullptr,

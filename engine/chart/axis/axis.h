@@ -75,7 +75,7 @@ public:
     // Appearance
 
     /// Returns the prototype of the labels.
-    virtual TextBox* setLabelStyle(const char* font = nullptr, double fontSize = 8, Color fontColor = 0xFFFF0002,
+    virtual TextBox* setLabelStyle(const char* font = nullptr, double fontSize = 8, Color fontColor = kTextColor,
                                    double fontAngle = 0) = 0;
     /// The distance from the ticks to the labels. A negative one puts them on the other side of the line.
     virtual void setLabelGap(int gap) = 0;
@@ -84,19 +84,19 @@ public:
     virtual void setLabelAlignment(int alignment, int minLabelSpace = 3) = 0;
     /// Without a font the title is bold.
     virtual TextBox* setTitle(const char* text, const char* font = nullptr, double fontSize = 8,
-                              Color fontColor = 0xFFFF0002) = 0;
+                              Color fontColor = kTextColor) = 0;
     /// An alignment of -1 is automatic.
     virtual void setTitlePos(int alignment, int titleGap = 3) = 0;
     /// A title colour of -1 is the label colour, a tick colour of -1 the axis colour.
-    virtual void setColors(Color axisColor, Color labelColor = 0xFFFF0002, Color titleColor = 0xFFFFFFFF,
-                           Color tickColor = 0xFFFFFFFF) = 0;
+    virtual void setColors(Color axisColor, Color labelColor = kTextColor, Color titleColor = kDefaultColor,
+                           Color tickColor = kDefaultColor) = 0;
     /// Negative lengths point into the plot area.
     virtual void setTickLength(int majorTickLen, int minorTickLen) = 0;
     /// Minor ticks get half the length.
     virtual void setTickLength(int majorTickLen) = 0;
     /// A minor width or colour of -1 follows the major one.
     virtual void setTickWidth(int majorTickWidth, int minorTickWidth = -1) = 0;
-    virtual void setTickColor(Color majorTickColor, Color minorTickColor = 0xFFFFFFFF) = 0;
+    virtual void setTickColor(Color majorTickColor, Color minorTickColor = kDefaultColor) = 0;
     virtual void setWidth(int width) = 0;
     /// Shift the ticks or the labels along the axis, in axis units or in multiples of `kTickInc`.
     virtual void setTickOffset(double offset) = 0;

@@ -13,12 +13,12 @@ class ColorAxis : public virtual Axis {
 public:
     /// The colours to spread over the ticks, smoothly or one to an interval; none: from blue to red. They are used
     /// when the axis is scaled, unless there is an explicit scale.
-    virtual void setColorGradient(bool isContinuous = true, IntArray colors = {}, Color underflowColor = 0xFFFFFFFF,
-                                  Color overflowColor = 0xFFFFFFFF) = 0;
+    virtual void setColorGradient(bool isContinuous = true, IntArray colors = {}, Color underflowColor = kDefaultColor,
+                                  Color overflowColor = kDefaultColor) = 0;
     /// An explicit scale: value, colour, value, colour, ... An even count shades from value to value; an odd count
     /// ends with a value and has one colour to an interval. Fewer than three numbers discard the scale.
-    virtual void setColorScale(DoubleArray colorStops, Color underflowColor = 0xFFFFFFFF,
-                               Color overflowColor = 0xFFFFFFFF) = 0;
+    virtual void setColorScale(DoubleArray colorStops, Color underflowColor = kDefaultColor,
+                               Color overflowColor = kDefaultColor) = 0;
     /// The scale in the form that `setColorScale` takes; empty without one. Valid until the next call.
     virtual DoubleArray getColorScale() = 0;
     /// Transparent while there is no scale.

@@ -12,7 +12,7 @@ class Mark : public virtual TextBox {
 public:
     virtual void setValue(double value) = 0;
     /// A text or tick colour of -1 is the line colour.
-    virtual void setMarkColor(Color lineColor, Color textColor = 0xFFFFFFFF, Color tickColor = 0xFFFFFFFF) = 0;
+    virtual void setMarkColor(Color lineColor, Color textColor = kDefaultColor, Color tickColor = kDefaultColor) = 0;
     /// A width of 0 or less leaves the line out.
     virtual void setLineWidth(int width) = 0;
     /// Whether the line lies in front of the layers (the default) or behind them.

@@ -24,6 +24,11 @@ constexpr bool isScaleOpen(ScaleMode mode) {
     return mode == ScaleMode::kNotSet || mode == ScaleMode::kAutomatic;
 }
 
+/// The mode of a scale of this kind, once it is fixed.
+constexpr ScaleMode scaleModeOf(ScaleKind kind) {
+    return kind == ScaleKind::kLog ? ScaleMode::kLog : kind == ScaleKind::kDate ? ScaleMode::kDate : ScaleMode::kLinear;
+}
+
 /// As a step of a logarithmic scale: a tick at every whole mantissa (1, 2, 3, ..., 10, 20, ...).
 inline constexpr double kLinearTick = 1.5e308;
 /// As a step of a logarithmic scale: ticks at the mantissas 1, 2 and 5.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/chart/scale/scale_types.h"
+
+namespace qlx {
+
+/// Maps values to their fraction of a scale (0 at its first end, 1 at its second) and back.
+class ScaleMapping {
+public:
+    /// Linear, from 0 to 100.
+    ScaleMapping() = default;
+
+    /// Equal ends are moved slightly apart. The ends of a logarithmic mapping must have the same sign.
+    static ScaleMapping linear(ScaleRange ends);
+    static ScaleMapping logarithmic(ScaleRange ends);
+
+    const ScaleRange& ends() const { return ends_; }
+
+    /// On a logarithmic scale, zero and values of the other sign lie at the end that is nearer to zero.
+    double toRelative(double value) const;
+    double fromRelative(double fraction) const;
+
+private:
+    ScaleMapping(bool isLog, ScaleRange ends, double factor) : isLog_(isLog), ends_(ends), factor_(factor) {}
+
+    bool isLog_ = false;
+    ScaleRange ends_{0, 100};
+    double factor_ = 0.01;
+};
+
+}  // namespace qlx
