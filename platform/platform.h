@@ -50,6 +50,31 @@ public:
 /// knows its name as an alias of another.
 std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool bold, bool italic);
 
+// ---- Resources compiled into a module
+//
+// On Windows these are the module's resources. Elsewhere they are the exported symbols that `ld -b binary` makes of a
+// file "type/name", and a bitmap is a BMP file of 24 bits a pixel.
+
+/// UTF-8 texts; "#" and a number stands for a numbered type or resource.
+struct ResourceName {
+    std::string module;  ///< One that is already loaded; empty for the program itself.
+    std::string type;
+    std::string name;
+};
+
+struct ResourceBitmap {
+    int width = 0;
+    int height = 0;
+    /// Blue, green and red; the bottom row first, each padded to a multiple of four bytes.
+    std::vector<std::uint8_t> rows;
+
+    std::size_t rowSize() const { return (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4; }
+};
+
+/// Empty when there is no such resource.
+std::vector<std::uint8_t> moduleResource(const ResourceName& resource);
+std::optional<ResourceBitmap> moduleBitmap(const ResourceName& resource);
+
 // ---- Time
 
 /// The local date and time at that many seconds after 1970-01-01 00:00:00 UTC, where the system can tell.

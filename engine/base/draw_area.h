@@ -142,9 +142,9 @@ public:
     /// In all ring operations the larger radius of each axis is the outer one.
     virtual void ring(int cx, int cy, int rx, int ry, int rx2, int ry2, Color edgeColor, Color fillColor) = 0;
     /// A border wider than 1 has the outer edge's colour throughout; `inset` makes it one pixel thinner.
-    /// `shapeFlag` is the first flag of the recorded shape (sphere highlights set it).
+    /// With `interiorOnly` the fill of a thin ring stays half a pixel inside its edges.
     virtual void ringBody(int cx, int cy, int rx, int ry, int rx2, int ry2, Color outerEdge, Color innerEdge, int width,
-                          Color fillColor, bool shapeFlag = false, bool inset = false) = 0;
+                          Color fillColor, bool interiorOnly = false, bool inset = false) = 0;
     virtual void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, Color edgeColor,
                             Color fillColor) = 0;
     /// `startEdge` runs along a1 and `endEdge` along a2. A border wider than 1 has the outer edge's colour throughout.
@@ -323,7 +323,7 @@ public:
     virtual Color adjustBrightness(Color color, double brightness) = 0;
     Color halfColor(Color color) { return adjustBrightness(color, 0.5); }
 
-    /// A new dynamic colour id, or `kTransparent` when all 65536 are in use.
+    /// A new dynamic colour id. When all 65536 are in use, the later half are handed out again in turn.
     virtual Color allocDynamicColor() = 0;
     /// The next dynamic colour takes this one's id; what was drawn with the old definition keeps it.
     virtual void reuseDynamicColor(Color color) = 0;

@@ -12,6 +12,8 @@ struct ClipRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    bool operator==(const ClipRect&) const = default;
 };
 
 /// The radii of a rectangle's corners; 0 or less is a square corner.
@@ -23,6 +25,11 @@ struct CornerRadii {
 
     bool operator==(const CornerRadii&) const = default;
 };
+
+constexpr CornerRadii withoutNegatives(const CornerRadii& radii) {
+    const auto limited = [](int radius) { return radius > 0 ? radius : 0; };
+    return {limited(radii.topLeft), limited(radii.topRight), limited(radii.bottomRight), limited(radii.bottomLeft)};
+}
 
 /// The colours of a rectangle's sides.
 struct EdgeColors {

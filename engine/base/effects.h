@@ -3,8 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "engine/base/color.h"
-
 // Effect codes: the integers that every box takes as its "raised effect". A small positive or negative number is a
 // raised or sunken bevel of that width; the functions here pack the richer effects and take them apart again.
 
@@ -33,6 +31,15 @@ bool isFlatBorder(int code);
 bool isShadedEffect(int code);
 /// Gives a lighting code that has no orientation yet the one of a keypad direction; other codes are unchanged.
 int orientEffect(int code, int direction);
+
+/// The orientations of a lighting code.
+inline constexpr int kLightAcrossHeight = 0x20000000;
+inline constexpr int kLightAcrossWidth = 0x40000000;
+inline constexpr int kLightAcrossLongerSide = 0x60000000;
+
+constexpr int lightingClass(int code) {
+    return code & kLightAcrossLongerSide;
+}
 
 /// The lighting model of a cylinder or Phong code.
 struct PhongLighting {

@@ -50,4 +50,10 @@ inline constexpr int kMaxTickSteps = 10000;
 /// The most segments in the image map of an axis.
 inline constexpr int kMaxAxisMapSegments = 1 << 16;
 
+/// The most rings that the bevel of a box has.
+inline constexpr int kMaxBevelWidth = 4095;
+
+/// The most copies that tiling a surface records; beyond that it runs out of memory.
+inline constexpr int kMaxTiles = 1 << 23;
+
 }  // namespace qlx

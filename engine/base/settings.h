@@ -16,7 +16,7 @@ bool getSetting(const char* name, char* buffer);
 /// Sets a value, or removes it when that is null.
 void setSetting(const char* name, const char* value);
 
-/// The three settings above, parsed once and then answered without a lock.
+/// The three settings above, parsed when they are set and answered without a lock.
 int textAntiAliasConfig();
 int getFileLimit();
 int getPixelLimit();

@@ -36,6 +36,10 @@ Color brushedMetalColor(Color base, int texture = 2, int angle = 90);
 Color brushedGoldColor(int texture = 2, int angle = 90);
 Color brushedSilverColor(int texture = 2, int angle = 90);
 
+constexpr bool isMetalColor(Color color) {
+    return color >> 20 == 0xFF8;
+}
+
 /// The fields of a metal colour word.
 struct MetalFinish {
     explicit MetalFinish(Color metal);
