@@ -10,6 +10,13 @@
 
 // All that Quelplot asks of the operating system. `win32/` and `posix/` each implement every function.
 
+/// Marks a function that the library exports.
+#ifdef _WIN32
+#define QUELPLOT_EXPORT [[gnu::dllexport]]
+#else
+#define QUELPLOT_EXPORT [[gnu::visibility("default")]]
+#endif
+
 namespace qlx::platform {
 
 // ---- Files
@@ -49,6 +56,42 @@ public:
 /// The face of a family, named in UTF-8, that is nearest to a style. Null when the system neither has the family nor
 /// knows its name as an alias of another.
 std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool bold, bool italic);
+// ---- Debug output
+
+/// Writes one line to the debugger on Windows, and to the standard error stream elsewhere.
+void debugOutput(const char* line);
+
+// ---- The bitmaps behind a host's pictures. Only Windows has them; elsewhere every function fails.
+
+struct BitmapInfo {
+    int type;
+    int width;
+    int height;
+    int widthBytes;
+    int planes;
+    int bitsPerPixel;
+    void* bits;
+};
+
+/// Describes a Win32 bitmap handle.
+std::optional<BitmapInfo> describeBitmap(void* bitmap);
+
+/// The locked pixels of a GDI+ bitmap, as GDI+ lays the record out.
+struct GdiPlusBits {
+    std::uint32_t width;
+    std::uint32_t height;
+    std::int32_t stride;
+    std::int32_t pixelFormat;
+    void* scan0;
+    std::uintptr_t reserved;
+};
+
+/// Loads GDI+ on the first call. The three functions below may be used once it has returned true.
+bool LoadGdiPlus();
+std::optional<int> gdiPlusPixelFormat(void* bitmap);
+/// Locks the whole bitmap and returns the GDI+ status, which is 0 for success.
+int gdiPlusLockBits(void* bitmap, unsigned lockMode, int pixelFormat, GdiPlusBits& bits);
+void gdiPlusUnlockBits(void* bitmap, GdiPlusBits& bits);
 
 // ---- Resources compiled into a module
 //

@@ -1,0 +1,110 @@
+#include "plugin/runtime/array_holders.h"
+
+#include <array>
+
+#include "engine/base/calendar.h"
+#include "engine/base/numeric.h"
+#include "plugin/runtime/host_arrays.h"
+#include "plugin/runtime/picture_pixels.h"
+#include "plugin/runtime/trace.h"
+
+namespace qlx::plugin {
+namespace {
+
+/// Of a `Date` or `DateTime`, by its calendar fields alone.
+double chartTimeOf(HostObject date) {
+    constexpr std::array kNames{"Year", "Month", "Day", "Hour", "Minute", "Second"};
+    std::array<int, kNames.size()> fields{};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        HostInteger value = 0;
+        if (!date || !host.getInteger(date, kNames[i], &value)) return NoValue;
+        fields[i] = static_cast<int>(value);
+    }
+    const auto [year, month, day, hour, minute, second] = fields;
+    return chartTime(year, month, day, hour, minute, second);
+}
+
+}  // namespace
+
+RBDoubleArray::RBDoubleArray(HostArray array, HostType type) {
+    DebugTrace("RBDoubleArray::RBDoubleArray", array);
+    const int count = arrayLength(array);
+    if (count == 0) return;
+    const bool isDoubles = type == HostType::Doubles;
+    if (const void* storage = isDoubles ? DirectArrayData(array) : nullptr) {
+        held_ = ObjectRef::share(array);
+        view_ = {static_cast<const double*>(storage), count};
+        return;
+    }
+    copy_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        copy_[i] = isDoubles ? REALGetArrayValueDouble(array, i) : chartTimeOf(REALGetArrayValueObject(array, i).get());
+    }
+    view_ = copy_;
+}
+
+RBDoubleArray::~RBDoubleArray() {
+    DebugTrace("RBDoubleArray::~RBDoubleArray");
+}
+
+RBIntArray::RBIntArray(HostObject arrayOrPicture, HostType type) {
+    if (type == HostType::Picture) {
+        PictureColors picture = readPicture(arrayOrPicture);
+        copy_ = std::move(picture.colors);
+        height_ = picture.height;
+        view_ = copy_;
+    } else if (arrayLength(arrayOrPicture) > 0) {
+        copyElements(arrayOrPicture, type);
+    }
+}
+
+void RBIntArray::copyElements(HostArray array, HostType type) {
+    const int count = arrayLength(array);
+    const bool isColors = type == HostType::Colors;
+    if (const void* storage = isColors ? DirectArrayData(array) : nullptr) {
+        held_ = ObjectRef::share(array);
+        view_ = {static_cast<const int*>(storage), count};
+        return;
+    }
+    copy_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        copy_[i] = static_cast<int>(isColors ? REALGetArrayValueColor(array, i) : REALGetArrayValueInteger(array, i));
+    }
+    view_ = copy_;
+}
+
+RBIntArray::~RBIntArray() {
+    DebugTrace("RBIntArray::~RBIntArray");
+}
+
+RBStringArray::RBStringArray(HostArray array) {
+    DebugTrace("RBStringArray::RBStringArray");
+    table_.resize(arrayLength(array));
+    for (HostInteger i = 0; const char*& text : table_) {
+        text = texts_.emplace_back(REALGetArrayValueString(array, i++).get()).UTF8();
+    }
+}
+
+RBStringArray::~RBStringArray() {
+    DebugTrace("RBStringArray::~RBStringArray");
+}
+
+RBPathArray::RBPathArray(HostArray array) {
+    DebugTrace("RBPathArray::RBPathArray", array);
+    table_.resize(arrayLength(array));
+    if (table_.empty()) return;
+    for (HostInteger i = 0; const char*& path : table_) {
+        path = paths_.emplace_back(REALGetArrayValueObject(array, i++).get()).NativePath();
+        DebugTrace("path", path);
+    }
+    DebugTrace("data", table_.data());
+    DebugTrace("count", table_.size());
+}
+
+RBPathArray::~RBPathArray() {
+    DebugTrace("RBPathArray::~RBPathArray");
+    DebugTrace("data", table_.data());
+    DebugTrace("RBPathArray::~RBPathArray", "done");
+}
+
+}  // namespace qlx::plugin

@@ -1,0 +1,78 @@
+// What the runtime knows of each class and member once the rows are declared.
+#pragma once
+
+#include <deque>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "plugin/runtime/class_builder.h"
+
+namespace qlx::plugin {
+
+struct DeclaredValue {
+    std::string name;
+    HostType type = HostType::None;
+    const ClassInfo* itsClass = nullptr;  ///< For a class of this plugin.
+};
+
+/// One declaration of a row.
+struct Member {
+    bool isShared() const {
+        return role == Role::SharedMethod || role == Role::SharedGetter || role == Role::SharedSetter;
+    }
+
+    const ClassInfo& owner;
+    Role role;
+    Action action;
+    Options options;
+    std::vector<DeclaredValue> parameters{};
+    DeclaredValue result{};  ///< Bears the member's name.
+    std::string typeName{};  ///< Of the result.
+    std::string tag{};       ///< Empty for none.
+    /// Where the setter of an object property stores its argument; 0 for any other member.
+    std::size_t fieldOffset = 0;
+};
+
+struct DeclaredMethod {
+    MethodRecord record;
+    double sinceHostVersion;
+};
+
+struct ClassInfo {
+    const char* name = nullptr;
+    const char* superName = nullptr;
+    std::size_t dataSize = 0;
+    /// The class whose data block this one uses: itself or an ancestor.
+    const ClassInfo* line = nullptr;
+    /// The subclasses that a returned wrapper is tested for.
+    std::vector<const ClassInfo*> subclassesByType;
+    void (*construct)(HostObject) = nullptr;
+    void (*destroy)(HostObject) = nullptr;
+
+    const WrapperType* wrapper = nullptr;
+    const char* word = "ptr";
+    const char* constructorTag = nullptr;
+    const char* destructorTag = nullptr;
+    bool hasDestructorMethod = false;
+    std::size_t resourcesOffset = 0;
+
+    std::deque<Member> members;
+    std::vector<DeclaredMethod> methods;
+    std::vector<DeclaredMethod> sharedMethods;
+    std::vector<PropertyRecord> properties;
+    std::vector<PropertyRecord> sharedProperties;
+    std::vector<ConstantRecord> constants;
+
+    /// What the host was given, and goes on reading: the record and its tables, adapted to the host's version.
+    ClassRecord record{};
+    std::vector<MethodRecord> registeredMethods;
+    std::vector<MethodRecord> registeredSharedMethods;
+};
+
+/// All classes, in the order of their registration.
+std::span<ClassInfo> classList();
+/// Throws `std::logic_error` for a name that is not in the list.
+ClassInfo& classNamed(std::string_view name);
+
+}  // namespace qlx::plugin

@@ -1,0 +1,115 @@
+#include "plugin/runtime/errors.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "plugin/runtime/host_text.h"
+#include "plugin/runtime/trace.h"
+
+namespace qlx::plugin {
+namespace {
+
+constexpr const char* kRuntimeException = "RuntimeException";
+constexpr const char* kOutOfBoundsException = "OutOfBoundsException";
+
+struct HostError {
+    const char* className;
+    std::string message;
+};
+
+struct NotInitialized {
+    const char* word;
+};
+
+struct Translation {
+    const char* className;
+    const char* text;
+};
+
+template <class Type>
+bool is(const std::exception& exception) {
+    return dynamic_cast<const Type*>(&exception) != nullptr;
+}
+
+Translation translationOf(const std::exception& e) {
+    if (is<std::bad_alloc>(e)) return {"OutOfMemoryException", "Failed to allocate memory"};
+    if (is<std::range_error>(e) || is<std::out_of_range>(e)) return {kOutOfBoundsException, "C++ reports range error"};
+    if (is<std::overflow_error>(e)) return {kOutOfBoundsException, "C++ reports overflow error"};
+    if (is<std::underflow_error>(e)) return {kOutOfBoundsException, "C++ reports underflow error"};
+    if (is<std::bad_cast>(e)) return {"IllegalCastException", "C++ Illegal Cast Exception"};
+    return {kRuntimeException, "C++ Exception"};
+}
+
+}  // namespace
+
+void RaiseHostException(const char* className, const char* message) noexcept {
+    const StringRef text = CString2RB(message);
+    ObjectRef exception = ObjectRef::adopt(host.newInstance(className));
+    if (!exception) exception = ObjectRef::adopt(host.newInstance(kRuntimeException));
+    if (!exception) return;
+    host.setString(exception.get(), "Message", text.get());
+    host.setInteger(exception.get(), "ErrorNumber", 0);
+    host.raiseException(exception.get());
+}
+
+void RaiseNotInitialzed(const char* word) noexcept {
+    DebugTrace("RaiseNotInitialzed", word);
+    RaiseHostException("QlpNotInitialzedExceptionXRV", "Object not initialzed correctly.");
+}
+
+void TranslateCppException(const std::exception& exception) noexcept {
+    const auto [className, text] = translationOf(exception);
+    const char* detail = exception.what();
+    try {
+        const std::string message = detail && *detail ? std::string(text) + ": " + detail : std::string(text) + ".";
+        RaiseHostException(className, message.c_str());
+    } catch (const std::bad_alloc&) {
+        RaiseHostException(className, text);
+    }
+}
+
+void raiseCaughtException() noexcept {
+    try {
+        throw;
+    } catch (const HostError& error) {
+        RaiseHostException(error.className, error.message.c_str());
+    } catch (const NotInitialized& error) {
+        RaiseNotInitialzed(error.word);
+    } catch (const std::exception& exception) {
+        TranslateCppException(exception);
+    } catch (...) {
+        DebugTrace("Unnamed C++ Exception.");
+        RaiseHostException(kRuntimeException, "Sorry, but there was an unnamed C++ Exception.");
+    }
+}
+
+void fail(const char* className, const char* message) {
+    throw HostError{className, message};
+}
+
+void failNil(const char* label, const char* message) {
+    DebugTrace(label, "is nil");
+    fail("NilObjectException", message);
+}
+
+void failNotInitialized(const char* word) {
+    throw NotInitialized{word};
+}
+
+void failOutOfBounds(std::int64_t value, std::int64_t minimum, std::int64_t limit, const char* parameter,
+                     const char* method) {
+    std::string message = "Out of Bounds";  // short enough to need no allocation
+    try {
+        const std::string place = method && *method ? std::string("to method ") + method : std::string();
+        message = std::string("The parameter ") + (parameter ? parameter : "?") + " " + place + " is too " +
+                  (value < minimum ? "small" : "big") + ". Range is " + std::to_string(minimum) + " to " +
+                  std::to_string(limit - 1) + ", but value is " + std::to_string(value) + ".";
+    } catch (const std::bad_alloc&) {
+        // The short message stands.
+    }
+    throw HostError{kOutOfBoundsException, std::move(message)};
+}
+
+}  // namespace qlx::plugin

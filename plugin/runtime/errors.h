@@ -1,0 +1,29 @@
+// Host exceptions. The `Raise` functions mark an exception in the host and return; the `fail` functions leave the
+// member at once, and the method frame raises for them.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+
+namespace qlx::plugin {
+
+/// Raises the class, or `RuntimeException` if the host does not know it, with the message and error number 0.
+void RaiseHostException(const char* className, const char* message) noexcept;
+/// Raises `QlpNotInitialzedExceptionXRV`; `word` goes to the trace.
+void RaiseNotInitialzed(const char* word) noexcept;
+/// Raises the host exception that stands for the type of `exception`.
+void TranslateCppException(const std::exception& exception) noexcept;
+/// Inside a catch block: raises the host exception for whatever was caught.
+void raiseCaughtException() noexcept;
+
+/// Ends the member with a host exception of that class.
+[[noreturn]] void fail(const char* className, const char* message);
+/// Traces "`label` is nil" and ends the member with a `NilObjectException`.
+[[noreturn]] void failNil(const char* label, const char* message);
+[[noreturn]] void failNotInitialized(const char* word);
+/// Ends the member with an `OutOfBoundsException` that says that `value` lies outside [minimum, limit).
+/// Either name may be null.
+[[noreturn]] void failOutOfBounds(std::int64_t value, std::int64_t minimum, std::int64_t limit, const char* parameter,
+                                  const char* method);
+
+}  // namespace qlx::plugin

@@ -1,0 +1,173 @@
+#include "plugin/runtime/host_arrays.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "plugin/runtime/errors.h"
+#include "plugin/runtime/host_state.h"
+#include "plugin/runtime/trace.h"
+
+namespace qlx::plugin {
+namespace {
+
+constexpr double kWideLayoutSince = 2021.0;
+constexpr HostInteger kTestUpperBound = 1234;
+constexpr HostInteger kTestValue0 = 12345;
+constexpr HostInteger kTestValue9 = 123456;
+
+template <class T>
+T field(HostArray array, std::size_t offset) {
+    T value;
+    std::memcpy(&value, reinterpret_cast<const char*>(array) + offset, sizeof value);
+    return value;
+}
+
+bool expect(const char* complaint, HostInteger found, HostInteger wanted) {
+    if (found != wanted) DebugTrace(complaint, found);
+    return found == wanted;
+}
+
+bool worksThroughHost(HostArray array) {
+    if (!expect("ubound failed", ArrayUBound(array), kTestUpperBound)) return false;
+    REALSetArrayValueInteger(array, 0, kTestValue0);
+    REALSetArrayValueInteger(array, 9, kTestValue9);
+    return expect("Index 0 failed", REALGetArrayValueInteger(array, 0), kTestValue0) &&
+           expect("Index 1 failed", REALGetArrayValueInteger(array, 1), 0) &&
+           expect("Index 9 failed", REALGetArrayValueInteger(array, 9), kTestValue9);
+}
+
+bool hasKnownLayout(HostArray array) {
+    const bool wide = HostVersion >= kWideLayoutSince;
+    const HostInteger dimensions = wide ? field<std::int64_t>(array, ArrayLayout::kDimensions)
+                                        : field<std::int32_t>(array, ArrayLayout::kDimensions);
+    const std::size_t upperBoundAt = wide ? ArrayLayout::kUpperBound : ArrayLayout::kUpperBoundBefore2021;
+    if (!expect("refCount wrong", field<std::int64_t>(array, ArrayLayout::kReferenceCount), 1) ||
+        !expect("DimensionCount wrong", dimensions, 1) ||
+        !expect("ubound wrong", field<std::int32_t>(array, upperBoundAt), kTestUpperBound)) {
+        return false;
+    }
+    const auto* storage = field<const HostInteger*>(array, ArrayLayout::kStorage);
+    if (!storage) DebugTrace("data is nil");
+    return storage && expect("Index 0 failed", storage[0], kTestValue0) &&
+           expect("Index 9 failed", storage[9], kTestValue9);
+}
+
+/// Decides, once, whether the host's arrays are laid out as `ArrayLayout` says.
+void TestArray() {
+    DebugTrace("TestArray", HostVersion);
+    hostState.arrayTested = true;
+    const ObjectRef array = NewIntegerArray(kTestUpperBound);
+    if (!array) return DebugTrace("Failed to allocate array");
+    hostState.directArrayAccess = worksThroughHost(array.get()) && hasKnownLayout(array.get());
+}
+
+bool hasElement(const char* label, HostArray array, HostInteger index) {
+    if (!array) {
+        DebugTrace(label, "Array is nil");
+        return false;
+    }
+    const HostInteger count = ArrayUBound(array) + 1;
+    if (index < 0 || index >= count) failOutOfBounds(index, 0, count, "index", nullptr);
+    return true;
+}
+
+/// An object or a string comes with a reference.
+template <class T>
+T getElement(HostArray array, HostInteger index, EntryPoint<GetProcedure<T>(HostArray)>& findProcedure) {
+    T value{};
+    if (!hasElement("REALGetArrayValue", array, index)) return value;
+    if (const auto* storage = static_cast<const T*>(DirectArrayData(array))) {
+        value = storage[index];
+        if constexpr (std::is_pointer_v<T>) lock(value);
+    } else if (const auto procedure = findProcedure(array)) {
+        procedure(array, index, &value);
+    }
+    return value;
+}
+
+template <class T>
+void setElement(HostArray array, HostInteger index, T value, EntryPoint<SetProcedure<T>(HostArray)>& findProcedure) {
+    if (!hasElement("REALSetArrayValue", array, index)) return;
+    if (auto* storage = static_cast<T*>(DirectArrayData(array))) {
+        storage[index] = value;
+    } else if (const auto procedure = findProcedure(array)) {
+        procedure(array, index, value);
+    }
+}
+
+}  // namespace
+
+HostInteger ArrayUBound(HostArray array) {
+    return array && host.upperBound.available() ? host.upperBound(array) : -1;
+}
+
+int arrayLength(HostArray array) {
+    return static_cast<int>(std::clamp<HostInteger>(ArrayUBound(array), -1, std::numeric_limits<int>::max() - 1) + 1);
+}
+
+ObjectRef NewDoubleArray(HostInteger upperBound) {
+    return ObjectRef::adopt(host.createArray(ElementType::Double, upperBound));
+}
+
+ObjectRef NewIntegerArray(HostInteger upperBound) {
+    return ObjectRef::adopt(host.createArray(ElementType::Integer, upperBound));
+}
+
+void* DirectArrayData(HostArray array) {
+    if (!hostState.arrayTested) TestArray();
+    return array && hostState.directArrayAccess ? field<void*>(array, ArrayLayout::kStorage) : nullptr;
+}
+
+double REALGetArrayValueDouble(HostArray array, HostInteger index) {
+    return getElement(array, index, host.doubleGetter);
+}
+
+HostColor REALGetArrayValueColor(HostArray array, HostInteger index) {
+    return getElement(array, index, host.colorGetter);
+}
+
+HostInteger REALGetArrayValueInteger(HostArray array, HostInteger index) {
+    return getElement(array, index, host.integerGetter);
+}
+
+ObjectRef REALGetArrayValueObject(HostArray array, HostInteger index) {
+    return ObjectRef::adopt(getElement(array, index, host.objectGetter));
+}
+
+StringRef REALGetArrayValueString(HostArray array, HostInteger index) {
+    return StringRef::adopt(getElement(array, index, host.stringGetter));
+}
+
+void REALSetArrayValueDouble(HostArray array, HostInteger index, double value) {
+    setElement(array, index, value, host.doubleSetter);
+}
+
+void REALSetArrayValueInteger(HostArray array, HostInteger index, HostInteger value) {
+    setElement(array, index, value, host.integerSetter);
+}
+
+void InsertArrayDouble(HostArray array, HostInteger index, double value) {
+    if (const auto procedure = host.doubleInserter(array)) procedure(array, index, value);
+}
+
+ObjectRef Doubles2RB(std::span<const double> values) {
+    if (!values.data()) return {};
+    ObjectRef array = NewDoubleArray(std::ssize(values) - 1);
+    if (!array) return {};
+    if (auto* storage = static_cast<double*>(DirectArrayData(array.get()))) {
+        std::ranges::copy(values, storage);
+    } else {
+        for (HostInteger i = 0; const double value : values) REALSetArrayValueDouble(array.get(), i++, value);
+    }
+    return array;
+}
+
+ObjectRef Integers2RB(std::span<const int> values) {
+    ObjectRef array = NewIntegerArray(std::ssize(values) - 1);
+    if (!array) return {};
+    for (HostInteger i = 0; const int value : values) REALSetArrayValueInteger(array.get(), i++, value);
+    return array;
+}
+
+}  // namespace qlx::plugin

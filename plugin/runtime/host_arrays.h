@@ -1,0 +1,36 @@
+// Access to host arrays: in their own storage where a self-test has shown that to be safe, else through the host.
+#pragma once
+
+#include <span>
+
+#include "plugin/runtime/host_ref.h"
+
+namespace qlx::plugin {
+
+/// -1 for a nil or empty array.
+HostInteger ArrayUBound(HostArray array);
+/// The number of elements, limited to what an engine array record can count.
+int arrayLength(HostArray array);
+
+ObjectRef NewDoubleArray(HostInteger upperBound);
+ObjectRef NewIntegerArray(HostInteger upperBound);
+
+/// The packed elements; null for a nil array and when direct access is off.
+void* DirectArrayData(HostArray array);
+
+// A nil array reads as zero and ignores writes. An index outside the array fails with `OutOfBoundsException`.
+double REALGetArrayValueDouble(HostArray array, HostInteger index);
+HostColor REALGetArrayValueColor(HostArray array, HostInteger index);
+HostInteger REALGetArrayValueInteger(HostArray array, HostInteger index);
+ObjectRef REALGetArrayValueObject(HostArray array, HostInteger index);
+StringRef REALGetArrayValueString(HostArray array, HostInteger index);
+void REALSetArrayValueDouble(HostArray array, HostInteger index, double value);
+void REALSetArrayValueInteger(HostArray array, HostInteger index, HostInteger value);
+void InsertArrayDouble(HostArray array, HostInteger index, double value);
+
+/// A new `Double` array with a copy of the values; nil for a null pointer.
+ObjectRef Doubles2RB(std::span<const double> values);
+/// A new `Integer` array of the values, sign-extended.
+ObjectRef Integers2RB(std::span<const int> values);
+
+}  // namespace qlx::plugin

@@ -1,0 +1,10 @@
+#include "plugin/runtime/options.h"
+
+namespace qlx::plugin {
+
+Options operator|(const Options& a, const Options& b) {
+    return {a.switches | b.switches, b.tags ? b.tags : a.tags, b.cacheSlot ? b.cacheSlot : a.cacheSlot,
+            b.nilLabel ? b.nilLabel : a.nilLabel};
+}
+
+}  // namespace qlx::plugin
