@@ -1,0 +1,146 @@
+#include "host/heap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+namespace standin {
+namespace {
+
+constexpr double kWideArrayLayoutSince = 2021.0;
+
+template <class T>
+void putAt(Cell* cell, std::size_t offset, T value) {
+    std::memcpy(reinterpret_cast<char*>(cell) + offset, &value, sizeof value);
+}
+
+std::size_t instanceSize(const ClassTable* type) {
+    std::size_t size = sizeof(Cell);
+    for (; type; type = type->super) size = std::max(size, type->dataOffset + type->dataSize);
+    return size;
+}
+
+void runDestructors(Cell* object) {
+    for (const ClassTable* type = object->type; type; type = type->super) {
+        if (const auto method = type->methodsByName.find("destructor"); method != type->methodsByName.end()) {
+            reinterpret_cast<void (*)(Cell*)>(type->methods[method->second].function)(object);
+        }
+        if (type->recordDestructor) type->recordDestructor(object);
+    }
+}
+
+void countDeath(long run) {
+    if (run == state().run) --state().living;
+}
+
+}  // namespace
+
+State& state() {
+    static State& instance = *new State;
+    return instance;
+}
+
+bool isWithheld(std::string_view name) {
+    return std::ranges::count(state().settings.withheld, name) > 0;
+}
+
+ClassTable& addClass(ClassTable table) {
+    static auto& tables = *new std::deque<ClassTable>;
+    ClassTable& added = tables.emplace_back(std::move(table));
+    state().classesByLowerCaseName[lowerCase(added.name)] = &added;
+    return added;
+}
+
+const ClassTable* findClass(const std::string& name) {
+    const auto& classes = state().classesByLowerCaseName;
+    const auto found = classes.find(lowerCase(name));
+    return found == classes.end() ? nullptr : found->second;
+}
+
+const ClassTable& builtInClass(const std::string& name) {
+    const ClassTable* known = findClass(name);
+    return known ? *known : addClass({.name = name});
+}
+
+Value newObject(const ClassTable& type, std::unique_ptr<Payload> payload) {
+    auto* object = static_cast<Cell*>(std::calloc(1, instanceSize(&type)));
+    if (!object) throw std::bad_alloc();
+    *object = {.type = &type, .payload = payload.release(), .run = state().run, .references = 1};
+    ++state().living;
+    for (const ClassTable* level = &type; level; level = level->super) {
+        if (level->recordConstructor) level->recordConstructor(object);
+    }
+    return Value::adopt(object);
+}
+
+Array::~Array() {
+    for (const std::uint64_t word : words) {
+        if (element == Element::Object) unlockObject(reinterpret_cast<Cell*>(word));
+        if (element == Element::String) unlockString(reinterpret_cast<StringCell*>(word));
+    }
+}
+
+Value newArray(const std::string& elementType, std::unique_ptr<Array> array) {
+    const Value value = newObject(builtInClass(elementType + "()"), std::move(array));
+    publishArray(value.cell());
+    return value;
+}
+
+void publishArray(Cell* cell) {
+    Array& array = *payloadOf<Array>(cell);
+    const HostSettings& settings = state().settings;
+    if (settings.opaqueArrays) return;
+    const bool isColors = array.element == Array::Element::Color;
+    cell->arrayStorage = isColors ? static_cast<void*>(array.colors.data()) : array.words.data();
+    const auto upperBound = static_cast<std::int32_t>(array.size() - 1);
+    // What lies between the fields is not zero, so that a read of the wrong width or place shows.
+    std::memset(cell->arrayShape, 0x5A, sizeof cell->arrayShape);
+    if (settings.version >= kWideArrayLayoutSince) {
+        putAt(cell, 64, std::int64_t{1});
+        putAt(cell, 84, upperBound);
+    } else {
+        putAt(cell, 64, std::int32_t{1});
+        putAt(cell, 76, upperBound);
+    }
+}
+
+StringCell* newString(std::string_view bytes, std::uint32_t encoding) {
+    if (bytes.empty()) return nullptr;
+    ++state().living;
+    return new StringCell{std::string(bytes), encoding, state().run};
+}
+
+Value shareString(StringCell* string) {
+    lockString(string);
+    return Value::adopt(Value::Kind::String, reinterpret_cast<std::uint64_t>(string));
+}
+
+Cell* handOver(const Value& value) {
+    lockObject(value.cell());
+    return value.cell();
+}
+
+void lockObject(Cell* object) {
+    if (object) ++object->references;
+}
+
+void unlockObject(Cell* object) {
+    if (!object || --object->references > 0) return;
+    runDestructors(object);
+    delete object->payload;
+    countDeath(object->run);
+    std::free(object);
+}
+
+void lockString(StringCell* string) {
+    if (string) ++string->references;
+}
+
+void unlockString(StringCell* string) {
+    if (!string || --string->references > 0) return;
+    countDeath(string->run);
+    delete string;
+}
+
+}  // namespace standin
