@@ -18,7 +18,7 @@ CHART_WING = ("engine/chart/", "engine/layers/", "engine/interact/", "engine/thr
 # What stands on the public interface sees only that and the ground.
 CLIENTS = ("finance/", "plugin/")
 PUBLIC = ("platform/", "engine/base/", "engine/api/", "abc/") + CLIENTS
-MAY_TEST_FOR_WINDOWS = ("platform/", "host/loader")
+MAY_TEST_FOR_WINDOWS = ("platform/",)
 
 
 def floor_of(path):

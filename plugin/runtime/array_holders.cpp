@@ -21,7 +21,7 @@ double chartTimeOf(HostObject date) {
         fields[i] = static_cast<int>(value);
     }
     const auto [year, month, day, hour, minute, second] = fields;
-    return chartTime(year, month, day, hour, minute, second);
+    return static_cast<double>(CalendarTime(year, month, day, hour, minute, second).toSeconds());
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "host/tables.h"
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+using testing::ElementsAre;
+
+constexpr double kNone = 1.7e308;
+
+class ArrayClass : public HostTest {
+protected:
+    Value newArray(const Doubles& values) { return host.create("QlpArrayXRV", values); }
+
+    template <class... Arguments>
+    Doubles after(const Doubles& values, const char* method, const Arguments&... arguments) {
+        const Value array = newArray(values);
+        array.call(method, arguments...);
+        return array.call("Values").asDoubles();
+    }
+};
+
+TEST_F(ArrayClass, EachOverloadReachesItsOperation) {
+    EXPECT_EQ(host.classNamed("QlpArrayXRV").methods.size(), 71u);
+    const std::pair<std::string, Doubles> arithmetic[] = {
+        {"add", {8, 10}}, {"sub", {4, 6}}, {"mul", {12, 16}}, {"div", {3, 4}}};
+    for (const auto& [name, expected] : arithmetic) {
+        EXPECT_EQ(after({6, 8}, (name + "Value").c_str(), 2), expected);
+        EXPECT_EQ(after({6, 8}, (name + "Array").c_str(), Doubles{2, 2}), expected);
+        EXPECT_EQ(after({6, 8}, (name + "Array").c_str(), newArray({2, 2})), expected);
+    }
+    EXPECT_THAT(after({1, 2, 3}, "shift"), ElementsAre(kNone, 1, 2));
+    EXPECT_THAT(after({1, 2, 3}, "shift", 2, 0), ElementsAre(0, 0, 1));
+    EXPECT_THAT(after({1, 2}, "insert", Doubles{8, 9}), ElementsAre(1, 2, 8, 9));
+    EXPECT_THAT(after({1, 2}, "insert", 7, 2, 0), ElementsAre(7, 7, 1, 2));
+    EXPECT_THAT(after({-1, 0, 1}, "selectGTZ"), ElementsAre(0, 0, 1));
+    EXPECT_THAT(after({1, 2, 3}, "selectLEZ", Doubles{-1, 0, 1}, 9), ElementsAre(1, 2, 9));
+    EXPECT_THAT(after({1, 2, 3, 4}, "movAvg", 3), ElementsAre(kNone, kNone, 2, 3));
+}
+
+TEST_F(ArrayClass, ValuesAreReadAsCopies) {
+    const Value array = newArray({3, 1, 2});
+    const Value copy = host.create("QlpArrayXRV", array);
+    array.call("addArray", array);
+    EXPECT_THAT(array.call("Values").asDoubles(), ElementsAre(6, 2, 4));
+    EXPECT_EQ(copy.call("minIndex").asInteger(), 1);
+    for (const auto& [index, value] : {std::pair{-1, 0}, {0, 3}, {3, 0}}) {
+        EXPECT_EQ(copy.call("getvalue", index).asDouble(), value);
+    }
+    const double expected[] = {3, 1, 2};
+    EXPECT_EQ(copy.call("result").asString(), std::string(reinterpret_cast<const char*>(expected), sizeof expected));
+
+    const Value empty = host.create("QlpArrayXRV");
+    EXPECT_EQ(empty.call("count").asInteger(), 0);
+    EXPECT_THAT(empty.call("Values").asDoubles(), ElementsAre());
+    EXPECT_TRUE(empty.call("result").isNil());
+}
+
+TEST_F(ArrayClass, AggregationLeavesTheSourceAlone) {
+    const Value groups = newArray({1, kNone, 1, kNone});
+    const Value source = Doubles{1, 2, 3, 4};
+    EXPECT_THAT(groups.call("aggregateValues", source, 0).asDoubles(), ElementsAre(3, 7));
+    EXPECT_THAT(groups.call("aggregate", source, 0).call("Values").asDoubles(), ElementsAre(3, 7));
+    EXPECT_THAT(source.asDoubles(), ElementsAre(1, 2, 3, 4));
+    EXPECT_TRUE(groups.call("aggregate", Doubles{}, 0).isNil());
+}
+
+TEST_F(ArrayClass, BadArgumentsRaise) {
+    const Value array = newArray({1});
+    const Value uninitialised = host.instantiate("QlpArrayXRV");
+    EXPECT_EQ(raisedBy([&] { uninitialised.call("count"); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { array.call("mulArray", uninitialised); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { host.create("QlpArrayXRV", uninitialised); }), kNotInitialized);
+    EXPECT_THAT(raisedBy([&] { array.call("insert", 0, 0x7FFFFFFF); }), testing::StartsWith("RuntimeException: C++"));
+    for (const Method& method : host.classNamed("QlpArrayXRV").methods) {
+        if (!method.declaration.ends_with("(value as QlpArrayXRV)")) continue;
+        EXPECT_EQ(raisedBy([&] { host.invoke(method, array, {nullptr}); }), "NilObjectException: Array is nil");
+    }
+    EXPECT_THAT(array.call("Values").asDoubles(), ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace qlx::test
