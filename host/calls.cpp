@@ -144,7 +144,8 @@ Value callMethod(const Method& method, const Value& self, Arguments given) {
         natives.push_back({reinterpret_cast<std::uint64_t>(&string), false});
     }
 
-    const Value result = fromNative(callNative(method.function, natives, method.resultType == "double"), method.resultType);
+    const Value result =
+        fromNative(callNative(method.function, natives, method.resultType == "double"), method.resultType);
     for (const auto& [variable, string] : byRefs) {
         *variable = Value::adopt(Kind::String, reinterpret_cast<std::uint64_t>(string));
     }
@@ -188,7 +189,8 @@ Value Value::callWith(const char* name, std::initializer_list<Value> arguments) 
 
 Value Value::get(const char* name) const {
     const ClassTable& type = classOf(*this, name);
-    if (const Property* property = findNamed(&type, &ClassTable::properties, name)) return readProperty(*property, *this);
+    if (const Property* property = findNamed(&type, &ClassTable::properties, name))
+        return readProperty(*property, *this);
     if (const Constant* constant = findNamed(&type, &ClassTable::constants, name)) return constant->value;
     if (const auto* payload = payloadOf<Payload>(cell()); payload && payload->properties.contains(lowerCase(name))) {
         return payload->properties.at(lowerCase(name));

@@ -94,7 +94,8 @@ Picture& pictureOf(const Cell* cell) {
 std::unique_ptr<PixelStore> makeStore(const PictureData& data, std::int32_t kind) {
     if (data.isVector || !data.representation.isNil() || data.pixels.empty()) return nullptr;
     switch (state().settings.pictureBackEnd) {
-        case PictureBackEnd::Direct2D: return kind == kDirect2D ? std::make_unique<Direct2DBuffer>(data.pixels) : nullptr;
+        case PictureBackEnd::Direct2D:
+            return kind == kDirect2D ? std::make_unique<Direct2DBuffer>(data.pixels) : nullptr;
         case PictureBackEnd::Gd:
             return kind == kGdImage ? std::make_unique<GdImage>(data.width, data.height, data.pixels) : nullptr;
         case PictureBackEnd::Gdi: break;

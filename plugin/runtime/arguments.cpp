@@ -57,7 +57,8 @@ Argument Arguments::convert(const Conversion& conversion, const DeclaredValue& d
                                                              : hold<RBPathArray>(source).view());
         case Conversion::Picture: {
             const RBIntArray& pixels = hold<RBIntArray>(source, declared.type);
-            return {.value = pixels.view().data, .count = pixels.view().len, .height = pixels.height(), .source = source};
+            return {
+                .value = pixels.view().data, .count = pixels.view().len, .height = pixels.height(), .source = source};
         }
         case Conversion::Object: {
             const AnyObject object(source, *declared.itsClass);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/base/calendar.h"
+#include "engine/base/chart_time.h"
 #include "engine/base/numeric.h"
 #include "plugin/runtime/host_arrays.h"
 #include "plugin/runtime/picture_pixels.h"
@@ -21,7 +21,7 @@ double chartTimeOf(HostObject date) {
         fields[i] = static_cast<int>(value);
     }
     const auto [year, month, day, hour, minute, second] = fields;
-    return static_cast<double>(CalendarTime(year, month, day, hour, minute, second).toSeconds());
+    return chartTime(year, month, day, hour, minute, second);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ std::optional<BmpRows> BmpRows::open(MemBlock file) {
     bmp.height_ = bmp.bottomUp_ ? height : -height;
     bmp.stride_ = (std::uint64_t{1} * bmp.bitsPerPixel_ * bmp.width_ + 31) / 32 * 4;
     bmp.rows_ = in.seek(rowsOffset).take(bmp.stride_ * bmp.height_);
-    if (bmp.bitsPerPixel_ <= 8) bmp.palette_ = in.seek(paletteOffset).take(in.size() - std::min(paletteOffset, std::uint64_t{in.size()}));
+    if (bmp.bitsPerPixel_ <= 8)
+        bmp.palette_ = in.seek(paletteOffset).take(in.size() - std::min(paletteOffset, std::uint64_t{in.size()}));
     if (!in.ok()) return std::nullopt;
     return bmp;
 }

@@ -41,10 +41,8 @@ public:
     void finishRoot(OwnedWrapper wrapper);
 
     template <class Wrapper>
-        requires std::is_class_v<Wrapper>
-    void finish(Wrapper* part) {
-        finishPart(part);
-    }
+    requires std::is_class_v<Wrapper>
+    void finish(Wrapper* part) { finishPart(part); }
     template <class Wrapper>
     void finish(std::unique_ptr<Wrapper> wrapper) {
         finishRoot(std::move(wrapper));
@@ -84,7 +82,7 @@ constexpr bool resultFits(HostType declared) {
     if (std::is_same_v<R, DoubleArray>) return declared == Doubles || declared == ArrayMath;
     if (std::is_same_v<R, IntArray>) return declared == Integers;
     if (std::is_same_v<R, ObjectRef>) return declared >= FolderItem && declared != Unknown;
-    return (std::is_pointer_v<R> || kIsUniquePointer<R>) && (declared == HostType::Object || declared == ArrayMath);
+    return (std::is_pointer_v<R> || kIsUniquePointer<R>)&&(declared == HostType::Object || declared == ArrayMath);
 }
 
 }  // namespace qlx::plugin

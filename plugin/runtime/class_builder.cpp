@@ -135,7 +135,8 @@ void ClassTables::traceLifetime(const char* constructorTag, const char* destruct
 void ClassTables::destructorMethod(const char* tag) {
     info_.destructorTag = tag;
     info_.hasDestructorMethod = true;
-    info_.methods.push_back({methodRecord("Destructor", reinterpret_cast<HostFunction>(info_.destroy), kPlainFlags), 0});
+    info_.methods.push_back(
+        {methodRecord("Destructor", reinterpret_cast<HostFunction>(info_.destroy), kPlainFlags), 0});
 }
 
 void ClassTables::setWrapper(const WrapperType& type) {

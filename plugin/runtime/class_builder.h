@@ -83,8 +83,7 @@ public:
     }
 
     template <Literal Declaration, class Get, class Set>
-        requires(!std::is_same_v<Set, Options>)
-    void property(Get getter, Set setter, const Options& options = {}) {
+    requires(!std::is_same_v<Set, Options>) void property(Get getter, Set setter, const Options& options = {}) {
         property<Declaration>(getter, options);
         const auto typed = typedMember(plain(setter));
         addRow(Role::Setter, {entry<Role::Setter, Declaration, decltype(typed)>()}, typed.template action<Wrapper>(),

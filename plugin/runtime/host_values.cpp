@@ -20,7 +20,8 @@ void constructMemoryBlock(void* context) {
     block = ObjectRef::adopt(host.newInstance("MemoryBlock"));
     if (!block) return;
     auto& constructor = hostState.memoryBlockConstructor;
-    if (!constructor) constructor = loadMethod<void(HostObject, HostInteger)>(block.get(), "Constructor(bytes as Integer)");
+    if (!constructor)
+        constructor = loadMethod<void(HostObject, HostInteger)>(block.get(), "Constructor(bytes as Integer)");
     if (constructor) constructor(block.get(), size);
     if (host.memoryBlockGetSize(block.get()) < size) block = {};
 }
@@ -80,8 +81,8 @@ void DictionarySetObject(HostObject dictionary, HostString key, HostObject value
     if (!dictionary) return;
     auto& setter = hostState.dictionarySetter;
     if (!setter) {
-        setter = loadMethod<void(HostObject, HostObject, HostObject)>(dictionary,
-                                                                      "Value(key As Variant, Assigns _value As Variant)");
+        setter = loadMethod<void(HostObject, HostObject, HostObject)>(
+            dictionary, "Value(key As Variant, Assigns _value As Variant)");
     }
     if (!setter) {
         DebugTrace("Failed to find dictionary setter");

@@ -15,7 +15,8 @@ void* AnyWrapper::as(const WrapperType& wanted) const {
 }
 
 AnyObject::AnyObject(HostObject object, const ClassInfo& itsClass) : object_(object), class_(&itsClass) {
-    if (object) data_ = reinterpret_cast<ClassData*>(reinterpret_cast<char*>(object) + itsClass.line->record.dataOffset);
+    if (object)
+        data_ = reinterpret_cast<ClassData*>(reinterpret_cast<char*>(object) + itsClass.line->record.dataOffset);
 }
 
 void* AnyObject::wrapper(const WrapperType& type) const {

@@ -97,7 +97,8 @@ bool PictureEditor::GetPictureEditor(HostObject picture, Access access) {
     DetectApplicationKind();
 
     // A host that cannot tell the type has only bitmaps.
-    const PictureType type = host.getPictureType.available() ? host.getPictureType(picture) : PictureType::MutableBitmap;
+    const PictureType type =
+        host.getPictureType.available() ? host.getPictureType(picture) : PictureType::MutableBitmap;
     DebugTrace("type", static_cast<int>(type));
     const bool hasRepresentations = type == PictureType::HiDpiImage || type == PictureType::VectorImage;
     if (type == PictureType::MutableBitmap) DebugTrace("Mutable Image, ok");

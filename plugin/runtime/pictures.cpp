@@ -173,7 +173,8 @@ ObjectRef MyREALNewPicture(PictureSize size) {
 ObjectRef MyREALGetPictureMask(HostObject picture) {
     if (!picture) return {};
     if (HostVersion > kMaskMethodAfter) {
-        const auto mask = loadMethod<HostObject(HostObject, bool)>(picture, "Mask(create As Boolean = True) As Picture");
+        const auto mask =
+            loadMethod<HostObject(HostObject, bool)>(picture, "Mask(create As Boolean = True) As Picture");
         if (mask) return ObjectRef::adopt(mask(picture, false));
         DebugTrace("No Mask function!?");
     }

@@ -125,16 +125,22 @@ private:
     }
 };
 
+template <class... P>
+struct With {
+    template <class R, class Class>
+    constexpr auto operator()(R (Class::*function)(typename Parameter<P>::Native...)) const {
+        return Typed<decltype(function), R, P...>{function};
+    }
+    template <class R, class Class>
+    constexpr auto operator()(R (Class::*function)(typename Parameter<P>::Native...) const) const {
+        return Typed<decltype(function), R, P...>{function};
+    }
+};
+
 /// A member function of the wrapper, with the conversion of each argument: `with<Pixels, Pixels>(&abc::Box::setPos)`.
 /// The types also pick the overload.
-template <class... P, class R, class Class>
-constexpr auto with(R (Class::*function)(typename Parameter<P>::Native...)) {
-    return Typed<decltype(function), R, P...>{function};
-}
-template <class... P, class R, class Class>
-constexpr auto with(R (Class::*function)(typename Parameter<P>::Native...) const) {
-    return Typed<decltype(function), R, P...>{function};
-}
+template <class... P>
+inline constexpr With<P...> with{};
 
 // What a row may name as the action of a member that has an object: `with`, a member function, or a function that
 // takes the wrapper first.

@@ -35,7 +35,9 @@ int scaledSymbolSize(int size) {
     constexpr int kFieldBits = 15;
     constexpr int kFieldMask = 0x7FFF;
     if ((size & kPackedMark) != kPackedMark) return scaled(size);
-    const auto field = [&](int shift) { return std::min(scaled((size >> shift) & kFieldMask), int{kFieldMask}) << shift; };
+    const auto field = [&](int shift) {
+        return std::min(scaled((size >> shift) & kFieldMask), int{kFieldMask}) << shift;
+    };
     return kPackedMark | field(kFieldBits) | field(0);
 }
 

@@ -145,8 +145,8 @@ TEST_F(Conversion, TheTraceShowsTagsHandlesAndRefusals) {
     raisedBy([&] { host.create("QlpTextBoxXRV").call("setWidth", 1); });
     EXPECT_THAT(host.stopTrace(),
                 ElementsAre("setWidth", handle, "setWidthC", handle, handle, "xAxis", handle, StartsWith("return new "),
-                            "xAxis", handle, StartsWith("return cached "), "use", handle, "d is nil", "setWidth", handle,
-                            "RaiseNotInitialzed textbox"));
+                            "xAxis", handle, StartsWith("return cached "), "use", handle, "d is nil", "setWidth",
+                            handle, "RaiseNotInitialzed textbox"));
 
     host.startTrace();
     call("strings", arrayOf("FolderItem", {folderItem(std::string(5000, 'x'))}));

@@ -102,8 +102,12 @@ TEST_F(Lifetime, AnOwnedResultDiesBeforeItsMaker) {
     text.call("destroy");
     EXPECT_EQ(deaths(), "text surface ");
     EXPECT_EQ(raisedBy([&] { text.call("destroy"); }), kNotInitialized);
+}
 
-    restart({.withheld = {"QlpAxisXRV"}});
+TEST_F(Lifetime, NothingLeaksWhenTheHostMakesNoObject) {
+    restart({.withheld = {"QlpAxisXRV", "QlpTTFTextXRV"}});
+    EXPECT_TRUE(newArea("surface").call("text").isNil());
+    EXPECT_EQ(deaths(), "text surface ");
     EXPECT_TRUE(newChart().get("xAxis").isNil());
 }
 

@@ -119,7 +119,8 @@ TEST_F(Pictures, AHiDpiImageIsReadThroughItsBestBitmap) {
 TEST_F(Pictures, WhatCannotBeLockedIsReadFromACopy) {
     for (const double version : {2025.01, 2017.0}) {
         restart({.version = version});
-        const Value masked = picture({.width = 2, .height = 1, .pixels = {1, 2}, .mask = picture({2, 1, {0, 0x1000}}), .isVector = true});
+        const Value masked = picture(
+            {.width = 2, .height = 1, .pixels = {1, 2}, .mask = picture({2, 1, {0, 0x1000}}), .isVector = true});
         EXPECT_THAT(call("colors", masked).asIntegers(), ElementsAre(1, 0x10000002));
         EXPECT_FALSE(pictureData(masked).mask.isNil());
         EXPECT_THAT(colorsOf({.width = 1, .height = 1, .pixels = {5}, .hasAlphaChannel = true, .isVector = true}),

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(StartUp, AnnouncesTheRecordVersionOfTheHost) {
-    const std::pair<double, unsigned> cases[] = {{2013.04, 13}, {2013.039, 12}, {2013.0, 11}, {2012.0, 10}, {2011.9, 9}};
+    const std::pair<double, unsigned> cases[] = {
+        {2013.04, 13}, {2013.039, 12}, {2013.0, 11}, {2012.0, 10}, {2011.9, 9}};
     for (const auto& [version, announced] : cases) {
         restart({.version = version});
         EXPECT_EQ(host.announcedVersion(), announced) << version;
@@ -48,8 +49,8 @@ TEST_F(StartUp, AdaptsMethodsAndFlagsToTheHost) {
         double version;
         std::optional<std::uint32_t> date, dateTime, picture, alphaLiteral;
     };
-    const Case cases[] = {{2020.02, 0x308, 4, 4, 4}, {2020.01, 4, 4, 4, 4},    {2019.02, 4, 4, 4, 4},
-                          {2019.01, 4, {}, 4, 4},    {2012.0, 4, {}, 4, 4},    {2010.029, 4, {}, 4, {}},
+    const Case cases[] = {{2020.02, 0x308, 4, 4, 4}, {2020.01, 4, 4, 4, 4}, {2019.02, 4, 4, 4, 4},
+                          {2019.01, 4, {}, 4, 4},    {2012.0, 4, {}, 4, 4}, {2010.029, 4, {}, 4, {}},
                           {2010.028, 4, {}, 0, {}}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.version);

@@ -120,7 +120,8 @@ void declareConversions(ClassBuilder<Chart>& c) {
                    "doubles(a() as date) as double()">([](DoubleArray values) { return values; });
     c.sharedMethod<"isInPlace(a() as double, b() as double) as boolean">(
         [](DoubleArray view, DoubleStorage storage) { return view.data == storage.data; });
-    c.sharedMethod<"ints(a() as integer) as integer()", "ints(a() as color) as integer()">([](IntArray a) { return a; });
+    c.sharedMethod<"ints(a() as integer) as integer()", "ints(a() as color) as integer()">(
+        [](IntArray a) { return a; });
     c.sharedMethod<"strings(a() as string) as string", "strings(a() as folderitem) as string">(
         [](StringArray texts) { return joined(texts, textOf); });
 
