@@ -80,7 +80,7 @@ def number_overloads(interface):
     """The first of a name keeps it; the next ones take the suffixes 2, 3, 4."""
     seen = Counter()
     for operation in interface.operations:
-        if "wrapper" not in operation.words:
+        if "wrapper" not in operation.words and operation.name != "copy":
             seen[operation.name] += 1
             suffix = seen[operation.name] if seen[operation.name] > 1 else ""
             operation.flat_name = f"{interface.name}_{operation.name}{suffix}"
@@ -258,7 +258,7 @@ def wrapper_statements(interface, operation):
 
 def methods_of(interface):
     return [operation for operation in interface.operations
-            if operation.name not in ("create", "destroy") and "flat" not in operation.words]
+            if operation.name not in ("create", "copy", "destroy") and "flat" not in operation.words]
 
 
 def method_signature(interface, operation, scope=""):
@@ -281,6 +281,8 @@ def wrapper_declaration(interface):
     name = interface.wrapper
     ownership = ", Ownership ownership = Ownership::borrowed" if interface.root.has("destroy") else ""
     public = [f"explicit {name}({wrapper_parameters(op)});" for op in interface.operations if op.name == "create"]
+    if interface.has("copy"):
+        public += [f"{name}(const {name}& other);", f"{name}& operator=(const {name}& other);"]
     public += [f"explicit {name}(qlx::{interface.name}* view{ownership});", f"~{name}() override;", "",
                f"static qlx::{interface.name}* viewOf(const {name}* wrapper) {{ return wrapper ? wrapper->view_ : nullptr; }}",
                ""]
