@@ -36,11 +36,6 @@ void DrawBMPImpl::setParent(DrawBMP* parent) {
     brushes_.setParent(parent ? &static_cast<DrawBMPImpl*>(parent)->brushes_ : nullptr);
 }
 
-DrawBMP* DrawBMPImpl::getObject(int key) const {
-    const auto entry = objects_.find(key);
-    return entry == objects_.end() ? nullptr : entry->second;
-}
-
 void DrawBMPImpl::setAntiAlias(bool shapes, int textMode) {
     canvas_.setAntiAlias(shapes);
     textMode_ = textMode;

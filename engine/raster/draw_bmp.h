@@ -46,10 +46,6 @@ public:
     virtual void enableSubDraw() = 0;
     /// Replaces the parent, as is needed after the parent surface has made its renderer anew. May be null.
     virtual void setParent(DrawBMP* parent) = 0;
-    /// A table of other renderers for the use of the replay. The renderer never follows these pointers.
-    virtual void setObject(int key, DrawBMP* handle) = 0;
-    virtual DrawBMP* getObject(int key) const = 0;
-    virtual void removeObject(int key) = 0;
     /// Receives the replay's complaints, and drops them.
     virtual void logMessage(const char* text) = 0;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "engine/base/text_anti_alias.h"
@@ -20,9 +19,6 @@ public:
 
     void enableSubDraw() override { brushes_.enableSubDraw(); }
     void setParent(DrawBMP* parent) override;
-    void setObject(int key, DrawBMP* handle) override { objects_[key] = handle; }
-    DrawBMP* getObject(int key) const override;
-    void removeObject(int key) override { objects_.erase(key); }
     void logMessage(const char*) override {}
 
     void setLineWidth(int width) override { lineWidth_ = width; }
@@ -126,7 +122,6 @@ private:
     bool writeBitmapFile(ostream& out, const OutputSettings& settings) const;
 
     RenderOwner* owner_;
-    std::map<int, DrawBMP*> objects_;
     Canvas canvas_;
     BrushTable brushes_;
     AAShape shape_{canvas_, brushes_};

@@ -1,0 +1,186 @@
+#include <limits>
+#include <random>
+
+#include "engine/base/glyph_container.h"
+#include "engine/raster/canvas.h"
+#include "tests/raster/renderer.h"
+
+namespace qlx::test {
+namespace {
+
+TEST(Blending, FollowsTheCompositingRule) {
+    EXPECT_EQ(raster::blendColor(0x80000000, kWhite), 0x00808080U);
+    EXPECT_EQ(raster::blendColor(0x80FF0000, 0x800000FF), 0x40A90055U);
+    EXPECT_EQ(raster::blendColor(kTransparent, kTransparent), kTransparent);
+    EXPECT_EQ(raster::paintOver(0xFF123456, kTransparent), kTransparent);
+}
+
+TEST(Blending, SpansEqualSinglePixels) {
+    std::mt19937 random(1);
+    for (int round = 0; round < 500; ++round) {
+        Bitmap bitmap(23, 1);
+        for (Color& pixel : bitmap.all()) pixel = raster::storable(random() % 8 ? random() & kWhite : random());
+        raster::Canvas bySpan(bitmap);
+        raster::Canvas byPixel(bitmap);
+        const raster::Ink ink(round % 10 ? random() : random() & kWhite);
+        const int from = static_cast<int>(random() % 12) - 3;
+        const int to = from + static_cast<int>(random() % 24);
+        bySpan.horizontalSpan(to, from, 0, ink);
+        for (int x = from; x <= to; ++x) byPixel.blendPixel(x, 0, ink);
+        ASSERT_TRUE(std::ranges::equal(bySpan.bitmap().all(), byPixel.bitmap().all())) << round;
+    }
+}
+
+TEST(Renderer, KeepsItsContentWhenSizedAgain) {
+    const auto renderer = createDrawBMP(nullptr, nullptr);
+    EXPECT_EQ(sketchOf(*renderer), Rows{"."});
+    renderer->setClipRect(5, 5, 0, 0);
+    renderer->setSize(2, 2, kRed);
+    renderer->setSize(3, 1, kGreen);
+    renderer->setSize(3, 2, kBlue);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"rrg", "bbb"}));
+    renderer->setClipRect(1, -3, 1000, 0);
+    renderer->setBgColor(0xFF123456);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"r..", "bbb"}));
+    EXPECT_EQ(renderer->getPixel(-1, 0), 0xFFFFFFFF);
+}
+
+TEST(Renderer, RefusesSizesWhoseCountWraps) {
+    const auto renderer = makeRenderer(2, 1, kRed);
+    EXPECT_THROW(renderer->setSize(65536, 65537, kWhite), std::bad_alloc);
+    EXPECT_THROW(renderer->resize(INT_MAX, INT_MAX), std::bad_alloc);
+    EXPECT_THROW(renderer->applyDropShadow(kBlack, INT_MIN, INT_MAX, INT_MAX, kWhite), std::bad_alloc);
+    EXPECT_EQ(sketchOf(*renderer), Rows{"rr"});
+}
+
+TEST(Renderer, SnapshotKeepsOpenSuperPixels) {
+    const auto drawHalf = [](DrawBMP& target, double x, Color color) {
+        target.gouraudTriangle(0, 0, 1, 7, 7, 1, x, 7 - x, 1, color);
+    };
+    const auto direct = makeRenderer(8, 8, kWhite);
+    const auto rolledBack = makeRenderer(8, 8, kWhite);
+    EXPECT_FALSE(rolledBack->restoreSnapshot());
+    drawHalf(*direct, 0, kRed);
+    drawHalf(*rolledBack, 0, kRed);
+    rolledBack->saveSnapshot();
+    rolledBack->resize(3, 3);
+    EXPECT_TRUE(rolledBack->restoreSnapshot());
+    EXPECT_FALSE(rolledBack->restoreSnapshot());
+    for (DrawBMP* renderer : {direct.get(), rolledBack.get()}) {
+        drawHalf(*renderer, 7, kBlue);
+        renderer->commitSuperPixels();
+    }
+    EXPECT_EQ(pixelsOf(*rolledBack), pixelsOf(*direct));
+}
+
+/// Most of what this finds, it finds under the sanitizers, or by not ending.
+TEST(Renderer, SurvivesAnyNumbers) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const Doubles reals{0, 1, -1, 0.5, 3.25, 7, 11, 90, 1e-300, 3e9, -3e9, 1e308, -1e308, kInfinity, -kInfinity, NAN};
+    const Ints wholes{0, 1, -1, 2, 3, 5, 9, 256, 999'999, 1'000'000, INT_MAX, INT_MIN};
+    const Colors colors{kRed, 0x80123456, kTransparent, 0xFF123456, 0xFFFFFFFF, 0xFFFE0000, 0xFFFE0001, 0xFFFE0002};
+    std::mt19937 random(2);
+    const auto d = [&] { return reals[random() % (random() % 2 ? 7 : reals.size())]; };
+    const auto n = [&] { return wholes[random() % wholes.size()]; };
+    const auto c = [&] { return colors[random() % colors.size()]; };
+    const auto id = [&] { return static_cast<Color>(kDynamicColor + random() % 3); };
+    const auto flag = [&] { return random() % 2 == 0; };
+    const auto stops = [&] {
+        Ints words(random() % 8);
+        for (int& word : words) word = flag() ? n() : static_cast<int>(c());
+        return words;
+    };
+    const auto r = makeRenderer(12, 9, kWhite);
+    const std::vector<std::function<void()>> calls{
+        [&] { r->setAntiAlias(flag(), n()), r->setLineWidth(n()), r->setDitherMethod(n()); },
+        [&] { flag() ? r->setClipRect(n(), n(), n(), n()) : r->setSize(12, 9, c()); },
+        [&] { r->setBgColor(c()), r->blendPixel(n(), n(), c()), r->getColorAt(c(), n(), n()); },
+        [&] { r->line(d(), d(), d(), d(), c(), n()); },
+        [&, x = 0.0, y = 0.0]() mutable {
+            const double fromX = std::exchange(x, d());
+            const double fromY = std::exchange(y, d());
+            r->lineSegment(fromX, fromY, x, y, c(), flag() ? 5 : INT_MAX);
+        },
+        [&] {
+            r->polygon(Doubles{d(), d(), d(), d()}, Doubles{d(), d(), d(), d()}, c(), c());
+        },
+        [&] {
+            r->rect(d(), d(), d(), d(), {}, {c(), c(), c(), c()}, c());
+        },
+        [&] {
+            r->rect(d(), d(), d(), d(), {n(), n(), n(), n()}, {c(), c(), c(), c()}, c());
+        },
+        [&] {
+            r->shape().clear();
+            r->shape().addArc(d(), d(), d(), d(), d(), d(), d(), d(), d(), d(), c(), flag());
+            r->shape().addLine(d(), d(), d(), d(), c(), flag());
+            r->shape().fill(c(), flag(), flag());
+        },
+        [&] { r->gouraudTriangle(d(), d(), d(), d(), d(), d(), d(), d(), d(), c()); },
+        [&] { r->floodFill(n(), n(), c()), r->fillToBorder(n(), n(), c(), c()); },
+        [&] { r->roundCorners(n(), n(), n(), n(), c()); },
+        [&] { r->applyDropShadow(c(), n() % 4, n() % 4, n() % 4, c()), r->resize(12, 9); },
+        [&] { r->merge(r.get(), n(), n(), n(), n(), n()), r->drawBitmap(stops(), n(), n(), n()); },
+        [&] { r->mergeWithRotation(r.get(), d(), d(), d()); },
+        [&] { r->affineTransform(d(), d(), d(), d(), d(), d(), c(), n(), d()); },
+        [&] {
+            r->affineTransform(0, 1, d(), -1, 0, d(), c(), 0, 1), r->affineTransform(1, 0, d(), 0, 1, d(), c(), 0, 1);
+        },
+        [&] { r->sphereTransform(n(), n(), c(), n(), d()), r->hCylinderTransform(n(), c(), n(), d()); },
+        [&] { r->vTriangleTransform(n(), c(), n(), d()), r->hTriangleTransform(n(), c(), n(), d()); },
+        [&] { r->waveTransform(n(), d(), d(), d(), flag(), c(), n(), d()); },
+        [&] { r->reduceColors(n(), flag()); },
+        [&] { flag() ? r->saveSnapshot() : void(r->restoreSnapshot()); },
+        [&] { r->brightnessColor(id(), c(), d()), r->dashLineColor(id(), c(), n()); },
+        [&] { r->preciseTransformColor(id(), c(), d(), d(), d(), d(), d(), d()); },
+        [&] { r->patternColor(id(), stops(), n(), n(), n(), n()), r->metalTextureColor(id(), c(), n()); },
+        [&] { r->multiLayerColor(id(), stops()); },
+        [&] { r->gradientColor(id(), d(), d(), d(), d(), stops(), flag()); },
+        [&] { r->radialGradientColor(id(), n(), n(), n(), n(), stops(), flag()); },
+        [&] { r->angleGradientColor(id(), d(), d(), d(), d(), 0, 0, stops()); },
+        [&] { r->lightingColor(id(), stops(), c(), d(), d(), d(), d(), false); },
+        [&] { r->linearLightingColor(id(), stops(), c(), d(), d(), d(), d(), false); },
+        [&] { r->radialLightingColor(id(), stops(), c(), n(), n(), n(), n()); },
+    };
+    for (int round = 0; round < 2000; ++round) {
+        for (int i = 0; i < 5; ++i) calls[random() % calls.size()]();
+        r->commitSuperPixels();
+        ASSERT_LE(std::ranges::max(pixelsOf(*r)), kTransparent) << "a word that is no colour, in round " << round;
+    }
+}
+
+Colors drawGlyph(GlyphMode mode, std::vector<uint8_t> bytes, double x, Color background, int textMode = 1) {
+    const auto glyph = std::make_shared<FontGlyph>();
+    glyph->mode = mode;
+    glyph->top = 1;
+    glyph->rows = 1;
+    glyph->rowBytes = static_cast<int>(bytes.size());
+    glyph->bitmap = std::move(bytes);
+    const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+    glyphs->records().push_back({.glyph = glyph, .x = x, .y = -1});
+    const auto renderer = makeRenderer(2, 1, background);
+    renderer->setAntiAlias(true, textMode);
+    renderer->drawGlyphs(*glyphs, -1, 5, 0, 0, kBlack);
+    return pixelsOf(*renderer);
+}
+
+TEST(Glyphs, BlendInLinearLight) {
+    // 255 * (127 / 255) ^ (1 / 1.4) = 155
+    EXPECT_EQ(drawGlyph(GlyphMode::kGrey, {255, 128}, 0, kWhite), (Colors{kBlack, 0x9B9B9B}));
+    EXPECT_EQ(drawGlyph(GlyphMode::kGrey, {0, 128}, 0, kWhite, 100 << 6), (Colors{kWhite, 0x7F7F7F}));
+    EXPECT_EQ(drawGlyph(GlyphMode::kGrey, {0, 128}, 0, kTransparent), (Colors{kTransparent, 0x7F000000}));
+    // (3 * 1 + 2 * 255) / 7 = 73 covered
+    EXPECT_EQ(drawGlyph(GlyphMode::kSubpixelGrey, {255, 0, 0}, 0, kTransparent), (Colors{0xB6000000, kTransparent}));
+}
+
+TEST(Glyphs, ArePlacedToAThirdOfAPixel) {
+    EXPECT_EQ(drawGlyph(GlyphMode::kGrey, {255}, 0.5, kWhite), (Colors{kWhite, kBlack}));
+    const std::pair<double, Colors> cases[] = {
+        {0.16, {0x00FFFF, kWhite}}, {0.5, {0xFF00FF, kWhite}}, {0.8, {0xFFFF00, kWhite}}, {0.84, {kWhite, 0x00FFFF}}};
+    for (const auto& [x, expected] : cases) {
+        EXPECT_EQ(drawGlyph(GlyphMode::kSubpixelColor, {255, 0, 0}, x, kWhite), expected) << x;
+    }
+}
+
+}  // namespace
+}  // namespace qlx::test

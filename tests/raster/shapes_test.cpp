@@ -1,0 +1,281 @@
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "tests/raster/renderer.h"
+
+namespace qlx::test {
+namespace {
+
+void addPolygon(DrawBMP::BMPShape& shape, const Doubles& xs, const Doubles& ys) {
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const size_t next = (i + 1) % xs.size();
+        shape.addLine(xs[i], ys[i], xs[next], ys[next], kTransparent, false);
+    }
+}
+
+double coveredArea(const DrawBMP& renderer) {
+    double area = 0;
+    for (const Color pixel : pixelsOf(renderer)) area += 1 - (pixel >> 24) / 255.0;
+    return area;
+}
+
+TEST(EdgeFill, CoversBySixteenths) {
+    const auto square = makeRenderer(7, 7);
+    square->polygon(Doubles{1, 5.0004, 5, 1}, Doubles{1.0004, 1, 5, 5}, kTransparent, kBlack);
+    EXPECT_EQ(sketchOf(*square), (Rows{".......", ".+###+.", ".+###+.", ".+###+.", ".+###+.", ".......", "......."}));
+    EXPECT_EQ(transparenciesOfRow(*square, 1), (Ints{255, 128, 0, 0, 0, 128, 255}));
+
+    // An edge of slope 3 meets row 1 at x = 3. A pixel further is 1 / sqrt(10) deeper: 13, 8 and 3 sixteenths.
+    const auto wedge = makeRenderer(7, 3);
+    wedge->polygon(Doubles{-9, 0, 6, -9}, Doubles{0, 0, 2, 2}, kTransparent, kBlack);
+    EXPECT_EQ(transparenciesOfRow(*wedge, 1), (Ints{0, 0, 48, 128, 208, 255, 255}));
+}
+
+TEST(EdgeFill, InteriorOnlyAndAliased) {
+    const auto renderer = makeRenderer(5, 5);
+    addPolygon(renderer->shape(), {0, 4, 4, 0}, {0, 0, 4, 4});
+    renderer->setAntiAlias(false, 0);
+    renderer->shape().fill(kBlack, false, true);
+    renderer->setAntiAlias(true, 0);
+    renderer->shape().fill(kRed, true, true);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"#####", "#rrr#", "#rrr#", "#rrr#", "....."}));
+
+    renderer->setClipRect(0, 2, 4, 2);
+    renderer->shape().fill(kBlue, true, true);
+    EXPECT_EQ(sketchOf(*renderer)[2], "#bbb#") << "the clip's first row is not the shape's";
+}
+
+TEST(EdgeFill, LeavesTheMiddleOfAStarEmpty) {
+    const auto renderer = makeRenderer(41, 41);
+    renderer->polygon(Doubles{20, 32, 1, 39, 8}, Doubles{0, 36, 14, 14, 36}, kTransparent, kBlack);
+    EXPECT_EQ(renderer->getPixel(20, 8), kBlack);
+    EXPECT_EQ(renderer->getPixel(20, 20), kTransparent);
+}
+
+TEST(EdgeFill, ManyEdgesGiveThePixelsOfFew) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 100; ++round) {
+        Doubles xs(7);
+        Doubles ys(7);
+        for (Doubles* values : {&xs, &ys}) std::ranges::generate(*values, [&] { return random() % 120 / 4.0 - 5; });
+        const auto few = makeRenderer(20, 20);
+        const auto many = makeRenderer(20, 20);
+        for (int i = 0; i < 20; ++i) many->shape().addLine(0, i, 5, i, kTransparent, false);
+        for (DrawBMP* renderer : {few.get(), many.get()}) {
+            addPolygon(renderer->shape(), xs, ys);
+            renderer->shape().fill(0x40FF0000, false, true);
+        }
+        ASSERT_EQ(pixelsOf(*few), pixelsOf(*many)) << round;
+    }
+}
+
+TEST(EdgeFill, ArcsAreCutAtTopAndBottom) {
+    const auto pointAt = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180;
+        return std::pair{50 + 40 * std::sin(radians), 40 - 30 * std::cos(radians)};
+    };
+    for (const auto& [start, end] : {std::pair{20, 160}, {90, 270}, {300, 60}, {100, 50}, {300, 250}, {200, 0}}) {
+        const auto renderer = makeRenderer(100, 80);
+        const auto [xa, ya] = pointAt(start);
+        const auto [xb, yb] = pointAt(end);
+        renderer->shape().addArc(50, 40, 40, 30, start, end, xa, ya, xb, yb, kTransparent, false);
+        renderer->shape().addLine(xb, yb, xa, ya, kTransparent, true);
+        renderer->shape().fill(kBlack, false, true);
+        const double sweep = (end - start + 360) % 360 * std::numbers::pi / 180;
+        EXPECT_NEAR(coveredArea(*renderer), 40 * 30 * (sweep - std::sin(sweep)) / 2, 45) << start << " to " << end;
+    }
+}
+
+TEST(Lines, ShareTheirCoverageBetweenRowsAndWeakenTheirEnds) {
+    const auto thin = makeRenderer(4, 5);
+    thin->line(0, 2.25, 3, 2.25, kBlack, 1);
+    EXPECT_EQ(transparenciesOfRow(*thin, 1), (Ints{255, 255, 255, 255}));
+    EXPECT_EQ(transparenciesOfRow(*thin, 2), (Ints{126, 63, 63, 126}));
+    EXPECT_EQ(transparenciesOfRow(*thin, 3), (Ints{221, 191, 191, 221}));
+
+    const auto wide = makeRenderer(6, 4);
+    wide->line(2.25, 3, 2.25, 0, kBlack, 3);
+    EXPECT_EQ(transparenciesOfRow(*wide, 1), (Ints{255, 63, 0, 0, 191, 255}));
+
+    const auto translucent = makeRenderer(3, 1);
+    translucent->line(0, 0, 2, 0, 0x40000000, 1);
+    EXPECT_EQ(transparenciesOfRow(*translucent, 0), (Ints{128, 64, 128}));
+}
+
+TEST(Lines, EvenWidthsLeanLeftOfTheirDirection) {
+    const auto renderer = makeRenderer(10, 3);
+    renderer->line(0, 1, 1, 1, kRed, 2);
+    renderer->line(3, 1, 2, 1, kGreen, 2);
+    renderer->line(5, 0, 5, 2, kBlue, 2);
+    renderer->line(9, 2, 9, 0, kBlack, 2);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"rr...bb.##", "rrgg.bb.##", "..gg.bb.##"}));
+}
+
+TEST(Lines, DiagonalsPointsAndFarEnds) {
+    const auto renderer = makeRenderer(6, 4);
+    renderer->line(0, 0, 2, 2, kBlack, 1);
+    renderer->line(4.3, 0.6, 4.3, 0.6, kRed, 1);
+    renderer->line(-1e300, 3, 3, 3, kBlue, 1);
+    renderer->line(0, 0, NAN, 2, kGreen, 1);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"#.....", ".#..r.", "..#...", "bbbb.."}));
+}
+
+TEST(Lines, ClippingAndDirectionDoNotMoveThem) {
+    std::mt19937 random(4);
+    const auto any = [&] { return static_cast<double>(random() % 60); };
+    for (int round = 0; round < 400; ++round) {
+        const double x1 = any(), y1 = any(), x2 = any(), y2 = any();
+        const auto whole = makeRenderer(60, 60);
+        const auto part = makeRenderer(20, 20);
+        for (DrawBMP* renderer : {whole.get(), part.get()}) renderer->setAntiAlias(round % 2, 0);
+        whole->line(x1, y1, x2, y2, kBlack, 1);
+        part->line(x2 - 20, y2 - 20, x1 - 20, y1 - 20, kBlack, 1);
+        for (int y = 2; y < 18; ++y) {
+            for (int x = 2; x < 18; ++x) {
+                // A rounding error may tip a smooth line by one sixteenth.
+                ASSERT_NEAR(part->getPixel(x, y) >> 24, whole->getPixel(x + 20, y + 20) >> 24, 16) << round;
+            }
+        }
+    }
+}
+
+TEST(Lines, RightAnglesGetAJoin) {
+    const auto renderer = makeRenderer(7, 7);
+    renderer->lineSegment(0, 3, 3, 3, kBlack, 5);
+    renderer->lineSegment(3, 3, 3, 6, kBlack, 5);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{".......", "####...", "#####..", "######.", "######.", "######.", ".#####."}));
+
+    renderer->setBgColor(kTransparent);
+    renderer->setLastSegment(0, 3, 3, 3, 5);
+    renderer->clearLastSegment();
+    renderer->lineSegment(3, 3, 3, 6, kBlack, 5);
+    EXPECT_EQ(sketchOf(*renderer)[2], ".......");
+}
+
+TEST(Rectangles, EachSideHasItsColor) {
+    const auto renderer = makeRenderer(5, 4);
+    renderer->rect(0.4, 0, 3.5, 3, {}, {kRed, kGreen, kBlue, kBlack}, kWhite);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"ggggg", "rwwwb", "rwwwb", "#####"}));
+
+    const auto flat = makeRenderer(3, 1);
+    flat->rect(0, 0, 2, 0, {}, EdgeColors::all(0x80000000), kTransparent);
+    EXPECT_EQ(transparenciesOfRow(*flat, 0), (Ints{128, 128, 128}));
+}
+
+TEST(Rectangles, CornerShadingHidesNoBrushOfTheParent) {
+    const auto parent = makeRenderer(1, 1);
+    const Color green = parent->zoneColor(kDynamicColor, false, 0, kGreen, kGreen);
+    const auto child = createDrawBMP(nullptr, parent.get());
+    child->enableSubDraw();
+    child->setSize(30, 30, kTransparent);
+    child->rect(0, 0, 29, 29, {10, 0, 0, 0}, {kRed, kBlue, kRed, kRed}, green);
+    EXPECT_EQ(child->getPixel(15, 15), kGreen);
+    EXPECT_EQ(child->getColorAt(green, 0, 0), kGreen);
+    EXPECT_EQ(child->getPixel(0, 0), kTransparent);
+    // (4, 2) and (2, 4) lie on the arc, two and four tenths of the way from the top colour to the left one.
+    EXPECT_NEAR(child->getPixel(4, 2) & 0xFF, 204, 14);
+    EXPECT_NEAR(child->getPixel(2, 4) & 0xFF, 153, 14);
+}
+
+TEST(FloodFills, StayInsideTheirRegion) {
+    const auto renderer = makeRenderer(5, {kWhite, kBlack, kWhite, kWhite, kWhite,  //
+                                           kWhite, kBlack, kWhite, kBlack, kWhite,  //
+                                           kWhite, kRed, kBlack, kWhite, kWhite});
+    renderer->floodFill(3, 2, renderer->zoneColor(kDynamicColor, true, 0, kGreen, kWhite));
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"w#www", "w#g#g", "wr#gg"}));
+    renderer->fillToBorder(0, 0, 0x80000000, kBlack);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"+#www", "+#g#g", "++#gg"}));
+    EXPECT_EQ(renderer->getPixel(0, 2), 0x808080U);
+}
+
+TEST(Triangles, AverageTheirSamplesWithoutSeams) {
+    const auto renderer = makeRenderer(6, 6, kWhite);
+    renderer->exactPolygon(Doubles{1, 4, 4, 1}, Doubles{1, 1, 4, 4}, kBlack);
+    EXPECT_EQ(renderer->getPixel(2, 2), kBlack) << "the halves complete each other at once";
+    renderer->commitSuperPixels();
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"wwwwww", "w++++w", "w+##+w", "w+##+w", "w++++w", "wwwwww"}));
+    EXPECT_EQ(renderer->getPixel(4, 2), 0x808080U);
+    EXPECT_EQ(renderer->getPixel(4, 4), 0xBFBFBFU);
+}
+
+TEST(Triangles, OverlapSampleBySample) {
+    const auto renderer = makeRenderer(3, 3, kBlack);
+    renderer->exactPolygon(Doubles{-9, 1, 1, -9}, Doubles{-9, -9, 9, 9}, kRed);
+    renderer->exactPolygon(Doubles{-9, 9, 9, -9}, Doubles{-9, -9, 1, 1}, kGreen);
+    renderer->rect(0, 0, 2, 2, {}, EdgeColors::all(0x800000FF), 0x800000FF);
+    renderer->commitSuperPixels();
+    // Eight green, four red and four black samples, each under 127 / 256 of blue.
+    EXPECT_EQ(renderer->getPixel(1, 1), 0x20407FU);
+}
+
+TEST(Triangles, InterpolateBrightness) {
+    for (const bool antiAlias : {true, false}) {
+        const auto renderer = makeRenderer(9, 9);
+        renderer->setAntiAlias(antiAlias, 0);
+        renderer->gouraudTriangle(0, 0, 1, 8, 0, 0.5, 0, 8, 1, 0xC8C8C8);
+        EXPECT_EQ(renderer->getPixel(4, 1), 0x969696U);
+        EXPECT_EQ(renderer->getPixel(2, 4), 0xAFAFAFU);
+        EXPECT_EQ(renderer->getPixel(6, 6), kTransparent);
+    }
+}
+
+TEST(Background, RoundsEachCornerByItsRadius) {
+    const auto renderer = makeRenderer(40, 40, kRed);
+    renderer->roundCorners(16, 0, 16, 0, kTransparent);
+    EXPECT_EQ((Colors{renderer->getPixel(0, 0), renderer->getPixel(39, 0), renderer->getPixel(0, 39)}),
+              (Colors{kTransparent, kRed, kRed}));
+    const Colors pixels = pixelsOf(*renderer);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), pixels.rbegin()));
+    // The arc runs through pixel centres and is itself drawn, which makes the radius 16.5.
+    EXPECT_NEAR(1600 - coveredArea(*renderer), 2 * 16.5 * 16.5 * (1 - std::numbers::pi / 4), 8);
+}
+
+TEST(Background, HardShadowIsACopyOfTheShape) {
+    const auto renderer = makeRenderer(2, {kRed, kRed, kRed, kTransparent});
+    renderer->applyDropShadow(kBlack, 2, -1, 0, kWhite);
+    EXPECT_EQ(sketchOf(*renderer), (Rows{"ww##", "rr#w", "rwww"}));
+}
+
+/// One pass of a Gaussian blur along the rows of a square, tap by tap, which also transposes it.
+Ints blurAndTranspose(const Ints& values, int size, int radius) {
+    Ints blurred(values.size());
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int sum = 0;
+            int total = 0;
+            for (int i = -radius; i <= radius; ++i) {
+                const auto weight = static_cast<int>(std::lround(10000 * std::exp(-2.0 * i * i / (radius * radius))));
+                sum += weight * values[y * size + std::clamp(x + i, 0, size - 1)];
+                total += weight;
+            }
+            blurred[x * size + y] = sum / total;
+        }
+    }
+    return blurred;
+}
+
+TEST(Background, SoftShadowIsAGaussianBlur) {
+    constexpr int kSide = 6;
+    std::mt19937 random(5);
+    for (int radius = 1; radius < 6; ++radius) {
+        const int size = kSide + 2 * radius;
+        Colors picture(kSide * kSide);
+        Ints mask(size * size, 255);
+        for (int i = 0; i < kSide * kSide; ++i) {
+            picture[i] = random() % 2 ? 0 : random() % 256 << 24;
+            mask[(i / kSide + radius) * size + i % kSide + radius] = static_cast<int>(picture[i] >> 24);
+        }
+        mask = blurAndTranspose(blurAndTranspose(mask, size, radius), size, radius);
+
+        // The shadow falls clear of the picture.
+        const auto renderer = makeRenderer(kSide, picture);
+        renderer->applyDropShadow(kBlack, kSide + radius, 0, radius, kTransparent);
+        for (int i = 0; i < size * size; ++i) {
+            ASSERT_EQ(renderer->getPixel(kSide + i % size, i / size) >> 24, static_cast<Color>(mask[i])) << radius;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qlx::test

@@ -1,0 +1,154 @@
+#include <numeric>
+
+#include "engine/raster/filters.h"
+#include "tests/raster/renderer.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace raster;
+
+/// Each pixel holds its own number, from 1.
+std::unique_ptr<DrawBMP> numbered(int width, int height) {
+    Colors pixels(width * height);
+    std::iota(pixels.begin(), pixels.end(), 1);
+    return makeRenderer(width, pixels);
+}
+
+TEST(Filters, HaveTheirKernels) {
+    struct Case {
+        int code;
+        double support;
+        double atQuarter;
+        double atOneAndAQuarter;
+    };
+    // From NumPy and SciPy.
+    const Case cases[] = {
+        {kBoxFilter, 0.5, 1, 0},
+        {kLinearFilter, 1, 0.75, 0},
+        {kQuadraticFilter, 1.5, 0.6875, 0.03125},
+        {kBSplineFilter, 2, 0.611979167, 0.0703125},
+        {kHermiteFilter, 1, 0.84375, 0},
+        {kCatromFilter, 2, 0.8671875, -0.0703125},
+        {kMitchellFilter, 2, 0.782118056, -0.0234375},
+        {kSincFilter, 4, 0.900316316, -0.180063263},
+        {kLanczosFilter, 3, 0.890067052, -0.132871018},
+        {kGaussianFilter, 1.25, 0.704130654, 0.035056601},
+        {kHanningFilter, 1, 0.853553391, 0.146446609},
+        {kHammingFilter, 1, 0.865269119, 0.214730881},
+        {kBlackmanFilter, 1, 0.773553391, 0.0664466094},
+        {kBesselFilter, 3.2383, 0.726375677, -0.0151415752},
+    };
+    for (const Case& test : cases) {
+        const Filter& filter = filterOf(test.code);
+        EXPECT_EQ(filter.support, test.support) << test.code;
+        EXPECT_NEAR(filter.kernel(-0.25), test.atQuarter, 1e-8) << test.code;
+        EXPECT_NEAR(filter.kernel(1.25), test.atOneAndAQuarter, 1e-8) << test.code;
+    }
+    EXPECT_EQ(&filterOf(-1), &filterOf(kQuadraticFilter));
+    EXPECT_EQ(&filterOf(14), &filterOf(kQuadraticFilter));
+}
+
+TEST(AffineTransform, MovesWholePixelsExactly) {
+    const std::pair<std::array<double, 6>, Colors> cases[] = {
+        {{0.9999999, 0, 1, 0, 1, -1}, {0, 4, 5, 0, 7, 8, 0, 0, 0}}, {{-1, 0, 2, 0, 1, 0}, {3, 2, 1, 6, 5, 4, 9, 8, 7}},
+        {{1, 0, 0, 0, -1, 2}, {7, 8, 9, 4, 5, 6, 1, 2, 3}},         {{0, 1, 0, -1, 0, 2}, {3, 6, 9, 2, 5, 8, 1, 4, 7}},
+        {{0, -1, 1, 1, 0, 0}, {4, 1, 0, 5, 2, 0, 6, 3, 0}},         {{-1, 0, 2, 0, -1, 2}, {9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {{1, 2, 0, 2, 4, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& [m, expected] : cases) {
+        const auto renderer = numbered(3, 3);
+        renderer->affineTransform(m[0], m[1], m[2], m[3], m[4], m[5], 0, kLinearFilter, 1);
+        EXPECT_EQ(pixelsOf(*renderer), expected);
+    }
+}
+
+TEST(AffineTransform, HalfTurnAboutAHalfPixel) {
+    const auto renderer = numbered(1, 10);
+    renderer->affineTransform(-1, 0, 0, 0, -1, 15, 0, kBoxFilter, 1);
+    EXPECT_EQ(pixelsOf(*renderer), (Colors{0, 0, 0, 0, 0, 0, 10, 9, 8, 7}));
+}
+
+TEST(AffineTransform, StoresOnlyPlainBackgrounds) {
+    for (const double shift : {2.0, 1.5}) {
+        const auto renderer = makeRenderer(3, 1, kRed);
+        const Color zones = renderer->zoneColor(kDynamicColor, false, 0, kBlue, kPalette);
+        renderer->affineTransform(1, 0, shift, 0, 1, 0, zones, kLinearFilter, 1);
+        EXPECT_EQ(sketchOf(*renderer), Rows{".br"});
+    }
+}
+
+TEST(Warps, WeighColorsByOpacity) {
+    const auto renderer = makeRenderer(3, {40, 80, kTransparent});
+    renderer->rAffineTransform(1, 0, 0.25, 0, 1, 0, kRed, kLinearFilter, 1);
+    EXPECT_EQ(pixelsOf(*renderer), (Colors{50, 0x40000050, kRed}));
+}
+
+/// Where a warp takes a pixel of a 16 x 16 picture from, or (-1, -1).
+std::pair<int, int> sourceOf(int x, int y, const std::function<void(DrawBMP&)>& warp) {
+    Colors pixels(256);
+    for (Color i = 0; i < 256; ++i) pixels[i] = i % 16 << 8 | i / 16;
+    const auto renderer = makeRenderer(16, pixels);
+    warp(*renderer);
+    const Color pixel = renderer->getPixel(x, y);
+    return pixel == kRed ? std::pair{-1, -1} : std::pair<int, int>{pixel >> 8 & 0xFF, pixel & 0xFF};
+}
+
+TEST(Warps, TakePixelsFromWhereTheirMappingSays) {
+    using testing::Pair;
+    // Half a radius from the middle is 30 degrees round: 8 - 8 / 3.
+    const auto sphere = [](DrawBMP& r) { r.sphereTransform(16, 16, kRed, kBoxFilter, 1); };
+    EXPECT_THAT(sourceOf(8, 4, sphere), Pair(8, 5));
+    EXPECT_THAT(sourceOf(2, 4, sphere), Pair(3, 5));
+    EXPECT_THAT(sourceOf(1, 1, sphere), Pair(-1, -1));
+    EXPECT_THAT(sourceOf(4, 4, [](DrawBMP& r) { r.hCylinderTransform(16, kRed, kBoxFilter, 1); }), Pair(4, 5));
+    EXPECT_THAT(sourceOf(4, 4, [](DrawBMP& r) { r.vCylinderTransform(16, kRed, kBoxFilter, 1); }), Pair(5, 4));
+
+    // Halfway to the apex the picture is half as wide.
+    const auto upright = [](DrawBMP& r) { r.vTriangleTransform(-1, kRed, kLinearFilter, 1); };
+    EXPECT_THAT(sourceOf(6, 8, upright), Pair(4, 8));
+    EXPECT_THAT(sourceOf(3, 8, upright), Pair(-1, -1));
+    EXPECT_THAT(sourceOf(12, 5, [](DrawBMP& r) { r.hTriangleTransform(-16, kRed, kLinearFilter, 1); }), Pair(12, 4));
+    EXPECT_THAT(sourceOf(8, 6, [](DrawBMP& r) { r.hTriangleTransform(16, kRed, kLinearFilter, 1); }), Pair(8, 4));
+
+    EXPECT_THAT(sourceOf(2, 9, [](DrawBMP& r) { r.waveTransform(8, 3, 0, 0, false, kRed, 0, 1); }), Pair(2, 6));
+    EXPECT_THAT(sourceOf(13, 9, [](DrawBMP& r) { r.waveTransform(8, 2, 0, 0, true, kRed, 0, 1); }), Pair(14, 9));
+    EXPECT_THAT(sourceOf(2, 9, [](DrawBMP& r) { r.waveTransform(0, 3, 0, 0, false, kRed, 0, 1); }), Pair(2, 9));
+    EXPECT_THAT(sourceOf(9, 4, [](DrawBMP& r) { r.shearTransform(0.5, 0, kRed, kLinearFilter, 1); }), Pair(7, 4));
+}
+
+TEST(Resize, FiltersDownAndInterpolatesUp) {
+    // The weights are 171, 85 and 64, 128, 64.
+    const auto shrunk = makeRenderer(4, {0, 60, 120, 240});
+    shrunk->resize(2, 3);
+    EXPECT_EQ(pixelsOf(*shrunk), (Colors{20, 135, 20, 135, 20, 135}));
+
+    const auto grown = makeRenderer(3, {0, 160, kTransparent});
+    grown->resize(6, 1);
+    EXPECT_EQ(pixelsOf(*grown), (Colors{0, 80, 160, 0x7F00009F, kTransparent, kTransparent}));
+}
+
+TEST(Merge, AddsTransparencyAtAnySize) {
+    const auto source = makeRenderer(2, 2, kBlack);
+    const auto target = makeRenderer(6, 1, kWhite);
+    target->merge(source.get(), -1, -1, 2, 2, 128);
+    target->merge(source.get(), 2, 0, 3, 3, 128);
+    target->merge(source.get(), 5, 0, -1, -1, 255);
+    EXPECT_EQ(pixelsOf(*target), (Colors{0x808080, kWhite, 0x808080, 0x808080, 0x808080, kWhite}));
+}
+
+TEST(Merge, TurnsAboutTheCorner) {
+    const auto source = makeRenderer(2, {kRed, kGreen, kBlue, kBlack});
+    const auto target = makeRenderer(4, 4);
+    for (const double angle : {359.95, 90.05, -180.0, 270.0}) target->mergeWithRotation(source.get(), 2, 2, angle);
+    EXPECT_EQ(sketchOf(*target), (Rows{"#bg#", "grrb", "brrg", "#gb#"}));
+
+    const auto bar = makeRenderer(10, 3, kBlack);
+    const auto slanted = makeRenderer(12, 12);
+    slanted->mergeWithRotation(bar.get(), 1, 9, 45);
+    EXPECT_EQ(slanted->getPixel(6, 5), kBlack);
+    EXPECT_EQ(slanted->getPixel(9, 9), kTransparent);
+}
+
+}  // namespace
+}  // namespace qlx::test
