@@ -56,4 +56,14 @@ inline constexpr int kMaxBevelWidth = 4095;
 /// The most copies that tiling a surface records; beyond that it runs out of memory.
 inline constexpr int kMaxTiles = 1 << 23;
 
+/// How deep the parentheses of an arithmetic field may nest.
+inline constexpr int kMaxExpressionDepth = 200;
+
+/// The most columns or rows of a mark-up table, and the most positions in its grid.
+inline constexpr int kMaxTableSide = 1 << 16;
+inline constexpr int kMaxTablePositions = 1 << 20;
+
+/// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
+inline constexpr int kMaxCopiedSymbolSide = 1024;
+
 }  // namespace qlx

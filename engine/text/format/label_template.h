@@ -46,20 +46,19 @@ public:
     std::string text();
 
 private:
-    bool nextRawField();
+    std::optional<std::string_view> nextRawField();
     std::size_t findFieldOpener();
     bool enterExpression(std::size_t brace);
-    bool applyDirective();
+    bool applyDirective(std::string_view name);
     void appendEscaped(std::string& out, std::string_view value) const;
 
     std::string source_;
     std::string result_;  ///< what `source_` up to `copied_` has become
     std::size_t copied_ = 0;
-    std::size_t scanPos_ = 0;    ///< also the end of the current field
-    std::size_t nextBrace_ = 0;  ///< searches that stay valid until `scanPos_` passes them
+    std::size_t scanPos_ = 0;      ///< also the end of the current field
+    std::size_t nextOpening_ = 0;  ///< the next "{" and "}": searched again only when `scanPos_` has passed them
     std::size_t nextClosing_ = 0;
     std::optional<std::size_t> fieldStart_;  ///< set while the current field awaits its value
-    std::string_view name_;
     std::string format_;
     int flags_ = kEscapeNone;
     bool stripMarkup_ = false;

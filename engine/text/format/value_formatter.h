@@ -61,6 +61,9 @@ private:
 /// No formatted value is longer than this many bytes.
 inline constexpr std::size_t kMaxFormattedLength = 255;
 
+/// A format that begins with any other letter is a date format.
+inline constexpr std::string_view kNumberFormatLetters = "eEgGpP";
+
 /// In front of a format, asks for a number that an arithmetic field can read back without loss.
 inline constexpr char kPlainNumberMarker = '\x01';
 

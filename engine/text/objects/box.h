@@ -16,7 +16,7 @@ struct BoxRadii {
 };
 
 /// As an edge colour: the same as the background.
-inline constexpr Color kEdgeAsBackground = 0xFFFFFFFF;
+inline constexpr Color kEdgeAsBackground = kDefaultColor;
 
 /// A rectangle with a background, an edge and rounded corners.
 class Box : public DrawObj {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/alignment.h"
 #include "engine/text/objects/draw_obj.h"
 #include "engine/text/objects/text_box.h"
 
@@ -14,7 +15,7 @@ namespace qlx {
 class QlpMLTable : public DrawObj {
 public:
     /// Puts the point of the table that `alignment` names at (x, y).
-    virtual void setPos(int x, int y, int alignment = 7) = 0;
+    virtual void setPos(int x, int y, int alignment = kTopLeft) = 0;
 
     /// Inserts an empty column before `col` and returns its style. Cells that span the place grow.
     virtual TextBox* insertCol(int col) = 0;

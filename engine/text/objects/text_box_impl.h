@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/ref.h"
+#include "engine/base/alignment.h"
 #include "engine/text/objects/text_box.h"
 
 namespace qlx {
@@ -22,7 +22,7 @@ public:
         int height = 0;
         bool positionIsAnchor = false;  ///< the position is the alignment point even when the size is fixed
         Color edgeColor = kEdgeAsBackground;
-        Color backgroundColor = 0xFF000000;
+        Color backgroundColor = kTransparent;
         int raisedEffect = 0;
         std::string text;
         std::string font;
@@ -31,8 +31,8 @@ public:
         double fontHeight = 8;
         double angle = 0;
         bool vertical = false;
-        Color fontColor = 0xFFFF0002;
-        int alignment = 5;
+        Color fontColor = kTextColor;
+        int alignment = kCenter;
         int maxWidth = 0;  ///< below 1: none
         int maxLines = kNoTextLimit;
         BoxMargins margins;
@@ -95,7 +95,6 @@ private:
 
     Settings settings_;
     std::string imageCoor_;
-    Ref<DrawArea> layoutArea_;  ///< the laid-out text draws on it
     std::unique_ptr<TTFText> laidOut_;
 };
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/ref.h"
+#include "engine/base/watch.h"
 #include "engine/text/objects/text_box.h"
 
 namespace qlx {
@@ -12,12 +12,10 @@ namespace qlx {
 class TTFText;
 
 /// The text box whose unset settings come from a chain of style parents, and finally from the default text style. Its
-/// text is laid out on demand, so the geometry may be asked for at any time. Passing `kUnset`, `kInheritColor` or
+/// text is laid out on demand, so the geometry may be asked for at any time. Passing `kUnset`, `kUnsetColor` or
 /// `NoValue` to a setter makes that setting inherited again.
 class TextBoxImpl2 : public virtual TextBox {
 public:
-    static constexpr Color kInheritColor = 0xFFFFFFFD;
-
     /// The inheritable settings; an empty one is unset.
     struct Style {
         struct Font {
@@ -61,7 +59,7 @@ public:
     template <class T>
     const T& resolve(std::optional<T> Style::*setting) const {
         const TextBoxImpl2* box = this;
-        while (!(box->style_.*setting)) box = &box->getStyleParent();
+        while (!(box->style_.*setting)) box = &styleAfter(*box);
         return *(box->style_.*setting);
     }
 
@@ -82,7 +80,7 @@ public:
     BoxMargins getMargins() const;
     Color getBackgroundColor() const { return resolve(&Style::backgroundColor); }
     Color getEdgeColor() const;
-    DrawArea* getDrawArea() const;
+    DrawArea* getDrawArea() const { return area_.get(); }
     /// Changes the surface on which the text is measured.
     void setDrawArea(DrawArea* area);
 
@@ -120,10 +118,13 @@ public:
     void paintAt(DrawArea& area, int dx, int dy) override;
 
 protected:
+    /// The successor of `style` in this box's style chain, which begins with the box itself.
+    virtual const TextBoxImpl2& styleAfter(const TextBoxImpl2& style) const { return style.getStyleParent(); }
     /// Fixes the width of the box without touching the truncation settings or the laid-out text.
     void setFixedWidth(int width);
 
 private:
+    /// Only for a box that is not empty.
     TTFText& laidOutText() const;
     int placementAlignment(int fixedSize) const;
     std::vector<int> slantedOutline() const;
@@ -134,7 +135,7 @@ private:
     int offsetY_ = 0;
     int anchor_ = -1;
     std::string imageCoor_;
-    Ref<DrawArea> area_;
+    Watch<DrawArea> area_;
     mutable std::unique_ptr<TTFText> laidOut_;
 };
 
