@@ -6,6 +6,7 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
 #include "engine/base/stream.h"
+#include "engine/chart/legend/draw_area_shape.h"
 #include "engine/text/format/image_map_area.h"
 #include "engine/text/format/label_template.h"
 
@@ -32,18 +33,6 @@ public:
 
 private:
     std::string text_;
-};
-
-class DrawAreaShape final : public Shape {
-public:
-    explicit DrawAreaShape(DrawArea& picture) : picture_(&picture) {}
-
-    int getWidth() const override { return picture_->getWidth(); }
-    int getHeight() const override { return picture_->getHeight(); }
-    void paint(DrawArea* area, int x, int y) override { picture_->clone(area, x, y, kTopLeft); }
-
-private:
-    Ref<DrawArea> picture_;
 };
 
 }  // namespace
@@ -101,7 +90,7 @@ void LegendBoxImpl::addKey(const char* text, Color color, int lineWidth, DrawAre
 
 void LegendBoxImpl::addKeyWithIcon(int pos, std::unique_ptr<LegendText> text, Color color, int lineWidth,
                                    DrawArea* icon) {
-    addLegendEntry(pos, std::move(text), color, lineWidth, icon ? std::make_unique<DrawAreaShape>(*icon) : nullptr);
+    addLegendEntry(pos, std::move(text), color, lineWidth, createDrawAreaShape(icon));
 }
 
 void LegendBoxImpl::addLegendEntry(int pos, std::unique_ptr<LegendText> text, Color color, int lineWidth,

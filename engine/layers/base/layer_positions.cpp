@@ -1,0 +1,114 @@
+// Between a layer's values and its pixels.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/chart/xy/xy_chart.h"
+#include "engine/data/data_accelerator.h"
+#include "engine/layers/base/layer_impl.h"
+
+namespace qlx {
+
+void LayerImpl::setPlotArea(int left, int top, int width, int height, bool swapXY) {
+    frame_.place(left, top, width, height, swapXY);
+}
+
+int LayerImpl::set3DDepth(int xDepth, int yDepth, int xGap, int yGap) {
+    frame_.setDepth(xDepth, yDepth, xGap, yGap);
+    return frame_.depthX + frame_.gapX;
+}
+
+int LayerImpl::getDepthOffsetX() const {
+    return frame_.swapXY ? frame_.depthY + frame_.gapY : frame_.depthX + frame_.gapX;
+}
+
+int LayerImpl::getDepthOffsetY() const {
+    return frame_.swapXY ? frame_.depthX + frame_.gapX : frame_.depthY + frame_.gapY;
+}
+
+Axis* LayerImpl::yAxis() const {
+    return yAxis_ ? yAxis_.get() : chart_->yAxis();
+}
+
+Axis* LayerImpl::chartYAxis(bool primaryAxis) const {
+    return primaryAxis ? chart_->yAxis() : chart_->yAxis2();
+}
+
+void LayerImpl::setUseYAxis2(bool useYAxis2) {
+    setUseYAxis(chartYAxis(!useYAxis2));
+}
+
+int LayerImpl::alignmentOffset() const {
+    if (!alignment_.offset && alignment_.layer) {
+        // The other layer may be aligned to this one, or be this one: meanwhile it sees no offset.
+        alignment_.offset = 0;
+        alignment_.offset = alignment_.layer->getDataSetOffset(alignment_.dataSet);
+    }
+    return alignment_.offset.value_or(0);
+}
+
+PixelMapper LayerImpl::xMapper() const {
+    const double origin = frame_.swapXY ? frame_.right() : frame_.left;
+    return {*chart_->xAxis(), origin, frame_.swapXY ? -1.0 : 1.0, static_cast<double>(alignmentOffset())};
+}
+
+PixelMapper LayerImpl::yMapper(const Axis* axis) const {
+    const double origin = frame_.swapXY ? frame_.top : frame_.bottom();
+    return {*orOwn(axis), origin, frame_.swapXY ? 1.0 : -1.0};
+}
+
+int LayerImpl::getYCoor(double value, bool primaryAxis) const {
+    return getYCoor(value, chartYAxis(primaryAxis));
+}
+
+double LayerImpl::getBaseLineCoor(const Axis* axis) const {
+    // In this order NaN ends up inside too.
+    return std::max<double>(frame_.top, std::min<double>(frame_.bottom(), yCoor(baseLine_, axis)));
+}
+
+Color LayerImpl::xZoneColor(double threshold, Color belowColor, Color aboveColor) {
+    return chart_->zoneColor(this, chart_->xAxis(), threshold, belowColor, aboveColor);
+}
+
+Color LayerImpl::yZoneColor(double threshold, Color belowColor, Color aboveColor, Axis* axis) {
+    return chart_->zoneColor(this, axis ? axis : yAxis(), threshold, belowColor, aboveColor);
+}
+
+Color LayerImpl::yZoneColor(double threshold, Color belowColor, Color aboveColor, bool primaryAxis) {
+    return yZoneColor(threshold, belowColor, aboveColor, chartYAxis(primaryAxis));
+}
+
+double LayerImpl::getXPosition(int i) const {
+    return accelerator_ ? accelerator_->getXValue(i) : xValueAt(i);
+}
+
+std::vector<double> LayerImpl::pixelsOnScale() const {
+    const Axis& axis = *chart_->xAxis();
+    const double low = std::min(axis.getMinValue(), axis.getMaxValue());
+    const double high = std::max(axis.getMinValue(), axis.getMaxValue());
+    std::vector<double> pixels;
+    pixels.reserve(static_cast<std::size_t>(data_.maxPointCount()));
+    for (int i = 0; i < data_.maxPointCount(); ++i) {
+        const double x = xValueAt(i);
+        pixels.push_back(x == NoValue || x < low || x > high ? NoValue : chart_->xValueToCoor(x));
+    }
+    return pixels;
+}
+
+int LayerImpl::nearestIndex(double pixel) {
+    if (accelerator_) return roundToInt(accelerator_->getSubsetIndex(chart_->xCoorToValue(pixel)));
+    if (nearestPoints_.empty()) nearestPoints_ = NearestPointIndex(pixelsOnScale());
+    return nearestPoints_.find(pixel);
+}
+
+double LayerImpl::getNearestXValue(double pixel) {
+    const int index = nearestIndex(pixel);
+    return index < 0 ? NoValue : getXPosition(index);
+}
+
+int LayerImpl::getXIndexOf(double xValue, double tolerance) {
+    const int index = nearestIndex(chart_->xValueToCoor(xValue));
+    return index >= 0 && std::abs(getXPosition(index) - xValue) <= tolerance ? index : -1;
+}
+
+}  // namespace qlx
