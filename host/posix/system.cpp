@@ -31,8 +31,8 @@ template <class T, std::size_t>
 using Repeated = T;
 
 template <class R, std::size_t... D, std::size_t... I>
-[[gnu::no_sanitize("undefined")]] R callWith(void* function, const Registers& registers, std::index_sequence<D...>,
-                                             std::index_sequence<I...>) {
+__attribute__((no_sanitize("undefined"))) R callWith(void* function, const Registers& registers,
+                                                     std::index_sequence<D...>, std::index_sequence<I...>) {
     using Function = R(Repeated<double, D>..., Repeated<std::uint64_t, I>...);
     return reinterpret_cast<Function*>(function)(registers.doubles[D]..., registers.integersThenStack[I]...);
 }

@@ -14,10 +14,11 @@ namespace {
 using Words = std::array<double, kMaxNativeArguments>;
 
 // Arguments go by position, and a variadic call puts a double into the integer register of its position as well. So
-// passing every argument's bits as a double serves every signature.
+// passing the bits of every argument but the first, which must be named, as a double serves every signature.
 template <class R, std::size_t... I>
-R callWith(void* function, const Words& words, std::index_sequence<I...>) {
-    return reinterpret_cast<R (*)(...)>(function)(words[I]...);
+R callWith(void* function, const Words& words, bool firstIsDouble, std::index_sequence<0, I...>) {
+    if (firstIsDouble) return reinterpret_cast<R (*)(double, ...)>(function)(words[0], words[I]...);
+    return reinterpret_cast<R (*)(std::uint64_t, ...)>(function)(std::bit_cast<std::uint64_t>(words[0]), words[I]...);
 }
 
 std::vector<std::string> capturedLines;
@@ -50,8 +51,9 @@ std::uint64_t callNative(void* function, std::span<const NativeArgument> argumen
     Words words{};
     for (std::size_t i = 0; i < arguments.size(); ++i) words.at(i) = std::bit_cast<double>(arguments[i].bits);
     constexpr std::make_index_sequence<kMaxNativeArguments> kAll;
-    return returnsDouble ? std::bit_cast<std::uint64_t>(callWith<double>(function, words, kAll))
-                         : callWith<std::uint64_t>(function, words, kAll);
+    const bool firstIsDouble = !arguments.empty() && arguments.front().isDouble;
+    return returnsDouble ? std::bit_cast<std::uint64_t>(callWith<double>(function, words, firstIsDouble, kAll))
+                         : callWith<std::uint64_t>(function, words, firstIsDouble, kAll);
 }
 
 void startDebugCapture() {

@@ -5,6 +5,7 @@
 #include "engine/base/numeric.h"
 #include "plugin/runtime/array_object.h"
 #include "plugin/runtime/class_builder.h"
+#include "plugin/runtime/class_info.h"
 #include "plugin/runtime/host_arrays.h"
 #include "plugin/runtime/host_values.h"
 
@@ -45,9 +46,13 @@ void addArray(ArrayMath& a, DoubleArray values) {
     }
 }
 
+std::unique_ptr<ArrayMath> newEmptyArray() {
+    if (Debugging) DebugTrace("difference", classNamed("QlpArrayXRV").record.dataOffset);
+    return std::make_unique<ArrayMath>(DoubleArray());
+}
+
 void declareConstructors(Builder& c) {
-    c.constructor<"Constructor">([] { return std::make_unique<ArrayMath>(DoubleArray()); },
-                                 tag("ArrayMathConstructor3"));
+    c.constructor<"Constructor">(newEmptyArray, tag("ArrayMathConstructor3"));
     c.constructor<"Constructor(data() as double)">([](DoubleArray data) { return std::make_unique<ArrayMath>(data); },
                                                    tag("ArrayMathConstructor"));
     c.constructor<"Constructor(a as QlpArrayXRV)">(

@@ -192,6 +192,7 @@ std::optional<PictureEditor::Pixels> PictureEditor::gdiPlusPixels() {
     if (Debugging) DebugTrace(gdiPlusFormatName(platform::gdiPlusPixelFormat(description->handle)));
 
     platform::GdiPlusBits& bits = gdiPlusBits_.emplace();
+    DebugTrace("bitmapData2", &bits);
     if (const int status = lockAs32Bits(description->handle, mode, bits); status != 0) {
         DebugTrace("error", status);
         gdiPlusBits_.reset();
@@ -224,6 +225,7 @@ std::optional<PictureEditor::Pixels> PictureEditor::gdPixels() const {
     DebugTrace("gdImagePtr handle", description->handle);
     const GdImage* image = description.trueColorImage();
     if (!image) return std::nullopt;
+    DebugTrace("pixels", image->pixels);
     DebugTrace("sx", image->sx);
     DebugTrace("sy", image->sy);
     DebugTrace("colorsTotal", image->colorsTotal);
@@ -262,11 +264,15 @@ ObjectRef PictureEditor::RenderPictureWriter() {
 
 void PictureEditor::clear() {
     DebugTrace("PictureEditor::clear");
+    DebugTrace("bitmap", gdiPlusBits_ ? (*description_)->handle : nullptr);
+    DebugTrace("bitmapData", gdiPlusBits_ ? &*gdiPlusBits_ : nullptr);
     DebugTrace("NeedGdipBitmapUnlock", gdiPlusBits_.has_value());
     if (gdiPlusBits_) platform::gdiPlusUnlockBits((*description_)->handle, *gdiPlusBits_);
     gdiPlusBits_.reset();
     DebugTrace("NeedPictureUnlock", description_.has_value());
     description_.reset();
+    DebugTrace("reading", access_ == Access::Read);
+    DebugTrace("writing", access_ == Access::Write);
     if (picture_ && access_ == Access::Write) {
         DebugTrace("REALPictureClearCache");
         host.clearPictureCache(picture_.get());

@@ -65,10 +65,14 @@ bool OwnCopy(HostObject destination, HostObject source) {
     }
     bool copied = false;
     if (const DescriptionLock to(destination, PictureKind::GdImage); to) {
+        DebugTrace("sourcep.pictureType", static_cast<int>(from->kind));
         DebugTrace("sourcep.width", from->width);
         DebugTrace("sourcep.height", from->height);
+        DebugTrace("sourcep.depth", from->depth);
+        DebugTrace("destp.pictureType", static_cast<int>(to->kind));
         DebugTrace("destp.width", to->width);
         DebugTrace("destp.height", to->height);
+        DebugTrace("destp.depth", to->depth);
         copied = copyRows(from.trueColorImage(), to.trueColorImage());
     } else {
         DebugTrace("REALLockPictureDescription failed for destinatiom picture.");
@@ -112,6 +116,9 @@ bool GraphicsDrawPicture(HostObject destination, HostObject source, PictureSize 
     }
     DebugTrace("dest rectangle", 0, 0, size.width, size.height);
     DebugTrace("source rectangle", 0, 0, size.width, size.height);
+    DebugTrace("dest", graphics.get());
+    DebugTrace("destpic", destination);
+    DebugTrace("pic", source);
     if (drawWhole(graphics.get(), source, size)) return true;
     DebugTrace("drawpicture failes?");
     return OwnCopy(destination, source);

@@ -80,7 +80,7 @@ struct Action {
 /// A function or member function with the result `R`, whose arguments are converted as the types `P` say.
 template <class Target, class R, class... P>
 struct Typed {
-    static constexpr Conversion kConversions[] = {Parameter<P>::kConversion..., {Conversion::Integer}};
+    static constexpr Conversion kConversions[sizeof...(P) + 1] = {Parameter<P>::kConversion..., {Conversion::Integer}};
 
     static constexpr bool fits(const Signature& declared) {
         if (declared.count != sizeof...(P)) return false;
