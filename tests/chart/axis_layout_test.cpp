@@ -1,0 +1,146 @@
+#include "engine/chart/axis/label_map.h"
+#include "engine/chart/axis/label_overlap.h"
+#include "engine/chart/axis/mark.h"
+#include "engine/text/format/json_writer.h"
+#include "engine/text/objects/markup_table.h"
+#include "tests/chart/axis_fixture.h"
+
+namespace qlx::test {
+namespace {
+
+/// The labels have a fixed size, so that no expectation depends on a font.
+class AxisLayout : public AxisFixture {
+protected:
+    std::unique_ptr<Axis> scaledAxis(int side) {
+        auto axis = makeAxis(side, 200);
+        axis->setLinearScale(0, 100, 25);
+        axis->setLabelStyle()->setSize(30, 10);
+        axis->scaleFromData(0, 0);
+        return axis;
+    }
+
+    static std::pair<int, int> cornerOf(const TextBox& box) { return {box.getLeftX(), box.getTopY()}; }
+};
+
+TEST(LabelOverlap, HigherLevelsAndEarlierLabelsWin) {
+    constexpr int kUser = LabelClaim::kUnlevelled;
+    constexpr int kGone = LabelClaim::kRemoved;
+    const auto resolved = [](std::vector<int> levels) {
+        std::vector<LabelClaim> labels;  // each overlaps its two neighbours
+        for (int i = 0; i < countOf(levels); ++i) labels.push_back({{10 * i, 10 * i + 15}, levels[i]});
+        resolveLabelLevels(labels);
+        for (int i = 0; i < countOf(levels); ++i) levels[i] = labels[i].level;
+        return levels;
+    };
+    EXPECT_EQ(resolved({0, 0, 0, 0}), (std::vector{0, kGone, 0, kGone}));
+    EXPECT_EQ(resolved({0, 1, 0, 0}), (std::vector{kGone, 1, kGone, 0}));
+    EXPECT_EQ(resolved({5, kUser, kUser, 5}), (std::vector{kGone, kUser, kUser, kGone}));
+}
+
+TEST_F(AxisLayout, LabelsAndThicknessOnEverySide) {
+    const struct {
+        int side, thickness;
+        std::pair<int, int> middleLabel;
+    } cases[] = {{kSideBottom, 15, {135, 305}},
+                 {kSideTop, 14, {135, 286}},
+                 {kSideLeft, 34, {16, 195}},
+                 {kSideRight, 35, {55, 195}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(makeAxis(c.side)->getThickness(), 0);
+        const auto axis = scaledAxis(c.side);
+        axis->paintAxis();
+        EXPECT_EQ(axis->getThickness(), c.thickness);
+        ASSERT_TRUE(axis->findLabel(50)->box) << "measuring must keep the painted labels";
+        EXPECT_EQ(cornerOf(*axis->findLabel(50)->box), c.middleLabel);
+    }
+}
+
+TEST_F(AxisLayout, TitleTurnsWithTheAxisAndStandsBeyondTheLabels) {
+    const auto axis = scaledAxis(kSideLeft);
+    TextBox* title = axis->setTitle("T");
+    title->setSize(12, 40);
+    EXPECT_EQ(axis->getThickness(), 34 + 3 + 11);
+    EXPECT_EQ(title->getFontAngle(), 90);
+    EXPECT_EQ(cornerOf(*title), std::pair(2, 180));
+
+    axis->setTitlePos(8);
+    axis->paintAxis();
+    EXPECT_EQ(title->getFontAngle(), 0);
+    EXPECT_EQ(cornerOf(*title), std::pair(44, 100 - 3 - 6 - 39));
+}
+
+TEST_F(AxisLayout, LabelsGiveWayToMarksCrossingsAndTheEnd) {
+    const auto axis = scaledAxis(kSideBottom);
+    axis->addMark(52, 0xFF0000, "mark");
+    Mark* outside = axis->addMark(101, 0xFF0000, "outside");
+    axis->setCrossPositions(50, kNoCrossing);
+    axis->setLabelAlignment(5, 10);
+    axis->paintAxis();
+    Values painted;
+    for (const double position : axis->getTicks()) {
+        if (axis->findLabel(position)->box) painted.push_back(position);
+    }
+    EXPECT_EQ(painted, (Values{25, 75}));
+    EXPECT_EQ(cornerOf(*axis->findLabel(25)->box), std::pair(104, 301));
+    EXPECT_STREQ(outside->getImageCoor(), "");
+}
+
+TEST_F(AxisLayout, LabelTableFillsTheAxisInEveryDirection) {
+    for (const int side : {kSideBottom, kSideLeft}) {
+        for (const bool reversed : {false, true}) {
+            const auto axis = makeAxis(side, 120);
+            const char* const labels[] = {"A", "B", "C"};
+            axis->setLabels(labels);
+            axis->setReverse(reversed);
+            QlpMLTable* replaced = axis->makeLabelTable();
+            QlpMLTable* table = axis->makeLabelTable();
+            axis->paintAxis();
+
+            const bool vertical = axis->isVertical();
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(vertical ? table->getRowHeight(i) : table->getColWidth(i), 40);
+            EXPECT_STREQ(table->getCell(0, 0)->getText(), vertical != reversed ? "C" : "A");
+            EXPECT_EQ(replaced->getColCount(), table->getColCount());
+        }
+    }
+}
+
+TEST_F(AxisLayout, LabelTableKeepsDatesExact) {
+    const auto axis = makeAxis();
+    axis->setDateScale(date(2021, 5, 1, 7), date(2021, 5, 2, 7), kSecondsPerDay);
+    axis->makeLabelTable();
+    axis->paintAxis();
+    const std::string map = axis->getHTMLImageMap("u", "t={value|dd_hh_nn}");
+    EXPECT_NE(map.find("t=02_07_00"), map.npos) << map;
+}
+
+TEST_F(AxisLayout, ImageMaps) {
+    const auto axis = scaledAxis(kSideBottom);
+    EXPECT_STREQ(axis->getHTMLImageMap("u"), "");
+    axis->paintAxis();
+    const std::string labels = axis->getHTMLImageMap("u", "", "title='{label}'", 1, 2);
+    EXPECT_EQ(countAreas(labels), 5);
+    for (const char* part : {"136,307,165,316", "value=50&", "label=50", "title='50'"}) {
+        EXPECT_NE(labels.find(part), labels.npos) << part << " in " << labels;
+    }
+    EXPECT_STREQ(axis->getHTMLImageMap("{disable}"), "");
+
+    EXPECT_EQ(countAreas(axis->getAxisImageMap(0, 10, "u")), 1);
+    const std::string halves = axis->getAxisImageMap(2, 10, "u");
+    EXPECT_NE(halves.find("value=75&"), halves.npos) << halves;
+    EXPECT_NE(halves.find("coords=\"150,"), halves.npos) << halves;
+}
+
+TEST_F(AxisLayout, Model) {
+    const auto axis = makeAxis(kSideLeft, 250);
+    axis->setLinearScale(0, 10, 10, 5);
+    axis->setLabelStyle()->setSize(30, 10);
+    axis->addLabel(10, "top");
+    axis->scaleFromData(0, 0);
+    JsonWriter writer;
+    axis->writeAxisModel(writer);
+    EXPECT_EQ(writer.text(), R"({"x":50,"y":300,"l":250,"dir":4,"th":34,"st":3,"minV":0,"maxV":10,"minC":300,)"
+                             R"("maxC":50,"labels":{"0":["0",0],"5":["",5],"10":["top",null]}})");
+}
+
+}  // namespace
+}  // namespace qlx::test
