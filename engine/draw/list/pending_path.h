@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/draw/list/word_vector.h"
 
 namespace qlx {
 
@@ -13,10 +14,8 @@ class RecordBuffer;
 /// which is not drawn.
 class PendingPath {
 public:
-    bool empty() const { return coordinates_.empty(); }
-    bool endsAt(double x, double y) const {
-        return !empty() && coordinates_[coordinates_.size() - 2] == x && coordinates_.back() == y;
-    }
+    bool empty() const { return styles_.empty(); }
+    bool endsAt(double x, double y) const { return !empty() && endX_ == x && endY_ == y; }
 
     /// Begins an empty path with its lead-in segment, which takes the colour of the first segment added.
     void start(double x1, double y1, double x2, double y2, int width);
@@ -28,17 +27,21 @@ public:
     void clear();
 
 private:
-    static constexpr size_t kLeadInCoordinates = 4;
+    static constexpr size_t kWordsPerPoint = 4;
+    static constexpr size_t kLeadInWords = 2 * kWordsPerPoint;
 
     struct Style {
-        size_t firstCoordinate;
+        size_t firstWord;
         Color color;
         int width;
     };
 
+    void addPoint(double x, double y);
     void writeMultiLine(RecordBuffer& records) const;
 
-    std::vector<double> coordinates_;
+    WordVector points_;
+    double endX_ = 0;
+    double endY_ = 0;
     std::vector<Style> styles_;
 };
 

@@ -1,29 +1,33 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "engine/base/arrays.h"
 #include "engine/draw/list/record_format.h"
+#include "engine/draw/list/word_vector.h"
 
 namespace qlx {
+
+/// An array argument of doubles that are words already. Writing it empties them.
+struct EncodedDoubles {
+    WordVector& words;
+};
 
 /// Encodes arguments as words. Their number and types are checked against the record table when compiling.
 class WordWriter {
 public:
-    std::span<const uint32_t> words() const { return words_; }
-    void clear() { words_.clear(); }
+    std::span<const uint32_t> words() const { return words_.view(); }
+    void clear() { words_.truncate(0); }
 
     /// Appends `tag` (an opcode, a path item or a shape element) and the arguments of its layout.
     template <auto tag, class... Args>
     void append(const Args&... args) {
         static_assert(sizeof...(Args) == layoutOf(tag)->format.size(), "the arguments do not match the layout");
-        words_.push_back(uint32_t(tag));
+        words_.push(uint32_t(tag));
         [&]<size_t... index>(std::index_sequence<index...>) {
             (put<layoutOf(tag)->format[index]>(args), ...);
         }
@@ -31,16 +35,14 @@ public:
     }
 
 protected:
-    std::vector<uint32_t> words_;
+    WordVector words_;
 
 private:
     template <char letter, class T>
     void put(const T& value) {
         if constexpr (letter == 'd') {
             static_assert(std::is_same_v<T, double>);
-            const auto bits = std::bit_cast<uint64_t>(value);
-            words_.push_back(uint32_t(bits >> 32));
-            words_.push_back(uint32_t(bits));
+            words_.pushDouble(value);
         } else if constexpr (letter == 's') {
             putBytes(value);
         } else if constexpr (letter == 'D') {
@@ -49,12 +51,13 @@ private:
             putIntegers(value);
         } else {
             static_assert(std::is_integral_v<T> && std::is_same_v<T, bool> == (letter == 'b'));
-            words_.push_back(uint32_t(value));
+            words_.push(uint32_t(value));
         }
     }
 
     void putBytes(std::string_view bytes);
     void putDoubles(DoubleArray values);
+    void putDoubles(EncodedDoubles values);
     void putIntegers(IntArray values);
 };
 
@@ -78,11 +81,12 @@ public:
         if (sealed_) return;
         const size_t start = words_.size();
         try {
-            words_.push_back(0);
+            words_.push(0);
             append<opcode>(args...);
-            finishRecord(start, items);
+            words_.append(items);
+            words_[start] = uint32_t(words_.size() - start);
         } catch (...) {
-            words_.resize(start);
+            words_.truncate(start);
             throw;
         }
     }
@@ -93,8 +97,6 @@ public:
     bool isSealed() const { return sealed_; }
 
 private:
-    void finishRecord(size_t start, std::span<const uint32_t> items);
-
     bool sealed_ = false;
 };
 

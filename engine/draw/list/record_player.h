@@ -76,8 +76,8 @@ private:
             case kSetBgRoundedClip: return pass<kSetBgRoundedClip, &Bmp::roundCorners, &Vec::setBgRoundedClip>();
             case kSetBgDropShadow: return pass<kSetBgDropShadow, &Bmp::applyDropShadow, &Vec::setBgDropShadow>();
             case kLine: return pass<kLine, &Bmp::line, &Vec::line>();
-            case kPolyLine: return playPolyLine();
-            case kMultiLine: return playMultiLine();
+            case kPolyLine: return playPath<false>();
+            case kMultiLine: return playPath<true>();
             case kRoundedRect: return playRoundedRect();
             case kMultiRoundedRect: return playMultiRoundedRect();
             case kPolygon: return playPolygon();
@@ -131,23 +131,21 @@ private:
         }
     }
 
-    void playPolyLine() {
-        const auto [color, width, xy] = reader_.read<Opcode::kPolyLine>();
-        if (xy.len < 4) return;
-        leadIn(xy[0], xy[1], xy[2], xy[3], width);
-        for (int i = 4; i + 1 < xy.len; i += 2) {
-            call<&Bmp::lineSegment, &Vec::polylineSegment>(xy[i - 2], xy[i - 1], xy[i], xy[i + 1], color, width);
-        }
-    }
-
-    void playMultiLine() {
+    /// A PolyLine is a style, a count and bare points; a MultiLine tags each style and point. Either is read point
+    /// by point, because it may be very long.
+    template <bool tagged>
+    void playPath() {
         Color color = 0;
         int width = 1;
+        if constexpr (!tagged) {
+            std::tie(color, width) = reader_.read<PathItem::kStyle>();
+            reader_.word();
+        }
         int points = 0;
         double lastX = 0;
         double lastY = 0;
         while (reader_.wordsLeft() > 0) {
-            if (PathItem(reader_.word()) == PathItem::kStyle) {
+            if (tagged && PathItem(reader_.word()) == PathItem::kStyle) {
                 std::tie(color, width) = reader_.read<PathItem::kStyle>();
                 continue;
             }

@@ -45,15 +45,7 @@ DoubleArray RecordReader::numbers(bool scaled) {
     const size_t declared = word();
     std::vector<double>& values = decoded_[arraysDecoded_++ % 2];
     values.resize(std::min(declared, wordsLeft() / 2));
-    const uint32_t* in = words_.data() + position_;
-    for (double& value : values) {
-        value = std::bit_cast<double>(uint64_t(in[0]) << 32 | in[1]);
-        in += 2;
-    }
-    position_ += 2 * values.size();
-    if (scaled && scale_.isActive()) {
-        for (double& value : values) value = scale_.coordinate(value);
-    }
+    for (double& value : values) value = scaled ? scale_.coordinate(number()) : number();
     return values;
 }
 

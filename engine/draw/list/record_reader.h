@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/base/color.h"
 #include "engine/draw/list/pixel_scale.h"
 #include "engine/draw/list/record_format.h"
+#include "engine/draw/list/word_vector.h"
 
 namespace qlx {
 
@@ -46,8 +46,8 @@ public:
 
     uint32_t word() { return position_ < end_ ? words_[position_++] : 0; }
     double number() {
-        const uint64_t high = word();
-        return std::bit_cast<double>(high << 32 | word());
+        const uint32_t high = word();
+        return doubleFrom(high, word());
     }
     std::string bytes();
     IntArray integers();

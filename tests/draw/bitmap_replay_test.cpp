@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/shading.h"
+#include "engine/raster/draw_bmp.h"
+
+namespace qlx {
+namespace {
+
+constexpr Color kRed = 0xFF0000;
+constexpr Color kBlue = 0x0000FF;
+constexpr Color kWhite = 0xFFFFFF;
+
+Ref<DrawArea> surfaceOf(int width, int height, Color background = kWhite) {
+    Ref<DrawArea> surface = DrawArea::create();
+    surface->setSize(width, height, background);
+    return surface;
+}
+
+/// A surface with lazy colours and a symbol, on which seeded random shapes are drawn.
+class RandomDrawing {
+public:
+    explicit RandomDrawing(const char* options) {
+        area->setOutputOptions(options);
+        symbol_->circle(3, 3, 3, 3, kBlue, 0x40FF0000);
+        const Color gradient = area->linearGradientColor(0, 0, 60, 40, kRed, kBlue);
+        colors_ = {kRed, 0x8000C000, gradient, area->adjustBrightness(gradient, 0.6), area->getARGBColor(goldColor())};
+    }
+
+    void draw(unsigned seed, bool renderOnTheWay) {
+        random_.seed(seed);
+        for (int i = 0; i < 12; ++i) {
+            drawOne();
+            if (!renderOnTheWay) continue;
+            area->getPixels();
+        }
+    }
+
+    std::vector<int> pixels() { return area->getPixels().toVector(); }
+
+    Ref<DrawArea> area = surfaceOf(60, 40);
+
+private:
+    int below(int limit) { return int(random_() % unsigned(limit)); }
+
+    void drawOne() {
+        const int x = below(60);
+        const int y = below(40);
+        const int size = below(20) + 1;
+        const Color color = colors_[size_t(below(int(colors_.size())))];
+        switch (below(6)) {
+            case 0: return area->line(x + 0.3, y, x + size, y + 9, color, size % 3 + 1);
+            case 1: return area->rect(x, y, x + size, y + 5, kBlue, color);
+            case 2: return area->circle(x, y, size, 7, kTransparent, color);
+            case 3: return area->merge(symbol_.get(), x, y, kCenter, size);
+            case 4: return area->setClipRect(x / 4, y / 4, 59 - size, 39);
+            default: area->lineTo(x, y, x + size, y, color, 2); return area->lineTo(x + size, y, x, y + 9, color, 2);
+        }
+    }
+
+    Ref<DrawArea> symbol_ = surfaceOf(7, 7, kTransparent);
+    std::vector<Color> colors_;
+    std::mt19937 random_;
+};
+
+TEST(BitmapReplay, IncrementalRolledBackAndFreshReplaysAgree) {
+    for (unsigned seed = 0; seed < 120; seed += 3) {
+        const char* options = seed % 2 ? "dpi=144" : "";
+        RandomDrawing stepwise(options);
+        RandomDrawing atOnce(options);
+        RandomDrawing withoutLayer(options);
+        for (RandomDrawing* drawing : {&stepwise, &atOnce, &withoutLayer}) {
+            drawing->draw(seed, drawing == &stepwise);
+            drawing->area->initDynamicLayer();
+            if (drawing != &withoutLayer) drawing->draw(seed + 1, drawing == &stepwise);
+            drawing->area->removeDynamicLayer();
+            drawing->draw(seed + 2, drawing == &stepwise);
+        }
+        EXPECT_EQ(stepwise.pixels(), atOnce.pixels()) << seed;
+        EXPECT_EQ(atOnce.pixels(), withoutLayer.pixels()) << seed;
+    }
+}
+
+TEST(BitmapReplay, OptionsChooseTheScale) {
+    const std::pair<const char*, int> cases[] = {{"dpi=192", 600}, {"dpi=48;bmpscale=3", 450}, {"dpi=-1", 300},
+                                                 {"dpi=nan", 300}, {"bmpscale=300", 300},      {"", 300}};
+    const Ref<DrawArea> area = surfaceOf(300, 300);
+    for (const auto& [options, width] : cases) {
+        area->setOutputOptions(options);
+        EXPECT_EQ(area->getRenderer().getWidth(), width) << options;
+    }
+}
+
+TEST(BitmapReplay, ScaledFlipsAndTurnsMoveWholePixels) {
+    constexpr int kLinearFilter = 1;
+    for (const char* options : {"dpi=192", "dpi=120"}) {
+        const Ref<DrawArea> area = surfaceOf(21, 11);
+        area->setOutputOptions(options);
+        area->line(1, 2, 15, 9, kRed, 2);
+        std::vector<int> expected = area->getPixels().toVector();
+        area->rotate(180, kWhite, -1, -1, kLinearFilter);
+        std::ranges::reverse(expected);
+        EXPECT_EQ(area->getPixels().toVector(), expected) << options;
+        area->hFlip();
+        area->vFlip();
+        std::ranges::reverse(expected);
+        EXPECT_EQ(area->getPixels().toVector(), expected) << options;
+    }
+}
+
+TEST(BitmapReplay, ScalesPatternsAndPixelBlocks) {
+    const Ref<DrawArea> area = surfaceOf(16, 2);
+    const int stripes[] = {int(kRed), int(kRed), int(kRed), int(kBlue), int(kBlue), int(kBlue)};
+    area->setBgColor(area->patternColor(stripes, 1));
+    area->drawBitmap(IntArray(stripes + 3, 3), 3, 13, 1);
+    area->setOutputOptions("bmpscale=3");
+    EXPECT_EQ(area->getPixel(4, 0), kRed);
+    EXPECT_EQ(area->getPixel(13, 0), kBlue);
+    EXPECT_EQ(area->getPixel(22, 0), kRed);
+    EXPECT_EQ(area->getPixel(40, 2), kRed);
+    EXPECT_EQ(area->getPixel(40, 3), kBlue);
+}
+
+TEST(BitmapReplay, SymbolMayBeOutputAtAnotherScaleBetweenMerges) {
+    const Ref<DrawArea> symbol = surfaceOf(2, 2, kRed);
+    const Ref<DrawArea> area = surfaceOf(8, 2);
+    area->merge(symbol.get(), 0, 0, kTopLeft, 0);
+    area->getPixels();
+    symbol->setOutputOptions("dpi=384");
+    symbol->getPixels();
+    area->merge(symbol.get(), 4, 0, kTopLeft, 0);
+    EXPECT_EQ(area->getPixel(5, 1), kRed);
+    EXPECT_EQ(area->getPixel(6, 1), kWhite);
+}
+
+TEST(BitmapReplay, SurfacesThatDrawEachOtherEndAndAreFreed) {
+    Ref<DrawArea> first = surfaceOf(4, 4, kRed);
+    Ref<DrawArea> second = surfaceOf(4, 4, kBlue);
+    first->merge(second.get(), 2, 0, kTopLeft, 0);
+    second->merge(first.get(), 0, 2, kTopLeft, 0);
+    second->merge(second.get(), 3, 3, kTopLeft, 0);
+    EXPECT_EQ(first->getPixel(2, 0), kBlue);
+    EXPECT_FALSE(first->outSVG().empty());
+    const Watch<DrawArea> watched(first.get());
+    first.reset();
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(second->outSVG().empty());
+}
+
+}  // namespace
+}  // namespace qlx
