@@ -48,15 +48,54 @@ void GlyphPainter::draw(Canvas& canvas, const GlyphRecord& record, int x, int y,
         const std::uint8_t* bytes = glyph.bitmap.data() + static_cast<ptrdiff_t>(row - top) * glyph.rowBytes;
         if (shift > 0) bytes = shiftRow(bytes, glyph.pixelWidth(), shift);
         bytes += (box.left - left) * glyph.bytesPerPixel();
-        for (int at = box.left; at <= box.right; ++at, bytes += glyph.bytesPerPixel()) {
-            if (glyph.mode == GlyphMode::kSubpixelColor) {
-                drawPixel(canvas, at, row, ink, {bytes[0], bytes[1], bytes[2]});
-                continue;
-            }
-            const int grey =
-                glyph.mode == GlyphMode::kGrey ? bytes[0] : ((bytes[1] + 1) * 3 + (bytes[0] + bytes[2]) * 2) / 7;
-            drawPixel(canvas, at, row, ink, {grey, grey, grey});
+        const Row target{box.left, box.right, row};
+        switch (glyph.mode) {
+            case GlyphMode::kGrey: drawRow<GlyphMode::kGrey>(canvas, target, bytes, ink); break;
+            case GlyphMode::kSubpixelGrey: drawRow<GlyphMode::kSubpixelGrey>(canvas, target, bytes, ink); break;
+            case GlyphMode::kSubpixelColor: drawRow<GlyphMode::kSubpixelColor>(canvas, target, bytes, ink); break;
         }
+    }
+}
+
+template <GlyphMode kMode>
+GlyphPainter::Coverage GlyphPainter::takeCoverage(const std::uint8_t*& bytes) {
+    const std::uint8_t* pixel = bytes;
+    bytes += kMode == GlyphMode::kGrey ? 1 : kSubpixels;
+    if (kMode == GlyphMode::kSubpixelColor) return {pixel[0], pixel[1], pixel[2]};
+    const int grey = kMode == GlyphMode::kGrey ? pixel[0] : ((pixel[1] + 1) * 3 + (pixel[0] + pixel[2]) * 2) / 7;
+    return {grey, grey, grey};
+}
+
+// Nearly all text is of a plain colour on an opaque ground. That case of `blend` is spelled out here, with all that
+// depends on the colour alone taken out of the loop.
+template <GlyphMode kMode>
+void GlyphPainter::drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, const Ink& ink) const {
+    const bool plain = ink.isPlain();
+    const Color color = ink.color();
+    const unsigned opacity = opacityOf(color);
+    const unsigned overRed = toLinear_[redOf(color)];
+    const unsigned overGreen = toLinear_[greenOf(color)];
+    const unsigned overBlue = toLinear_[blueOf(color)];
+    const auto mix = [this](int under, unsigned over, unsigned cover) {
+        return fromLinear_[(toLinear_[under] * (255 - cover) + over * cover) / 255];
+    };
+
+    Color* pixel = &canvas.bitmap().at(row.left, row.y);
+    for (int x = row.left; x <= row.right; ++x, ++pixel) {
+        const Coverage coverage = takeCoverage<kMode>(bytes);
+        if ((coverage.red | coverage.green | coverage.blue) == 0) continue;
+        const Color old = *pixel;
+        if (!plain || !isOpaque(old)) [[unlikely]] {
+            drawPixel(canvas, x, row.y, ink, coverage);
+            continue;
+        }
+        const unsigned red = coverage.red * opacity / 255;
+        const unsigned green = coverage.green * opacity / 255;
+        const unsigned blue = coverage.blue * opacity / 255;
+        const bool covered = (blue + 2 * (green + 1) + red) / 4 == 255;
+        *pixel = covered ? color
+                         : packColor(0, mix(redOf(old), overRed, red), mix(greenOf(old), overGreen, green),
+                                     mix(blueOf(old), overBlue, blue));
     }
 }
 
@@ -66,8 +105,7 @@ const std::uint8_t* GlyphPainter::shiftRow(const std::uint8_t* bytes, int width,
     return shiftedRow_.data();
 }
 
-inline void GlyphPainter::drawPixel(Canvas& canvas, int x, int y, const Ink& ink, Coverage coverage) const {
-    if ((coverage.red | coverage.green | coverage.blue) == 0) return;
+void GlyphPainter::drawPixel(Canvas& canvas, int x, int y, const Ink& ink, Coverage coverage) const {
     const Color color = ink.at(x, y);
     if (isClear(color)) return;
     Color& pixel = canvas.bitmap().at(x, y);

@@ -8,7 +8,8 @@
 
 namespace qlx {
 struct GlyphRecord;
-}
+enum class GlyphMode;
+}  // namespace qlx
 
 namespace qlx::raster {
 
@@ -31,6 +32,18 @@ private:
         int blue;
     };
 
+    /// Pixels inside the clip; both ends are included.
+    struct Row {
+        int left;
+        int right;
+        int y;
+    };
+
+    /// Reads one pixel of a glyph bitmap and moves past it.
+    template <GlyphMode kMode>
+    static Coverage takeCoverage(const std::uint8_t*& bytes);
+    template <GlyphMode kMode>
+    void drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, const Ink& ink) const;
     /// A row of subpixels moved right by one or two, and so one pixel longer. Valid until the next call.
     const std::uint8_t* shiftRow(const std::uint8_t* bytes, int width, int shift);
     void drawPixel(Canvas& canvas, int x, int y, const Ink& ink, Coverage coverage) const;

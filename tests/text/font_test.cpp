@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/base/font_lock.h"
+#include "engine/base/glyph_container.h"
+#include "engine/base/recent_failures.h"
+#include "engine/base/resources.h"
+#include "engine/base/text_anti_alias.h"
+#include "engine/text/font/fallback_fonts.h"
+#include "engine/text/font/font_directories.h"
+#include "engine/text/font/font_driver.h"
+#include "engine/text/font/font_locator.h"
+#include "engine/text/font/font_spec.h"
+#include "engine/text/font/glyph_bitmap.h"
+#include "tests/support/files.h"
+
+namespace qlx {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string fontFolder() {
+    return std::string(orEmpty(std::getenv("FONTPATH"))) + "/";
+}
+
+std::string logOf(const char* font) {
+    char log[kTestFontBufferSize];
+    EXPECT_TRUE(testFont(font, 0, 8, 8, 0, log));
+    return log;
+}
+
+class Fonts : public testing::Test {
+protected:
+    static FontFacePtr open(const std::string& spec, double points = 10) {
+        return fontDriver().openFont(spec, 0, {points});
+    }
+
+    FontLock lock_;
+};
+
+TEST(FontSpec, SplitsNameIndexAndStyle) {
+    EXPECT_THAT(parseFontSpec(" a.ttc|0x2 Bold\tITALIC ", 7), FieldsAre("a.ttc", 2, kFontBold | kFontItalic));
+    EXPECT_THAT(parseFontSpec("a.ttf  bold", 7), FieldsAre("a.ttf ", 7, kFontBold));
+    EXPECT_THAT(parseFontSpec("a.ttf bold x", 7), FieldsAre("a.ttf bold x", 7, 0));
+    EXPECT_THAT(parseFontSpec("a.ttc|2 bold x", 7), FieldsAre("a.ttc", 2, 0));
+    EXPECT_THAT(parseFontSpec("bold", 7), FieldsAre("bold", 7, 0));
+    EXPECT_THAT(parseFontSpec(" ", 7), FieldsAre("arial.ttf", 0, 0));
+}
+
+TEST(FontDirectories, FollowSearchPathAndEnvironment) {
+    FontEnvironment environment{.systemRoot = "C:\\Windows", .windowsDirectory = "c:\\windows"};
+    EXPECT_THAT(makeFontDirectories("a;%PATH%:c:\\mine", environment).searched,
+                ElementsAre("a/", "", "C:\\Windows/fonts/", "c:\\mine/"));
+    EXPECT_THAT(makeFontDirectories("a\\;;b", environment), FieldsAre(ElementsAre("a\\", "b/"), ElementsAre()));
+    environment.fontPath = "f";
+    EXPECT_THAT(makeFontDirectories("", environment),
+                FieldsAre(ElementsAre("f/", ""), ElementsAre("C:\\Windows/fonts/")));
+}
+
+TEST(FallbackFonts, StartWithTheScriptOfTheLocale) {
+    EXPECT_THAT(makeFallbackFontList("ja-JP", kFontBold),
+                StartsWith("yugothb.ttc|1;?meiryob.ttc|2;?msgothic.ttc|2 Bold;msyhbd.ttc|1;"));
+    EXPECT_THAT(makeFallbackFontList("zh-CN", 0), StartsWith("msyh.ttc"));
+    EXPECT_THAT(makeFallbackFontList("zh", 0), StartsWith("msjh.ttc"));
+    EXPECT_THAT(makeFallbackFontList("", kFontItalic), EndsWith("?gulim.ttc;tahoma.ttf Italic"));
+}
+
+TEST(RecentFailures, LastTenSeconds) {
+    using namespace std::chrono_literals;
+    const RecentFailures::Clock::time_point start;
+    RecentFailures failures;
+    failures.add("a", 0, start);
+    EXPECT_FALSE(failures.contains("a", 1, start));
+    EXPECT_TRUE(failures.contains("a", 0, start + 9s));
+    EXPECT_FALSE(failures.contains("a", 0, start + 10s));
+}
+
+TEST(GlyphBitmap, FinishingSteps) {
+    FontGlyph glyph{.rowBytes = 3, .rows = 1, .bitmap = {200, 100, 0}};
+    emboldenBitmap(glyph);
+    EXPECT_THAT(glyph.bitmap, ElementsAre(200, 255, 100, 0));
+    darkenSmallGlyph(glyph, 19);
+    darkenSmallGlyph(glyph, 10);
+    EXPECT_THAT(glyph.bitmap, ElementsAre(231, 255, 115, 0));
+
+    glyph = {.top = 2, .rowBytes = 1, .rows = 4, .bitmap = {1, 2, 3, 4}};
+    shearBitmap(glyph);
+    EXPECT_THAT(glyph.bitmap, ElementsAre(0, 0, 1, 0, 2, 0, 0, 3, 0, 0, 4, 0));
+    EXPECT_EQ(glyph.left, -1);
+
+    glyph = {.rowBytes = 3, .rows = 1, .mode = GlyphMode::kSubpixelColor, .bitmap = {255, 255, 255}};
+    filterSubpixels(glyph);
+    EXPECT_THAT(glyph.bitmap, ElementsAre(0, 0, 96, 160, 255, 160, 96, 0, 0));
+    EXPECT_EQ(glyph.left, -1);
+}
+
+TEST_F(Fonts, SizesAndStyles) {
+    EXPECT_EQ(open("arial.ttf", 10)->getPixelSize(), 13);
+    EXPECT_EQ(open("arial.ttf", 9)->sizedFor(1.5)->getPixelSize(), 18);
+    EXPECT_EQ(open("arial.ttf", 9)->getFaceId(), open("ARIAL.TTF", 20)->getFaceId());
+    EXPECT_NE(open("arial.ttf")->getFaceId(), open("cour.ttf")->getFaceId());
+
+    const FontFacePtr face = open("arialbd.ttf bold italic");
+    EXPECT_TRUE(face->isBold() && !face->isSyntheticBold());
+    EXPECT_TRUE(face->isItalic() && face->isSyntheticItalic());
+    EXPECT_EQ(face->getPostscriptName(), "LiberationSans-Bold");
+}
+
+TEST_F(Fonts, RenderInEveryMode) {
+    // Liberation Mono advances by 1229/2048 of 13 pixels.
+    const FontFacePtr face = open("cour.ttf");
+    EXPECT_THAT(face->getGlyph(u'o', kNoAntiAlias)->bitmap, testing::Each(testing::AnyOf(0, 255)));
+    EXPECT_EQ(face->getGlyph(u'o', kAntiAlias)->advanceX, 8);
+    EXPECT_EQ(face->getGlyph(u'o', kClearTypeMono)->mode, GlyphMode::kSubpixelGrey);
+    EXPECT_EQ(face->getGlyph(u'o', kClearTypeColor)->mode, GlyphMode::kSubpixelColor);
+    EXPECT_NEAR(face->getGlyph(u'o', kClearTypeColor)->advanceX, 7.801, 0.001);
+
+    constexpr char16_t kUnassigned = 0x0378;
+    EXPECT_EQ(face->getGlyph(kUnassigned, kAntiAlias), nullptr);
+    EXPECT_EQ(face->glyphFor(kUnassigned, kAntiAlias), face->getGlyph(0, kAntiAlias));
+
+    const std::weak_ptr<const FontGlyph> large = open("cour.ttf", 1000)->getGlyph(u'o', kAntiAlias);
+    EXPECT_TRUE(large.expired());
+}
+
+TEST_F(Fonts, ListsTryAlternativesOnlyAfterAFailure) {
+    EXPECT_EQ(open("none.ttf;?cour.ttf;?times.ttf")->getFamilyName(), "Liberation Mono");
+    EXPECT_EQ(open("none.ttf;?neither.ttf")->getFamilyName(), "Liberation Sans");
+    EXPECT_EQ(open("none.ttf")->getFamilyName(), "Liberation Sans");
+
+    // The small font has only the letters A to D.
+    const std::string small = test::sourcePath("fuzz/cases/font_file/true_type.ttf");
+    const FontFacePtr list = open(small + ";?cour.ttf;times.ttf");
+    EXPECT_EQ(list->getGlyph(u'A', kAntiAlias)->face->getFilePath(), small);
+    EXPECT_EQ(list->sizedFor(2)->getGlyph(u'z', kAntiAlias)->face->getFamilyName(), "Liberation Serif");
+}
+
+TEST_F(Fonts, OpenResourcesAndFilesWithAnyName) {
+    const std::string bytes = test::readWholeFile(fontFolder() + "times.ttf");
+    setResourceGlobal("serif", MemBlock(bytes.data(), static_cast<int>(bytes.size())));
+    EXPECT_EQ(open("@/serif")->getFamilyName(), "Liberation Serif");
+    setResourceGlobal("serif", MemBlock());
+    EXPECT_EQ(logOf("@/serif"), "Error opening global resource @/serif\n");
+
+    const test::TemporaryFile file("\u5B57.ttf");
+    file.write(bytes);
+    EXPECT_EQ(logOf(file.name()), std::string("Successfully opened ") + file.name() + "\n");
+    file.write(bytes.substr(0, 100));
+    EXPECT_THAT(logOf(file.name()), StartsWith(std::string("Error loading ") + file.name() + "[FT err code = "));
+}
+
+TEST_F(Fonts, InstalledOnesBecomeResourcesOrAreFoundAsFiles) {
+    const FontFacePtr bold = open("Liberation Serif bold");
+    EXPECT_EQ(bold->getPostscriptName(), "LiberationSerif-Bold");
+    EXPECT_FALSE(bold->isSyntheticBold());
+    ASSERT_THAT(bold->getFilePath(), StartsWith("@/_OSFont_"));
+    EXPECT_FALSE(loadResourceData(resourceIdOf(bold->getFilePath().c_str())).empty());
+
+    FontLocator locator({.system = {fontFolder()}});
+    EXPECT_EQ(locator.search({"Liberation Mono", 0, kFontItalic}).found.name, fontFolder() + "couri.ttf");
+
+    const FontFacePtr member = open("WenQuanYi Micro Hei Mono");
+    EXPECT_EQ(member->getFaceIndex(), 1);
+    EXPECT_EQ(member->getFilePath(), open("WenQuanYi Micro Hei")->getFilePath());
+}
+
+TEST(TestFont, LogsEveryAttemptInOrder) {
+    EXPECT_EQ(logOf("Liberation Serif italic"),
+              "Trying to get font handle: Successful\nFont opened as \"[FT] Liberation Serif Italic\"\n"
+              "Successfully opened as OS font: [FT] Liberation Serif Italic\n");
+    const std::string log = logOf("none.ttf");
+    EXPECT_THAT(log, StartsWith("Searching for " + fontFolder() + "none.ttf - "));
+    EXPECT_THAT(log, HasSubstr(" [err code = 2]\nSearching for none.ttf - "));
+    EXPECT_THAT(log, EndsWith("Trying to get font handle: Failed\nFailed to open as OS font\n"));
+
+    char small[5];
+    EXPECT_TRUE(testFontFace("none.ttf", 0, small, sizeof small));
+    EXPECT_STREQ(small, "Sear");
+    EXPECT_FALSE(testFontFace("none.ttf", 0, small, 0));
+}
+
+TEST_F(Fonts, ScaledCopiesSnapPositionsAndRenderAgain) {
+    const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+    for (const double x : {10.02, 10.25, 10.48}) glyphs->records().push_back({.underline = 1, .x = x});
+    glyphs->record(0).setFace(open("cour.ttf", 9));
+    glyphs->record(0).setDisplayCharacter(u'a', true);
+
+    const Ref<GlyphContainer> copy = glyphs->scaledCopy(2, -5, 99);
+    ASSERT_EQ(copy->size(), 3);
+    EXPECT_EQ(copy->record(0).x, 20);
+    EXPECT_NEAR(copy->record(1).x, 20.5, 1e-6);
+    EXPECT_EQ(copy->record(2).x, 21);
+    EXPECT_EQ(copy->record(2).underline, 2);
+    EXPECT_EQ(copy->record(0).glyph, open("cour.ttf", 18)->getGlyph(u'a', 0));
+}
+
+}  // namespace
+}  // namespace qlx

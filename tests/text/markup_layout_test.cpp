@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <thread>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/encoding.h"
+#include "engine/base/font_lock.h"
+#include "engine/base/shape.h"
+#include "engine/base/text_anti_alias.h"
+#include "engine/base/ttf_text.h"
+#include "engine/text/markup/create_text.h"
+#include "engine/text/markup/line_piece.h"
+
+// Liberation Mono at 15 points is 20 pixels to the em. By its tables each character is then 12 pixels wide, and a line
+// is 23 high, of which 6 lie below the baseline.
+
+namespace qlx {
+namespace {
+
+using Size = std::pair<int, int>;
+using Rectangle = std::array<int, 4>;
+
+constexpr TextRequest kMono = {.fontName = "cour.ttf", .fontHeight = 15, .antiAliasMode = kAntiAlias};
+constexpr Color kRed = 0xFF0000;
+constexpr Color kBlue = 0x0000FF;
+constexpr int kSide = 200;
+
+Ref<DrawArea> blankArea() {
+    Ref<DrawArea> area = DrawArea::create();
+    area->setSize(kSide, kSide);
+    return area;
+}
+
+class MarkupLayout : public testing::Test {
+protected:
+    std::unique_ptr<TTFText> make(const std::string& markup, const TextRequest& request = kMono) {
+        return createTTFTextUtf8(*area_, markup.c_str(), request);
+    }
+
+    Size sizeOf(const std::string& markup, const TextRequest& request = kMono) {
+        const auto text = make(markup, request);
+        return {text->getWidth(), text->getHeight()};
+    }
+
+    /// The characters of the first line in visual order.
+    std::u16string firstLine(std::u16string_view markup, LayoutLimits limits) {
+        const FontLock lock;
+        SpanStyleStack styles{{.fontName = kMono.fontName, .fontSize = {15}, .antiAlias = kAntiAlias}};
+        const GlyphRun run = buildGlyphRun(markup, styles, TextDirection::kAutomatic, *area_);
+        std::u16string shown;
+        for (const auto& record : fitLinePiece(run, 0, limits, false).records) shown += record.shownCharacter();
+        return shown;
+    }
+
+    void draw(const std::string& markup, int x, int y, int alignment = kTopLeft, const TextRequest& request = kMono) {
+        area_ = blankArea();
+        make(markup, request)->draw(x, y, 0, alignment);
+    }
+
+    /// Left, top, right and bottom of the pixels that have exactly this colour.
+    Rectangle boundsOf(Color color) {
+        Rectangle bounds = {INT_MAX, INT_MAX, -1, -1};
+        const IntArray pixels = area_->getPixels();
+        for (int i = 0; i < kSide * kSide; ++i) {
+            if (static_cast<Color>(pixels[i]) != color) continue;
+            const int x = i % kSide;
+            const int y = i / kSide;
+            bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x), std::max(bounds[3], y)};
+        }
+        return bounds;
+    }
+
+    Ref<DrawArea> area_ = blankArea();
+};
+
+TEST_F(MarkupLayout, Measures) {
+    const std::pair<const char*, Size> cases[] = {
+        {"abc", {36, 23}},
+        {"", {12, 23}},
+        {"\n", {12, 46}},
+        {"a<<*b", {48, 23}},
+        {"x<*/*>ignored", {12, 23}},
+        {"<*color=ff*>", {0, 0}},
+        {"<*size=0*>abc", {0, 0}},
+        {"a<*advance=10*>b", {34, 23}},
+        {"abc<*advanceto=10*>d", {48, 23}},
+        {"abcd\na<*block*>b<*/*><*advanceto=100*>c", {112, 46}},
+        {"<*block,margin=1 2 3 4*>a<*/*>", {15, 30}},
+        {"<*block,linespacing=2*>a\nb<*/*>", {12, 69}},
+        {"<*block,maxwidth=70*>aa bb cc<*/*>", {60, 46}},
+        {"<*block,maxwidth=70,truncate=2*>aaaa bbbb cccc<*/*>", {60, 46}},
+        {"<*block,truncate=1*>a\nb<*/*>", {12, 46}},
+        {"<*block,width=100,height=20,angle=90*>a<*/*>", {20, 100}},
+        {"<*block,size=100,angle=45*>a<*/*>", {142, 142}},
+        {"<*img=@square*>", {7, 7}},
+        {"<*img=@circle,height=10*>", {11, 11}},
+        {"a<*img=missing.png,width=5,height=30*>", {17, 36}},
+        {"<*img=@@0*>", {1, 1}},
+    };
+    for (const auto& [markup, size] : cases) EXPECT_EQ(sizeOf(markup), size) << markup;
+}
+
+TEST_F(MarkupLayout, MeasuresVerticalTextAndInk) {
+    TextRequest request = kMono;
+    request.vertical = true;
+    EXPECT_EQ(sizeOf("abc", request).second, 3 * 23);
+    EXPECT_EQ(sizeOf("<*color=ff*>", request), Size(0, 0));
+
+    // Capitals are 1349/2048 of an em high, and the hinting rounds.
+    request = kMono;
+    request.layoutMode = kLayoutAllByInk;
+    EXPECT_NEAR(sizeOf("H", request).second, 13.2, 1);
+    EXPECT_EQ(sizeOf("<*color=ff*>", request), Size(0, 0));
+}
+
+TEST_F(MarkupLayout, BreaksAndTruncatesLines) {
+    EXPECT_EQ(firstLine(u"aa  bb cc", {0, 60}), u"aa");
+    EXPECT_EQ(firstLine(u"abcdefg", {0, 40}), u"abc");
+    EXPECT_EQ(firstLine(u"abcdefg", {0, 1}), u"a");
+    EXPECT_EQ(firstLine(u"abcdefg", {12, 60}), u"");
+    EXPECT_EQ(firstLine(u"abc defg", {0, 72, 1}), u"abc...");
+    EXPECT_EQ(firstLine(u"abcdefg", {0, 30, 1}), u"a");
+    EXPECT_EQ(firstLine(u"\u05D0(12)\u05D1", {}), u"\u05D1(12)\u05D0");
+    EXPECT_EQ(firstLine(u"\u05D0\u05D1<*size=60*>\u05D2<*size=15*>\u05D3\u05D4\u05D5\u05D6", {0, 110, 1}),
+              u"...\u05D2\u05D1\u05D0");
+}
+
+TEST_F(MarkupLayout, LayingOutAgainStartsFromTheWholeText) {
+    const auto text = make("aaaa bbbb cccc");
+    EXPECT_TRUE(text->layout(0, 70, 1));
+    EXPECT_TRUE(text->layout(0, 70, 0));
+    EXPECT_EQ(text->getHeight(), 0);
+    EXPECT_FALSE(text->layout(0, 70, 3));
+    EXPECT_EQ(Size(text->getWidth(), text->getHeight()), Size(48, 69));
+    EXPECT_EQ(text->getLineHeight(), 23);
+    EXPECT_FALSE(text->layout(0, 0, 1));
+    EXPECT_EQ(text->getWidth(), 14 * 12);
+}
+
+TEST_F(MarkupLayout, PlacesItemsWhereItDrawsThem) {
+    const std::pair<const char*, Rectangle> cases[] = {
+        {"a<*bgcolor=ff0000*>  ", {22, 20, 45, 42}},
+        {"<*block,width=100,halign=right*><*bgcolor=ff0000*> ", {98, 20, 109, 42}},
+        {"<*block,halign=center*>abc\n<*bgcolor=ff0000*> ", {22, 43, 33, 65}},
+        {"<*block,height=63,valign=absmiddle*><*bgcolor=ff0000*> ", {10, 40, 21, 62}},
+        {"<*block,rtl=1*><*block,bgcolor=ff0000*> <*/*>abc", {46, 20, 57, 42}},
+        {"<*block,margin=5,bgcolor=ff0000*> ", {10, 20, 31, 52}},
+        {"<*block,width=40,height=10,angle=90,bgcolor=ff0000*> ", {10, 20, 19, 59}},
+        {"a<*img=@square,size=9,color=ff0000*>", {22, 28, 30, 36}},
+        {"<*color=ff0000,underline=1*>  ", {10, 38, 33, 38}},
+    };
+    for (const auto& [markup, bounds] : cases) {
+        draw(markup, 10, 20);
+        EXPECT_EQ(boundsOf(kRed), bounds) << markup;
+    }
+
+    draw("abcde\n<*bgcolor=ff0000*> ", 100, 100, kBottomRight);
+    EXPECT_EQ(boundsOf(kRed), (Rectangle{89, 78, 100, 100}));
+
+    TextRequest vertical = kMono;
+    vertical.vertical = true;
+    draw("a<*bgcolor=ff0000*>  ", 10, 20, kTopLeft, vertical);
+    EXPECT_EQ(boundsOf(kRed), (Rectangle{10, 43, 21, 88}));
+}
+
+TEST_F(MarkupLayout, OutlivesItsSurfaceAndItsShapes) {
+    struct Block : Shape {
+        int getWidth() const override { return 4; }
+        int getHeight() const override { return 3; }
+        void paint(DrawArea* area, int x, int y) override { area->rect(x, y, x + 3, y + 2, kBlue, kBlue); }
+    };
+    area_->addShape(std::make_unique<Block>());
+    const auto text = make("<*img=@@0*><*img=@star,color=ff0000*>a");
+    text->draw(0, 0, 0);
+    EXPECT_EQ(boundsOf(kBlue), (Rectangle{0, 14, 3, 16}));
+
+    area_ = blankArea();
+    text->draw(0, 0, 0);
+    text->drawOn(area_.get(), 0, 0, 0);
+    EXPECT_EQ(boundsOf(kBlue)[2], -1);
+}
+
+TEST_F(MarkupLayout, SurvivesDeepNestingAndLongTexts) {
+    constexpr int kCount = 100'000;
+    std::string opened;
+    std::string closed;
+    for (int i = 0; i < kCount; ++i) {
+        opened += "<*block*>";
+        closed += "<*/*>";
+    }
+    EXPECT_EQ(sizeOf(opened + "a" + closed + "b"), Size(24, 23));
+    EXPECT_EQ(sizeOf("<*block,maxwidth=1*>" + std::string(kCount, 'a')), Size(12, 23 * kCount));
+}
+
+TEST(MarkupThreads, DrawTheSamePixelsOnSeparateSurfaces) {
+    const auto render = [](std::vector<int>& result) {
+        const Ref<DrawArea> area = blankArea();
+        for (int size = 6; size < 30; ++size) {
+            area->text("Ag <*font=none.ttf;times.ttf bold*>\u05D0\u05D1\u4E00", "", size, 0, 6 * size, 0);
+        }
+        area->setOutputOptions("bmpscale=1.5");
+        const IntArray pixels = area->getPixels();
+        result.assign(pixels.begin(), pixels.end());
+    };
+    std::vector<std::vector<int>> pictures(4);
+    {
+        std::vector<std::jthread> threads;
+        for (std::vector<int>& picture : pictures) threads.emplace_back(render, std::ref(picture));
+    }
+    for (const std::vector<int>& picture : pictures) EXPECT_TRUE(picture == pictures.front());
+}
+
+}  // namespace
+}  // namespace qlx
