@@ -107,7 +107,6 @@ bool DrawBMPImpl::restoreSnapshot() {
     if (!snapshot_) return false;
     snapshot_->canvas.setAntiAlias(canvas_.antiAlias());
     canvas_ = std::move(snapshot_->canvas);
-    canvas_.resetClip();
     output_.bgNotOpaque = snapshot_->bgNotOpaque;
     snapshot_.reset();
     return true;

@@ -82,7 +82,7 @@ public:
     /// Replaces the bitmap by a PNG, GIF, JPEG or BMP image, if that decodes, and resamples it to the given size.
     virtual void loadImage(MemBlock bytes, int format, int width, int height) = 0;
     virtual void saveSnapshot() = 0;
-    /// Takes the snapshot back, once, and resets the clip. False when there is none.
+    /// Takes the snapshot back, once, with the clip that it had. False when there is none.
     virtual bool restoreSnapshot() = 0;
 
     // Drawing.

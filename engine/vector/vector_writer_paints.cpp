@@ -86,12 +86,17 @@ Color VectorWriter::angleGradientColor(Color id, double cx, double cy, double a1
         std::clamp(ceilToInt(std::min(std::max(r1, r2) + kMargin, farthestCorner)), 0, kMaxAngleGradientRadius);
     const int inner = std::clamp(truncToInt(std::min(r1, r2) - kMargin), 0, outer);
 
+    // Of a ring that lies far out, only the part around the canvas is rendered.
+    const int x = clampCoord(roundToInt(cx));
+    const int y = clampCoord(roundToInt(cy));
+    const int surround = clampCoord(std::max(width_, height_));
+    const int left = std::max(x - outer, -surround);
+    const int top = std::max(y - outer, -surround);
     const Ref<DrawArea> tile = DrawArea::create();
-    tile->setSize(2 * outer, 2 * outer, kTransparent);
-    const Color gradient = tile->angleGradientColor(outer, outer, a1, a2, r1, r2, stops);
-    tile->ring(outer, outer, inner, inner, outer, outer, kTransparent, gradient);
-    return patternColor(id, tile->getPixels(), tile->getWidth(), tile->getHeight(), satSub(roundToInt(cx), outer),
-                        satSub(roundToInt(cy), outer));
+    tile->setSize(std::min(x + outer, 2 * surround) - left, std::min(y + outer, 2 * surround) - top, kTransparent);
+    const Color gradient = tile->angleGradientColor(x - left, y - top, a1, a2, r1, r2, stops);
+    tile->ring(x - left, y - top, inner, inner, outer, outer, kTransparent, gradient);
+    return patternColor(id, tile->getPixels(), tile->getWidth(), tile->getHeight(), left, top);
 }
 
 Color VectorWriter::patternColor(Color id, IntArray pixels, int width, int height, int x, int y) {

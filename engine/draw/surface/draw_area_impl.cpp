@@ -75,7 +75,7 @@ void DrawAreaImpl::setBgRoundedClip(const CornerRadii& radii, Color exteriorColo
 // ---- The dynamic layer
 
 void DrawAreaImpl::initDynamicLayer() {
-    if (layer_) rollBackLayer();
+    removeDynamicLayer(false);
     list_.initDynamicLayer();
     layer_ = {canvas_, dynamicColors_.mark()};
     clipToSurface();
@@ -83,12 +83,6 @@ void DrawAreaImpl::initDynamicLayer() {
 
 void DrawAreaImpl::removeDynamicLayer(bool /*keepOriginal*/) {
     if (!layer_) return;
-    rollBackLayer();
-    // A renderer comes back from its snapshot without a clip.
-    if (canvas_.clip != ClipRect{0, 0, canvas_.width - 1, canvas_.height - 1}) setClipRect(canvas_.clip);
-}
-
-void DrawAreaImpl::rollBackLayer() {
     replayedTo_ = std::min(replayedTo_, list_.removeDynamicLayer(renderer_.get()));
     dynamicColors_.rollBack(layer_->colors);
     canvas_ = layer_->canvas;

@@ -289,7 +289,6 @@ private:
     /// Takes a new size, which the caller has recorded, and clips to all of it.
     void adoptSize(int width, int height);
     void clipToSurface();
-    void rollBackLayer();
 
     DrawBMP& createRenderer();
     void discardRenderer();

@@ -100,7 +100,7 @@ void DrawAreaImpl::ringSectorBody(int cx, int cy, int rx, int ry, int rx2, int r
                                   Color fillColor) {
     const std::optional<Sweep> sweep = sweepBetween(a1, a2);
     if (!sweep) return;
-    const bool wholeTurn = sweep->start == sweep->end && a2 != sweep->start && a2 != a1;
+    const bool wholeTurn = sweep->start == sweep->end && a2 != a1 && (a2 > a1 || a2 != sweep->start);
     if (wholeTurn) {
         ringBody(cx, cy, rx, ry, rx2, ry2, outerEdge, innerEdge, width, fillColor, false, false);
         return;
