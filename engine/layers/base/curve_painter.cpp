@@ -50,7 +50,8 @@ bool isVisibleSegment(double y1, double y2, int boxHeight) {
 
 }  // namespace
 
-void drawCurve(const SwapXYDrawer& drawer, LineObj& curve, Color color, Color gapColor, int width, const PlotBox& box) {
+void drawCurve(const SwapXYDrawer& drawer, LineObj& curve, Color color, Color gapColor, int width,
+               const LayerBox& box) {
     if (width < 0 || (color == kTransparent && gapColor == kTransparent)) return;
     const ClipRect oldClip = drawer.clipTo(box);
     drawer.flushPath();
@@ -76,7 +77,7 @@ void drawCurve(const SwapXYDrawer& drawer, LineObj& curve, Color color, Color ga
     drawer.setClip(oldClip);
 }
 
-void fillBetweenCurves(const SwapXYDrawer& drawer, LineObj* line1, LineObj* line2, Color color, const PlotBox& box) {
+void fillBetweenCurves(const SwapXYDrawer& drawer, LineObj* line1, LineObj* line2, Color color, const LayerBox& box) {
     drawer.fillBetween(line1, line2, {color, color, color, color}, box);
 }
 

@@ -64,12 +64,12 @@ void SwapXYDrawer::depthFace(double x1, double y1, double brightness1, double x2
     if (lit != resolved && area_.isDynamicColor(lit)) area_.freeDynamicColor(lit);
 }
 
-void SwapXYDrawer::fillBetween(LineObj* line1, LineObj* line2, const BandColors& colors, const PlotBox& box) const {
+void SwapXYDrawer::fillBetween(LineObj* line1, LineObj* line2, const BandColors& colors, const LayerBox& box) const {
     area_.polyline(swapXY_, line1, line2, colors.color12, colors.color21, colors.gapColor12, colors.gapColor21, box.x,
                    box.y, box.width, box.height);
 }
 
-ClipRect SwapXYDrawer::clipTo(const PlotBox& box) const {
+ClipRect SwapXYDrawer::clipTo(const LayerBox& box) const {
     ClipRect clip{box.x, box.y, satAdd(box.x, satSub(box.width, 1)), satAdd(box.y, satSub(box.height, 1))};
     toScreen(clip.left, clip.top);
     toScreen(clip.right, clip.bottom);

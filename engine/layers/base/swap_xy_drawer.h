@@ -12,7 +12,7 @@ class DrawArea;
 class LineObj;
 
 /// A rectangle in a layer's frame.
-struct PlotBox {
+struct LayerBox {
     int x = 0;
     int y = 0;
     int width = 0;
@@ -50,10 +50,10 @@ public:
     void depthFace(double x1, double y1, double brightness1, double x2, double y2, double brightness2,
                    Color color) const;
     /// Fills the band between two curves, which are measured from the top-left corner of `box`.
-    void fillBetween(LineObj* line1, LineObj* line2, const BandColors& colors, const PlotBox& box) const;
+    void fillBetween(LineObj* line1, LineObj* line2, const BandColors& colors, const LayerBox& box) const;
 
     /// Narrows the clip to `box` and returns the old one, for `setClip`.
-    [[nodiscard]] ClipRect clipTo(const PlotBox& box) const;
+    [[nodiscard]] ClipRect clipTo(const LayerBox& box) const;
     /// Takes screen pixels.
     void setClip(const ClipRect& clip) const;
 
