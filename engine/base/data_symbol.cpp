@@ -184,7 +184,8 @@ void DataSymbol::paint(DrawArea& area, int x, int y, int width, int height) {
     if (shape_ == kNoShape || width < 1 || height < 1) return;
     const Color dataColor = area.getARGBColor(kSameAsMainColor);
     paintShape(area, clampCoord(x), clampCoord(y), clampCoord(width), clampCoord(height));
-    area.setColor(dataColor, kSameAsMainColor);
+    // Writing an entry gives a free surface a palette, so it is not done without need.
+    if (area.getARGBColor(kSameAsMainColor) != dataColor) area.setColor(dataColor, kSameAsMainColor);
 }
 
 void DataSymbol::paintShape(DrawArea& area, int x, int y, int width, int height) {

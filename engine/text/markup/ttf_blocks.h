@@ -19,6 +19,8 @@ public:
     void addItem(std::unique_ptr<TextNode> node, int sourceLine);
 
     int lineHeight() const override;
+    /// The width before the block is turned.
+    int uprightWidth() const { return boxWidth_; }
     bool layout(LayoutLimits limits) override;
     void draw(DrawArea& area, int x, int y, Color color) const override;
     /// Draws with the point that `alignment` names at (x, y), and each line aligned likewise within the box.

@@ -51,12 +51,12 @@ struct Point {
 
 /// Where the two upper corners of turned text touch its bounding box; the lower ones lie opposite.
 std::pair<Point, Point> upperCorners(double angle, double width, double height, double length) {
-    const double across = std::abs(length * cosDeg(angle));
-    const double along = std::abs(length * sinDeg(angle));
-    if (angle <= 90) return {{0, across}, {along, 0}};
-    if (angle <= 180) return {{along, height}, {0, height - across}};
-    if (angle <= 270) return {{width, height - across}, {width - along, height}};
-    return {{width - along, 0}, {width, across}};
+    const double rise = std::abs(length * sinDeg(angle));
+    const double run = std::abs(length * cosDeg(angle));
+    if (angle <= 90) return {{0, rise}, {run, 0}};
+    if (angle <= 180) return {{run, height}, {0, height - rise}};
+    if (angle <= 270) return {{width, height - rise}, {width - run, height}};
+    return {{width - run, 0}, {width, rise}};
 }
 
 }  // namespace
@@ -276,8 +276,8 @@ std::vector<int> TextBoxImpl2::slantedOutline() const {
 
     std::vector<int> outline;
     const auto addCorner = [&](Point corner, int sideMargin, int endMargin) {
-        outline.push_back(roundToInt(left + sideMargin * sine + endMargin * cosine + corner.x));
-        outline.push_back(roundToInt(top - sideMargin * cosine + endMargin * sine + corner.y));
+        outline.push_back(roundToInt(left + sideMargin * cosine + endMargin * sine + corner.x));
+        outline.push_back(roundToInt(top - sideMargin * sine + endMargin * cosine + corner.y));
     };
     addCorner(first, -m.left, -m.top);
     addCorner(second, m.right, -m.top);
