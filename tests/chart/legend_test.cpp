@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,22 @@ TEST_F(LegendTest, WithoutAPositionItIsNotShown) {
     chart->makeChart();
     EXPECT_EQ(chart->getLegend()->getHTMLImageMap("page"), nullptr);
     EXPECT_EQ(chart->getLegend()->getWidth(), 0);
+}
+
+TEST_F(LegendTest, AbsurdMeasuresGiveSomeChart) {
+    for (const int extreme : {INT_MIN, 0, INT_MAX}) {
+        for (const int cols : {0, LegendBox::kAutoGrid, INT_MAX}) {
+            chart = MultiChart::create(40, 30);
+            LegendBox* legend = addBareKeys(10, extreme / 4096, 1);
+            legend->setCols(cols);
+            legend->setKeySize(extreme, extreme, extreme);
+            legend->setKeySpacing(extreme, extreme);
+            legend->setMargin(extreme);
+            legend->setWidth(extreme);
+            EXPECT_FALSE(chart->makeChart(kPNG).empty());
+            EXPECT_NE(legend->getHTMLImageMap("page", nullptr, nullptr, extreme, extreme), nullptr);
+        }
+    }
 }
 
 }  // namespace
