@@ -45,6 +45,7 @@ class Interface:
     table: str
     is_static: bool
     operations: list = field(default_factory=list)
+    fields: list = field(default_factory=list)
 
     @property
     def root(self):
@@ -93,6 +94,8 @@ def read_table(path):
         keyword, _, rest = line.partition(" ")
         if keyword in ("include", "export"):
             (table.includes if keyword == "include" else table.exports).append(rest)
+        elif keyword == "field":
+            table.interfaces[-1].fields.append(f"{rest};")
         elif match := CLASS_LINE.fullmatch(line):
             wrapper = None if match["flat"] else match["alias"] or match["name"]
             interface = Interface(match["name"], wrapper, match["base"], table.name, match["kind"] == "functions")
@@ -266,7 +269,7 @@ def method_signature(interface, operation, scope=""):
 
 
 def wrapper_fields(interface):
-    fields = [f"qlx::{interface.name}* view_;"]
+    fields = [f"qlx::{interface.name}* view_;", *interface.fields]
     if interface.has("destroy"):
         fields.append("Ownership ownership_;")
     if any("registered" in operation.words for operation in interface.operations):

@@ -88,7 +88,7 @@ MethodRecord methodRecord(const char* declaration, HostFunction function, std::u
 
 DeclaredMethod declaredMethod(const Member& member, const EntryRef& entry) {
     return {withAttributes(methodRecord(entry.declaration, entry.function, methodFlags(member)), member.options),
-            sinceHostVersion(member, entry.declaration)};
+            sinceHostVersion(member, entry.declaration), member.options.has(Options::kRegisteredLast)};
 }
 
 PropertyRecord directProperty(const char* name, const char* type, std::size_t offset) {

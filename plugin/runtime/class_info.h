@@ -37,6 +37,7 @@ struct Member {
 struct DeclaredMethod {
     MethodRecord record;
     double sinceHostVersion;
+    bool isLast = false;
 };
 
 struct ClassInfo {

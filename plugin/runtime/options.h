@@ -18,6 +18,7 @@ struct Options {
         kHidden = 1 << 8,
         kDeprecated = 1 << 9,
         kDateFlags = 1 << 10,
+        kRegisteredLast = 1 << 11,
     };
 
     bool has(Switch option) const { return (switches & option) != 0; }
@@ -77,5 +78,7 @@ inline constexpr Options hidden{Options::kHidden};
 inline constexpr Options deprecated{Options::kDeprecated};
 /// The flag word of a member that takes `Date` arrays, for one that takes none.
 inline constexpr Options dateFlags{Options::kDateFlags};
+/// The last of the methods that every host gets, whichever files the class is spread over.
+inline constexpr Options registeredLast{Options::kRegisteredLast};
 
 }  // namespace qlx::plugin

@@ -40,9 +40,10 @@ std::uint64_t FixClassFlags(std::uint64_t flags) {
 
 /// The methods that this host can declare; those that older hosts lack stand last.
 std::vector<MethodRecord> methodsForHost(std::vector<DeclaredMethod> declared) {
-    std::ranges::stable_sort(declared, {}, &DeclaredMethod::sinceHostVersion);
+    std::ranges::stable_sort(declared, {},
+                             [](const DeclaredMethod& m) { return std::pair(m.sinceHostVersion, m.isLast); });
     std::vector<MethodRecord> records;
-    for (const auto& [record, since] : declared) {
+    for (const auto& [record, since, isLast] : declared) {
         if (since > 0 && !(HostVersion >= since)) break;
         records.push_back(record);
         records.back().flags = FixClassFlags(record.flags);

@@ -3,11 +3,11 @@
 #include "engine/chart/base/base_chart_impl.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <utility>
 
 #include "engine/base/numeric.h"
+#include "engine/base/palettes.h"
 #include "engine/base/stream.h"
 #include "engine/chart/base/multi_chart.h"
 #include "engine/chart/base/z_order.h"
@@ -16,14 +16,6 @@
 
 namespace qlx {
 namespace {
-
-/// Background, line, text, five spare entries, then the automatic data colours.
-constexpr std::array kDefaultPalette = {
-    0xFFFFFF, 0x000000, 0x000000, 0x808080, 0x808080, 0x808080, 0x808080, 0x808080, 0xFF3333, 0x33FF33,
-    0x6666FF, 0xFFFF00, 0xFF66FF, 0x99FFFF, 0xFFCC33, 0xCCCCCC, 0xCC9999, 0x339966, 0x999900, 0xCC3300,
-    0x669999, 0x993333, 0x006600, 0x990099, 0xFF9966, 0x99FF99, 0x9999FF, 0xCC6600, 0x33CC33, 0xCC99FF,
-    0xFF6666, 0x99CC66, 0x009999, 0xCC3333, 0x9933FF, 0xFF0000, 0x0000FF, 0x00FF00, 0xFFCC99, 0x999999,
-};
 
 MemBlock encode(DrawArea& area, int format) {
     switch (format) {
@@ -43,7 +35,7 @@ MemBlock encode(DrawArea& area, int format) {
 }  // namespace
 
 BaseChartImpl::BaseChartImpl() : drawArea_(DrawArea::create()) {
-    drawArea_->setColors(kDefaultPalette, kPalette);
+    drawArea_->setColors(std::span(kDefaultPalette).first(kDefaultPalette.size() - 1), kPalette);
 }
 
 BaseChartImpl::~BaseChartImpl() = default;

@@ -1,0 +1,21 @@
+// QlpLineXRV: a free line on a chart.
+#include "abc/line.h"
+
+#include "plugin/runtime/class_builder.h"
+
+namespace qlx::plugin {
+namespace {
+
+using abc::QlpLine;
+
+void declare(ClassBuilder<QlpLine, abc::DrawObj>& c) {
+    c.method<"setPos(x1 as integer, y1 as integer, x2 as integer, y2 as integer)">(
+        with<Pixels, Pixels, Pixels, Pixels>(&QlpLine::setPos));
+    c.method<"setWidth(w as integer)">(with<Pixels>(&QlpLine::setWidth));
+    c.method<"setColor(c as integer)", "setColor(c as color)">(&QlpLine::setColor, tag(",setColorC"));
+}
+
+const HostClass kClass("QlpLineXRV", "line", declare);
+
+}  // namespace
+}  // namespace qlx::plugin
