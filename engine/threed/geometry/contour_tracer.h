@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/arrays.h"
+#include "engine/threed/geometry/segment_joiner.h"
+
+namespace qlx {
+
+/// Which edges are traced where the grid lies exactly on the level.
+enum class FlatMode {
+    /// The outline of the region at or below the level.
+    kAtOrBelow,
+    /// Every edge except those between two cells that are both flat on the level.
+    kExact,
+    /// The outline of the region at or above the level.
+    kAtOrAbove,
+};
+
+/// Traces the contour lines of a regular grid, one level at a time. The paths are in grid units.
+///
+/// To join segments that come from elsewhere, use a plain `SegmentJoiner`.
+class ContourTracer : public SegmentJoiner {
+public:
+    /// The values, row by row, are not copied and must stay unchanged. Cells with a `NoValue` corner have no contours.
+    ContourTracer(DoubleArray grid, int width);
+
+    /// Replaces the paths by those of the level.
+    void traceLevel(double level, FlatMode flatMode);
+
+private:
+    struct Range {
+        double min;
+        double max;
+    };
+
+    DoubleArray grid_;
+    int width_;
+    int rows_;
+    /// The value range of each block of cells, row by row: a level skips the blocks that it cannot cross.
+    std::vector<Range> blocks_;
+};
+
+}  // namespace qlx
