@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 export FONTPATH=$PWD/build/fuzz/fonts QUELPLOT_PLUGIN=$PWD/build/fuzz/quelplot.so UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/leak_suppressions.txt
 export seconds=$1
 shift
 

@@ -193,6 +193,14 @@ TEST_F(MarkupLayout, SurvivesDeepNestingAndLongTexts) {
     EXPECT_EQ(sizeOf("<*block,maxwidth=1*>" + std::string(kCount, 'a')), Size(12, 23 * kCount));
 }
 
+TEST_F(MarkupLayout, LeavesOutWhatIsTooLargeForABitmap) {
+    for (const char* markup :
+         {"<*img=@square,size=9999999,color=ff0000*>", "<*block,size=9999999,angle=9,color=ff0000*>"}) {
+        draw(markup, 0, 0, kCenter);
+        EXPECT_EQ(boundsOf(kRed)[2], -1) << markup;
+    }
+}
+
 TEST(MarkupThreads, DrawTheSamePixelsOnSeparateSurfaces) {
     const auto render = [](std::vector<int>& result) {
         const Ref<DrawArea> area = blankArea();

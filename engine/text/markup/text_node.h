@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -26,6 +27,13 @@ struct LayoutLimits {
     int maxWidth = kUnlimited;
     int maxLines = kUnlimited;
 };
+
+/// Whether a picture or a turned block, which need a bitmap of their own, is small enough to be drawn. A larger one
+/// only takes its room.
+constexpr bool fitsOwnBitmap(int width, int height) {
+    constexpr int64_t kMaxPixels = 1 << 24;
+    return int64_t{width} * height <= kMaxPixels;
+}
 
 /// A part of a laid-out text: a block, a run of characters or a picture.
 class TextNode {

@@ -196,7 +196,10 @@ void TTFBlocks::drawAligned(DrawArea& area, int x, int y, Color color, int align
         return;
     }
 
-    const Ref<DrawArea> upright = area.createSubDrawArea(boxWidth_ + 2 * kOverhang, boxHeight_ + 2 * kOverhang);
+    const int width = std::max(boxWidth_ + 2 * kOverhang, 1);
+    const int height = std::max(boxHeight_ + 2 * kOverhang, 1);
+    if (!fitsOwnBitmap(width, height)) return;
+    const Ref<DrawArea> upright = area.createSubDrawArea(width, height);
     drawContent(*upright, kOverhang, kOverhang, color, alignment);
     const double radians = toRadians(attributes_.angle);
     const double turnedOverhang = kOverhang * (std::abs(std::sin(radians)) + std::abs(std::cos(radians)));

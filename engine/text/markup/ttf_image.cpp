@@ -68,7 +68,7 @@ Ref<DrawArea> renderSymbol(DrawArea& owner, const SymbolSpec& spec, const BlockA
     const auto givenOr = [](int size, int otherwise) { return size != BlockAttributes::kNotGiven ? size : otherwise; };
     const int width = givenOr(tag.width, givenOr(tag.height, kDefaultSymbolSize));
     const int height = givenOr(tag.height, width);
-    if (width < 1) return nullptr;
+    if (width < 1 || !fitsOwnBitmap(width, std::max(height, 1))) return nullptr;
 
     const Color edgeColor = tag.effectiveEdgeColor();
     DataSymbol symbol;
@@ -83,20 +83,22 @@ Ref<DrawArea> renderSymbol(DrawArea& owner, const SymbolSpec& spec, const BlockA
     return Ref(symbol.getImage());
 }
 
-/// A side that is not given keeps the proportions.
-void fitImage(DrawArea& image, int width, int height) {
-    if (width < 1 && height < 1) return;
+/// A side that is not given keeps the proportions. False when the result would be too large.
+bool fitImage(DrawArea& image, int width, int height) {
+    if (width < 1 && height < 1) return true;
     const double ownWidth = image.getWidth();
     const double ownHeight = image.getHeight();
     if (width < 1) width = roundToInt(height * ownWidth / ownHeight);
     if (height < 1) height = roundToInt(width * ownHeight / ownWidth);
-    if (width != ownWidth || height != ownHeight) image.resize(width, height, kResizeFilter, 1.0);
+    if (width == ownWidth && height == ownHeight) return true;
+    if (!fitsOwnBitmap(width, height)) return false;
+    image.resize(width, height, kResizeFilter, 1.0);
+    return true;
 }
 
 Ref<DrawArea> loadImageFile(DrawArea& owner, const char* name, const BlockAttributes& tag) {
     Ref<DrawArea> image = owner.createSubDrawArea(1, 1);
-    if (!image->load(name)) return nullptr;
-    fitImage(*image, tag.width, tag.height);
+    if (!image->load(name) || !fitImage(*image, tag.width, tag.height)) return nullptr;
     return image;
 }
 
