@@ -20,21 +20,22 @@ abc::TextBox* setTextLabels(Axis& axis, StringArray labels) {
 
 void declareScales(Builder& c) {
     c.method<
-        "setLinearScale(lowerLimit as double, upperLimit as double, majorTickInc as double = 0, minorTickInc as double = 0)">(
-        with<double, double, double, double>(&Axis::setLinearScale), tag("setLinearScale1"));
+        "setLinearScale(lowerLimit as double, upperLimit as double, majorTickInc as double = 0, "
+        "minorTickInc as double = 0)">(with<double, double, double, double>(&Axis::setLinearScale),
+                                       tag("setLinearScale1"));
     c.method<"setLinearScale(lowerLimit as double, upperLimit as double, labels() as string)">(
         with<double, double, StringArray>(&Axis::setLinearScale), tag("setLinearScale2"));
     c.method<"setLinearScale(formatString as string = \"\")">(with<TextOrNil>(&Axis::setLinearScale),
                                                               tag("setLinearScale3"));
     c.method<
-        "setLogScale(lowerLimit as double, upperLimit as double, majorTickInc as double = 0, minorTickInc as double = 0)">(
-        with<double, double, double, double>(&Axis::setLogScale), tag("setLogScale1"));
+        "setLogScale(lowerLimit as double, upperLimit as double, majorTickInc as double = 0, "
+        "minorTickInc as double = 0)">(with<double, double, double, double>(&Axis::setLogScale), tag("setLogScale1"));
     c.method<"setLogScale(lowerLimit as double, upperLimit as double, labels() as string)">(
         with<double, double, StringArray>(&Axis::setLogScale), tag("setLogScale2"));
     c.method<"setLogScale(formatString as string = \"\")">(with<TextOrNil>(&Axis::setLogScale), tag("setLogScale3"));
     c.method<
-        "setDateScale(lowerLimit as double, upperLimit as double, majorTickInc as double = 0, minorTickInc as double = 0)">(
-        with<double, double, double, double>(&Axis::setDateScale), tag("setDateScale1"));
+        "setDateScale(lowerLimit as double, upperLimit as double, majorTickInc as double = 0, "
+        "minorTickInc as double = 0)">(with<double, double, double, double>(&Axis::setDateScale), tag("setDateScale1"));
     c.method<"setDateScale(lowerLimit as double, upperLimit as double, labels() as string)">(
         with<double, double, StringArray>(&Axis::setDateScale), tag("setDateScale2"));
     c.method<"setDateScale(formatString as string = \"\")">(with<TextOrNil>(&Axis::setDateScale), tag("setDateScale3"));
@@ -62,19 +63,21 @@ void declareLabels(Builder& c) {
     c.method<"addLabel(pos as double, label as string)">(&Axis::addLabel);
     c.method<"setLabelFormat(formatString as string)">(&Axis::setLabelFormat);
     c.method<
-        "setMultiFormat(filter1 as integer, format1 as string, filter2 as integer, format2 as string, labelSpan as integer = 1, promoteFirst as boolean=true)">(
+        "setMultiFormat(filter1 as integer, format1 as string, filter2 as integer, format2 as string, "
+        "labelSpan as integer = 1, promoteFirst as boolean=true)">(
         with<int, TextOrNil, int, TextOrNil, int, bool>(&Axis::setMultiFormat));
     c.method<
         "setMultiFormat(filter as integer, format as string, labelSpan as integer = 1, promoteFirst as boolean=true)">(
         with<int, const char*, int, bool>(&Axis::setMultiFormat), tag("setMultiFormat2"));
     c.method<"setFormatCondition(condition as string, operand as double = 0)">(&Axis::setFormatCondition);
     c.method<
-        "setLabelStep(majorTickStep as integer, minorTickStep as integer = 0, majorTickOffset as integer = 0, minorTickOffset as integer = -2147483647)">(
-        &Axis::setLabelStep);
+        "setLabelStep(majorTickStep as integer, minorTickStep as integer = 0, majorTickOffset as integer = 0, "
+        "minorTickOffset as integer = -2147483647)">(&Axis::setLabelStep);
     c.method<
-        "setLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
-        "setLabelStyle(font as string, fontsize as double, fontcolor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
-        with<TextOrNil, FontSize, int, double>(&Axis::setLabelStyle));
+        "setLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = &hffff0002, "
+        "fontAngle as double = 0) as QlpTextBoxXRV",
+        "setLabelStyle(font as string, fontsize as double, fontcolor as color, fontAngle as double = 0) "
+        "as QlpTextBoxXRV">(with<TextOrNil, FontSize, int, double>(&Axis::setLabelStyle));
     c.method<"setLabelGap(d as integer)">(with<Pixels>(&Axis::setLabelGap));
     c.method<"setLabelOffset(offset as double)">(&Axis::setLabelOffset);
     c.method<"setLabelAlignment(alignment as integer, minLabelSpace as integer = 3)">(&Axis::setLabelAlignment);
@@ -83,7 +86,8 @@ void declareLabels(Builder& c) {
     c.method<"makeLabelTable as QlpMLTableXRV">(&Axis::makeLabelTable);
     c.method<"getLabelTable as QlpMLTableXRV">(&Axis::getLabelTable);
     c.method<
-        "setTitle(text as string, font as string = \"\", fontsize as double = 8, fontcolor as integer = &hffff0002) as QlpTextBoxXRV",
+        "setTitle(text as string, font as string = \"\", fontsize as double = 8, "
+        "fontcolor as integer = &hffff0002) as QlpTextBoxXRV",
         "setTitle(text as string, font as string, fontsize as double, fontcolor as color) as QlpTextBoxXRV">(
         with<const char*, TextOrNil, FontSize, int>(&Axis::setTitle));
     c.method<"setTitlePos(alignment as integer, titleGap as integer = 3)">(&Axis::setTitlePos);
@@ -99,15 +103,17 @@ void declareTicksAndMarks(Builder& c) {
     c.method<"setTickColor(majorTickColor as integer, minorTickColor as integer = -1)",
              "setTickColor(majorTickColor as color, minorTickColor as color)">(&Axis::setTickColor);
     c.method<
-        "setColors(axisColor as integer, labelColor as integer = &hffff0002, titleColor as integer = -1, tickColor as integer = -1)",
+        "setColors(axisColor as integer, labelColor as integer = &hffff0002, titleColor as integer = -1, "
+        "tickColor as integer = -1)",
         "setColors(axisColor as color, labelColor as color, titleColor as color, tickColor as color)">(
         &Axis::setColors);
     c.method<"addZone(startValue as double, endValue as double, colorvalue as integer)",
              "addZone(startValue as double, endValue as double, colorvalue as color)">(&Axis::addZone);
     c.method<
-        "addMark(value as double, lineColor as integer, text as string = \"\", font as string = \"\", fontsize as double = 8) as QlpMarkXRV",
-        "addMark(value as double, lineColor as color, text as string = \"\", font as string = \"\", fontsize as double = 8) as QlpMarkXRV">(
-        with<double, int, const char*, const char*, FontSize>(&Axis::addMark));
+        "addMark(value as double, lineColor as integer, text as string = \"\", font as string = \"\", "
+        "fontsize as double = 8) as QlpMarkXRV",
+        "addMark(value as double, lineColor as color, text as string = \"\", font as string = \"\", "
+        "fontsize as double = 8) as QlpMarkXRV">(with<double, int, const char*, const char*, FontSize>(&Axis::addMark));
 }
 
 void declareGeometry(Builder& c) {
@@ -123,11 +129,13 @@ void declareGeometry(Builder& c) {
     c.method<"getThickness as integer">(
         [](Axis& axis) { return truncToInt(axis.getThickness() / scaleFactor() + 0.5); });
     c.method<
-        "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", offsetX as integer = 0, offsetY as integer = 0) as string">(
+        "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", "
+        "offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<const char*, TextOrNil, TextOrNil, int, int>(&Axis::getHTMLImageMap));
     c.method<
-        "getAxisImageMap(noOfSegments as integer, mapWidth as integer, url as string, queryFormat as string = \"\", extraAttr as string = \"\", offsetX as integer = 0, offsetY as integer = 0) as string">(
-        with<int, int, const char*, TextOrNil, TextOrNil, int, int>(&Axis::getAxisImageMap));
+        "getAxisImageMap(noOfSegments as integer, mapWidth as integer, url as string, "
+        "queryFormat as string = \"\", extraAttr as string = \"\", offsetX as integer = 0, offsetY as integer = 0) "
+        "as string">(with<int, int, const char*, TextOrNil, TextOrNil, int, int>(&Axis::getAxisImageMap));
 }
 
 void declare(Builder& c) {

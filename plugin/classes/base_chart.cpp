@@ -23,6 +23,12 @@ void setPalette(BaseChart& chart, int firstEntry) {
     chart.setColors(firstEntry, Palette);
 }
 
+MemBlock makeBitmap(BaseChart& chart) {
+    const MemBlock bytes = chart.makeChart(kBMP);
+    DebugTrace("b", bytes.empty() ? 0 : 1);
+    return bytes;
+}
+
 void declareLayout(Builder& c) {
     c.method<"setSize(width as integer, height as integer)">(with<Pixels, Pixels>(&BaseChart::setSize));
     c.method<"getWidth as integer">(&BaseChart::getWidth, scaledResult);
@@ -37,7 +43,7 @@ void declareOutput(Builder& c) {
     c.method<"makeChart(path as folderitem) as boolean">(with<Path>(&BaseChart::makeChart),
                                                          tag("makeChart1") | nilLabel("filename"));
     c.method<"makeChart(format as integer) as string">(with<int>(&BaseChart::makeChart), tag("makeChart2"));
-    c.method<"makeChartPicture as picture">([](BaseChart& chart) { return chart.makeChart(kBMP); }, scaledResult);
+    c.method<"makeChartPicture as picture">(makeBitmap, scaledResult);
     c.method<"makeChart as QlpDrawAreaXRV">(with<>(&BaseChart::makeChart));
     c.method<"getDrawArea as QlpDrawAreaXRV">(&BaseChart::getDrawArea);
     c.method<"initDynamicLayer as QlpDrawAreaXRV">(&BaseChart::initDynamicLayer, noTag);
@@ -45,7 +51,8 @@ void declareOutput(Builder& c) {
     c.method<"setOutputOptions(options as string)">(&BaseChart::setOutputOptions);
     c.method<"enableVectorOutput">([](BaseChart&) {});
     c.method<
-        "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", offsetX as integer = 0, offsetY as integer = 0) as string">(
+        "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", "
+        "offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<const char*, TextOrNil, TextOrNil, int, int>(&BaseChart::getHTMLImageMap));
     c.method<"getChartMetrics as string">(&BaseChart::getChartMetrics);
 }
@@ -56,16 +63,19 @@ void declareFrame(Builder& c) {
         &BaseChart::setBackground);
     c.method<"setBorder(colorvalue as integer)", "setBorder(colorvalue as color)">(&BaseChart::setBorder);
     c.method<
-        "setRoundedFrame(extColor as integer = &hFFFFFF, r1 as integer = 10, r2 as integer = -1, r3 as integer = -1, r4 as integer = -1)",
-        "setRoundedFrame(extColor as color, r1 as integer = 10, r2 as integer = -1, r3 as integer = -1, r4 as integer = -1)">(
+        "setRoundedFrame(extColor as integer = &hFFFFFF, r1 as integer = 10, r2 as integer = -1, "
+        "r3 as integer = -1, r4 as integer = -1)",
+        "setRoundedFrame(extColor as color, r1 as integer = 10, r2 as integer = -1, r3 as integer = -1, "
+        "r4 as integer = -1)">(
         with<int, PixelsOrNegative, PixelsOrNegative, PixelsOrNegative, PixelsOrNegative>(&BaseChart::setRoundedFrame));
     c.method<
-        "setThickFrame(thickness as integer, frameColor as integer = -1, outerEdgeColor as integer = -1, innerEdgeColor as integer = -1)">(
-        with<Pixels, int, int, int>(&BaseChart::setThickFrame));
+        "setThickFrame(thickness as integer, frameColor as integer = -1, outerEdgeColor as integer = -1, "
+        "innerEdgeColor as integer = -1)">(with<Pixels, int, int, int>(&BaseChart::setThickFrame));
     c.method<
-        "setDropShadow(ColorValue as integer = &hAAAAAA, OffsetX as integer = 5, OffsetY as integer = &h7fffffff, blurRadius as integer = 5)",
-        "setDropShadow(ColorValue as color, OffsetX as integer = 5, OffsetY as integer = &h7fffffff, blurRadius as integer = 5)">(
-        with<int, Pixels, PixelsOr<kSameAsOffsetX>, Pixels>(&BaseChart::setDropShadow));
+        "setDropShadow(ColorValue as integer = &hAAAAAA, OffsetX as integer = 5, OffsetY as integer = &h7fffffff, "
+        "blurRadius as integer = 5)",
+        "setDropShadow(ColorValue as color, OffsetX as integer = 5, OffsetY as integer = &h7fffffff, "
+        "blurRadius as integer = 5)">(with<int, Pixels, PixelsOr<kSameAsOffsetX>, Pixels>(&BaseChart::setDropShadow));
     c.method<"setWallpaper(img as folderitem)">(with<Path>(&BaseChart::setWallpaper));
     c.method<"setBgImage(img as string, align as integer = 5)">(&BaseChart::setBgImage);
     c.method<"setTransparentColor(c as integer)", "setTransparentColor(c as color)">(&BaseChart::setTransparentColor);
@@ -75,27 +85,41 @@ void declareFrame(Builder& c) {
 
 void declareDrawables(Builder& c) {
     c.method<
-        "addTitle(text as string, font as string = \"\", fontsize as double = 12, fontColor as integer = &hffff0002, bgColor as integer = &hff000000, edgeColor as integer = &hff000000) as QlpTextBoxXRV",
-        "addTitle(text as string, font as string, fontsize as double, fontColor as color, bgColor as color, edgeColor as color) as QlpTextBoxXRV">(
+        "addTitle(text as string, font as string = \"\", fontsize as double = 12, "
+        "fontColor as integer = &hffff0002, bgColor as integer = &hff000000, edgeColor as integer = &hff000000) "
+        "as QlpTextBoxXRV",
+        "addTitle(text as string, font as string, fontsize as double, fontColor as color, bgColor as color, "
+        "edgeColor as color) as QlpTextBoxXRV">(
         with<const char*, TextOrNil, FontSize, int, int, int>(&BaseChart::addTitle), tag("addTitle1"));
     c.method<
-        "addTitle(alignment as integer, text as string, font as string = \"\", fontsize as double = 12, fontColor as integer = &hffff0002, bgColor as integer = &hff000000, edgeColor as integer = &hff000000) as QlpTextBoxXRV",
-        "addTitle(alignment as integer, text as string, font as string, fontsize as double, fontColor as color, bgColor as color, edgeColor as color) as QlpTextBoxXRV">(
+        "addTitle(alignment as integer, text as string, font as string = \"\", fontsize as double = 12, "
+        "fontColor as integer = &hffff0002, bgColor as integer = &hff000000, edgeColor as integer = &hff000000) "
+        "as QlpTextBoxXRV",
+        "addTitle(alignment as integer, text as string, font as string, fontsize as double, fontColor as color, "
+        "bgColor as color, edgeColor as color) as QlpTextBoxXRV">(
         with<int, const char*, TextOrNil, FontSize, int, int, int>(&BaseChart::addTitle), tag("addTitle2"));
     c.method<
-        "addLegend(x as integer, y as integer, vertical as boolean=true, font as string = \"\", fontsize as double = 10) as QlpLegendBoxXRV">(
+        "addLegend(x as integer, y as integer, vertical as boolean=true, font as string = \"\", "
+        "fontsize as double = 10) as QlpLegendBoxXRV">(
         with<Pixels, Pixels, bool, const char*, FontSize>(&BaseChart::addLegend));
     c.method<
-        "addLegend(x as integer, y as integer, noOfCols as integer, font as string = \"\", fontsize as double = 10) as QlpLegendBoxXRV">(
+        "addLegend(x as integer, y as integer, noOfCols as integer, font as string = \"\", "
+        "fontsize as double = 10) as QlpLegendBoxXRV">(
         with<Pixels, Pixels, int, const char*, FontSize>(&BaseChart::addLegend), tag("addLegend2"));
     c.method<"getLegend as QlpLegendBoxXRV">(&BaseChart::getLegend);
     c.method<
-        "addText(x as integer, y as integer, text as string, font as string = \"\", fontsize as double = 8, fontcolor as integer = &hffff0002, alignment as integer = 7, angle as double = 0, vertical as boolean=false) as QlpTextBoxXRV",
-        "addText(x as integer, y as integer, text as string, font as string, fontsize as double, fontcolor as color, alignment as integer = 7, angle as double = 0, vertical as boolean=false) as QlpTextBoxXRV">(
+        "addText(x as integer, y as integer, text as string, font as string = \"\", fontsize as double = 8, "
+        "fontcolor as integer = &hffff0002, alignment as integer = 7, angle as double = 0, "
+        "vertical as boolean=false) as QlpTextBoxXRV",
+        "addText(x as integer, y as integer, text as string, font as string, fontsize as double, "
+        "fontcolor as color, alignment as integer = 7, angle as double = 0, vertical as boolean=false) "
+        "as QlpTextBoxXRV">(
         with<Pixels, Pixels, const char*, TextOrNil, FontSize, int, int, double, bool>(&BaseChart::addText));
     c.method<
-        "addLine(x1 as integer, y1 as integer, x2 as integer, y2 as integer, colorvalue as integer = &hffff0001, lineWidth as integer = 1) as QlpLineXRV",
-        "addLine(x1 as integer, y1 as integer, x2 as integer, y2 as integer, colorvalue as color, lineWidth as integer = 1) as QlpLineXRV">(
+        "addLine(x1 as integer, y1 as integer, x2 as integer, y2 as integer, colorvalue as integer = &hffff0001, "
+        "lineWidth as integer = 1) as QlpLineXRV",
+        "addLine(x1 as integer, y1 as integer, x2 as integer, y2 as integer, colorvalue as color, "
+        "lineWidth as integer = 1) as QlpLineXRV">(
         with<Pixels, Pixels, Pixels, Pixels, int, Pixels>(&BaseChart::addLine));
     c.method<
         "addTable(x as integer, y as integer, alignment as integer, col as integer, row as integer) as QlpMLTableXRV">(
@@ -125,37 +149,49 @@ void declareColors(Builder& c) {
              "dashLineColor(colorvalue as color, patternCode as integer = &h0505) as integer">(
         &BaseChart::dashLineColor);
     c.method<
-        "gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, startColor as integer, endColor as integer) as integer",
-        "gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, startColor as color, endColor as color) as integer">(
+        "gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
+        "startColor as integer, endColor as integer) as integer",
+        "gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
+        "startColor as color, endColor as color) as integer">(
         with<int, int, int, int, int, int>(&BaseChart::gradientColor));
     c.method<
-        "gradientColor(colors() as integer, angle as double = 90, scale as double = 1.0, startX as integer = 0, startY as integer = 0) as integer",
-        "gradientColor(colors() as color, angle as double = 90, scale as double = 1.0, startX as integer = 0, startY as integer = 0) as integer">(
-        with<IntArray, double, double, int, int>(&BaseChart::gradientColor), tag("gradientColor2i, gradientColor2c"));
+        "gradientColor(colors() as integer, angle as double = 90, scale as double = 1.0, startX as integer = 0, "
+        "startY as integer = 0) as integer",
+        "gradientColor(colors() as color, angle as double = 90, scale as double = 1.0, startX as integer = 0, "
+        "startY as integer = 0) as integer">(with<IntArray, double, double, int, int>(&BaseChart::gradientColor),
+                                             tag("gradientColor2i, gradientColor2c"));
     c.method<
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, startColor as integer, endColor as integer, periodic as boolean=false) as integer",
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, startColor as color, endColor as color, periodic as boolean=false) as integer">(
+        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
+        "startColor as integer, endColor as integer, periodic as boolean=false) as integer",
+        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
+        "startColor as color, endColor as color, periodic as boolean=false) as integer">(
         with<int, int, int, int, int, int, bool>(&BaseChart::linearGradientColor));
     c.method<
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, colors() as integer, periodic as boolean=false) as integer",
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, colors() as color, periodic as boolean=false) as integer">(
+        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, colors() "
+        "as integer, periodic as boolean=false) as integer",
+        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, colors() "
+        "as color, periodic as boolean=false) as integer">(
         with<int, int, int, int, IntArray, bool>(&BaseChart::linearGradientColor),
         tag("linearGradientColor2i, linearGradientColor2c"));
     c.method<
-        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, startColor as integer, endColor as integer, periodic as boolean=false) as integer",
-        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, startColor as color, endColor as color, periodic as boolean=false) as integer">(
+        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, startColor as integer, "
+        "endColor as integer, periodic as boolean=false) as integer",
+        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, startColor as color, "
+        "endColor as color, periodic as boolean=false) as integer">(
         with<Pixels, Pixels, Pixels, Pixels, int, int, bool>(&BaseChart::radialGradientColor));
     c.method<
-        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, data() as integer, periodic as boolean=false) as integer">(
+        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, data() as integer, "
+        "periodic as boolean=false) as integer">(
         with<Pixels, Pixels, Pixels, Pixels, IntArray, bool>(&BaseChart::radialGradientColor),
         tag("radialGradientColor2"));
     c.method<"patternColor(file as folderitem, startX as integer = 0, startY as integer = 0) as integer",
              "patternColor(path as string, startX as integer = 0, startY as integer = 0) as integer">(
         with<Path, int, int>(&BaseChart::patternColor), tag("patternColor2, patternColorS") | nilLabel("file"));
     c.method<
-        "patternColor(colorvalues() as integer, height as integer, startX as integer = 0, startY as integer = 0) as integer",
-        "patternColor(colorvalues() as color, height as integer, startX as integer = 0, startY as integer = 0) as integer">(
-        with<IntArray, int, int, int>(&BaseChart::patternColor), tag("patternColori, patternColorc"));
+        "patternColor(colorvalues() as integer, height as integer, startX as integer = 0, startY as integer = 0) "
+        "as integer",
+        "patternColor(colorvalues() as color, height as integer, startX as integer = 0, startY as integer = 0) "
+        "as integer">(with<IntArray, int, int, int>(&BaseChart::patternColor), tag("patternColori, patternColorc"));
     c.method<"patternColor(pic as picture, startX as integer = 0, startY as integer = 0) as integer">(
         [](BaseChart& chart, PicturePixels pixels, int startX, int startY) {
             return chart.patternColor(pixels.colors, pixels.height, startX, startY);
@@ -169,8 +205,8 @@ void declareFormats(Builder& c) {
     c.method<"setWeekDayNames(names() as string)">(&BaseChart::setWeekDayNames);
     c.method<"setMonthNames(names() as string)">(&BaseChart::setMonthNames);
     c.method<
-        "setNumberFormat(thousandSeparator as string = \"~\", decimalPointChar as string = \".\", signChar as string = \"-\")">(
-        &BaseChart::setNumberFormat);
+        "setNumberFormat(thousandSeparator as string = \"~\", decimalPointChar as string = \".\", "
+        "signChar as string = \"-\")">(&BaseChart::setNumberFormat);
     c.method<"setDefaultFonts(normal as string, bold as string, italic as string, boldItalic as string)">(
         &BaseChart::setDefaultFonts);
     c.method<"setFontTable(index as integer, font as string)">(&BaseChart::setFontTable);

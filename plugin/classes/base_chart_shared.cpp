@@ -93,12 +93,13 @@ void declareEffects(Builder& c) {
     c.sharedMethod<"barLighting(startBrightness as double = 0.75, endBrightness as double = 1.5) as integer">(
         abc::barLighting, tag("barLightingRB"));
     c.sharedMethod<
-        "cylinderEffect(orientation as integer = 5, ambientIntensity as double = 0.5, diffuseIntensity as double = 0.5, specularIntensity as double = 0.75, shininess as integer = 8) as integer">(
+        "cylinderEffect(orientation as integer = 5, ambientIntensity as double = 0.5, "
+        "diffuseIntensity as double = 0.5, specularIntensity as double = 0.75, shininess as integer = 8) as integer">(
         abc::cylinderEffect, tag("cylinderEffectRB"));
     c.sharedMethod<"flatBorder(thickness as integer) as integer">(abc::flatBorder, tag("flatBorderrb"));
     c.sharedMethod<
-        "phongLighting(ambientIntensity as double = 0.5, diffuseIntensity as double = 0.5, specularIntensity as double = 0.75, shininess as integer = 8) as integer">(
-        abc::phongLighting);
+        "phongLighting(ambientIntensity as double = 0.5, diffuseIntensity as double = 0.5, "
+        "specularIntensity as double = 0.75, shininess as integer = 8) as integer">(abc::phongLighting);
 }
 
 void declareColors(Builder& c) {
@@ -130,8 +131,8 @@ void declareShapes(Builder& c) {
     c.sharedMethod<"Polygon2Shape(slide as integer) as integer">(shapeWithSides<kPolygon2Shape>);
     c.sharedMethod<"StarShape(slide as integer) as integer">(shapeWithSides<kStarShape>);
     c.sharedMethod<
-        "ArrowShape(angle as double = 0.0, widthRatio as double = 1, stemWidthRatio as double = 0.5, stemLengthRatio as double = 0.5) as integer">(
-        abc::arrowShape);
+        "ArrowShape(angle as double = 0.0, widthRatio as double = 1, stemWidthRatio as double = 0.5, "
+        "stemLengthRatio as double = 0.5) as integer">(abc::arrowShape);
     c.sharedMethod<"xySize(x as Integer, y as Integer) as Integer">(abc::xySize, tag("rbxySize"));
 }
 
@@ -160,8 +161,8 @@ void declareLabelFilters(Builder& c) {
 
 void declareNumbers(Builder& c) {
     c.sharedMethod<
-        "chartTime(year as integer, month as integer, day as integer, hour as integer = 0, minute as integer = 0, second as integer = 0) as double">(
-        abc::chartTime);
+        "chartTime(year as integer, month as integer, day as integer, hour as integer = 0, minute as integer = 0, "
+        "second as integer = 0) as double">(abc::chartTime);
     c.sharedMethod<"chartTime(t as integer) as double">(abc::chartTime2);
     c.sharedMethod<"getChartYMD(t as double) as integer">(abc::getChartYMD);
     c.sharedMethod<"getChartWeekDay(t as double) as integer">(abc::getChartWeekDay);
@@ -188,8 +189,8 @@ void declareEngine(Builder& c) {
     c.sharedMethod<"SetFontSearchPath(path as folderitem)">([](PathOrNil path) { abc::setFontSearchPath(path); },
                                                             tag("rbChart_setFontSearchPathF"));
     c.sharedMethod<
-        "testFont(font as string, fontIndex as integer, fontHeight as double, fontWidth as double, angle as double, byref buffer as string) as boolean">(
-        testFont, tag("rbtestFont"));
+        "testFont(font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
+        "angle as double, byref buffer as string) as boolean">(testFont, tag("rbtestFont"));
     c.sharedMethod<"ClearTypeMono(gamma as double = 0) as integer">(abc::ClearTypeMono);
     c.sharedMethod<"ClearTypeColor(gamma as double = 0) as integer">(abc::ClearTypeColor);
     c.sharedMethod<"setResourceGlobal(id as string, data as MemoryBlock)",

@@ -12,9 +12,11 @@ using Builder = ClassBuilder<ColorAxis, abc::Axis>;
 void declareColors(Builder& c) {
     c.method<
         "setColorGradient(isContinuous as boolean, Colors() as color, underflowColor as color, overflowColor as color)",
-        "setColorGradient(isContinuous as boolean, Colors() as integer, underflowColor as integer = -1, overflowColor as integer = -1)",
-        "setColorGradient(isContinuous as boolean, Colors() as color, underflowColor as integer, overflowColor as integer = -1)">(
-        &ColorAxis::setColorGradient, tag("setColorGradient1c, setColorGradient1i, setColorGradient1ci"));
+        "setColorGradient(isContinuous as boolean, Colors() as integer, underflowColor as integer = -1, "
+        "overflowColor as integer = -1)",
+        "setColorGradient(isContinuous as boolean, Colors() as color, underflowColor as integer, "
+        "overflowColor as integer = -1)">(&ColorAxis::setColorGradient,
+                                          tag("setColorGradient1c, setColorGradient1i, setColorGradient1ci"));
     c.method<"setColorGradient(isContinuous as boolean=true)">(
         [](ColorAxis& axis, bool isContinuous) { axis.setColorGradient(isContinuous, {}, -1, -1); },
         tag("setColorGradient2"));

@@ -36,7 +36,8 @@ void declareData(Builder& c) {
 
 void declareStyle(Builder& c) {
     c.method<
-        "setDataColor(dataColor as integer, edgeColor as integer = -1, shadowColor as integer = -1, shadowEdgeColor as integer = -1)",
+        "setDataColor(dataColor as integer, edgeColor as integer = -1, shadowColor as integer = -1, "
+        "shadowEdgeColor as integer = -1)",
         "setDataColor(dataColor as color, edgeColor as color, shadowColor as color, shadowEdgeColor as color)">(
         &DataSet::setDataColor);
     c.method<"getDataColor as integer">(&DataSet::getDataColor, noTag);
@@ -44,18 +45,21 @@ void declareStyle(Builder& c) {
     c.method<"setLineWidth(w as integer)">(with<Pixels>(&DataSet::setLineWidth));
     c.method<"setDataLabelFormat(formatString as string)">(with<TextOrNil>(&DataSet::setDataLabelFormat));
     c.method<
-        "setDataLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = 0, fontangle as double = 0) as QlpTextBoxXRV",
-        "setDataLabelStyle(font as string, fontsize as double, fontcolor as color, fontangle as double = 0) as QlpTextBoxXRV">(
-        with<TextOrNil, FontSize, int, double>(&DataSet::setDataLabelStyle));
+        "setDataLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = 0, "
+        "fontangle as double = 0) as QlpTextBoxXRV",
+        "setDataLabelStyle(font as string, fontsize as double, fontcolor as color, fontangle as double = 0) "
+        "as QlpTextBoxXRV">(with<TextOrNil, FontSize, int, double>(&DataSet::setDataLabelStyle));
 }
 
 void declareSymbols(Builder& c) {
     c.method<
-        "setDataSymbol(symbol as integer, size as integer = 5, fillColor as integer = -1, edgeColor as integer = -1, lineWidth as integer = 1)",
-        "setDataSymbol(symbol as integer, size as integer, fillColor as color, edgeColor as color, lineWidth as integer = 1)">(
-        with<int, SymbolSize, int, int, Pixels>(&DataSet::setDataSymbol));
+        "setDataSymbol(symbol as integer, size as integer = 5, fillColor as integer = -1, "
+        "edgeColor as integer = -1, lineWidth as integer = 1)",
+        "setDataSymbol(symbol as integer, size as integer, fillColor as color, edgeColor as color, "
+        "lineWidth as integer = 1)">(with<int, SymbolSize, int, int, Pixels>(&DataSet::setDataSymbol));
     c.method<
-        "setDataSymbol(polygon() as integer, size as integer = 11, fillcolor as integer = -1, edgeColor as integer = -1)",
+        "setDataSymbol(polygon() as integer, size as integer = 11, fillcolor as integer = -1, "
+        "edgeColor as integer = -1)",
         "setDataSymbol(polygon() as integer, size as integer, fillcolor as color, edgeColor as color)">(
         with<IntArray, SymbolSize, int, int>(&DataSet::setDataSymbol), tag("setDataSymbol4"));
     c.method<"setDataSymbol(ImageFilePath as string)">(with<const char*>(&DataSet::setDataSymbol),

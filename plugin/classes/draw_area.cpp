@@ -48,32 +48,44 @@ void declareLines(Builder& c) {
 
 void declareShapes(Builder& c) {
     c.method<
-        "rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as integer, fillColor as integer, raisedEffect as integer = 0)",
-        "rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as color, fillColor as color, raisedEffect as integer = 0)">(
-        with<Pixels, Pixels, Pixels, Pixels, int, int, int>(&DrawArea::rect));
+        "rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as integer, "
+        "fillColor as integer, raisedEffect as integer = 0)",
+        "rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as color, fillColor as color, "
+        "raisedEffect as integer = 0)">(with<Pixels, Pixels, Pixels, Pixels, int, int, int>(&DrawArea::rect));
     c.method<
-        "circle(cx as integer, cy as integer, rx as integer, ry as integer, edgeColor as integer, fillColor as integer)",
+        "circle(cx as integer, cy as integer, rx as integer, ry as integer, edgeColor as integer, "
+        "fillColor as integer)",
         "circle(cx as integer, cy as integer, rx as integer, ry as integer, edgeColor as color, fillColor as color)">(
         with<Pixels, Pixels, Pixels, Pixels, int, int>(&DrawArea::circle));
     c.method<
-        "sector(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, edgeColor as integer, fillColor as integer)",
-        "sector(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, edgeColor as color, fillColor as color)">(
+        "sector(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, "
+        "edgeColor as integer, fillColor as integer)",
+        "sector(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, "
+        "edgeColor as color, fillColor as color)">(
         with<Pixels, Pixels, Pixels, Pixels, double, double, int, int>(&DrawArea::sector));
     c.method<
-        "ring(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, edgeColor as integer, fillColor as integer)",
-        "ring(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, edgeColor as color, fillColor as color)">(
+        "ring(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, "
+        "edgeColor as integer, fillColor as integer)",
+        "ring(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, "
+        "edgeColor as color, fillColor as color)">(
         with<Pixels, Pixels, Pixels, Pixels, Pixels, Pixels, int, int>(&DrawArea::ring));
     c.method<
-        "ringSector(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, a1 as double, a2 as double, edgeColor as integer, fillColor as integer)",
-        "ringSector(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, a1 as double, a2 as double, edgeColor as color, fillColor as color)">(
+        "ringSector(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, "
+        "a1 as double, a2 as double, edgeColor as integer, fillColor as integer)",
+        "ringSector(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, "
+        "a1 as double, a2 as double, edgeColor as color, fillColor as color)">(
         with<Pixels, Pixels, Pixels, Pixels, Pixels, Pixels, double, double, int, int>(&DrawArea::ringSector));
     c.method<
-        "cylinder(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, depthX as integer, depthY as integer, edgeColor as integer, fillColor as integer)",
-        "cylinder(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, depthX as integer, depthY as integer, edgeColor as color, fillColor as color)">(
+        "cylinder(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, "
+        "depthX as integer, depthY as integer, edgeColor as integer, fillColor as integer)",
+        "cylinder(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, "
+        "depthX as integer, depthY as integer, edgeColor as color, fillColor as color)">(
         with<Pixels, Pixels, Pixels, Pixels, double, double, int, int, int, int>(&DrawArea::cylinder));
     c.method<
-        "surface(cx1 as double, y1 as double, x2 as double, y2 as double, depthX as integer, depthY as integer, edgeColor as integer, fillColor as integer)",
-        "surface(cx1 as double, y1 as double, x2 as double, y2 as double, depthX as integer, depthY as integer, edgeColor as color, fillColor as color)">(
+        "surface(cx1 as double, y1 as double, x2 as double, y2 as double, depthX as integer, depthY as integer, "
+        "edgeColor as integer, fillColor as integer)",
+        "surface(cx1 as double, y1 as double, x2 as double, y2 as double, depthX as integer, depthY as integer, "
+        "edgeColor as color, fillColor as color)">(
         with<RealPixels, RealPixels, RealPixels, RealPixels, int, int, int, int>(&DrawArea::surface));
     c.method<"polygon(x() as integer, y() as integer, edgeColor as integer, fillColor as integer)",
              "polygon(x() as integer, y() as integer, edgeColor as color, fillColor as color)">(
@@ -97,15 +109,20 @@ void declareText(Builder& c) {
         "text(str as string, font as string, fontsize as double, x as integer, y as integer, colorvalue as color)">(
         with<const char*, const char*, FontSize, Pixels, Pixels, int>(&DrawArea::text));
     c.method<
-        "text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, angle as double, vertical as boolean, x as integer, y as integer, colorvalue as integer, alignment as integer = 7)",
-        "text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, angle as double, vertical as boolean, x as integer, y as integer, colorvalue as color, alignment as integer = 7)">(
+        "text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
+        "angle as double, vertical as boolean, x as integer, y as integer, colorvalue as integer, "
+        "alignment as integer = 7)",
+        "text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
+        "angle as double, vertical as boolean, x as integer, y as integer, colorvalue as color, "
+        "alignment as integer = 7)">(
         with<const char*, const char*, int, FontSize, FontSize, double, bool, Pixels, Pixels, int, int>(
             &DrawArea::text),
         tag("text2"));
     c.method<"text(str as string, font as string, fontsize as double) as QlpTTFTextXRV">(
         with<const char*, const char*, FontSize>(&DrawArea::text), tag("text3"));
     c.method<
-        "text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, angle as double, vertical as boolean) as QlpTTFTextXRV">(
+        "text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
+        "angle as double, vertical as boolean) as QlpTTFTextXRV">(
         with<const char*, const char*, int, FontSize, FontSize, double, bool>(&DrawArea::text), tag("text4"));
     c.method<"setDefaultFonts(normal as string, bold as string, italic as string, boldItalic as string)">(
         &DrawArea::setDefaultFonts);

@@ -23,7 +23,8 @@ void declareSources(Builder& c) {
         with<RequiredDrawArea, Pixels, Pixels, int, int>(&DrawArea::merge));
     c.method<"tile(d as QlpDrawAreaXRV, transparency as integer)">(with<RequiredDrawArea, int>(&DrawArea::tile));
     c.method<
-        "clone(d as QlpDrawAreaXRV, x as integer, y as integer, align as integer, newWidth as integer = -1, newHeight as integer = -1, filter as integer = 2, blur as double = 1.0)">(
+        "clone(d as QlpDrawAreaXRV, x as integer, y as integer, align as integer, newWidth as integer = -1, "
+        "newHeight as integer = -1, filter as integer = 2, blur as double = 1.0)">(
         with<RequiredDrawArea, Pixels, Pixels, int, PixelsOrDefault, PixelsOrDefault, int, double>(&DrawArea::clone),
         tag("clonerb"));
 }
@@ -43,50 +44,63 @@ void declareResources(Builder& c) {
 
 void declareTransforms(Builder& c) {
     c.method<
-        "move(xOffset as double, yOffset as double, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
+        "move(xOffset as double, yOffset as double, bgColor as integer = &hFFFFFF, filter as integer = 2, "
+        "blur as double = 1.0)",
         "move(xOffset as double, yOffset as double, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
         with<RealPixels, RealPixels, int, int, double>(&DrawArea::move));
     c.method<
-        "rotate(angle as double, bgColor as integer = &hFFFFFF, cx as double = -1, cy as double = -1, filter as integer = 2, blur as double = 1.0)",
-        "rotate(angle as double, bgColor as color, cx as double = -1, cy as double = -1, filter as integer = 2, blur as double = 1.0)">(
+        "rotate(angle as double, bgColor as integer = &hFFFFFF, cx as double = -1, cy as double = -1, "
+        "filter as integer = 2, blur as double = 1.0)",
+        "rotate(angle as double, bgColor as color, cx as double = -1, cy as double = -1, filter as integer = 2, "
+        "blur as double = 1.0)">(
         with<double, int, RealPixelsOrDefault, RealPixelsOrDefault, int, double>(&DrawArea::rotate));
     c.method<"hFlip">(&DrawArea::hFlip);
     c.method<"vFlip">(&DrawArea::vFlip);
     c.method<
-        "affineTransform(a as double, b as double, c as double, d as double, e as double, f as double, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
-        "affineTransform(a as double, b as double, c as double, d as double, e as double, f as double, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
-        &DrawArea::affineTransform);
+        "affineTransform(a as double, b as double, c as double, d as double, e as double, f as double, "
+        "bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
+        "affineTransform(a as double, b as double, c as double, d as double, e as double, f as double, "
+        "bgColor as color, filter as integer = 2, blur as double = 1.0)">(&DrawArea::affineTransform);
     c.method<
-        "rAffineTransform(a as double, b as double, c as double, d as double, e as double, f as double, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
-        "rAffineTransform(a as double, b as double, c as double, d as double, e as double, f as double, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
-        &DrawArea::rAffineTransform);
+        "rAffineTransform(a as double, b as double, c as double, d as double, e as double, f as double, "
+        "bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
+        "rAffineTransform(a as double, b as double, c as double, d as double, e as double, f as double, "
+        "bgColor as color, filter as integer = 2, blur as double = 1.0)">(&DrawArea::rAffineTransform);
     c.method<
-        "sphereTransform(xDiameter as integer, yDiameter as integer, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
-        "sphereTransform(xDiameter as integer, yDiameter as integer, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
-        &DrawArea::sphereTransform);
+        "sphereTransform(xDiameter as integer, yDiameter as integer, bgColor as integer = &hFFFFFF, "
+        "filter as integer = 2, blur as double = 1.0)",
+        "sphereTransform(xDiameter as integer, yDiameter as integer, bgColor as color, filter as integer = 2, "
+        "blur as double = 1.0)">(&DrawArea::sphereTransform);
     c.method<
-        "vCylinderTransform(xDiameter as integer, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
+        "vCylinderTransform(xDiameter as integer, bgColor as integer = &hFFFFFF, filter as integer = 2, "
+        "blur as double = 1.0)",
         "vCylinderTransform(xDiameter as integer, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
         &DrawArea::vCylinderTransform);
     c.method<
-        "hCylinderTransform(yDiameter as integer, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
+        "hCylinderTransform(yDiameter as integer, bgColor as integer = &hFFFFFF, filter as integer = 2, "
+        "blur as double = 1.0)",
         "hCylinderTransform(yDiameter as integer, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
         &DrawArea::hCylinderTransform);
     c.method<
-        "vTriangleTransform(tHeight as integer = -1, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
+        "vTriangleTransform(tHeight as integer = -1, bgColor as integer = &hFFFFFF, filter as integer = 2, "
+        "blur as double = 1.0)",
         "vTriangleTransform(tHeight as integer, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
         &DrawArea::vTriangleTransform);
     c.method<
-        "hTriangleTransform(tWidth as integer = -1, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
+        "hTriangleTransform(tWidth as integer = -1, bgColor as integer = &hFFFFFF, filter as integer = 2, "
+        "blur as double = 1.0)",
         "hTriangleTransform(tWidth as integer, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
         &DrawArea::hTriangleTransform);
     c.method<
-        "shearTransform(xShear as double, yShear as double = 0, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
-        "shearTransform(xShear as double, yShear as double, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
-        &DrawArea::shearTransform);
+        "shearTransform(xShear as double, yShear as double = 0, bgColor as integer = &hFFFFFF, "
+        "filter as integer = 2, blur as double = 1.0)",
+        "shearTransform(xShear as double, yShear as double, bgColor as color, filter as integer = 2, "
+        "blur as double = 1.0)">(&DrawArea::shearTransform);
     c.method<
-        "waveTransform(period as integer, amplitude as double, direction as double = 0, startAngle as double = 0, longitudinal as boolean=false, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
-        "waveTransform(period as integer, amplitude as double, direction as double, startAngle as double, longitudinal as boolean, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
+        "waveTransform(period as integer, amplitude as double, direction as double = 0, startAngle as double = 0, "
+        "longitudinal as boolean=false, bgColor as integer = &hFFFFFF, filter as integer = 2, blur as double = 1.0)",
+        "waveTransform(period as integer, amplitude as double, direction as double, startAngle as double, "
+        "longitudinal as boolean, bgColor as color, filter as integer = 2, blur as double = 1.0)">(
         &DrawArea::waveTransform);
 }
 

@@ -68,7 +68,8 @@ void declareCoordinates(Builder& c) {
              "xZoneColor(threshold as double, belowColor as color, aboveColor as color) as integer">(
         &Layer::xZoneColor);
     c.method<
-        "yZoneColor(threshold as double, belowColor as integer, aboveColor as integer, yAxis as boolean=true) as integer",
+        "yZoneColor(threshold as double, belowColor as integer, aboveColor as integer, yAxis as boolean=true) "
+        "as integer",
         "yZoneColor(threshold as double, belowColor as color, aboveColor as color, yAxis as boolean=true) as integer">(
         with<double, int, int, bool>(&Layer::yZoneColor));
     c.method<
@@ -81,24 +82,32 @@ void declareLabels(Builder& c) {
     c.method<"setDataLabelFormat(formatString as string)">(with<TextOrNil>(&Layer::setDataLabelFormat));
     c.method<"setAggregateLabelFormat(formatString as string)">(with<TextOrNil>(&Layer::setAggregateLabelFormat));
     c.method<
-        "setDataLabelStyle(font as string = \"\", fontSize as double = 8, fontcolor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
-        "setDataLabelStyle(font as string = \"\", fontSize as double = 8, fontcolor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
-        with<TextOrNil, FontSize, int, double>(&Layer::setDataLabelStyle));
+        "setDataLabelStyle(font as string = \"\", fontSize as double = 8, fontcolor as integer = &hffff0002, "
+        "fontAngle as double = 0) as QlpTextBoxXRV",
+        "setDataLabelStyle(font as string = \"\", fontSize as double = 8, fontcolor as color, "
+        "fontAngle as double = 0) as QlpTextBoxXRV">(with<TextOrNil, FontSize, int, double>(&Layer::setDataLabelStyle));
     c.method<
-        "setAggregateLabelStyle(font as string = \"\", fontSize as double = 8, fontcolor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
-        "setAggregateLabelStyle(font as string, fontSize as double, fontcolor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
-        with<TextOrNil, FontSize, int, double>(&Layer::setAggregateLabelStyle));
+        "setAggregateLabelStyle(font as string = \"\", fontSize as double = 8, fontcolor as integer = &hffff0002, "
+        "fontAngle as double = 0) as QlpTextBoxXRV",
+        "setAggregateLabelStyle(font as string, fontSize as double, fontcolor as color, fontAngle as double = 0) "
+        "as QlpTextBoxXRV">(with<TextOrNil, FontSize, int, double>(&Layer::setAggregateLabelStyle));
     c.method<
-        "addCustomDataLabel(dataSet as integer, dataItem as integer, label as string, font as string = \"\", fontSize as double = 8, fontColor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
-        "addCustomDataLabel(dataSet as integer, dataItem as integer, label as string, font as string, fontSize as double, fontColor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
+        "addCustomDataLabel(dataSet as integer, dataItem as integer, label as string, font as string = \"\", "
+        "fontSize as double = 8, fontColor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
+        "addCustomDataLabel(dataSet as integer, dataItem as integer, label as string, font as string, "
+        "fontSize as double, fontColor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
         with<int, int, const char*, TextOrNil, FontSize, int, double>(&Layer::addCustomDataLabel));
     c.method<
-        "addCustomAggregateLabel(dataItem as integer, label as string, font as string = \"\", fontSize as double = 8, fontColor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
-        "addCustomAggregateLabel(dataItem as integer, label as string, font as string, fontSize as double, fontColor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
+        "addCustomAggregateLabel(dataItem as integer, label as string, font as string = \"\", "
+        "fontSize as double = 8, fontColor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
+        "addCustomAggregateLabel(dataItem as integer, label as string, font as string, fontSize as double, "
+        "fontColor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
         with<int, const char*, TextOrNil, FontSize, int, double>(&Layer::addCustomAggregateLabel));
     c.method<
-        "addCustomGroupLabel(dataGroup as integer, dataItem as integer, label as string, font as string =\"\", fontSize as double = 8, fontColor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
-        "addCustomGroupLabel(dataGroup as integer, dataItem as integer, label as string, font as string, fontSize as double, fontColor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
+        "addCustomGroupLabel(dataGroup as integer, dataItem as integer, label as string, font as string =\"\", "
+        "fontSize as double = 8, fontColor as integer = &hffff0002, fontAngle as double = 0) as QlpTextBoxXRV",
+        "addCustomGroupLabel(dataGroup as integer, dataItem as integer, label as string, font as string, "
+        "fontSize as double, fontColor as color, fontAngle as double = 0) as QlpTextBoxXRV">(
         with<int, int, const char*, TextOrNil, FontSize, int, double>(&Layer::addCustomGroupLabel));
     c.method<"setLegend(m as integer)">(&Layer::setLegend);
     c.method<"setLegendOrder(dataSetOrder as integer, layerOrder as integer = -1)">(&Layer::setLegendOrder);
@@ -120,11 +129,12 @@ void declareImageMaps(Builder& c) {
     c.method<"setHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\")">(
         with<const char*, TextOrNil, TextOrNil>(&Layer::setHTMLImageMap));
     c.method<
-        "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", offsetX as integer = 0, offsetY as integer = 0) as string">(
+        "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", "
+        "offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<const char*, TextOrNil, TextOrNil, Pixels, Pixels>(&Layer::getHTMLImageMap));
     c.method<
-        "getImageCoor(dataSet as integer, dataItem as integer = &h80000001, offsetX as integer = 0, offsetY as integer = 0) as string">(
-        with<int, int, int, int>(&Layer::getImageCoor));
+        "getImageCoor(dataSet as integer, dataItem as integer = &h80000001, offsetX as integer = 0, "
+        "offsetY as integer = 0) as string">(with<int, int, int, int>(&Layer::getImageCoor));
     c.method<"getImageCoor2(dataItem as integer, offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<int, int, int>(&Layer::getImageCoor));
 }

@@ -19,9 +19,11 @@ void declare(ClassBuilder<LegendBox, abc::TextBox>& c) {
              "addKey(text as string, colorvalue as color, lineWidth as integer = -1, drawarea as QlpDrawAreaXRV=nil)">(
         with<const char*, int, PixelsOrNegative, DrawArea*>(&LegendBox::addKey), holdsArguments);
     c.method<
-        "addKey(pos as integer, text as string, colorvalue as integer, lineWidth as integer = -1, drawarea as QlpDrawAreaXRV=nil)",
-        "addKey(pos as integer, text as string, colorvalue as color, lineWidth as integer = -1, drawarea as QlpDrawAreaXRV=nil)">(
-        with<int, const char*, int, PixelsOrNegative, DrawArea*>(&LegendBox::addKey), holdsArguments | tag("addKey2"));
+        "addKey(pos as integer, text as string, colorvalue as integer, lineWidth as integer = -1, "
+        "drawarea as QlpDrawAreaXRV=nil)",
+        "addKey(pos as integer, text as string, colorvalue as color, lineWidth as integer = -1, "
+        "drawarea as QlpDrawAreaXRV=nil)">(with<int, const char*, int, PixelsOrNegative, DrawArea*>(&LegendBox::addKey),
+                                           holdsArguments | tag("addKey2"));
     c.method<"addText(text as string)">(
         [](LegendBox& legend, const char* text) { legend.addKey(text, kTransparent, kTextOnly, nullptr); });
     c.method<"addText(pos as Integer, text as string)">(
@@ -40,7 +42,8 @@ void declare(ClassBuilder<LegendBox, abc::TextBox>& c) {
     c.method<"getImageCoor(dataItem as integer, offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<int, Pixels, Pixels>(&LegendBox::getImageCoor));
     c.method<
-        "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", offsetX as integer = 0, offsetY as integer = 0) as string">(
+        "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", "
+        "offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<const char*, TextOrNil, TextOrNil, Pixels, Pixels>(&LegendBox::getHTMLImageMap));
 }
 

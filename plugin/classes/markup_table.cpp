@@ -11,8 +11,8 @@ using abc::QlpMLTable;
 
 void declare(ClassBuilder<QlpMLTable, abc::DrawObj>& c) {
     c.method<
-        "setCell(col as integer, row as integer, width as integer, height as integer, text as string) as QlpTextBoxXRV">(
-        &QlpMLTable::setCell);
+        "setCell(col as integer, row as integer, width as integer, height as integer, text as string) "
+        "as QlpTextBoxXRV">(&QlpMLTable::setCell);
     c.method<"setText(col as integer, row as integer, text as string) as QlpTextBoxXRV">(&QlpMLTable::setText);
     c.method<"getCell(col as integer, row as integer) as QlpTextBoxXRV">(&QlpMLTable::getCell);
     c.method<"insertCol(col as integer) as QlpTextBoxXRV">(&QlpMLTable::insertCol);

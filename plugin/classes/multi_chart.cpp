@@ -19,8 +19,10 @@ ObjectRef getChart(Object<MultiChart> self, int index) {
 
 void declare(ClassBuilder<MultiChart, BaseChart>& c) {
     c.constructor<
-        "Constructor(width as integer = 640, height as integer = 480, bgColor as integer = &hffff0000, edgeColor as integer = &hff000000, raisedEffect as integer = 0)",
-        "Constructor(width as integer = 640, height as integer = 480, bgColor as color, edgeColor as color, raisedEffect as integer = 0)">(
+        "Constructor(width as integer = 640, height as integer = 480, bgColor as integer = &hffff0000, "
+        "edgeColor as integer = &hff000000, raisedEffect as integer = 0)",
+        "Constructor(width as integer = 640, height as integer = 480, bgColor as color, edgeColor as color, "
+        "raisedEffect as integer = 0)">(
         [](Pixels width, Pixels height, int bgColor, int edgeColor, int raisedEffect) {
             return std::make_unique<MultiChart>(width, height, bgColor, edgeColor, raisedEffect);
         },

@@ -22,18 +22,21 @@ void declare(ClassBuilder<PlotArea>& c) {
     c.method<"setGridAxis(xGridAxis as QlpAxisXRV, yGridAxis as QlpAxisXRV)">(&PlotArea::setGridAxis);
     c.method<"moveGridBefore(layer as QlpLayerXRV=nil)">(&PlotArea::moveGridBefore);
     c.method<
-        "setGridColor(hGridColor as integer, vGridColor as integer = &hff000000, minorHGridColor as integer = -1, minorVGridColor as integer = -1)",
+        "setGridColor(hGridColor as integer, vGridColor as integer = &hff000000, minorHGridColor as integer = -1, "
+        "minorVGridColor as integer = -1)",
         "setGridColor(hGridColor as color, vGridColor as color, minorHGridColor as color, minorVGridColor as color)">(
         &PlotArea::setGridColor, tag(",setGridColorC"));
     c.method<
-        "setGridWidth(hGridWidth as integer, vGridWidth as integer = -1, minorHGridWidth as integer = -1, minorVGridWidth as integer = -1)">(
+        "setGridWidth(hGridWidth as integer, vGridWidth as integer = -1, minorHGridWidth as integer = -1, "
+        "minorVGridWidth as integer = -1)">(
         with<PixelsOrDefault, PixelsOrDefault, PixelsOrDefault, PixelsOrDefault>(&PlotArea::setGridWidth));
 
     c.method<"setAltBgColor(horizontal as Boolean, color1 as integer, color2 as integer, edgeColor as integer = -1)",
              "setAltBgColor(horizontal as Boolean, color1 as color, color2 as color, edgeColor as color)">(
         &PlotArea::setAltBgColor, tag(",setAltBgColorC"));
     c.method<
-        "set4QBgColor(Q1Color as integer, Q2Color as integer, Q3Color as integer, Q4Color as integer, edgeColor as integer = -1)",
+        "set4QBgColor(Q1Color as integer, Q2Color as integer, Q3Color as integer, Q4Color as integer, "
+        "edgeColor as integer = -1)",
         "set4QBgColor(Q1Color as color, Q2Color as color, Q3Color as color, Q4Color as color, edgeColor as color)">(
         &PlotArea::set4QBgColor, tag(",set4QBgColorC"));
     c.method<"setBackground(colorvalue as integer, altBgColor as integer = -1, edgeColor as integer = -1)",

@@ -41,12 +41,16 @@ void declareAxes(Builder& c) {
 
 void declarePlotArea(Builder& c) {
     c.method<
-        "setPlotArea(x as integer, y as integer, width as integer, height as integer, bgColor as integer = &hff000000, altBgColor as integer = -1, edgeColor as integer = -1, hGridColor as integer = &hc0c0c0, vGridColor as integer = &hff000000) as QlpPlotAreaXRV",
-        "setPlotArea(x as integer, y as integer, width as integer, height as integer, bgColor as color, altBgColor as color, edgeColor as color, hGridColor as color, vGridColor as color) as QlpPlotAreaXRV">(
+        "setPlotArea(x as integer, y as integer, width as integer, height as integer, "
+        "bgColor as integer = &hff000000, altBgColor as integer = -1, edgeColor as integer = -1, "
+        "hGridColor as integer = &hc0c0c0, vGridColor as integer = &hff000000) as QlpPlotAreaXRV",
+        "setPlotArea(x as integer, y as integer, width as integer, height as integer, bgColor as color, "
+        "altBgColor as color, edgeColor as color, hGridColor as color, vGridColor as color) as QlpPlotAreaXRV">(
         with<Pixels, Pixels, Pixels, Pixels, int, int, int, int, int>(&XYChart::setPlotArea));
     c.method<"getPlotArea as QlpPlotAreaXRV">(&XYChart::getPlotArea);
     c.method<
-        "packPlotArea(leftX as integer, topY as integer, rightX as integer, bottomY as integer, minWidth as integer = 0, minHeight as integer = 0)">(
+        "packPlotArea(leftX as integer, topY as integer, rightX as integer, bottomY as integer, "
+        "minWidth as integer = 0, minHeight as integer = 0)">(
         with<Pixels, Pixels, Pixels, Pixels, Pixels, Pixels>(&XYChart::packPlotArea));
     c.method<"setClipping(margin as integer = 0)">(with<Pixels>(&XYChart::setClipping));
     c.method<"setTrimData(startPos as integer, len as integer = &h7fffffff)">(&XYChart::setTrimData);
@@ -66,20 +70,21 @@ void declareCoordinates(Builder& c) {
              "xZoneColor(threshold as double, belowColor as color, aboveColor as color) as integer">(
         &XYChart::xZoneColor);
     c.method<
-        "yZoneColor(threshold as double, belowColor as integer, aboveColor as integer, yAxis as QlpAxisXRV=nil) as integer",
-        "yZoneColor(threshold as double, belowColor as color, aboveColor as color, yAxis as QlpAxisXRV=nil) as integer">(
-        &XYChart::yZoneColor);
+        "yZoneColor(threshold as double, belowColor as integer, aboveColor as integer, yAxis as QlpAxisXRV=nil) "
+        "as integer",
+        "yZoneColor(threshold as double, belowColor as color, aboveColor as color, yAxis as QlpAxisXRV=nil) "
+        "as integer">(&XYChart::yZoneColor);
     c.method<"xScaleColor(scale() as double) as Integer">(&XYChart::xScaleColor);
     c.method<"yScaleColor(scale() as double, yAxis as QlpAxisXRV = nil) as Integer">(&XYChart::yScaleColor);
 }
 
 void declare(Builder& c) {
     c.constructor<
-        "Constructor(width as integer = 640, height as integer = 480, bgcolor as integer = &hFFFF0000, edgeColor as integer = &hFF000000, raisedEffect as integer = 0)">(
-        create, tag("theXYChartConstructor"));
+        "Constructor(width as integer = 640, height as integer = 480, bgcolor as integer = &hFFFF0000, "
+        "edgeColor as integer = &hFF000000, raisedEffect as integer = 0)">(create, tag("theXYChartConstructor"));
     c.constructor<
-        "Constructor(width as integer, height as integer, bgcolor as color, edgeColor as color, raisedEffect as integer = 0)">(
-        create, tag("theXYChartConstructor") | registeredLast);
+        "Constructor(width as integer, height as integer, bgcolor as color, edgeColor as color, "
+        "raisedEffect as integer = 0)">(create, tag("theXYChartConstructor") | registeredLast);
     declareAxes(c);
     declarePlotArea(c);
     declareCoordinates(c);

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/tables.h"
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr const char* kNilFolderItem = "NilObjectException: folderitem is nil";
+constexpr const char* kNilDrawArea = "NilObjectException: DrawArea is nil.";
+
+class BaseChartClass : public HostTest {
+protected:
+    void TearDown() override {
+        shared.set("ScaleFactor", 1);
+        HostTest::TearDown();
+    }
+
+    Value newChart() { return host.create("QlpXYChartXRV", 200, 100); }
+
+    template <class... Arguments>
+    std::int64_t code(const char* method, const Arguments&... arguments) {
+        return shared.call(method, arguments...).asInteger();
+    }
+
+    const Value shared = host.shared();
+};
+
+TEST_F(BaseChartClass, NoMemberIsMissing) {
+    const std::pair<const char*, std::size_t> methodCounts[] = {
+        {"QlpBaseChartXRV", 91 + 66}, {"QlpMultiChartXRV", 6}, {"QlpPlotAreaXRV", 19},  {"QlpMarkXRV", 6},
+        {"QlpLayerXRV", 58},          {"QlpAxisXRV", 66},      {"QlpColorAxisXRV", 19}, {"QlpDataSetXRV", 26},
+        {"QlpDrawAreaXRV", 136},      {"QlpTTFTextXRV", 8},    {"QlpDrawObjXRV", 3},    {"QlpBoxXRV", 11},
+        {"QlpTextBoxXRV", 13},        {"QlpLegendBoxXRV", 15}, {"QlpLineXRV", 4},       {"QlpLineObjXRV", 1},
+        {"QlpMLTableXRV", 18}};
+    for (const auto& [name, count] : methodCounts) EXPECT_EQ(host.classNamed(name).methods.size(), count) << name;
+    EXPECT_EQ(host.classNamed("QlpBaseChartXRV").constants.size(), 186u);
+}
+
+TEST_F(BaseChartClass, AnOldHostsLastXYChartMethodIsTheColourConstructor) {
+    restart({.version = 2019.01});
+    EXPECT_THAT(host.classNamed("QlpXYChartXRV").methods.back().declaration,
+                StartsWith("Constructor(width as integer, height as integer, bgcolor as color"));
+}
+
+TEST_F(BaseChartClass, SharedCodes) {
+    shared.set("ScaleFactor", 2);
+    EXPECT_EQ(code("CrossShape"), 0x800008);
+    EXPECT_EQ(code("Cross2Shape", 2), 0xFFF009);
+    EXPECT_EQ(code("PolygonShape", 5), 0x500B);
+    EXPECT_EQ(code("Polygon2Shape", 250), 0x6400C);
+    EXPECT_EQ(code("StarShape", -3), 13);
+    EXPECT_EQ(code("RGB", 0, 0, 256), 0x100);
+    EXPECT_EQ(code("RGB", 1, 2, 3, 255), 0xFF010203);
+    EXPECT_EQ(code("ColorToInteger", Color{0x336699}, 128), 0x80336699);
+    EXPECT_EQ(code("getChartWeekDay", 518400), 0);
+    EXPECT_EQ(code("getChartYMD", shared.call("chartTime", 2024, 2, 29)), 20240229);
+    EXPECT_EQ(code("goldColor", 45), code("metalColor", 0xFFEE44, 45));
+    EXPECT_EQ(code("brushedSilverColor", 3), code("metalColor", 0xDDDDDD) | 3 << 18);
+    EXPECT_EQ(shared.call("kTouchBar").asDouble(), -1.7e-100);
+}
+
+TEST_F(BaseChartClass, PalettesAndGradients) {
+    EXPECT_THAT(shared.call("goldGradient").asIntegers(),
+                ElementsAre(0, 0xFFE743, 0x60, 0xFFFFE0, 0xB0, 0xFFF0B0, 0x100, 0xFFE743));
+    const Integers palette = shared.call("transparentPalette").asIntegers();
+    ASSERT_EQ(palette.size(), 41u);
+    EXPECT_EQ(palette[0], 0xFFFFFF);
+    EXPECT_EQ(palette[39], static_cast<int>(0x80999999));
+    EXPECT_EQ(palette[40], -1);
+
+    const Value chart = newChart();
+    const auto firstDataColor = [&] { return chart.call("getColor", host.constant("kDataColor")).asInteger(); };
+    EXPECT_EQ(firstDataColor(), 0xFF3333);
+    chart.call("setWhiteOnBlackColors");
+    EXPECT_EQ(firstDataColor(), 0xFF0000);
+    chart.call("setColor", 8, Color{0x123456});
+    EXPECT_EQ(firstDataColor(), 0x123456);
+}
+
+TEST_F(BaseChartClass, PicturesCarryTheScaleFactorAsTheirResolution) {
+    for (const int factor : {1, 2}) {
+        shared.set("ScaleFactor", factor);
+        const Value chart = host.create("QlpXYChartXRV", 200, 100, Color{0x336699}, Color{0xFF000000});
+        const Value image = chart.call("makeChartPicture");
+        EXPECT_EQ(chart.call("getWidth").asInteger(), 200);
+        EXPECT_EQ(image.get("Width").asInteger(), 200 * factor);
+        EXPECT_EQ(image.get("VerticalResolution").asInteger(), 72 * factor);
+        EXPECT_EQ(pictureData(image).pixels.back(), 0x336699u);
+
+        const Value area = chart.call("makeChart");
+        EXPECT_EQ(area.call("getWidth").asInteger(), 200 * factor);
+        EXPECT_EQ(area.call("outPicture").get("VerticalResolution").asInteger(), 72);
+    }
+}
+
+TEST_F(BaseChartClass, EachOutputReachesItsWriter) {
+    const Value chart = newChart();
+    const Value bytes = chart.call("makeChart", 99);
+    EXPECT_THAT(bytes.asString(), StartsWith("\x89PNG"));
+    EXPECT_EQ(bytes.encoding(), kNoEncoding);
+
+    const Value area = chart.call("makeChart");
+    const std::string path = testing::TempDir() + "quelplot_output.bin";
+    const std::pair<const char*, std::string> signatures[] = {
+        {"outPNG", "\x89PNG"}, {"outGIF", "GIF8"}, {"outJPG", "\xFF\xD8"}, {"outBMP", "BM"}, {"outSVG", "<?xml"}};
+    for (const auto& [method, signature] : signatures) {
+        EXPECT_THAT(area.call(method).asString(), StartsWith(signature));
+        EXPECT_TRUE(area.call(method, folderItem(path)).asBoolean());
+        std::string start(signature.size(), '\0');
+        std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start));
+        EXPECT_EQ(start, signature);
+    }
+    std::filesystem::remove(path);
+    EXPECT_FALSE(chart.call("makeChart", folderItem(path + "/no/folder.png")).asBoolean());
+}
+
+TEST_F(BaseChartClass, NumberFormatTakesTheFirstByte) {
+    const Value chart = newChart();
+    chart.call("setNumberFormat", ".x", ",y");
+    EXPECT_EQ(chart.call("formatValue", -1234.5, "{value|1}").asString(), "-1.234,5");
+}
+
+TEST_F(BaseChartClass, NilArgumentsAreRefused) {
+    const Value chart = newChart();
+    const Value area = chart.call("getDrawArea");
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChart", nullptr); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { chart.call("patternColor", ""); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { area.call("outPNG", nullptr); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { chart.call("addTitle", "a").call("paint", nullptr); }), kNilDrawArea);
+    EXPECT_EQ(raisedBy([&] { area.call("tile", host.instantiate("QlpDrawAreaXRV"), 0); }), kNilDrawArea);
+    EXPECT_EQ(raisedBy([&] { host.create("QlpBaseChartXRV").call("getWidth"); }), kNotInitialized);
+    EXPECT_TRUE(chart.call("addAxis", host.constant("kCenter"), 0).isNil());
+    shared.set("ScaleFactor", 2);
+    EXPECT_TRUE(chart.call("addAxis", host.constant("kCenter"), 0).isNil());
+}
+
+TEST_F(BaseChartClass, TestFontReportsThroughItsLastArgument) {
+    Value report = "";
+    EXPECT_TRUE(shared.call("testFont", "arial.ttf", 0, 8, 8, 0, byRef(report)).asBoolean());
+    EXPECT_THAT(report.asString(), HasSubstr("arial.ttf"));
+}
+
+TEST_F(BaseChartClass, MultiChartHandsBackTheObjectsThatWereAdded) {
+    shared.set("ScaleFactor", 2);
+    const Value multi = host.create("QlpMultiChartXRV", 600, 400), member = newChart(), main = newChart();
+    EXPECT_TRUE(multi.call("getChart", -1).isNil());
+    multi.call("addChart", 0, 0, nullptr);
+    multi.call("addChart", 300, 10, member);
+    multi.call("setMainChart", main);
+    EXPECT_EQ(multi.call("getChartCount").asInteger(), 1);
+    EXPECT_TRUE(multi.call("getChart", 0).is(member));
+    EXPECT_TRUE(multi.call("getChart", -1).is(main));
+    EXPECT_TRUE(multi.call("getChart", 1).isNil());
+    EXPECT_EQ(member.call("getAbsOffsetX").asInteger(), 300);
+    multi.call("setMainChart", multi);
+    EXPECT_TRUE(multi.call("getChart", -1).is(multi));
+}
+
+}  // namespace
+}  // namespace qlx::test
