@@ -63,6 +63,7 @@ private:
 
     static constexpr int kNoPath = -1;
 
+    ContourPath& pathAt(int index) { return paths_[static_cast<std::size_t>(index)]; }
     int takeOpenEnd(Key point);
     void startPath(Key first, Key second);
     void extend(int path, Key end, Key point);

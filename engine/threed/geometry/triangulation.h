@@ -29,6 +29,8 @@ public:
     };
 
 private:
+    IntArray neighboursOf(int vertex) const;
+
     /// Sorted by x, then y.
     std::vector<Vertex> vertices_;
     /// The neighbours of vertex v, in angular order, are `neighbours_[firstNeighbour_[v]]` up to those of v + 1.
