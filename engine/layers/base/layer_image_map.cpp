@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/draw_types.h"
 #include "engine/chart/xy/xy_chart.h"
+#include "engine/layers/base/hot_spot_bounds.h"
 #include "engine/layers/base/layer_impl.h"
 
 namespace qlx {
@@ -11,19 +11,10 @@ namespace {
 
 constexpr std::size_t kRectangleSize = 4;
 
-ClipRect boundsOf(const HotSpot& outline) {
-    ClipRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (std::size_t i = 0; i + 1 < outline.size(); i += 2) {
-        box = {std::min(box.left, outline[i]), std::min(box.top, outline[i + 1]), std::max(box.right, outline[i]),
-               std::max(box.bottom, outline[i + 1])};
-    }
-    return box;
-}
-
 /// Drops a polygon that lies before the image, and turns one too thin to have a shape into a rectangle.
 HotSpot simplifiedPolygon(HotSpot polygon) {
     constexpr int kSliver = 2;
-    const ClipRect box = boundsOf(polygon);
+    const ClipRect box = hotSpotBounds(polygon);
     if (box.right <= 0 && box.bottom <= 0) return {};
     const int left = std::max(box.left, 0);
     const int top = std::max(box.top, 0);
@@ -84,8 +75,8 @@ HotSpot LayerImpl::itemArea(int dataSet, int point) {
 }
 
 bool LayerImpl::rectInside(const HotSpot& inner, const HotSpot& outer) const {
-    const ClipRect a = boundsOf(inner);
-    const ClipRect b = boundsOf(outer);
+    const ClipRect a = hotSpotBounds(inner);
+    const ClipRect b = hotSpotBounds(outer);
     return a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom;
 }
 
