@@ -1,0 +1,170 @@
+// Whatever a program drops first, what remains either works or raises. The sanitizers judge the rest.
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+
+constexpr std::uint32_t kMagenta = 0xFF00FF;
+
+class ChartLifetime : public HostTest {
+protected:
+    Value newChart() {
+        const Value chart = host.create("QlpXYChartXRV", 160, 120);
+        chart.call("setPlotArea", 30, 20, 100, 70);
+        return chart;
+    }
+
+    Value newLine(const Value& chart) { return chart.call("addLineLayer", Doubles{1, 3, 2}); }
+
+    Value newIcon() {
+        const Value icon = host.create("QlpDrawAreaXRV");
+        icon.call("setSize", 9, 9, kMagenta);
+        return icon;
+    }
+
+    static bool showsIcon(const Value& chart) {
+        return std::ranges::count(pictureData(chart.call("makeChartPicture")).pixels, kMagenta) > 0;
+    }
+};
+
+TEST_F(ChartLifetime, CachedAxesAndTheirPartsRaiseOnceTheChartIsGone) {
+    Value chart = newChart();
+    const Value axis = chart.call("yAxis");
+    EXPECT_TRUE(axis.is(chart.call("yAxis")));
+    const Value title = axis.call("setTitle", "a"), mark = axis.call("addMark", 1, 0),
+                table = axis.call("makeLabelTable");
+    const Value line = mark.call("getLine");
+    chart = nullptr;
+    EXPECT_EQ(raisedBy([&] { axis.call("setReverse"); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { title.call("setText", "b"); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { mark.call("getLine"); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { table.call("appendRow"); }), kNotInitialized);
+}
+
+TEST_F(ChartLifetime, TheChartKeepsWhatShortLivedObjectsWereGiven) {
+    const std::function<void(const Value&)> handOvers[] = {
+        [&](const Value& chart) { newLine(chart).call("getDataSet", 0).call("setDataSymbol", newIcon()); },
+        [&](const Value& chart) {
+            newLine(chart).call("getDataSet", 0).call("setDataSymbol", newIcon().call("outPicture"));
+        },
+        [&](const Value& chart) { chart.call("addLegend", 40, 30).call("addKey", "a", 0, -1, newIcon()); },
+        [&](const Value& chart) { chart.call("setResource", "icon", newIcon()); },
+        [&](const Value& chart) { chart.call("setResource", "icon", newIcon().call("outPNG")); },
+        [&](const Value& chart) {
+            chart.call("getDrawArea").call("setResource", "icon", memoryBlock(newIcon().call("outPNG").asString()));
+        },
+    };
+    for (const auto& handOver : handOvers) {
+        const Value chart = newChart();
+        handOver(chart);
+        chart.call("addText", 60, 60, "<*img=@/icon*>");
+        EXPECT_TRUE(showsIcon(chart)) << "case " << &handOver - handOvers;
+    }
+}
+
+TEST_F(ChartLifetime, AResourceOfTheOtherKindReplacesTheFormerOne) {
+    const Value area = host.create("QlpDrawAreaXRV");
+    area.call("setResource", "id", newIcon().call("outPNG"));
+    const Value blank = host.create("QlpDrawAreaXRV");
+    blank.call("setSize", 4, 4);
+    area.call("setResource", "id", blank);
+    EXPECT_TRUE(area.get("Resources").lookUp("id").is(blank));
+    area.call("loadPNG", "@/id");
+    EXPECT_NE(area.call("getPixel", 0, 0).asInteger(), kMagenta) << "the released bytes were read";
+}
+
+TEST_F(ChartLifetime, AMemberOutlivesItsMultiChart) {
+    const Value member = newChart();
+    host.create("QlpMultiChartXRV").call("addChart", 50, 60, member);
+    EXPECT_EQ(member.call("getAbsOffsetX").asInteger(), 0);
+}
+
+TEST_F(ChartLifetime, PartsOfAnotherChartAreNotUsedAfterItsDeath) {
+    const Value chart = newChart();
+    const Value layer = newLine(chart);
+    for (const char* link : {"syncAxis", "syncScale", "copyAxis"})
+        chart.call("yAxis2").call(link, newChart().call("addAxis", 4, 0));
+    layer.call("alignLayer", newLine(newChart()), 0);
+    chart.call("getPlotArea").call("setGridAxis", newChart().call("addAxis", 2, 0), nullptr);
+    chart.call("getPlotArea").call("moveGridBefore", newLine(newChart()));
+
+    const Value dataSet = layer.call("getDataSet", 0);
+    Value other = newChart();
+    dataSet.call("setUseYAxis", other.call("yAxis"));
+    const Value foreignAxis = dataSet.call("getUseYAxis");
+    other = nullptr;
+    foreignAxis.call("setLinearScale", 0, 5, 1);
+    EXPECT_FALSE(chart.call("makeChartPicture").isNil());
+}
+
+TEST_F(ChartLifetime, ADataSetsAxisFollowsSetUseYAxis) {
+    const Value chart = newChart();
+    Value dataSet = newLine(chart).call("getDataSet", 0);
+    const Value left = dataSet.call("getUseYAxis");
+    EXPECT_TRUE(left.is(dataSet.call("getUseYAxis")));
+    dataSet.call("setUseYAxis", true);
+    const Value right = dataSet.call("getUseYAxis");
+    EXPECT_EQ(right.call("getAlignment").asInteger(), host.constant("kRight"));
+    dataSet = nullptr;
+    EXPECT_EQ(raisedBy([&] { right.call("getAlignment"); }), kNotInitialized);
+}
+
+TEST_F(ChartLifetime, ATextKeepsItsAreaUntilItIsDestroyed) {
+    const Value area = newIcon();
+    const Value text = area.call("text", "a", "", 8);
+    EXPECT_GT(area.referenceCount(), 1);
+    text.call("destroy");
+    EXPECT_EQ(area.referenceCount(), 1);
+    EXPECT_EQ(raisedBy([&] { text.call("destroy"); }), kNotInitialized);
+    newChart().call("getDrawArea").call("text", "a", "", 8).call("draw", 1, 1, 0);
+}
+
+TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
+    struct Kept {
+        Value object;
+        const char* member;
+    };
+    const auto newObjects = [&]() -> std::vector<Kept> {
+        const Value multi = host.create("QlpMultiChartXRV", 160, 120), chart = newChart(), icon = newIcon();
+        const Value layer = newLine(chart), dataSet = layer.call("getDataSet", 0), axis = chart.call("xAxis");
+        const Value area = chart.call("getDrawArea"), table = chart.call("addTable", 0, 0, 7, 1, 1);
+        multi.call("addChart", 0, 0, chart);
+        dataSet.call("setDataSymbol", icon);
+        return {{multi, "makeChart"},
+                {chart, "makeChart"},
+                {icon, "outBMP"},
+                {layer, "setDataLabelStyle"},
+                {dataSet, "getUseYAxis"},
+                {dataSet.call("getUseYAxis"), "getTicks"},
+                {axis, "getThickness"},
+                {axis.call("addMark", 1, 0), "getLine"},
+                {area, "getWidth"},
+                {area.call("text", "a", "", 8), "getWidth"},
+                {table, "getWidth"},
+                {table.call("getCell", 0, 0), "getHeight"},
+                {chart.call("getPlotArea"), "getTopY"},
+                {chart.call("getLegend"), "getHeight"}};
+    };
+    std::mt19937 random(1);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<Kept> objects = newObjects();
+        std::ranges::shuffle(objects, random);
+        while (!objects.empty()) {
+            objects.pop_back();
+            for (const Kept& kept : objects) {
+                const std::string raised = raisedBy([&] { kept.object.call(kept.member); });
+                EXPECT_TRUE(raised.empty() || raised == kNotInitialized) << raised;
+            }
+        }
+        ASSERT_EQ(host.living(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace qlx::test
