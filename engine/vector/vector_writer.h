@@ -14,14 +14,27 @@
 
 namespace qlx {
 
+class FontFace;
 class GlyphContainer;
 class RenderOwner;
+struct GlyphRecord;
+
+/// Characters of one face, colour and baseline. At least one of them has a glyph.
+struct TextRun {
+    std::span<const GlyphRecord> records;
+    const FontFace* face;
+    /// Where the baseline starts.
+    int x;
+    int y;
+    Color color;
+};
 
 /// The back end that a display list is replayed onto for SVG or PDF output.
 ///
 /// The public operations take what the records hold: pixel numbers, inclusive rectangles, plain or dynamic colours. Any
 /// number may be passed, and arrays are not kept beyond the call. What the formats have in common is done here, once:
-/// joining segments, building outlines, and taking dynamic colours apart. A format supplies the pure operations.
+/// joining segments, building outlines, cutting text into runs, and taking dynamic colours apart. A format supplies
+/// the pure operations.
 class VectorWriter {
 public:
     virtual ~VectorWriter() = default;
@@ -76,7 +89,7 @@ public:
     /// Fills the shape and, unless `fillOnly`, strokes its edges.
     void drawShape(Color fill, bool skipEdgeOfFillColor, bool fillOnly);
     /// Draws the glyph records `first` to `end - 1`, which exist, with the pen starting at (x, y).
-    virtual void text(const GlyphContainer& glyphs, int first, int end, int x, int y, Color color) = 0;
+    void text(const GlyphContainer& glyphs, int first, int end, int x, int y, Color color);
     /// Draws rows of `width` pixels.
     virtual void mergeBitMap(IntArray pixels, int width, int x, int y) = 0;
     /// `child` is null or was made by this writer's `createChild`. What is needed of it is taken during the call.
@@ -119,6 +132,7 @@ protected:
     virtual void refillOutline(std::span<const VectorEdge> edges, Color fill);
     /// Paints a rectangle whose outline runs exactly along `box`.
     virtual void writeBox(const VectorBox& box, const CornerRadii& radii, Color edge, Color fill) = 0;
+    virtual void writeTextRun(const TextRun& run) = 0;
 
     /// A source that comes back null paints nothing.
     virtual std::unique_ptr<PaintSource> defineGradient(const VectorGradient& gradient) = 0;

@@ -120,8 +120,8 @@ TEST_F(BaseChartTest, FormatCodePicksTheEncoder) {
     const struct {
         int format;
         std::string_view start;
-    } cases[] = {{kPNG, "\x89PNG"}, {kGIF, "GIF"},  {kJPG, "\xFF\xD8"},  {kBMP, "BM"},
-                 {kSVG, "<?xml"},   {kQTIMG, "BM"}, {kSVGZ, "\x1F\x8B"}, {12, "\x89PNG"}};
+    } cases[] = {{kPNG, "\x89PNG"}, {kGIF, "GIF"},       {kJPG, "\xFF\xD8"}, {kBMP, "BM"},   {kSVG, "<?xml"},
+                 {kQTIMG, "BM"},    {kSVGZ, "\x1F\x8B"}, {kPDF, "%PDF-1.4"}, {12, "\x89PNG"}};
     chart.setSize(20, 20);
     for (const auto& c : cases) {
         const MemBlock bytes = chart.makeChart(c.format);

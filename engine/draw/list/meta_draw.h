@@ -80,6 +80,8 @@ public:
     bool renderVector(VectorWriter& writer);
     /// Writes the list as an SVG document. False when the replay is refused or the stream failed.
     bool outSVG(ostream& out);
+    /// The same for a PDF document of one page.
+    bool outPDF(ostream& out);
     /// Writes one line of text for each record.
     void writeListing(ostream& out);
 

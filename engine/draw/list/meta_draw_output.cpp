@@ -11,6 +11,7 @@
 #include "engine/draw/list/nesting.h"
 #include "engine/draw/list/vector_replay.h"
 #include "engine/raster/draw_bmp.h"
+#include "engine/vector/pdf/draw_pdf.h"
 #include "engine/vector/svg/draw_svg.h"
 
 namespace qlx {
@@ -63,6 +64,11 @@ bool MetaDraw::renderVector(VectorWriter& writer) {
 
 bool MetaDraw::outSVG(ostream& out) {
     const std::unique_ptr<DrawSVG> writer = createDrawSVG(this);
+    return renderVector(*writer) && writer->writeDocument(out);
+}
+
+bool MetaDraw::outPDF(ostream& out) {
+    const std::unique_ptr<DrawPDF> writer = createDrawPDF(this);
     return renderVector(*writer) && writer->writeDocument(out);
 }
 

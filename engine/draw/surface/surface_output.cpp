@@ -3,6 +3,7 @@
 #include "engine/base/ascii.h"
 #include "engine/base/compression.h"
 #include "engine/draw/surface/draw_area_impl.h"
+#include "engine/draw/surface/file_output.h"
 #include "engine/raster/draw_bmp.h"
 #include "engine/raster/output_settings.h"
 
@@ -12,13 +13,6 @@ namespace {
 constexpr const char* kCompressOption = "compress";
 constexpr const char* kBitmapOption = "bitmap";
 constexpr int kGzipLevel = 6;
-
-bool writeToFile(const char* fileName, const std::function<bool(ostream&)>& write) {
-    ofstream file(fileName);
-    if (!file.isOpen()) return false;
-    const bool written = write(file);
-    return file.close() && written;
-}
 
 bool handOut(MemBlock block, const char** data, int* length) {
     if (data) *data = block.data;
@@ -159,8 +153,8 @@ bool DrawAreaImpl::writeSVG(ostream& out, const char* options) {
     });
 }
 
-bool DrawAreaImpl::writePDF(ostream& /*out*/) {
-    return writeVectorList([](MetaDraw&) { return false; });
+bool DrawAreaImpl::writePDF(ostream& out) {
+    return writeVectorList([&out](MetaDraw& list) { return list.outPDF(out); });
 }
 
 bool DrawAreaImpl::writeAGF(ostream& out) {

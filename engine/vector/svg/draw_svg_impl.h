@@ -29,7 +29,6 @@ public:
     void loadStream(MemBlock image, int format, int width, int height) override;
 
     void line(double x0, double y0, double x1, double y1, Color color, int width) override;
-    void text(const GlyphContainer& glyphs, int first, int end, int x, int y, Color color) override;
     void mergeBitMap(IntArray pixels, int width, int x, int y) override;
     void mergeWithRotation(VectorWriter* child, double x, double y, double angle) override;
     void mergeWithScaling(VectorWriter* child, int x, int y, int width, int height, int transparency) override;
@@ -39,6 +38,7 @@ private:
     void writeOutline(std::span<const VectorEdge> edges, bool closed, Color edge, Color fill) override;
     void refillOutline(std::span<const VectorEdge> edges, Color fill) override;
     void writeBox(const VectorBox& box, const CornerRadii& radii, Color edge, Color fill) override;
+    void writeTextRun(const TextRun& run) override;
     std::unique_ptr<PaintSource> defineGradient(const VectorGradient& gradient) override;
     std::unique_ptr<PaintSource> definePattern(IntArray pixels, int width, int height, int x, int y) override;
     std::unique_ptr<PaintSource> defineImagePattern(const char* imageName, int x, int y) override;
@@ -62,9 +62,6 @@ private:
     /// Writes the uses that paint the element `id`.
     void paintShape(SvgElementWriter& svg, SvgId id, Color edge, Color fill);
     void writeZoneClips(SvgElementWriter& svg) const;
-
-    // Text (svg_text.cpp).
-    void writeTextRun(const GlyphContainer& glyphs, int first, int end, int x, int y, Color color);
 
     // Symbols (svg_images.cpp).
     /// Opens a `use` of the child's symbol, which is defined first if need be.

@@ -8,6 +8,7 @@
 #include "engine/base/numeric.h"
 #include "engine/base/object_id.h"
 #include "engine/vector/paint.h"
+#include "engine/vector/thousandths_text.h"
 
 namespace qlx {
 namespace {
@@ -94,20 +95,7 @@ SvgElementWriter& SvgElementWriter::coordinate(double value) {
     const bool sevenDigits = thousandths >= 1'000'000;
     if (thousandths >= 10'000'000 || (sevenDigits && thousandths % 10 == 5)) return number(rounded / 1000);
     if (sevenDigits) thousandths = (thousandths + 5) / 10 * 10;
-
-    char buffer[12];
-    char* const end = std::end(buffer);
-    char* first = end;
-    for (int place = 0; place < 3; ++place, thousandths /= 10) {
-        if (first != end || thousandths % 10 != 0) *--first = char('0' + thousandths % 10);
-    }
-    if (first != end) *--first = '.';
-    do {
-        *--first = char('0' + thousandths % 10);
-        thousandths /= 10;
-    } while (thousandths > 0);
-    if (rounded < 0) *--first = '-';
-    return raw(std::string_view(first, end));
+    return raw(ThousandthsText(rounded < 0 ? -thousandths : thousandths).view());
 }
 
 SvgElementWriter& SvgElementWriter::rgb(Color color) {

@@ -4,25 +4,10 @@
 
 #include "engine/base/encoding.h"
 #include "engine/base/glyph_container.h"
-#include "engine/base/numeric.h"
 #include "engine/vector/svg/draw_svg_impl.h"
 
 namespace qlx {
 namespace {
-
-/// What the glyphs of one text element have in common.
-struct RunStyle {
-    Color color = kTransparent;
-    const FontFace* face = nullptr;
-    int xOffset = 0;
-    double baseline = 0;
-
-    bool operator==(const RunStyle&) const = default;
-};
-
-bool isPlaceholder(const GlyphRecord& record) {
-    return !record.glyph && (record.character == 0 || record.isSpacer());
-}
 
 bool isRightToLeft(char16_t unit) {
     return unit >= 0x0590 && unit <= 0x08FF;
@@ -63,48 +48,24 @@ void writeCharacters(SvgElementWriter& svg, const std::u16string& characters) {
 
 }  // namespace
 
-void DrawSVGImpl::text(const GlyphContainer& glyphs, int first, int end, int x, int y, Color color) {
-    RunStyle run;
-    int runStart = first;
-    for (int i = first; i < end; ++i) {
-        const GlyphRecord& record = glyphs.record(i);
-        RunStyle style{record.color == kDrawingColor ? color : record.color,
-                       record.glyph ? record.glyph->face : run.face, record.xOffset, record.yOffset + record.y};
-        if (isPlaceholder(record)) style.color = kTransparent;
-        if (style == run) continue;
-        writeTextRun(glyphs, runStart, i, x, y, run.color);
-        run = style;
-        runStart = i;
-    }
-    writeTextRun(glyphs, runStart, end, x, y, run.color);
-}
-
-void DrawSVGImpl::writeTextRun(const GlyphContainer& glyphs, int first, int end, int x, int y, Color color) {
-    if (color == kTransparent) return;
+void DrawSVGImpl::writeTextRun(const TextRun& run) {
     std::u16string characters;
-    const FontFace* face = nullptr;
     double length = 0;
-    for (int i = first; i < end; ++i) {
-        const GlyphRecord& record = glyphs.record(i);
+    for (const GlyphRecord& record : run.records) {
         characters += record.character;
-        if (!record.glyph) continue;
-        if (!face) face = record.glyph->face;
-        length += record.glyph->advanceX;
+        if (record.glyph) length += record.glyph->advanceX;
     }
-    if (!face) return;
 
     SvgElementWriter& svg = body();
     const SvgId id = SvgId::fresh();
-    writeFontStyle(svg.open("text", id), *face);
-    const GlyphRecord& start = glyphs.record(first);
-    svg.attribute("x", satAdd(x, roundToInt(start.xOffset + start.x)));
-    svg.attribute("y", satSub(y, roundToInt(start.yOffset + start.y)));
+    writeFontStyle(svg.open("text", id), *run.face);
+    svg.attribute("x", run.x).attribute("y", run.y);
     // The viewer then stretches the run to the measured width, which would tear joined letters apart.
     if (preciseText_ > 1 || (preciseText_ == 1 && std::ranges::none_of(characters, isRightToLeft))) {
         svg.attribute("textLength", length);
     }
     writeCharacters(svg, characters);
-    paintShape(svg.end(), id, kTransparent, color);
+    paintShape(svg.end(), id, kTransparent, run.color);
 }
 
 }  // namespace qlx

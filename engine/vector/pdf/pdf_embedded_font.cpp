@@ -1,0 +1,153 @@
+// A font file in a PDF document: its subset, its description, its widths and the way back to Unicode.
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "engine/base/font_face.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numeric.h"
+#include "engine/base/object_id.h"
+#include "engine/vector/font/font_description.h"
+#include "engine/vector/font/font_file.h"
+#include "engine/vector/font/font_subset.h"
+#include "engine/vector/pdf/pdf_buffer.h"
+#include "engine/vector/pdf/pdf_document.h"
+#include "engine/vector/pdf/pdf_font.h"
+
+namespace qlx {
+namespace {
+
+constexpr std::string_view kCMapStart =
+    "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+    "/CIDSystemInfo\n<< /Registry (Adobe)\n/Ordering (UCS)\n/Supplement 0\n>> def\n"
+    "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+    "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
+constexpr std::string_view kCMapEnd = "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
+constexpr int kMappingsPerBlock = 100;
+
+/// What a reader takes for a glyph that /W does not list.
+constexpr int kDefaultWidth = 1000;
+
+NumberText fourHexDigits(int value) {
+    return NumberText::hex(value, 4, true);
+}
+
+/// Keeps a reader from taking the subsets of different documents for the same font.
+std::string subsetTag() {
+    constexpr int kLetters = 6;
+    std::mt19937_64 random(nextObjectId());
+    std::string tag;
+    for (int i = 0; i < kLetters; ++i) tag += char('A' + random() % 26);
+    return tag + '+';
+}
+
+class PDFTTFFont final : public PDFFont {
+public:
+    PDFTTFFont(std::shared_ptr<const TTFFontFile> file, const FontFace& face, int index)
+        : PDFFont(index),
+          file_(std::move(file)),
+          isCff_(outlineFormatOf(*file_) == OutlineFormat::kCff),
+          syntheticItalic_(face.isSyntheticItalic()),
+          syntheticBold_(face.isSyntheticBold()) {}
+
+    bool syntheticItalic() const override { return syntheticItalic_; }
+    bool syntheticBold() const override { return syntheticBold_; }
+    std::optional<int> glyphWidth(int glyph) const override { return file_->advanceWidth(glyph); }
+
+    int writeChar(PdfBuffer& out, char16_t character) override {
+        const uint16_t glyph = file_->glyphOf(character);
+        characters_[glyph] = character;
+        out.raw(fourHexDigits(glyph));
+        return glyph;
+    }
+
+    int writeObjects(PdfDocument& document) const override {
+        const FontDescription description = describeFont(*file_);
+        const std::optional<int> program = description.embeddingAllowed ? addProgram(document) : std::nullopt;
+        const std::string name = (program ? subsetTag() : "") + file_->postScriptName();
+        const int descriptor = document.addObject(descriptorOf(name, description, program));
+        const int descendant = document.addObject(descendantOf(name, descriptor));
+
+        PdfBuffer font;
+        font.word("/Type/Font /Subtype/Type0 /BaseFont").name(name).word("/Encoding/Identity-H");
+        font.word("/DescendantFonts[").reference(descendant).word("]");
+        if (characters_.upper_bound(0) != characters_.end()) {
+            font.word("/ToUnicode").reference(document.addObject("", toUnicode()));
+        }
+        return document.addObject(font);
+    }
+
+private:
+    std::optional<int> addProgram(PdfDocument& document) const {
+        std::vector<uint16_t> glyphs;
+        for (const auto& [glyph, character] : characters_) glyphs.push_back(glyph);
+        const std::vector<uint8_t> subset = subsetFont(*file_, glyphs);
+        if (subset.empty()) return std::nullopt;
+
+        PdfBuffer dictionary;
+        if (isCff_) {
+            dictionary.word("/Subtype/CIDFontType0C");
+        } else {
+            dictionary.word("/Length1").integer(countOf(subset));
+        }
+        return document.addObject(dictionary, {reinterpret_cast<const char*>(subset.data()), subset.size()});
+    }
+
+    PdfBuffer descriptorOf(std::string_view name, const FontDescription& font, std::optional<int> program) const {
+        PdfBuffer text;
+        text.word("/Type/FontDescriptor /FontName").name(name).word("/Flags").integer(font.pdfFlags());
+        text.word("/FontBBox[");
+        for (const int bound : font.boundingBox) text.integer(bound);
+        text.word("] /Ascent").integer(font.ascent).word("/Descent").integer(font.descent);
+        text.word("/CapHeight").integer(font.capHeight).word("/ItalicAngle").integer(font.italicAngle).word("/StemV 0");
+        if (program) text.word(isCff_ ? "/FontFile3" : "/FontFile2").reference(*program);
+        return text;
+    }
+
+    PdfBuffer descendantOf(std::string_view name, int descriptor) const {
+        PdfBuffer text;
+        text.word("/Type/Font").word(isCff_ ? "/Subtype/CIDFontType0" : "/Subtype/CIDFontType2");
+        text.word("/BaseFont").name(name).word("/FontDescriptor").reference(descriptor);
+        text.word("/CIDSystemInfo<</Registry (Adobe)/Ordering (Identity)/Supplement 0>>");
+        if (!glyphWidth(0)) return text;
+        text.word("/W[");
+        for (const auto& [glyph, character] : characters_) {
+            const int width = glyphWidth(glyph).value_or(kDefaultWidth);
+            if (width == kDefaultWidth) continue;
+            text.raw(NumberText::integer(glyph)).raw("[").raw(NumberText::integer(width)).word("]");
+        }
+        return text.word("]");
+    }
+
+    /// Glyph 0 stands for every character that the font lacks, and so maps to none.
+    PdfBuffer toUnicode() const {
+        PdfBuffer cmap;
+        cmap.raw(kCMapStart);
+        auto next = characters_.upper_bound(0);
+        for (int left = saturate(std::distance(next, characters_.end())); left > 0; left -= kMappingsPerBlock) {
+            const int block = std::min(left, kMappingsPerBlock);
+            cmap.integer(block).raw("beginbfchar\n");
+            for (int i = 0; i < block; ++i, ++next) {
+                cmap.raw("<").raw(fourHexDigits(next->first)).raw("> <").raw(fourHexDigits(next->second)).raw(">\n");
+            }
+            cmap.raw("endbfchar\n");
+        }
+        return cmap.raw(kCMapEnd);
+    }
+
+    std::shared_ptr<const TTFFontFile> file_;
+    bool isCff_;
+    bool syntheticItalic_;
+    bool syntheticBold_;
+    /// The glyphs in use, each with the character that it showed last.
+    std::map<uint16_t, char16_t> characters_;
+};
+
+}  // namespace
+
+std::unique_ptr<PDFFont> createEmbeddedFont(std::shared_ptr<const TTFFontFile> file, const FontFace& face, int index) {
+    return std::make_unique<PDFTTFFont>(std::move(file), face, index);
+}
+
+}  // namespace qlx
