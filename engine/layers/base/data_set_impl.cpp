@@ -16,6 +16,16 @@ DataSetImpl::DataSetImpl(LayerImpl& layer, int index, int dataGroup)
 
 void DataSetImpl::setData(DoubleArray data) {
     layer_.storeData(values_, data);
+    firstStored_ = 0;
+    count_ = countOf(values_);
+    range_ = ValueRange::of(values_);
+}
+
+void DataSetImpl::setLoneValue(DoubleArray values, int point) {
+    const double lone = values.valueOr(point, NoValue);
+    values_.assign(isValidValue(lone) ? 1 : 0, lone);
+    firstStored_ = values_.empty() ? 0 : point;
+    count_ = values.len;
     range_ = ValueRange::of(values_);
 }
 
@@ -108,13 +118,13 @@ void DataSetImpl::writeModel(JsonWriter& writer, std::span<const int> selection)
     writer.memberInt("color", static_cast<int>(layer_.drawArea().getARGBColor(dataColor_)));
     writer.memberInt("axis", layer_.chart().getPlotArea()->getAxisIndex(getUseYAxis()));
     writer.key("data");
-    if (selection.empty() || values_.empty()) {
-        writer.elementDoubleArray(values_);
+    writer.beginArray();
+    if (selection.empty() || count_ == 0) {
+        for (int i = 0; i < count_; ++i) writer.elementDouble(value(i));
     } else {
-        writer.beginArray();
         for (const int i : selection) writer.elementDouble(value(i));
-        writer.endArray();
     }
+    writer.endArray();
     writer.endObject();
 }
 

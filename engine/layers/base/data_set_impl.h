@@ -31,9 +31,16 @@ public:
     /// The values that are drawn, free of NaN. For an accelerated series they are the reduced ones, whereas the public
     /// `getValue` and `getPosition` count in raw points.
     std::span<const double> values() const { return values_; }
-    int count() const { return countOf(values_); }
-    /// One of `values`; `NoValue` out of range.
-    double value(int i) const { return i >= 0 && i < count() ? values_[static_cast<std::size_t>(i)] : NoValue; }
+    /// The point of the first of `values`. It is 0, and `values` are all `count` points, except after `setLoneValue`.
+    int firstStored() const { return firstStored_; }
+    int count() const { return count_; }
+    /// The value of a point; `NoValue` out of range.
+    double value(int i) const {
+        const auto stored = static_cast<std::size_t>(std::int64_t{i} - firstStored_);
+        return stored < values_.size() ? values_[stored] : NoValue;
+    }
+    /// Gives the set as many points as `values`, of which only `point` is present and takes room.
+    void setLoneValue(DoubleArray values, int point);
     const ValueRange& range() const { return range_; }
 
     /// Names the series of the layer's accelerator that feeds this set; empty for none.
@@ -92,6 +99,8 @@ private:
     int dataGroup_;
     std::string name_;
     std::vector<double> values_;
+    int firstStored_ = 0;
+    int count_ = 0;
     ValueRange range_;
     std::string seriesId_;
     Color dataColor_ = kDefaultColor;

@@ -90,12 +90,14 @@ void LayerImpl::writeImageMapAreas(ostream& out, const ImageMapRequest& request)
 
     for (int step = 0; step < pointCount; ++step) {
         const int point = firstPointFirst ? step : pointCount - 1 - step;
-        for (int k = 0; k < itemsPerPoint; ++k) {
-            const int dataSet = !perDataSet ? kAllDataSets : lastSetFirst ? itemsPerPoint - 1 - k : k;
+        const DataSetRange sets = perDataSet ? dataSetsAt(point) : DataSetRange{0, 1};
+        for (int k = 0; k < sets.size(); ++k) {
+            const int index = lastSetFirst ? sets.end - 1 - k : sets.first + k;
+            const int dataSet = perDataSet ? index : kAllDataSets;
             const HotSpot outline = itemArea(dataSet, point);
             if (outline.empty()) continue;
             if (outline.size() == kRectangleSize) {
-                HotSpot& last = lastRectangles[static_cast<std::size_t>(k)];
+                HotSpot& last = lastRectangles[static_cast<std::size_t>(index)];
                 if (!last.empty() && rectInside(outline, last)) continue;
                 last = outline;
             }

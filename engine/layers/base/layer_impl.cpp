@@ -40,6 +40,12 @@ void LayerImpl::storeData(std::vector<double>& target, DoubleArray values) const
     target = copyWithoutNaN(chart_->trimData(values));
 }
 
+void LayerImpl::storeLoneValue(DataSetImpl& set, DoubleArray values, int index) {
+    const DoubleArray shown = chart_->trimData(values);
+    set.setLoneValue(shown, shown.empty() ? 0 : index - saturate(shown.data - values.data));
+    data_.raisePointCount(set.count());
+}
+
 DataSet* LayerImpl::addDataSet(DoubleArray values, Color color, const char* name) {
     DataSetImpl& set = data_.addSet(*this);
     set.setData(values);
@@ -51,7 +57,7 @@ DataSet* LayerImpl::addDataSet(DoubleArray values, Color color, const char* name
 
 DataSet* LayerImpl::addDataSet(DataAccelerator* accelerator, const char* seriesId, Color color, const char* name) {
     accelerator_ = accelerator;
-    DataSet* set = addDataSet(DoubleArray(), color, name);
+    DataSet* set = LayerImpl::addDataSet(DoubleArray(), color, name);
     data_.sets().back()->setSeriesId(seriesId);
     return set;
 }

@@ -203,6 +203,8 @@ protected:
     virtual void writeImageMapAreas(ostream& out, const ImageMapRequest& request);
     /// False gives one area for each point, for `kAllDataSets`, in place of one for each data set.
     virtual bool imageMapPerDataSet() const { return true; }
+    /// The data sets that may have a hot spot at a point.
+    virtual DataSetRange dataSetsAt(int /*point*/) { return data_.allSets(); }
     /// True lists the data sets of a point from the last to the first.
     virtual bool reverseImageMapOrder() const { return false; }
     /// True drops the rectangle `inner` because `outer`, the last one written for its data set, covers it.
@@ -210,6 +212,8 @@ protected:
 
     // ---- For the hooks
 
+    /// Fills `set` as if from `values` with all but `values[index]` missing, in constant time and space.
+    void storeLoneValue(DataSetImpl& set, DoubleArray values, int index);
     /// The position in the legend of this layer's entry number `dataSet`.
     int legendOrderKey(int dataSet) const;
     /// Expands the request's templates for `item` and writes one area.
