@@ -7,6 +7,8 @@
 
 namespace qlx {
 
+class AxisColorScale;
+
 /// An axis that maps values to colours and shows the mapping as a labelled bar. `setWidth` sets the bar's thickness.
 /// Wherever an underflow, overflow or stop colour is -1, it is chosen automatically.
 class ColorAxis : public virtual Axis {
@@ -52,6 +54,8 @@ public:
     /// The values that define the scale, ascending; one value near 0 without a scale. Valid until the scale changes.
     virtual DoubleArray getScaleStops() const = 0;
     virtual bool isContinuousScale() const = 0;
+    /// Null without a scale.
+    virtual const AxisColorScale* getScale() const = 0;
 };
 
 /// The three arguments must outlive the axis; `chart` may be null.

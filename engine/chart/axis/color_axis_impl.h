@@ -19,6 +19,7 @@ public:
     void getColors(std::span<Color> out, std::span<const double> values, int width, bool transposed) const override;
     DoubleArray getScaleStops() const override;
     bool isContinuousScale() const override { return scale_ && scale_->isContinuous(); }
+    const AxisColorScale* getScale() const override { return scale_ ? &*scale_ : nullptr; }
     std::unique_ptr<Mark> createMark() override;
     void setLevels(int maxLevels) override { maxLevels_ = maxLevels; }
     void setCompactAxis(bool compact) override { compact_ = compact; }

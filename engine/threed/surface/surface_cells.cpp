@@ -1,0 +1,140 @@
+#include "engine/threed/surface/surface_cells.h"
+
+#include "engine/base/draw_area.h"
+
+namespace qlx {
+
+void SurfaceCellPainter::paintLit(const std::vector<OrderedCell>& cellOrder) {
+    if (style_.isWireFrame()) {
+        const auto brightnessOf = [this](GridNode cell, CellHalf half) {
+            const bool byTriangle = style_.shadingMode == kTriangularFrame;
+            return intensity(byTriangle ? mesh_.triangleNormal(cell, half) : mesh_.quadNormal(cell), true);
+        };
+        for (const auto& [cell, farHalf, nearHalf] : cellOrder) {
+            paintWires(cell, brightnessOf(cell, CellHalf::kA), brightnessOf(cell, CellHalf::kB));
+        }
+        return;
+    }
+
+    if (style_.shadingMode != kTriangularShading && style_.shadingMode != kRectangularShading) lightVertices();
+    DataGridEdges xEdges = makeDataGridEdges({0, 1}, style_.xDataGridColor);
+    DataGridEdges yEdges = makeDataGridEdges({1, 0}, style_.yDataGridColor);
+    for (const auto& [cell, farHalf, nearHalf] : cellOrder) {
+        for (const CellHalf half : {farHalf, nearHalf}) {
+            const bool front = mesh_.facesViewer(cell, half);
+            paintTriangle(cell, half, intensitiesOf(cell, half, front),
+                          front ? std::nullopt : style_.lighting.backColor());
+            visitEdge(xEdges, half == CellHalf::kA ? cell : GridNode{cell.i + 1, cell.j});
+            visitEdge(yEdges, half == CellHalf::kA ? GridNode{cell.i, cell.j + 1} : cell);
+        }
+    }
+}
+
+void SurfaceCellPainter::paintUnlit(const std::vector<OrderedCell>& cellOrder) {
+    for (const OrderedCell& ordered : cellOrder) {
+        if (style_.isWireFrame()) {
+            paintWires(ordered.cell, 1, 1);
+        } else {
+            paintTriangle(ordered.cell, CellHalf::kA, {1, 1, 1}, std::nullopt);
+            paintTriangle(ordered.cell, CellHalf::kB, {1, 1, 1}, std::nullopt);
+        }
+    }
+}
+
+// ---- Triangles
+
+double SurfaceCellPainter::intensity(const Vector3& normal, bool front) const {
+    return style_.lighting.intensity(mesh_.space().scene(), normal, front);
+}
+
+void SurfaceCellPainter::lightVertices() {
+    frontIntensities_.resize(grid_.z.size());
+    backIntensities_.resize(grid_.z.size());
+    for (int j = 0; j < grid_.rows(); ++j) {
+        for (int i = 0; i < grid_.columns(); ++i) {
+            if (!grid_.has(i, j)) continue;
+            const Vector3 normal = mesh_.vertexNormal({i, j});
+            frontIntensities_[grid_.indexOf(i, j)] = intensity(normal, true);
+            backIntensities_[grid_.indexOf(i, j)] = intensity(normal, false);
+        }
+    }
+}
+
+SurfaceCellPainter::Intensities SurfaceCellPainter::intensitiesOf(GridNode cell, CellHalf half, bool front) const {
+    if (const std::vector<double>& smooth = front ? frontIntensities_ : backIntensities_; !smooth.empty()) {
+        const auto [a, b, c] = cornersOf(cell, half);
+        return {smooth[grid_.indexOf(a.i, a.j)], smooth[grid_.indexOf(b.i, b.j)], smooth[grid_.indexOf(c.i, c.j)]};
+    }
+    const bool asOneFace = style_.shadingMode == kRectangularShading &&
+                           mesh_.facesViewer(cell, CellHalf::kA) == mesh_.facesViewer(cell, CellHalf::kB);
+    const double flat = intensity(asOneFace ? mesh_.quadNormal(cell) : mesh_.triangleNormal(cell, half), front);
+    return {flat, flat, flat};
+}
+
+void SurfaceCellPainter::paintTriangle(GridNode cell, CellHalf half, const Intensities& light,
+                                       std::optional<Color> flatColor) {
+    const auto [a, b, c] = cornersOf(cell, half);
+    const std::array v{mesh_.vertex(a), mesh_.vertex(b), mesh_.vertex(c)};
+    area_.gouraudTriangle(v[0].screen.x, v[0].screen.y, light[0], v[1].screen.x, v[1].screen.y, light[1], v[2].screen.x,
+                          v[2].screen.y, light[2], flatColor ? *flatColor : colors_.cellColor(v));
+}
+
+// ---- The data grid
+
+SurfaceCellPainter::DataGridEdges SurfaceCellPainter::makeDataGridEdges(GridNode step, Color color) const {
+    DataGridEdges edges{step, area_.getARGBColor(color), {}};
+    if (edges.color == kTransparent) return edges;
+    edges.awaitsLastTriangle.resize(grid_.z.size());
+
+    // The first and the last edge of a strip of cells have only one triangle.
+    const bool stripsAreColumns = step.i == 1;
+    const int strips = (stripsAreColumns ? grid_.columns() : grid_.rows()) - 1;
+    const int lastEdge = (stripsAreColumns ? grid_.rows() : grid_.columns()) - 1;
+    for (int strip = 0; strip < strips; ++strip) {
+        const auto markIfPresent = [&](int edge) {
+            const auto [i, j] = stripsAreColumns ? GridNode{strip, edge} : GridNode{edge, strip};
+            if (!grid_.has(i, j) || !grid_.has(i + step.i, j + step.j)) return false;
+            edges.awaitsLastTriangle[grid_.indexOf(i, j)] = true;
+            return true;
+        };
+        int first = 0;
+        while (first < lastEdge && !markIfPresent(first)) ++first;
+        int last = lastEdge;
+        while (last > first && !markIfPresent(last)) --last;
+    }
+    return edges;
+}
+
+void SurfaceCellPainter::visitEdge(DataGridEdges& edges, GridNode start) {
+    if (edges.color == kTransparent) return;
+    auto awaited = edges.awaitsLastTriangle[grid_.indexOf(start.i, start.j)];
+    if (awaited) {
+        const ScreenPoint from = mesh_.screen(start);
+        const ScreenPoint to = mesh_.screen({start.i + edges.step.i, start.j + edges.step.j});
+        area_.line(from.x, from.y, to.x, to.y, edges.color);
+    }
+    awaited = true;
+}
+
+// ---- Wires
+
+/// A cell draws its two first sides, and the other two only where no neighbour does.
+void SurfaceCellPainter::paintWires(GridNode cell, double brightnessA, double brightnessB) {
+    const auto [i, j] = cell;
+    drawWire(cell, {i, j + 1}, brightnessA);
+    if (style_.shadingMode == kTriangularFrame) drawWire(cell, {i + 1, j + 1}, brightnessA);
+    drawWire(cell, {i + 1, j}, brightnessB);
+    if (!grid_.hasCell(i, j + 1)) drawWire({i, j + 1}, {i + 1, j + 1}, brightnessB);
+    if (!grid_.hasCell(i + 1, j)) drawWire({i + 1, j}, {i + 1, j + 1}, brightnessB);
+}
+
+void SurfaceCellPainter::drawWire(GridNode from, GridNode to, double brightness) {
+    constexpr double kImperceptible = 0.01;
+    const std::array ends{mesh_.vertex(from), mesh_.vertex(to)};
+    const Color unlit = colors_.cellColor(ends);
+    const Color color = std::abs(brightness - 1) > kImperceptible ? area_.adjustBrightness(unlit, brightness) : unlit;
+    area_.line(ends[0].screen.x, ends[0].screen.y, ends[1].screen.x, ends[1].screen.y, color, style_.wireWidth);
+    if (color != unlit && colors_.isTransient(unlit)) area_.freeDynamicColor(color);
+}
+
+}  // namespace qlx

@@ -1,0 +1,154 @@
+#include "engine/threed/surface/surface_colors.h"
+
+#include <algorithm>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/transformable_gradient.h"
+#include "engine/chart/axis/axis_color_scale.h"
+
+namespace qlx {
+namespace {
+
+/// The scale of a colour axis as a gradient. It is a copy, since a drawing may outlive its chart.
+class SurfaceColor final : public TransformableGradient {
+public:
+    explicit SurfaceColor(AxisColorScale scale) : scale_(std::move(scale)) {}
+
+    DoubleArray getValues() const override { return scale_.stops(); }
+    Color getColor(double value) const override { return scale_.getColor(value); }
+    bool isSmooth() const override { return scale_.isContinuous(); }
+
+private:
+    AxisColorScale scale_;
+};
+
+/// A quantity that is a x + b y + c at the screen point (x, y).
+struct ScreenPlane {
+    double a = 0;
+    double b = 0;
+    double c = 0;
+};
+
+double signOf(double value) {
+    return (value > 0) - (value < 0);
+}
+
+/// Each point is a screen position, with the quantity as its z.
+ScreenPlane planeThroughPoints(const Vector3& p1, const Vector3& p2, const Vector3& p3) {
+    constexpr double kCollinear = 1e-9;
+    constexpr double kOpening = 0.2;
+    Vector3 u = p2 - p1;
+    Vector3 v = p3 - p1;
+    const auto determinant = [&] { return v.y * u.x - v.x * u.y; };
+    if (std::abs(determinant()) < kCollinear) {
+        // A triangle that is seen edge-on is opened a little, so that the quantity varies along it.
+        if (std::abs(v.x) + std::abs(u.x) <= std::abs(v.y) + std::abs(u.y)) {
+            u.x += signOf(v.y) * kOpening;
+            v.x -= signOf(u.y) * kOpening;
+        } else {
+            u.y += signOf(v.x) * kOpening;
+            v.y -= signOf(u.x) * kOpening;
+        }
+        if (std::abs(determinant()) < kCollinear) return {0, 0, (p1.z + p2.z + p3.z) / 3};
+    }
+    const double a = (v.y * u.z - u.y * v.z) / determinant();
+    const double b = (u.x * v.z - v.x * u.z) / determinant();
+    return {a, b, p1.z - a * p1.x - b * p1.y};
+}
+
+/// The quantity varies along the screen direction in which the segment is longer.
+ScreenPlane planeAlongSegment(const Vector3& from, const Vector3& to) {
+    const Vector3 step = to - from;
+    if (step.x == 0 && step.y == 0) return {0, 0, (from.z + to.z) / 2};
+    if (std::abs(step.x) < std::abs(step.y)) return {0, step.z / step.y, from.z - step.z / step.y * from.y};
+    return {step.z / step.x, 0, from.z - step.z / step.x * from.x};
+}
+
+bool isSegment(std::span<const MeshVertex> primitive) {
+    return primitive.size() == 2;
+}
+
+template <class Quantity>
+ScreenPlane planeOf(std::span<const MeshVertex> primitive, Quantity quantity) {
+    const auto at = [&](std::size_t k) {
+        return Vector3{primitive[k].screen.x, primitive[k].screen.y, quantity(primitive[k])};
+    };
+    return isSegment(primitive) ? planeAlongSegment(at(0), at(1)) : planeThroughPoints(at(0), at(1), at(2));
+}
+
+}  // namespace
+
+SurfaceColors::SurfaceColors(DrawArea& area, const PlotSpace& space, const SurfaceStyle& style)
+    : area_(area), axis_(space.axes().color), texture_(style.texture) {
+    if (const AxisColorScale* scale = axis_.getScale()) {
+        scaleColor_ = area.transformableZColor(std::make_unique<SurfaceColor>(*scale));
+    }
+    for (const SurfaceZone& zone : style.zones) {
+        if (zone.fillColor == kTransparent) continue;
+        const auto [left, right] = std::minmax({space.boxX(zone.x1), space.boxX(zone.x2)});
+        const auto [back, front] = std::minmax({space.boxDepth(zone.y1), space.boxDepth(zone.y2)});
+        zones_.push_back({{left, back}, {right, front}, area.rectColor(left, back, right, front, zone.fillColor)});
+    }
+}
+
+Color SurfaceColors::cellColor(std::span<const MeshVertex> primitive) {
+    const Color base = baseColor(primitive);
+    const Color overlay = overlayOf(primitive);
+    if (overlay == kTransparent) return base;
+    const std::array layers{static_cast<int>(base), static_cast<int>(overlayColor(primitive, overlay))};
+    return stack(layeredColor_, layers);
+}
+
+Color SurfaceColors::baseColor(std::span<const MeshVertex> primitive) {
+    if (isSegment(primitive)) {
+        const MeshVertex& from = primitive[0];
+        const MeshVertex& to = primitive[1];
+        const Color color = axis_.getColor(from.value);
+        if (color == axis_.getColor(to.value)) return color;
+        const bool isDot = std::abs(to.screen.x - from.screen.x) < 0.5 && std::abs(to.screen.y - from.screen.y) < 0.5;
+        if (isDot) return axis_.getColor((from.value + to.value) / 2);
+    }
+    const ScreenPlane plane = planeOf(primitive, [](const MeshVertex& vertex) { return vertex.value; });
+    if (plane.a == 0 && plane.b == 0) return axis_.getColor(plane.c);
+    area_.brightnessColor(scaleColor_, plane.a, plane.b, plane.c, 1);
+    return scaleColor_;
+}
+
+Color SurfaceColors::overlayOf(std::span<const MeshVertex> primitive) {
+    if (zones_.empty()) return texture_;
+    FloorPoint low = primitive[0].floor;
+    FloorPoint high = low;
+    for (const MeshVertex& vertex : primitive) {
+        low = {std::min(low.x, vertex.floor.x), std::min(low.y, vertex.floor.y)};
+        high = {std::max(high.x, vertex.floor.x), std::max(high.y, vertex.floor.y)};
+    }
+    layers_.clear();
+    if (texture_ != kTransparent) layers_.push_back(static_cast<int>(texture_));
+    for (const ZoneFill& zone : zones_) {
+        if (zone.low.x <= high.x && zone.high.x >= low.x && zone.low.y <= high.y && zone.high.y >= low.y) {
+            layers_.push_back(static_cast<int>(zone.color));
+        }
+    }
+    if (layers_.size() > 1) return stack(overlayLayers_, layers_);
+    return layers_.empty() ? kTransparent : static_cast<Color>(layers_.front());
+}
+
+Color SurfaceColors::overlayColor(std::span<const MeshVertex> primitive, Color overlay) {
+    constexpr double kUnit = 4096;
+    const Color color = area_.getARGBColor(overlay);
+    if (!area_.isDynamicColor(color)) return color;
+    const ScreenPlane x = planeOf(primitive, [](const MeshVertex& vertex) { return vertex.floor.x * kUnit; });
+    const ScreenPlane y = planeOf(primitive, [](const MeshVertex& vertex) { return vertex.floor.y * kUnit; });
+    area_.reuseDynamicColor(mappedOverlay_);
+    mappedOverlay_ = area_.preciseTransformColor(color, x.a, x.b, x.c, y.a, y.b, y.c);
+    return mappedOverlay_;
+}
+
+/// Defines `id` anew as these layers, the first at the bottom.
+Color SurfaceColors::stack(Color& id, IntArray layers) {
+    area_.reuseDynamicColor(id);
+    id = area_.multiLayerColor(layers);
+    return id;
+}
+
+}  // namespace qlx

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/threed/surface/surface_mesh.h"
+#include "engine/threed/surface/surface_style.h"
+
+namespace qlx {
+
+/// Colours the triangles and wires of a surface pixel by pixel: by the colour axis, under the texture and the zones.
+///
+/// However many primitives there are, it uses the same few dynamic colours. So each result is good for one primitive.
+class SurfaceColors {
+public:
+    SurfaceColors(DrawArea& area, const PlotSpace& space, const SurfaceStyle& style);
+
+    /// Takes the three corners of a triangle or the two ends of a segment.
+    Color cellColor(std::span<const MeshVertex> primitive);
+    /// Whether a colour is one of those that are defined anew for each primitive.
+    bool isTransient(Color color) const { return isDynamic(color) && (color == scaleColor_ || color == layeredColor_); }
+
+private:
+    /// A zone's rectangle on the floor, and the colour that fills it.
+    struct ZoneFill {
+        FloorPoint low;
+        FloorPoint high;
+        Color color;
+    };
+
+    Color baseColor(std::span<const MeshVertex> primitive);
+    Color overlayOf(std::span<const MeshVertex> primitive);
+    Color overlayColor(std::span<const MeshVertex> primitive, Color overlay);
+    Color stack(Color& id, IntArray layers);
+
+    DrawArea& area_;
+    const ColorAxis& axis_;
+    Color texture_;
+    std::vector<ZoneFill> zones_;
+    std::vector<int> layers_;
+
+    Color scaleColor_ = kTransparent;     ///< the colour axis, aimed at the primitive
+    Color overlayLayers_ = kTransparent;  ///< the texture and the zones, on the floor
+    Color mappedOverlay_ = kTransparent;  ///< the same, on the primitive
+    Color layeredColor_ = kTransparent;   ///< that over the base colour
+};
+
+}  // namespace qlx

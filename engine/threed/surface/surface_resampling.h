@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/threed/surface/surface_grid.h"
+
+namespace qlx {
+
+/// The most vertices of a resampled surface.
+inline constexpr int kMaxSurfaceSamples = 1 << 24;
+
+/// Samples the data at even steps over the pixels that it spans on the x and y axes; both counts are at least 2. The
+/// coordinates of the result are those pixels. Nothing without data, or for more than `kMaxSurfaceSamples`.
+std::optional<SurfaceGrid> resampleSurface(const SurfaceData& data, const SurfaceSampling& sampling,
+                                           const PlotSpaceAxes& axes);
+
+}  // namespace qlx

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+using testing::DoubleNear;
+using testing::HasSubstr;
+
+class ThreeDChartClass : public HostTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { host.shared().set("ScaleFactor", GetParam()); }
+    void TearDown() override {
+        host.shared().set("ScaleFactor", 1);
+        HostTest::TearDown();
+    }
+
+    /// Seen from above, with 20 pixels to the unit.
+    Value newChart(const char* className) {
+        const Value chart = host.create(className, 300, 300);
+        chart.call("setPlotRegion", 150, 150, 200, 200, 100);
+        chart.call("setViewAngle", 90);
+        chart.call("setPerspective", 0);
+        for (const char* axis : {"xAxis", "yAxis", "zAxis"}) chart.call(axis).call("setLinearScale", 0, 10, 5);
+        return chart;
+    }
+};
+
+TEST_P(ThreeDChartClass, SurfaceAnswersInHostPixels) {
+    const Value chart = newChart("QlpSurfaceChartXRV");
+    chart.call("setData", Doubles{0, 10}, Doubles{0, 10}, Doubles{0, 10, 0, 10});
+    chart.call("addSurfaceLine", 0.0, 0.0, 1.0, 2.0, 0x123456, 3);
+    EXPECT_THAT(chart.call("makeChart", host.constant("kSVG")).asString(), HasSubstr("#123456"));
+    EXPECT_EQ(chart.call("getPlotRegionDepth").asInteger(), 200);
+    EXPECT_EQ(chart.call("getXCoor", 3, 2, 3).asInteger(), 110);
+    EXPECT_THAT(chart.call("getValuesAtPixel", 110, 210).asDoubles(),
+                testing::Pointwise(DoubleNear(0.01), Doubles{3, 2, 3, 3}));
+    EXPECT_TRUE(chart.call("getValuesAtPixel", 5, 5).isNil());
+}
+
+TEST_P(ThreeDChartClass, ScatterSymbolsAreScaled) {
+    const Value chart = newChart("QlpThreeDScatterChartXRV");
+    const Value group = chart.call("addScatterGroup", Doubles{5}, Doubles{5}, Doubles{5});
+    group.call("setDataSymbol", host.constant("kSquareSymbol"), 10, Color{0xFF0000});
+    group.call("setSymbolOffset", 10, 0);
+    EXPECT_EQ(raisedBy([&] { group.call("setDataSymbol", host.instantiate("QlpDrawAreaXRV")); }),
+              "NilObjectException: DrawArea is nil.");
+    chart.call("makeChart", host.constant("kBMP"));
+    EXPECT_THAT(chart.call("getHTMLImageMap", "u").asString(),
+                HasSubstr(GetParam() == 1 ? "155,145,165,155" : "310,290,330,310"));
+}
+
+TEST_P(ThreeDChartClass, AxesRaiseOnceTheirChartIsGone) {
+    Value chart = newChart("QlpSurfaceChartXRV");
+    const Value replaced = chart.call("setColorAxis", 0, 0, 7, 100, 6);
+    const Value current = chart.call("setColorAxis", 0, 0, 7, 100, 4);
+    const Value z = chart.call("zAxis");
+    EXPECT_EQ(replaced.call("getAlignment").asInteger(), 4);
+    chart = nullptr;
+    for (const Value& axis : {replaced, current, z})
+        EXPECT_EQ(raisedBy([&] { axis.call("getAlignment"); }), kNotInitialized);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, ThreeDChartClass, testing::Values(1, 2));
+
+}  // namespace
+}  // namespace qlx::test
