@@ -34,10 +34,12 @@ Value draw(Host& host) {
     addVariety("Hill Russet", "kDiamondSymbol", 0x3B82F6, 165, 7, 14.5);
     addVariety("Green Keeper", "kSquareSymbol", 0x10B981, 200, 8, 11);
 
+    for (const char* axis : {"xAxis", "yAxis"}) chart.call(axis).call("setLabelGap", 9);
     chart.call("xAxis").call("setTitle", "Weight (g)");
     chart.call("yAxis").call("setTitle", "Acid (g/l)");
     chart.call("zAxis").call("setTitle", "Sugar (%)");
-    chart.call("addLegend", 592, 90, true, "", 9).call("setBackground", host.constant("kTransparent"));
+    chart.call("zAxis").call("setLinearScale", 10, 16, 1);
+    chart.call("addLegend", 592, 90, true, "", 9).call("setBackground", 0xFFFFFF, 0xFFFFFF);
     return chart;
 }
 

@@ -34,6 +34,7 @@ Value draw(Host& host) {
     chart.call("setContourColor", 0xA0102030);
     chart.call("addXYProjection");
 
+    for (const char* axis : {"xAxis", "yAxis"}) chart.call(axis).call("setLabelGap", 9);
     chart.call("xAxis").call("setTitle", "East (km)");
     chart.call("yAxis").call("setTitle", "North (km)");
     chart.call("zAxis").call("setTitle", "Height (m)");

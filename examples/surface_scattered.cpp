@@ -19,13 +19,13 @@ Value draw(Host& host) {
     chart.call("setColor", host.constant("kTextColor"), 0x4B5563);
     chart.call("setColor", host.constant("kLineColor"), 0x9CA3AF);
     chart.call("addText", 20, 16, "A pond from 120 soundings", "arialbd.ttf", 14, 0x1F2937);
-    chart.call("setPlotRegion", 335, 265, 350, 350, 150);
+    chart.call("setPlotRegion", 335, 258, 350, 350, 150);
     chart.call("setViewAngle", 36, 50);
     chart.call("setWallColor", 0xEFE9DD, 0xEEF2F6, 0xF6F7F9, 0xB6BCC6);
     chart.call("setWallGrid", 0xD5D9DF, -1, -1, host.constant("kTransparent"), host.constant("kTransparent"));
 
     chart.call("setData", east, north, depth);
-    chart.call("setInterpolation", 120);
+    chart.call("setInterpolation", 300);
     chart.call("setLighting", 0.65, 0.4, 0.1, 8);
     chart.call("setBackSideColor", 0xA8957A);
     chart.call("setSurfaceAxisGrid", 0xA0FFFFFF, -1, host.constant("kTransparent"), host.constant("kTransparent"));

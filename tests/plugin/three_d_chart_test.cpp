@@ -31,8 +31,8 @@ protected:
 TEST_P(ThreeDChartClass, SurfaceAnswersInHostPixels) {
     const Value chart = newChart("QlpSurfaceChartXRV");
     chart.call("setData", Doubles{0, 10}, Doubles{0, 10}, Doubles{0, 10, 0, 10});
-    chart.call("addSurfaceLine", 0.0, 0.0, 1.0, 2.0, 0x123456, 3);
-    EXPECT_THAT(chart.call("makeChart", host.constant("kSVG")).asString(), HasSubstr("#123456"));
+    chart.call("addSurfaceLine", 0.0, 0.0, 2.0, 4.0, 0x123456, 5);
+    EXPECT_EQ(chart.call("makeChart").call("getPixel", 70, 210).asInteger(), 0x123456);
     EXPECT_EQ(chart.call("getPlotRegionDepth").asInteger(), 200);
     EXPECT_EQ(chart.call("getXCoor", 3, 2, 3).asInteger(), 110);
     EXPECT_THAT(chart.call("getValuesAtPixel", 110, 210).asDoubles(),
