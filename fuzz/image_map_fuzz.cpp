@@ -1,0 +1,23 @@
+// Any bytes as an image map and as chart metrics.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "engine/interact/image_map_handler.h"
+#include "engine/interact/view_port_manager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto handler = qlx::createImageMapHandler(text.c_str());
+    for (const double position : {0.0, 5.0, 50.0, -1e300, 1e300}) {
+        handler->getHotSpot(position, position);
+        for (int i = 0; i < 8 && handler->getKey(i); ++i) handler->setValue(i, handler->getValue(handler->getKey(i)));
+    }
+
+    qlx::ViewPortManager manager;
+    manager.setChartMetrics(text.c_str());
+    manager.zoomAt(2, 10, 10, 2);
+    manager.inExtendedPlotArea(10, 10);
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/calendar.h"
+#include "engine/base/chart_time.h"
+#include "engine/data/finance_simulator.h"
+#include "engine/data/isaac_random.h"
+#include "engine/data/ran_series.h"
+#include "engine/data/ran_table.h"
+#include "engine/data/statistics.h"
+
+namespace qlx {
+namespace {
+
+using testing::DoubleEq;
+using testing::ElementsAre;
+
+std::vector<double> januaryDays(std::initializer_list<int> days, int hour = 0, int minute = 0) {
+    std::vector<double> times;
+    for (const int day : days) times.push_back(chartTime(2024, 1, day, hour, minute));
+    return times;
+}
+
+// The expected values come from a separate ISAAC program, which with 256 words gives the published test vector.
+TEST(RandomData, ASeedFixesEveryValue) {
+    IsaacRandom random(2083);
+    std::vector<std::uint32_t> words(17);
+    for (std::uint32_t& word : words) word = random.nextWord();
+    EXPECT_THAT((std::vector{words[0], words[1], words[15], words[16]}),
+                ElementsAre(0x511B0D84, 0xDFCF30A3, 0x19AF7818, 0xBE0BB995));
+    EXPECT_THAT(createRanSeries(2083)->getSeries(2, 10, 20).toVector(),
+                ElementsAre(DoubleEq(13.168190429724797), DoubleEq(18.74255218513835)));
+
+    const auto market = createFinanceSimulatorFromText("abc", chartTime(2024, 1, 5), chartTime(2024, 1, 9), 86400);
+    EXPECT_EQ(market->getTimeStamps().toVector(), januaryDays({5, 8}, 9, 30));
+    EXPECT_THAT(market->getHighData().toVector(), ElementsAre(1013, 1040));
+    EXPECT_THAT(market->getLowData().toVector(), ElementsAre(988, 996));
+    EXPECT_THAT(market->getOpenData().toVector(), ElementsAre(1000, 1008));
+    EXPECT_THAT(market->getCloseData().toVector(), ElementsAre(993, 1024));
+    EXPECT_DOUBLE_EQ(market->getVolData()[0], 2048071.6511486266);
+}
+
+TEST(RandomData, SeriesKeepTheirBounds) {
+    const auto series = createRanSeries(1);
+    const DoubleArray walk = series->getSeries(500, 5, -3, 3, 0, 8);
+    EXPECT_EQ(walk[0], 5);
+    EXPECT_TRUE(arrayMin(walk) >= 0 && arrayMax(walk) <= 8);
+    const DoubleArray surface = series->get2DSeries(7, 5, -2, 6);
+    EXPECT_NEAR(arrayMin(surface), -2, 1e-12);
+    EXPECT_NEAR(arrayMax(surface), 6, 1e-12);
+    const Moments normal = Moments::of(series->getNormalSeries(20'001, 10, 2));
+    EXPECT_NEAR(normal.mean(), 10, 0.05);
+    EXPECT_NEAR(normal.standardDeviation(), 2, 0.05);
+
+    EXPECT_THROW(series->get2DSeries(-2, -2, 0, 1), std::bad_alloc);
+    EXPECT_THROW(series->get2DSeries(65536, 65536, 0, 1), std::bad_alloc);
+    EXPECT_THROW(createRanTable(0, -1, 0), std::length_error);
+}
+
+TEST(RandomData, DatesStepThroughTheCalendar) {
+    const auto series = createRanSeries(0);
+    const auto dates = [&](int firstDay, double days, bool weekDayOnly) {
+        return series->getDateSeries(3, chartTime(2024, 1, firstDay), days * kSecondsPerDay, weekDayOnly).toVector();
+    };
+    EXPECT_EQ(dates(5, 1, true), januaryDays({5, 8, 9}));  // the 5th is a Friday
+    EXPECT_EQ(dates(8, -1, true), januaryDays({8, 5, 4}));
+    EXPECT_EQ(dates(6, 7, true), januaryDays({6, 13, 20}));  // no weekday can be reached
+    EXPECT_EQ(dates(6, 0, true), januaryDays({6, 6, 6}));
+    EXPECT_EQ(dates(1, 365, false)[1], chartTime(2025, 1, 6));
+}
+
+TEST(RandomData, TheSimulatorKeepsTradingHours) {
+    const auto times = [](double start, double end, int resolution) {
+        return createFinanceSimulator(0, start, end, resolution)->getTimeStamps().toVector();
+    };
+    EXPECT_THAT(times(chartTime(2024, 1, 5, 15, 30), chartTime(2024, 1, 8, 9, 59), 1800),
+                ElementsAre(chartTime(2024, 1, 5, 15, 30), chartTime(2024, 1, 5, 16), chartTime(2024, 1, 8, 9, 30)));
+    EXPECT_EQ(times(chartTime(2024, 1, 2), chartTime(2024, 1, 20), 604800), januaryDays({8, 15}));
+    EXPECT_EQ(times(chartTime(2024, 1, 1, 12), chartTime(2024, 2, 20), 2592000), januaryDays({1, 32}));
+    EXPECT_TRUE(times(0, 1e9, 0).empty());
+    EXPECT_THROW(times(0, 1e300, 1), std::bad_alloc);
+}
+
+TEST(RandomData, ATableIsCutByDate) {
+    const auto table = createRanTable(3, 4, 5);
+    table->setDateCol(0, 100, 10, false);
+    table->setCol(1, 9, 2);
+    table->setHLOCCols(1, 50, -1, 1, 0, 1e308);  // one column short
+    const double third = table->getCol(1)[2];
+    EXPECT_EQ(table->selectDate(0, 115, 130), 2);
+    EXPECT_EQ(table->getCol(1)[0], third);
+    EXPECT_TRUE(third >= 2 && third <= 9);
+    EXPECT_EQ(table->selectDate(0, 130, 120), 0);
+    EXPECT_TRUE(table->getCol(4).empty());
+}
+
+}  // namespace
+}  // namespace qlx
