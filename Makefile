@@ -42,7 +42,7 @@ lint: packages
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
 	@tools/check_floors.py
 	@$(call build,release,plugin)
-	@run-clang-tidy -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(platform|engine|finance|plugin|host)/' \
+	@run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(platform|engine|finance|plugin|host)/' \
 		>build/clang-tidy.log 2>&1 || { grep -A 3 'error:' build/clang-tidy.log; exit 1; }
 
 clean:
