@@ -136,6 +136,14 @@ TEST(ArrayMath, ReducesToNumbers) {
     }
     EXPECT_NEAR(math->stdDev(), 0.82915619758885, 1e-12);
 
+    // 0 / 0 is the only way for a NaN to enter. It sorts last, and it is never an extreme.
+    const auto withNaN = createArrayMath(Series{0, 3, -1, 2});
+    withNaN->divArray(Series{0, 1, 1, 1});
+    EXPECT_EQ(withNaN->maxIndex(), 1);
+    EXPECT_EQ(withNaN->minIndex(), 2);
+    EXPECT_GIVES((Series{0, 3, 4}), divValue(0).movPercentile(3, 0), N, N, INFINITY);
+    EXPECT_THAT(after(Series{0, 3, 4}, [](ArrayMath& m) { m.divValue(0).movPercentile(3, 100); })[2], testing::IsNan());
+
     const auto empty = createArrayMath({});
     EXPECT_THAT((Series{empty->max(), empty->min(), empty->avg(), empty->med(), empty->stdDev()}),
                 ElementsAre(-N, N, 0, 0, 0));
