@@ -120,6 +120,14 @@ TEST_F(ArrayClass, NoArgumentBreaksAnyMember) {
     }
 }
 
+// The engine objects of these results are freed; the sanitizer build shows a leak.
+TEST_F(ArrayClass, WhatTheHostCannotHoldIsNil) {
+    restart({.withheld = {"QlpArrayXRV", "QlpRanSeriesXRV", "QlpTTFTextXRV"}});
+    EXPECT_TRUE(newArray({1, kNone}).call("aggregate", Doubles{1, 2}, 0).isNil());
+    EXPECT_TRUE(host.shared("QlpRanSeriesXRV").call("create", 7).isNil());
+    EXPECT_TRUE(host.create("QlpDrawAreaXRV").call("text", "a", "", 10.0).isNil());
+}
+
 TEST_F(ArrayClass, AnAggregateThatTheHostCannotHoldIsNil) {
     restart({.withheld = {"PluginNewInstance"}});
     const Value groups = newArray({1, kNone, 1});
