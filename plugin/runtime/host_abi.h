@@ -13,12 +13,13 @@ namespace qlx::plugin {
 
 using HostObject = struct HostObjectData*;
 using HostArray = HostObject;
-/// Null is the empty string.
+/// Given: null is the empty string.
 using HostString = struct HostStringData*;
 using HostInteger = std::int64_t;
 using HostColor = std::uint32_t;
 /// Any function that crosses the boundary; cast to its real type before a call.
 using HostFunction = void (*)();
+/// Given: a host function by name, or null.
 using Resolver = void* (*)(const char* entryPoint);
 
 /// Given.
@@ -103,6 +104,7 @@ static_assert(sizeof(PropertyRecord) == 96 && offsetof(PropertyRecord, attribute
 static_assert(sizeof(ClassRecord) == 232 && offsetof(ClassRecord, constants) == 144 &&
               offsetof(ClassRecord, flags) == 160);
 
+/// Given: the flag words that the records carry. What the host makes of each bit is its own business.
 inline constexpr std::uint32_t kPlainFlags = 4;
 inline constexpr std::uint32_t kPropertyFlags = 6;
 inline constexpr std::uint32_t kHiddenFlag = 0x20;
