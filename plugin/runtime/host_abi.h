@@ -254,6 +254,8 @@ struct HostEntryPoints {
     EntryPoint<SetProcedure<HostInteger>(HostArray)> integerSetter{"PluginIntegerArraySetProc"};  // given
     /// An insert procedure takes the same arguments as a set procedure.
     EntryPoint<SetProcedure<double>(HostArray)> doubleInserter{"PluginDoubleArrayInsertProc"};  // given
+    /// Assumed: that the array takes a reference of its own to the object.
+    EntryPoint<SetProcedure<HostObject>(HostArray)> objectInserter{"PluginObjectArrayInsertProc"};
 
     // ---- Pictures
     EntryPoint<HostObject(HostInteger width, HostInteger height, HostInteger depth)> newPicture{"newPicture"};  // given
