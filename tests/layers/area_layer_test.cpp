@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,56 @@ TEST_F(AreaLayerTest, EmptyAndMissingDataDrawNothing) {
     EXPECT_EQ(coords(0, 0), "");
     EXPECT_EQ(coords(-1, 1), "");
     EXPECT_EQ(chart_->getLayer(0)->getImageCoor(1, 0, 0, 0), nullptr);
+}
+
+TEST_F(AreaLayerTest, StackedLabelsNeedRoomInTheirBand) {
+    // Three points; the bands are 40 and 4 pixels thick, and the totals have labels of their own.
+    // The texts of the chart, the axis labels included.
+    const auto textCount = [](std::optional<int> minLabelSize) {
+        std::unique_ptr<XYChart> chart = XYChart::create(300, 300);
+        chart->setPlotArea(50, 20, 100, 200);
+        chart->yAxis()->setLinearScale(0, 100, 10);
+        AreaLayer* layer = chart->addAreaLayer(kCombineStack, 0);
+        layer->addDataSet(Values{20, 20, 20});
+        layer->addDataSet(Values{2, 2, 2});
+        if (minLabelSize) {
+            layer->setDataLabelStyle(nullptr, 8, kTextColor, 0);
+            layer->setAggregateLabelStyle(nullptr, 8, kTextColor, 0);
+            layer->setMinLabelSize(*minLabelSize);
+        }
+        chart->makeChart();
+        const MemBlock block = chart->peekDrawArea()->outAGF();
+        const std::string listing(block.begin(), block.end());
+        int count = 0;
+        for (std::size_t at = listing.find("\nText("); at != std::string::npos; at = listing.find("\nText(", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const int axisLabels = textCount(std::nullopt);
+    const auto labelCount = [&](int minLabelSize) { return textCount(minLabelSize) - axisLabels; };
+    EXPECT_EQ(labelCount(0), 9);
+    EXPECT_EQ(labelCount(5), 6);
+    // An 8-point label does not fit into 4 pixels, but fits into 40.
+    EXPECT_EQ(labelCount(-1), 6);
+    EXPECT_EQ(labelCount(50), 3);
+}
+
+TEST_F(AreaLayerTest, AbsurdValuesStillGiveAChart) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const int method : {kCombineOverlay, kCombineStack, kCombinePercentage, kCombineDepth}) {
+        std::unique_ptr<XYChart> chart = XYChart::create(200, 200);
+        AreaLayer* layer = chart->addAreaLayer(method, 8);
+        layer->addDataSet(Values{nan, kInfinity, -kInfinity, 5, 1e300});
+        layer->addDataSet(Values{-1e300, 3});
+        layer->addDataSet(Values{});
+        layer->setDataLabelFormat("{value}");
+        layer->setAggregateLabelFormat("{value}");
+        EXPECT_NE(chart->makeChart(), nullptr);
+        EXPECT_EQ(layer->getImageCoor(0, 0, 0, 0), nullptr);
+        chart->getHTMLImageMap("x");
+    }
 }
 
 class SwappedAreaLayer : public AreaLayerTest {
