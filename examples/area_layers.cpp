@@ -10,13 +10,13 @@ const Doubles kSolar{12, 18, 29, 41, 52, 58, 55, 44};
 const Doubles kWind{48, 44, 40, 31, 27, 24, 29, 38};
 const Doubles kHydro{20, 22, 27, 30, 26, 21, 18, 17};
 
-Value panel(Host& host, const char* title, bool swapped) {
+Value panel(Host& host, const char* title, bool swapped, int plotTop = 40) {
     const auto none = host.constant("kTransparent");
     const Value chart = host.create("QlpXYChartXRV", 380, 270, 0xFFFFFF, 0xCBD5E1);
     chart.call("setColor", host.constant("kTextColor"), 0x4B5563);
     chart.call("addText", 14, 10, title, "arialbd.ttf", 10, 0x1F2937);
     if (swapped) chart.call("swapXY");
-    chart.call("setPlotArea", 50, 40, 300, 190, none, -1, none, 0xE5E7EB, none);
+    chart.call("setPlotArea", 50, plotTop, 300, 230 - plotTop, none, -1, none, 0xE5E7EB, none);
     chart.call("xAxis").call("setLabels", kMonths);
     chart.call("xAxis").call("setColors", 0x9CA3AF);
     chart.call("yAxis").call("setColors", none);
@@ -52,7 +52,7 @@ Value draw(Host& host) {
     shares.call("setBorderColor", 0xFFFFFF);
     shares.call("setDataLabelStyle", "arial.ttf", 7);
 
-    const Value depth = panel(host, "In depth, swapped, x reversed", true);
+    const Value depth = panel(host, "In depth, swapped, x reversed", true, 56);
     depth.call("xAxis").call("setReverse");
     const Value deep = depth.call("addAreaLayer", host.constant("kDepth"), 12);
     addEnergy(deep);
