@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/symbol_codes.h"
@@ -59,7 +61,9 @@ TEST_F(BarLayerTest, HotSpotsExistOnlyForPaintedValues) {
 }
 
 TEST_F(BarLayerTest, ReplacedShapeLeavesPaintedBarsIntact) {
-    BarLayer& bars = addBars(kCombineOverlay, {{10, 20}});
+    // In 3D the outline follows the shape.
+    BarLayer& bars = *chart_->addBarLayer(kCombineOverlay, 8);
+    bars.addDataSet(Values{10, 20});
     const int triangle[] = {-500, 0, 500, 0, 0, 1000};
     bars.setBarShape(IntArray(triangle), -1, -1);
     chart_->makeChart();
@@ -91,14 +95,25 @@ TEST_F(BarLayerTest, ShortShapeArraysAreShadedCylinders) {
 }
 
 TEST_F(BarLayerTest, ShapeKeysDoNotAlias) {
-    BarLayer& bars = addBars(kCombineOverlay, {Values{10, 10, 10}});
-    const int triangle[] = {-500, 0, 500, 0, 0, 1000};
-    // Once (group << 20) | item, this key was the one of group 0 and item 2^20 + 1.
-    bars.setBarShape(IntArray(triangle), 1, 1);
-    bars.setBarShape(IntArray(triangle), 0, (1 << 20) + 1);
-    chart_->makeChart();
-    // A plain bar is a rectangle.
-    EXPECT_EQ(coords(bars, 0, 1).rfind("shape=\"rect\"", 0), 0U);
+    // The outline of group 1's bar at item 1, in 3D, where it follows the bar's shape.
+    const auto outlineWithTriangleAt = [this](std::optional<std::pair<int, int>> key) {
+        std::unique_ptr<XYChart> chart = XYChart::create(300, 300);
+        chart->setPlotArea(50, 20, 200, 200);
+        chart->yAxis()->setLinearScale(0, 100, 10);
+        BarLayer* bars = chart->addBarLayer(kCombineStack, 8);
+        bars->addDataGroup("first");
+        bars->addDataSet(Values{10, 10, 10});
+        bars->addDataGroup("second");
+        bars->addDataSet(Values{20, 20, 20});
+        const int triangle[] = {-500, 0, 500, 0, 0, 1000};
+        if (key) bars->setBarShape(IntArray(triangle), key->first, key->second);
+        chart->makeChart();
+        return coords(*bars, 1, 1);
+    };
+    const std::string plain = outlineWithTriangleAt(std::nullopt);
+    EXPECT_NE(outlineWithTriangleAt(std::pair(1, 1)), plain);
+    // Keyed as (group << 20) | item, this was also the key of group 1 and item 1.
+    EXPECT_EQ(outlineWithTriangleAt(std::pair(0, (1 << 20) + 1)), plain);
 }
 
 }  // namespace
