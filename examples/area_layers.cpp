@@ -1,5 +1,5 @@
-// Area layers: overlaid with a gap, stacked in 3D with totals, as percentages on a swapped chart, and in depth on a
-// swapped chart with a reversed x axis.
+// Area layers: overlaid with a gap, stacked in 3D with totals, as percentages on a swapped chart, in depth on a
+// swapped chart with a reversed x axis, stacked in 3D with a broken gap, and with labels on both sides of the base.
 #include "host/gallery.h"
 
 using namespace standin;
@@ -58,11 +58,25 @@ Value draw(Host& host) {
     addEnergy(deep);
     deep.call("setGapColor", none);
 
-    const Value sheet = host.create("QlpMultiChartXRV", 780, 560);
+    const Value broken = panel(host, "Stacked in 3D, swapped, a month missing", true, 50);
+    const Value brokenStack = broken.call("addAreaLayer", host.constant("kStack"), 8);
+    brokenStack.call("addDataSet", Doubles{12, 18, kMissing, 41, 52, 58, 55, 44}, 0xF59E0B, "Solar");
+    brokenStack.call("addDataSet", Doubles{48, 44, kMissing, 31, 27, 24, 29, 38}, 0x0EA5E9, "Wind");
+    brokenStack.call("setGapColor", none);
+    brokenStack.call("setAggregateLabelStyle", "arialbd.ttf", 8);
+
+    const Value labelled = panel(host, "Labels above and below the base line", false);
+    const Value signs = labelled.call("addAreaLayer", Doubles{-12, 8, 25, 14, -6, -18, 4, 16}, 0x808B5CF6, "Margin");
+    signs.call("setDataLabelStyle", "arial.ttf", 7);
+    signs.call("setLineWidth", 2);
+
+    const Value sheet = host.create("QlpMultiChartXRV", 780, 836);
     sheet.call("addChart", 10, 10, overlay);
     sheet.call("addChart", 396, 10, stacked);
     sheet.call("addChart", 10, 286, percent);
     sheet.call("addChart", 396, 286, depth);
+    sheet.call("addChart", 10, 562, broken);
+    sheet.call("addChart", 396, 562, labelled);
     return sheet;
 }
 

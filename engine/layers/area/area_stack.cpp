@@ -127,7 +127,8 @@ void AreaLayerImpl::paintStackFaces(std::span<const AreaEntries> tops) {
             setCurrentDataColor(set.getDataColor());
             AreaRun& run = runs[k];
             if (afterGap && breaksAtGaps()) {
-                run.closeDepth(floorAt(k, m - 1), color, set.edgeColor());
+                // The end wall before a break shows, as it does where the areas do not stack.
+                run.closeDepth(floorAt(k, m - 1), set.getDataColor(), set.edgeColor());
                 run.reset();
             }
             run.topFace(entry.x, entry.y, color, set.edgeColor());
