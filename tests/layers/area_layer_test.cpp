@@ -127,6 +127,25 @@ TEST_F(AreaLayerTest, StackedLabelsNeedRoomInTheirBand) {
     EXPECT_EQ(labelCount(50), 3);
 }
 
+TEST_F(AreaLayerTest, StackedSlabShowsItsEndWallBeforeABreak) {
+    chart_->swapXY();
+    AreaLayer* layer = chart_->addAreaLayer(kCombineStack, 8);
+    layer->addDataSet(Values{12, 18, NoValue, 41}, 0xF59E0B);
+    layer->addDataSet(Values{48, 44, NoValue, 31}, 0x0EA5E9);
+    layer->setGapColor(kTransparent);
+    chart_->makeChart();
+    const MemBlock block = chart_->peekDrawArea()->outAGF();
+    const std::string listing = "\n" + std::string(block.begin(), block.end());
+    int shapes = 0;
+    for (std::size_t at = listing.find("\nShape(0xf59e0b"); at != std::string::npos;
+         at = listing.find("\nShape(0xf59e0b", at + 1)) {
+        ++shapes;
+    }
+    // Set 0: the top face from point 0 to point 1, the end walls at points 1 and 3, and the fill up to point 1. The
+    // lone point 3 has no fill.
+    EXPECT_EQ(shapes, 4);
+}
+
 TEST_F(AreaLayerTest, AbsurdValuesStillGiveAChart) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
