@@ -117,6 +117,10 @@ TEST(PdfNumbers, HaveNoExponentAndNoWords) {
                                                     {1e15, "1000000000000000 "},
                                                     {-2.5, "-2.5 "},
                                                     {0.00012, "0.00012 "},
+                                                    {0.00005, "0.0000500000 "},
+                                                    {1e-11, "0 "},
+                                                    {123456.5, "123456.5 "},
+                                                    {1e12, "1000000000000 "},
                                                     {NAN, "0 "},
                                                     {INFINITY, "1000000000000000000 "},
                                                     {-INFINITY, "-1000000000000000000 "}};
@@ -139,6 +143,41 @@ TEST_F(Pdf, ReportsAFailedStreamAndAWriterWithoutPage) {
     EXPECT_FALSE(pdf->writeDocument(nowhere));
     ostrstream out;
     EXPECT_FALSE(createDrawPDF(nullptr)->writeDocument(out));
+}
+
+TEST_F(Pdf, PageIsLaidOutByItsOptions) {
+    pdf->setSize(600, 400, kTransparent);
+    EXPECT_THAT(document(), HasSubstr("/MediaBox[ 0 -300 450 0 ]"));
+    EXPECT_THAT(document(), HasSubstr("stream\n0.75 0 0 0.75 0 0 cm /X0 Do \nendstream"));
+    options.setOutputOptions("pagewidth=1000;pageheight=1000");
+    EXPECT_THAT(document(), HasSubstr("stream\n0.75 0 0 0.75 150 -225 cm /X0 Do \nendstream"));
+    options.setOutputOptions("dpi=72");
+    EXPECT_THAT(document(), HasSubstr("stream\n1 0 0 1 0 0 cm /X0 Do \nendstream"));
+}
+
+TEST_F(Pdf, ArcsAreCutIntoPiecesOfThirtyDegrees) {
+    const std::pair<double, int> cases[] = {{90, 3}, {100, 4}, {64, 2}, {360, 0}};
+    for (const auto& [sweep, pieces] : cases) {
+        const std::unique_ptr<DrawPDF> writer = createDrawPDF(&options);
+        writer->shape().addArc(10, 10, 4, 5, 0, sweep, 10, 5, 10, 5, kRed, false);
+        writer->drawShape(kTransparent, false, false);
+        ostrstream out;
+        ASSERT_TRUE(writer->writeDocument(out));
+        EXPECT_EQ(occurrences(inflated(out.str()), " c "), pieces) << sweep;
+    }
+}
+
+TEST_F(Pdf, TranslucentPixelsGetASoftMask) {
+    const int opaque[] = {int(kRed), int(kBlue), 0, 0x00FFFFFF, int(kRed)};
+    pdf->mergeBitMap(opaque, 2, 0, 0);
+    std::string text = document();
+    EXPECT_THAT(text, HasSubstr("/Width 2 /Height 2"));
+    EXPECT_THAT(text, Not(HasSubstr("/SMask")));
+    const int translucent[] = {int(kRed), int(0x80000000 | kBlue), 0, 0};
+    pdf->mergeBitMap(translucent, 2, 0, 0);
+    text = document();
+    EXPECT_THAT(text, HasSubstr("/SMask"));
+    EXPECT_THAT(text, HasSubstr("/ColorSpace/DeviceGray"));
 }
 
 TEST_F(Pdf, WritesTheLineWidthBeforeThePath) {
