@@ -273,6 +273,21 @@ TEST_F(Pdf, StandardFontsAndSyntheticBold) {
     EXPECT_EQ(occurrences(file, "2 Tr"), 1);
 }
 
+TEST(PdfOutput, BitmapOptionEmbedsTheRenderedPictureOnce) {
+    const Ref<DrawArea> area = DrawArea::create();
+    area->setSize(40, 30, kBlue);
+    area->line(0, 0, 39, 29, kRed, 3);
+    const auto text = [](MemBlock block) { return inflated(std::string(block.data, block.len)); };
+    area->setOutputOptions("bitmap");
+    const std::string picture = text(area->outPDF());
+    EXPECT_THAT(picture, HasSubstr("/Subtype/Image"));
+    EXPECT_THAT(picture, Not(HasSubstr(" 3 w ")));
+    const std::string drawing = text(area->outPDF());
+    EXPECT_THAT(drawing, Not(HasSubstr("/Subtype/Image")));
+    EXPECT_THAT(drawing, HasSubstr(" 3 w "));
+    EXPECT_EQ(occurrences(drawing, "/Type/Page "), 1);
+}
+
 TEST(MultiPagePdf, CanBeWrittenAgainAfterMorePages) {
     const std::unique_ptr<MultiPagePDF> document = MultiPagePDF::create();
     EXPECT_TRUE(document->outPDF().empty());
