@@ -165,5 +165,32 @@ TEST_F(BaseChartClass, MultiChartHandsBackTheObjectsThatWereAdded) {
     EXPECT_TRUE(multi.call("getChart", -1).is(multi));
 }
 
+TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
+    const auto pageCount = [](const std::string& pdf) {
+        const size_t count = pdf.rfind("/Count ");
+        return count == std::string::npos ? -1 : std::atoi(pdf.c_str() + count + 7);
+    };
+    const Value document = host.create("QlpMultiPagePDFXRV");
+    EXPECT_EQ(document.call("outPDF").asString(), "");
+    const Value chart = newChart();
+    chart.call("addTitle", "First");
+    document.call("addPage", chart);
+    document.call("addPage", nullptr);
+    document.call("addPage", host.create("QlpDrawAreaXRV"));
+    document.call("addPage", chart);
+    const Value bytes = document.call("outPDF");
+    EXPECT_THAT(bytes.asString(), StartsWith("%PDF-1.4"));
+    EXPECT_EQ(bytes.encoding(), kNoEncoding);
+    EXPECT_EQ(pageCount(bytes.asString()), 3);
+
+    const std::string path = testing::TempDir() + "quelplot_pages.pdf";
+    EXPECT_TRUE(document.call("outPDF", path).asBoolean());
+    EXPECT_TRUE(document.call("outPDF", folderItem(path)).asBoolean());
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(pageCount({std::istreambuf_iterator<char>(file), {}}), 3);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(document.call("outPDF", folderItem(path + "/no/folder.pdf")).asBoolean());
+}
+
 }  // namespace
 }  // namespace qlx::test
