@@ -21,6 +21,12 @@ TEST(MemoryStream, GrowsAndRemembersALoss) {
     out << std::string(8000, '.');
     EXPECT_EQ(out.capacity(), 16000u);
 
+    ostrstream large;
+    large.write(std::string(20000, '.').data(), 20000);
+    EXPECT_EQ(large.capacity(), 20000u);  // doubling 0 would not make room
+    large.put('.');
+    EXPECT_EQ(large.capacity(), 40000u);
+
     out.write("", INT_MAX);
     EXPECT_TRUE(out.failed());
     EXPECT_TRUE(out.block().empty());
