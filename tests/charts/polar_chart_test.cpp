@@ -96,6 +96,30 @@ TEST_F(PolarChartTest, ImageMapsFollowTheTemplates) {
     EXPECT_EQ(chart->getHTMLImageMap("u", nullptr, nullptr, 0, 0), nullptr);
 }
 
+TEST_F(PolarChartTest, VectorsRunInTheirModes) {
+    // From (200, 100): 30 pixels to the right; NaN lengths and directions are missing values.
+    const Values lengths{30, NAN, 30, -30, 3};
+    const Values directions{90, 90, NAN, 90, 90};
+    PolarVectorLayer* arrows = chart->addVectorLayer(Values{5, 5, 5, 5, 5}, Values{}, lengths, directions);
+    arrows->setVectorMargin(2);
+    PolarVectorLayer* course =
+        chart->addVectorLayer(Values{5, 5, NoValue}, Values{0, 90, 180}, {}, {}, kEndPointVectors, 0xFF0000, "c");
+    chart->makeChart();
+    EXPECT_NE(arrows->getImageCoor(0), nullptr);
+    EXPECT_EQ(arrows->getImageCoor(1), nullptr);
+    EXPECT_EQ(arrows->getImageCoor(2), nullptr);
+    EXPECT_EQ(arrows->getImageCoor(4), nullptr) << "shorter than its margins";
+    // A negative length turns the arrow round.
+    const std::string right = arrows->getImageCoor(0);
+    EXPECT_STRNE(arrows->getImageCoor(3), right.c_str());
+
+    // Item 0 runs to item 1; item 1 would run to a missing one.
+    EXPECT_NE(course->getImageCoor(0), nullptr);
+    EXPECT_EQ(course->getImageCoor(1), nullptr);
+    const std::string map = course->getHTMLImageMap("u");
+    EXPECT_NE(map.find("u?(0,5)->(5,90)"), std::string::npos) << map;
+}
+
 TEST(PolarChart, BadInputEndsQuicklyWithSomeChart) {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<Values> cases{{}, {0, 0, 0}, {-3, -1, -2}, {NAN, 1, 2}, {HUGE_VAL, 1, 2}, {1e308, -1e308, 3}};
@@ -111,6 +135,9 @@ TEST(PolarChart, BadInputEndsQuicklyWithSomeChart) {
             symbols->setDataSymbol(1, 7);
             symbols->setSymbolScale(Values{NAN, 1e300, -1e300}, fixed ? kRadialSymbolScale : kAngularSymbolScale);
             symbols->setDataLabelFormat("{value}");
+            for (const int mode : {kPixelVectors, kRadialVectors, kEndPointVectors}) {
+                polar->addVectorLayer(data, data, Values{NAN, 1e300, -1e300}, Values{HUGE_VAL, NAN, 1e300}, mode);
+            }
             polar->angularAxis()->setLinearScale(0, fixed ? 0 : 360, 45);
             ASSERT_NE(polar->makeChart(), nullptr);
             polar->getHTMLImageMap("u", nullptr, nullptr, 0, 0);

@@ -19,11 +19,19 @@ protected:
 
 TEST_F(PiePolarClasses, NoMemberIsMissing) {
     const std::pair<const char*, std::size_t> methodCounts[] = {
-        {"QlpPieChartXRV", 24},      {"QlpSectorXRV", 16},
-        {"QlpAngularAxisXRV", 14},   {"QlpPolarLayerXRV", 25},
-        {"QlpPolarLineLayerXRV", 3}, {"QlpPolarSplineLineLayerXRV", 1},
-        {"QlpPolarAreaLayerXRV", 0}, {"QlpPolarSplineAreaLayerXRV", 1}};
+        {"QlpPieChartXRV", 24},        {"QlpSectorXRV", 16},
+        {"QlpAngularAxisXRV", 14},     {"QlpPolarLayerXRV", 25},
+        {"QlpPolarLineLayerXRV", 3},   {"QlpPolarSplineLineLayerXRV", 1},
+        {"QlpPolarAreaLayerXRV", 0},   {"QlpPolarSplineAreaLayerXRV", 1},
+        {"QlpPolarVectorLayerXRV", 8}, {"QlpPolarChartXRV", 38}};
     for (const auto& [name, count] : methodCounts) EXPECT_EQ(host.classNamed(name).methods.size(), count) << name;
+}
+
+TEST_F(PiePolarClasses, AnOldHostGetsNoDateTimeLayers) {
+    restart({.version = 2019.01});
+    const auto& methods = host.classNamed("QlpPolarChartXRV").methods;
+    EXPECT_EQ(methods.size(), 30u);
+    for (const auto& method : methods) EXPECT_THAT(method.declaration, testing::Not(testing::HasSubstr("dateTime")));
 }
 
 TEST_F(PiePolarClasses, SectorsOutliveNewDataAndScaleTheirPixels) {
@@ -58,6 +66,9 @@ TEST_F(PiePolarClasses, PolarAxesAndLayersReachTheirEngineParts) {
     spline.call("setGapColor", 0xFF0000, 2);
     chart.call("addSplineAreaLayer", Doubles{1, 2, 3}).call("setTension", 0.2);
     chart.call("addAreaLayer", Doubles{1, 2, 3}).call("setBorderColor", 0);
+    const Value arrows = chart.call("addVectorLayer", Doubles{5}, Doubles{1}, Doubles{10}, Doubles{90});
+    arrows.call("setVectorMargin", 2.5);
+    arrows.call("setArrowHead", Integers{-5, 0, 0, 10, 5, 0});
     chart.call("makeChartPicture");
     // E at radius 10 lies 80 scaled pixels right of the centre: 160 engine pixels, read back unscaled.
     EXPECT_EQ(chart.call("getXCoor", 10, 1).asInteger(), 230);
