@@ -35,6 +35,7 @@ Value draw(Host& host) {
 
     const Value glass = panel(host, "Translucent disc, own depths");
     glass.call("setPieSize", 200, 150, 100);
+    glass.call("set3D", 12, 50);
     glass.call("set3D", Doubles{0, 10, 20, 0, 0, 0, 0, 0}, 50);
     glass.call(
         "setColors", host.constant("kDataColor"),

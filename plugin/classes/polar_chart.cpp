@@ -4,6 +4,7 @@
 #include "abc/angular_axis.h"
 #include "abc/axis.h"
 #include "abc/polar_layer.h"
+#include "abc/polar_vector_layer.h"
 #include "plugin/classes/restyling.h"
 #include "plugin/runtime/class_builder.h"
 
@@ -58,6 +59,12 @@ void declareLayers(Builder& c) {
     QLP_ADD_POLAR_LAYER(addLineLayer, "QlpPolarLineLayerXRV");
     QLP_ADD_POLAR_LAYER(addSplineLineLayer, "QlpPolarSplineLineLayerXRV");
     QLP_ADD_POLAR_LAYER(addSplineAreaLayer, "QlpPolarSplineAreaLayerXRV");
+    c.method<
+        "addVectorLayer(rdata() as double, adata() as double, lengths() as double, directions() as double, "
+        "lengthScale as integer = 0, colorvalue as integer = -1, name as string = \"\") as QlpPolarVectorLayerXRV",
+        "addVectorLayer(rdata() as double, adata() as double, lengths() as double, directions() as double, "
+        "lengthScale as integer, colorvalue as color, name as string = \"\") as QlpPolarVectorLayerXRV">(
+        with<DoubleArray, DoubleArray, DoubleArray, DoubleArray, int, int, TextOrNil>(&PolarChart::addVectorLayer));
 }
 
 #undef QLP_ADD_POLAR_LAYER

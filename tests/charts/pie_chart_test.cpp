@@ -106,6 +106,14 @@ TEST(PieLabels, PackingSpreadsOverlapsBothWays) {
     std::vector<PackedLabel> many(2000, {1000, 10, 0});
     packLabelColumn(many, 0, 1000000);
     for (std::size_t i = 1; i < many.size(); ++i) ASSERT_GE(many[i].y, many[i - 1].y + 10);
+    // Far more labels than fit: those packed against the top bound are not pushed again and again.
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<PackedLabel> crowd(200000, {50, 10, 0});
+    packLabelColumn(crowd, 0, 100);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(crowd[0].y, 0);
+    EXPECT_EQ(crowd[9].y, 90);
+    EXPECT_EQ(crowd.back().y, 10 * (200000 - 1));
 }
 
 TEST(PieSurfaces, TiesWithinToleranceKeepPriorityOrder) {
@@ -215,6 +223,10 @@ TEST_F(PieChartTest, BadInputEndsQuicklyWithSomeChart) {
             pie->getHTMLImageMap("u", nullptr, nullptr, 0, 0);
         }
     }
+    auto crowded = PieChart::create(300, 200);
+    crowded->setData(DoubleArray(std::vector<double>(20000, 1)));
+    crowded->setLabelLayout(kSideLayout);
+    ASSERT_NE(crowded->makeChart(), nullptr);
     auto huge = PieChart::create(300, 200);
     huge->setDonutSize(INT_MAX, INT_MIN, INT_MAX, INT_MIN);
     huge->set3D(INT_MAX, NAN, false);

@@ -36,8 +36,9 @@ struct PushLevel {
 
 /// Moves `labels[j]` up by at most `need`, first pushing the labels above it when it lacks room, and returns how far
 /// it moved. `down` is the part of the overlap that the label below takes itself; each level moves by at most half of
-/// the overlap that reaches it, together with what it has moved before, and hands the rest down.
-int pushUp(std::span<PackedLabel> labels, int j, int need, int down, int maxDown, int top) {
+/// the overlap that reaches it, together with what it has moved before, and hands the rest down. The labels up to
+/// `tightEnd` stand edge to edge from the top bound: no push reaches past them.
+int pushUp(std::span<PackedLabel> labels, int j, int need, int down, int maxDown, int top, int tightEnd) {
     std::vector<PushLevel> levels;
     // Down the column: each level that lacks room asks the one above it for the rest.
     for (;;) {
@@ -54,7 +55,8 @@ int pushUp(std::span<PackedLabel> labels, int j, int need, int down, int maxDown
         }
         const int room = j == 0 ? label.y - top : label.y - (labels[j - 1].y + labels[j - 1].height);
         levels.push_back({j, up, room});
-        if (j == 0 || room >= up) break;
+        // Labels packed against the top bound have no room, and neither have those above them.
+        if (j == 0 || room >= up || j - 1 <= tightEnd) break;
         need = up - room;
         --j;
     }
@@ -83,6 +85,10 @@ int firstMove(const PackedLabel& label, int top, int bottom) {
 }  // namespace
 
 void packLabelColumn(std::span<PackedLabel> labels, int top, int bottom) {
+    const auto isTight = [&](int k) {
+        return k == 0 ? labels[0].y == top : labels[k].y == labels[k - 1].y + labels[k - 1].height;
+    };
+    int tightEnd = -1;
     for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
         PackedLabel& c = labels[i];
         int d = 0;
@@ -94,15 +100,16 @@ void packLabelColumn(std::span<PackedLabel> labels, int top, int bottom) {
                 int down = overlap / 2;
                 if (c.y + c.height + down > bottom) down = bottom - c.height - c.y;
                 const int maxDown = bottom - c.height - c.y;
-                const int moved = pushUp(labels, i - 1, overlap - down, down, maxDown, top);
+                const int moved = pushUp(labels, i - 1, overlap - down, down, maxDown, top, tightEnd);
                 d = overlap - moved;
             } else if (c.y + c.height > bottom) {
                 const int e = bottom - c.y - c.height;
-                d = overlap > e ? overlap - pushUp(labels, i - 1, overlap - e, e, e, top) : e;
+                d = overlap > e ? overlap - pushUp(labels, i - 1, overlap - e, e, e, top, tightEnd) : e;
             }
         }
         c.y += d;
         c.shift += d;
+        while (tightEnd < i && isTight(tightEnd + 1)) ++tightEnd;
     }
 }
 

@@ -13,8 +13,8 @@ struct PackedLabel {
 };
 
 /// Moves the labels of a column, listed from top to bottom, so that they do not overlap and stay between `top` and
-/// `bottom` where there is room. An overlap is shared between the label below and those above it. A loop: the work is
-/// at most quadratic in the number of labels, and the stack does not grow with it.
+/// `bottom` where there is room. An overlap is shared between the label below and those above it. A loop, whose stack
+/// does not grow with the column; pushes stop at the labels that are already packed against the top bound.
 void packLabelColumn(std::span<PackedLabel> labels, int top, int bottom);
 
 }  // namespace qlx

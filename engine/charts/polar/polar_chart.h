@@ -93,6 +93,27 @@ protected:
     ~PolarSplineAreaLayer() = default;
 };
 
+/// Where an arrow of a vector layer stands: from its item, centred on it, or ending at it (alignment codes).
+enum PolarArrowAlignment : int { kArrowFromPoint = 2, kArrowAroundPoint = 5, kArrowToPoint = 8 };
+
+/// An arrow from each item, of a length and direction per item (`PolarVectorScale`).
+class PolarVectorLayer : public virtual PolarLayer {
+public:
+    /// Directions are degrees clockwise from straight up; with end points, angle values of the angular axis. Without
+    /// arrays in end-point mode, each arrow runs to the next item.
+    virtual void setVector(DoubleArray lengths, DoubleArray directions, int lengthScale = kPixelVectors) = 0;
+    virtual void setArrowHead(int width, int height = 0) = 0;
+    virtual void setArrowHead(IntArray polygon) = 0;
+    virtual void setArrowStem(IntArray polygon) = 0;
+    virtual void setArrowAlignment(int alignment) = 0;
+    virtual void setIconSize(int height, int width = 0) = 0;
+    /// Pixels kept free at both ends; an end margin of `NoValue` is the start margin.
+    virtual void setVectorMargin(double startMargin, double endMargin = NoValue) = 0;
+
+protected:
+    ~PolarVectorLayer() = default;
+};
+
 /// A polar chart: a round or polygonal plot area with an angular and a radial axis, and layers over it.
 class PolarChart : public virtual BaseChart {
 public:
@@ -120,6 +141,10 @@ public:
                                                      const char* name = nullptr) = 0;
     virtual PolarSplineAreaLayer* addSplineAreaLayer(DoubleArray data, Color color = kDefaultColor,
                                                      const char* name = nullptr) = 0;
+    /// Angles and arrays may be empty: the angles are then the item indexes.
+    virtual PolarVectorLayer* addVectorLayer(DoubleArray rdata, DoubleArray adata, DoubleArray lengths,
+                                             DoubleArray directions, int lengthScale = kPixelVectors,
+                                             Color color = kDefaultColor, const char* name = nullptr) = 0;
 
     // For the layers
 

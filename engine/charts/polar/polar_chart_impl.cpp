@@ -6,6 +6,7 @@
 #include "engine/base/degrees.h"
 #include "engine/chart/axis/polar_shapes.h"
 #include "engine/charts/polar/polar_line_layers.h"
+#include "engine/charts/polar/polar_vector_layer.h"
 
 namespace qlx {
 namespace {
@@ -88,6 +89,15 @@ PolarSplineLineLayer* PolarChartImpl::addSplineLineLayer(DoubleArray data, Color
 
 PolarSplineAreaLayer* PolarChartImpl::addSplineAreaLayer(DoubleArray data, Color color, const char* name) {
     return addLayer(std::make_unique<PolarSplineAreaLayerImpl>(), data, color, name);
+}
+
+PolarVectorLayer* PolarChartImpl::addVectorLayer(DoubleArray rdata, DoubleArray adata, DoubleArray lengths,
+                                                 DoubleArray directions, int lengthScale, Color color,
+                                                 const char* name) {
+    PolarVectorLayerImpl* layer = addLayer(std::make_unique<PolarVectorLayerImpl>(), rdata, color, name);
+    if (!adata.empty()) layer->setAngles(adata);
+    layer->setVector(lengths, directions, lengthScale);
+    return layer;
 }
 
 bool PolarChartImpl::formatLayerField(LabelTemplate& labelTemplate, const ValueFormatter& formatter,

@@ -30,6 +30,8 @@ public:
     PolarLineLayer* addLineLayer(DoubleArray data, Color color, const char* name) override;
     PolarSplineLineLayer* addSplineLineLayer(DoubleArray data, Color color, const char* name) override;
     PolarSplineAreaLayer* addSplineAreaLayer(DoubleArray data, Color color, const char* name) override;
+    PolarVectorLayer* addVectorLayer(DoubleArray rdata, DoubleArray adata, DoubleArray lengths, DoubleArray directions,
+                                     int lengthScale, Color color, const char* name) override;
 
     double getPreciseXCoor(double r, double a) const override;
     double getPreciseYCoor(double r, double a) const override;

@@ -149,9 +149,13 @@ std::pair<int, int> PolarLayerImpl::symbolSize(int item) const {
 
 // ---- Layout and painting
 
+void PolarLayerImpl::prepareSymbol() {
+    symbol_.prepare(*area_);
+}
+
 void PolarLayerImpl::addLegendEntry(LegendBox* legend) {
     if (borderColor_ == kDefaultColor) borderColor_ = area_->halfColor(color_);
-    symbol_.prepare(*area_);
+    prepareSymbol();
     if (legend && !name_.empty()) {
         legend->addKeyWithIcon(legendOrder(), std::make_unique<PolarLegend>(*this), color_, lineWidth_,
                                symbol_.getImage());

@@ -76,6 +76,8 @@ protected:
     double radiusOf(int item) const;
     std::pair<int, int> symbolSize(int item) const;
     int legendOrder() const;
+    /// Builds the symbol's image, which decides the symbol size of items without a scale value.
+    void prepareSymbol();
 
     virtual void paintShape() = 0;
     virtual void lookupField(LabelTemplate& labelTemplate, int item, std::string_view field);
