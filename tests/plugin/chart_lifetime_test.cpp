@@ -68,6 +68,20 @@ TEST_F(ChartLifetime, TheChartKeepsWhatShortLivedObjectsWereGiven) {
     }
 }
 
+TEST_F(ChartLifetime, AnAcceleratedLineKeepsItsAccelerator) {
+    const Value chart = newChart();
+    {
+        const Value accelerator = host.create("QlpDataAcceleratorXRV", Doubles{0, 1, 2, 3, 4});
+        accelerator.call("addDataSeries", "level", Doubles{1, 4, 2, 5, 3});
+        chart.call("addLineLayer", accelerator, "level", kMagenta).call("setLineWidth", 3);
+    }
+    EXPECT_GT(std::ranges::count(pictureData(chart.call("makeChartPicture")).pixels, kMagenta), 0);
+    EXPECT_EQ(raisedBy([&] { chart.call("addLineLayer", Value(nullptr), "level"); }),
+              "NilObjectException: fastDB is nil");
+    EXPECT_EQ(raisedBy([&] { chart.call("addLineLayer", host.instantiate("QlpDataAcceleratorXRV"), "level"); }),
+              "NilObjectException: fastDB is nil");
+}
+
 TEST_F(ChartLifetime, AResourceOfTheOtherKindReplacesTheFormerOne) {
     const Value area = host.create("QlpDrawAreaXRV");
     area.call("setResource", "id", newIcon().call("outPNG"));

@@ -10,6 +10,7 @@ using namespace standin;
 
 constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
+constexpr double kNoValue = 1.7e308;
 
 class Scaling : public HostTest {
 protected:
@@ -48,11 +49,16 @@ protected:
         for (const char* name : {"xAxis", "yAxis"}) {
             const Value axis = chart.call(name);
             axis.call("setLinearScale", 0, 4, 1, 0.5);
-            if (byHand_ == 1) continue;
-            axis.call("setLabelStyle", "", 16);
-            axis.call("setTickWidth", 2);
+            restyleByHand(axis, true);
         }
         return chart;
+    }
+
+    /// What the plugin does to new axes at a factor of 2.
+    void restyleByHand(const Value& axis, bool ticks) const {
+        if (byHand_ == 1) return;
+        axis.call("setLabelStyle", "", 16);
+        if (ticks) axis.call("setTickWidth", 2);
     }
 
     Value newLegend(const Value& chart) {
@@ -182,18 +188,43 @@ TEST_F(Scaling, LayerAndDataSet) {
     };
     const auto layer = [](const Value& chart) { return chart.call("getLayer", 0); };
     const auto dataSet = [&](const Value& chart) { return layer(chart).call("getDataSet", 0); };
-    expectSamePictures(newChartWithLine,
-                       {
-                           CALL_ON(layer(target), "setLineWidth", px(3)),
-                           CALL_ON(layer(target), "set3D", 8, 2),
-                           CALL_ON(layer(target), "setDataLabelStyle", "", px(7)),
-                           CALL_ON(layer(target), "addCustomDataLabel", 0, 1, "Peak", "", px(7)),
-                           CALL_ON(dataSet(target), "setLineWidth", px(3)),
-                           CALL_ON(dataSet(target), "setDataSymbol", 2, px(7), kRed, kBlue, px(1)),
-                           CALL_ON(dataSet(target), "setDataSymbol", 1, host.shared().call("xySize", px(10), px(4)),
-                                   kRed, kBlue, px(1)),
-                           CALL_ON(dataSet(target), "setDataSymbol", picture({.width = 9, .height = 7})),
-                       });
+    expectSamePictures(
+        newChartWithLine,
+        {
+            CALL_ON(layer(target), "setLineWidth", px(3)),
+            CALL_ON(layer(target), "set3D", 8, 2),
+            CALL_ON(layer(target), "setDataLabelStyle", "", px(7)),
+            CALL_ON(layer(target), "addCustomDataLabel", 0, 1, "Peak", "", px(7)),
+            CALL_ON(dataSet(target), "setLineWidth", px(3)),
+            CALL_ON(dataSet(target), "setDataSymbol", 2, px(7), kRed, kBlue, px(1)),
+            CALL_ON(dataSet(target), "setDataSymbol", 1, host.shared().call("xySize", px(10), px(4)), kRed, kBlue,
+                    px(1)),
+            CALL_ON(dataSet(target), "setDataSymbol", picture({.width = 9, .height = 7})),
+            CALL_ON(target.call("addLineLayer", Doubles{0.5, kNoValue, 2.5, 1}), "setGapColor", kRed),
+            CALL_ON(target.call("addLineLayer", Doubles{0.5, kNoValue, 2.5, 1}), "setGapColor", kRed, px(3)),
+        });
+}
+
+TEST_F(Scaling, ColorAxis) {
+    const auto newSurface = [&] {
+        const Value chart = host.create("QlpSurfaceChartXRV", px(260), px(180));
+        chart.call("setPlotRegion", px(100), px(90), px(120), px(120), px(60));
+        chart.call("setData", Doubles{0, 1}, Doubles{0, 1}, Doubles{0, 1, 2, 3});
+        for (const char* name : {"xAxis", "yAxis", "zAxis"}) restyleByHand(chart.call(name), true);
+        return chart;
+    };
+    const auto colorAxis = [&](const Value& chart) {
+        const Value axis = chart.call("setColorAxis", px(200), px(30), 7, px(120), 6);
+        axis.call("setBoundingBox", kBlue, kRed);
+        restyleByHand(axis, false);
+        return axis;
+    };
+    expectSamePictures(newSurface, {
+                                       CALL_ON(colorAxis(target), "setRoundedCorners", px(10)),
+                                       CALL_ON(colorAxis(target), "setRoundedCorners", px(10), px(2), 0, px(6)),
+                                       CALL_ON(colorAxis(target), "setBoxMargin", px(9)),
+                                       CALL_ON(colorAxis(target), "setAxisPos", px(20), px(40), 7),
+                                   });
 }
 
 TEST_F(Scaling, ResultsComeBackInHostPixels) {
