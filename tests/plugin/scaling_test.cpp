@@ -1,4 +1,5 @@
 // A program run at ScaleFactor 2 must draw exactly what it draws at 1 with its pixel arguments doubled by hand.
+#include <algorithm>
 #include <functional>
 
 #include "tests/support/host_test.h"
@@ -225,6 +226,31 @@ TEST_F(Scaling, ColorAxis) {
                                        CALL_ON(colorAxis(target), "setBoxMargin", px(9)),
                                        CALL_ON(colorAxis(target), "setAxisPos", px(20), px(40), 7),
                                    });
+}
+
+TEST_F(Scaling, AnXYChartMadeAboveAFactorOf1HasLargerLabelsAndTicks) {
+    const auto draw = [&](double factor, int width, int height, int x, int y, const Strings& restyled) {
+        host.shared().set("ScaleFactor", factor);
+        const Value chart = host.create("QlpXYChartXRV", width, height);
+        chart.call("setPlotArea", x, y, x * 3, y * 3);
+        for (const char* name : {"xAxis", "yAxis", "xAxis2", "yAxis2"}) {
+            const Value axis = chart.call(name);
+            axis.call("setLinearScale", 0, 4, 1);
+            if (std::ranges::find(restyled, name) == restyled.end()) continue;
+            axis.call("setLabelStyle", "", 20);
+            axis.call("setTickWidth", 2);
+        }
+        return chart.call("makeChart").call("outBMP").asString();
+    };
+    const std::string enlarged = draw(2.5, 100, 50, 20, 10, {});
+    host.shared().set("ScaleFactor", 1);
+    EXPECT_TRUE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "yAxis2"}));
+    EXPECT_FALSE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "xAxis2", "yAxis2"}))
+        << "the second x axis keeps the engine's style";
+    host.shared().set("ScaleFactor", 1.5);
+    const PictureData picture = pictureData(host.create("QlpXYChartXRV", 101, 101).call("makeChartPicture"));
+    EXPECT_EQ(picture.width, 151);
+    EXPECT_EQ(picture.height, 151);
 }
 
 TEST_F(Scaling, ResultsComeBackInHostPixels) {
