@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "abc/axis.h"
 #include "abc/data_set.h"
@@ -10,6 +11,7 @@
 #include "abc/markup_table.h"
 #include "abc/multi_chart.h"
 #include "abc/text_box.h"
+#include "abc/ttf_text.h"
 #include "abc/xy_chart.h"
 #include "engine/base/image_format.h"
 
@@ -81,6 +83,52 @@ TEST(Wrappers, AChartsPartsDieWithIt) {
     chart->addLineLayer(DoubleArray(kValues), -1, "a", 0)->getDataSet(0)->setDataSymbol(1, 7, -1, -1, 1);
     EXPECT_GT(chart->makeChart(kPNG).len, 0);
     chart.reset();
+}
+
+/// The bytes of what `draw` paints on a small white surface.
+template <class Draw>
+std::string drawn(Draw draw) {
+    abc::DrawArea area;
+    area.setSize(120, 40, 0xFFFFFF);
+    draw(area);
+    const MemBlock bytes = area.outBMP();
+    return {reinterpret_cast<const char*>(bytes.data), static_cast<size_t>(bytes.len)};
+}
+
+TEST(Wrappers, TheUtf16TextOverloadsDrawWhatTheUtf8OnesDraw) {
+    const char* const utf8 = "Gr\u00FC\u00DFe \u65E5";
+    const char16_t* const utf16 = u"Gr\u00FC\u00DFe \u65E5";
+    const std::string expected = drawn([&](abc::DrawArea& area) { area.text(utf8, nullptr, 11, 4, 8, 0x203040); });
+    ASSERT_FALSE(expected == drawn([](abc::DrawArea&) {})) << "no text was drawn";
+    EXPECT_TRUE(drawn([&](abc::DrawArea& area) { area.drawTextW(utf16, nullptr, 11, 4, 8, 0x203040); }) == expected);
+    EXPECT_TRUE(drawn([&](abc::DrawArea& area) { area.textW(utf16, nullptr, 11)->draw(4, 8, 0x203040, 7); }) ==
+                drawn([&](abc::DrawArea& area) { area.text(utf8, nullptr, 11)->draw(4, 8, 0x203040, 7); }));
+    const auto turned = [&](abc::DrawArea& area, bool wide) {
+        if (wide) {
+            area.drawTextW(utf16, nullptr, 0, 11, 11, 20, false, 60, 20, 0x203040, 5);
+        } else {
+            area.text(utf8, nullptr, 0, 11, 11, 20, false, 60, 20, 0x203040, 5);
+        }
+    };
+    EXPECT_TRUE(drawn([&](abc::DrawArea& area) { turned(area, true); }) ==
+                drawn([&](abc::DrawArea& area) { turned(area, false); }));
+    EXPECT_TRUE(
+        drawn([&](abc::DrawArea& area) { area.textW(utf16, nullptr, 0, 11, 11, 20, false)->draw(4, 8, 0, 7); }) ==
+        drawn([&](abc::DrawArea& area) { area.text(utf8, nullptr, 0, 11, 11, 20, false)->draw(4, 8, 0, 7); }));
+}
+
+TEST(Wrappers, AChartsGradientFromPairsIsItsGradientFromAnArray) {
+    const int stops[] = {0, 0xFF0000, 0x80, 0x00FF00, 0x100, 0x0000FF};
+    const int terminated[] = {0, 0xFF0000, 0x80, 0x00FF00, 0x100, 0x0000FF, 0x101, 0};
+    const auto paint = [&](bool fromPairs) {
+        const auto chart = newChart();
+        const int color = fromPairs ? chart->gradientColorPtr(terminated, 30, 1, 10, 10)
+                                    : chart->gradientColor(IntArray(stops), 30, 1, 10, 10);
+        chart->setBackground(color, -1, 0);
+        const MemBlock bytes = chart->makeChart(kBMP);
+        return std::string(reinterpret_cast<const char*>(bytes.data), static_cast<size_t>(bytes.len));
+    };
+    EXPECT_TRUE(paint(true) == paint(false));
 }
 
 }  // namespace
