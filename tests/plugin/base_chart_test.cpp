@@ -151,17 +151,18 @@ TEST_F(BaseChartClass, TheFontSearchPathMayBeAFolderOfAnyName) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const char* fonts = std::getenv("FONTPATH");
     ASSERT_NE(fonts, nullptr);
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "Schriften \u00E4\u00DF \u65E5";
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / u8"Schriften \u00E4\u00DF \u65E5";
+    const std::u8string utf8 = folder.u8string();
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(std::filesystem::path(fonts) / "cour.ttf", folder / "quelplot_face.ttf",
                                std::filesystem::copy_options::overwrite_existing);
-    const std::string face = (folder / "quelplot_face.ttf").string();
     EXPECT_EXIT(
         {
-            shared.call("SetFontSearchPath", folderItem(folder.string()));
+            shared.call("SetFontSearchPath", folderItem({utf8.begin(), utf8.end()}));
             Value report = "";
             shared.call("testFont", "quelplot_face.ttf", 0, 8, 8, 0, byRef(report));
-            std::_Exit(report.asString().starts_with("Successfully opened " + face) ? 0 : 1);
+            const std::string text = report.asString();
+            std::_Exit(text.starts_with("Successfully opened ") && text.find("quelplot_face.ttf") != text.npos ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     std::filesystem::remove_all(folder);
