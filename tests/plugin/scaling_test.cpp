@@ -1,6 +1,7 @@
 // A program run at ScaleFactor 2 must draw exactly what it draws at 1 with its pixel arguments doubled by hand.
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "tests/support/host_test.h"
 
@@ -233,8 +234,8 @@ TEST_F(Scaling, AnXYChartMadeAboveAFactorOf1HasLargerLabelsAndTicks) {
         host.shared().set("ScaleFactor", factor);
         const Value chart = host.create("QlpXYChartXRV", width, height);
         chart.call("setPlotArea", x, y, x * 3, y * 3);
-        for (const char* name : {"xAxis", "yAxis", "xAxis2", "yAxis2"}) {
-            const Value axis = chart.call(name);
+        for (const char* name : {"xAxis", "yAxis", "xAxis2", "yAxis2", "addAxis"}) {
+            const Value axis = std::string_view(name) == "addAxis" ? chart.call(name, 4, 30) : chart.call(name);
             axis.call("setLinearScale", 0, 4, 1);
             if (std::ranges::find(restyled, name) == restyled.end()) continue;
             axis.call("setLabelStyle", "", 20);
@@ -244,9 +245,11 @@ TEST_F(Scaling, AnXYChartMadeAboveAFactorOf1HasLargerLabelsAndTicks) {
     };
     const std::string enlarged = draw(2.5, 100, 50, 20, 10, {});
     host.shared().set("ScaleFactor", 1);
-    EXPECT_TRUE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "yAxis2"}));
-    EXPECT_FALSE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "xAxis2", "yAxis2"}))
+    EXPECT_TRUE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "yAxis2", "addAxis"}))
+        << "the offset of addAxis is not scaled";
+    EXPECT_FALSE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "xAxis2", "yAxis2", "addAxis"}))
         << "the second x axis keeps the engine's style";
+    EXPECT_FALSE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "yAxis2"}));
     host.shared().set("ScaleFactor", 1.5);
     const PictureData picture = pictureData(host.create("QlpXYChartXRV", 101, 101).call("makeChartPicture"));
     EXPECT_EQ(picture.width, 151);
