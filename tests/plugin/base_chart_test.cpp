@@ -211,8 +211,10 @@ TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
     const std::string path = testing::TempDir() + "quelplot_pages.pdf";
     EXPECT_TRUE(document.call("outPDF", path).asBoolean());
     EXPECT_TRUE(document.call("outPDF", folderItem(path)).asBoolean());
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_EQ(pageCount({std::istreambuf_iterator<char>(file), {}}), 3);
+    {
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(pageCount({std::istreambuf_iterator<char>(file), {}}), 3);
+    }  // Windows removes no file that is open
     std::filesystem::remove(path);
     EXPECT_FALSE(document.call("outPDF", folderItem(path + "/no/folder.pdf")).asBoolean());
     EXPECT_EQ(raisedBy([&] { document.call("outPDF", Value(nullptr)); }), kNilFolderItem);
