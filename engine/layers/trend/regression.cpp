@@ -74,6 +74,7 @@ std::unique_ptr<Regression> createRegression(int type) {
 double normalQuantile(double p) {
     if (!(p >= 0 && p <= 1)) return 0;
     if (p < 0.5) return -normalQuantile(1 - p);
+    if (p == 0.5) return 0;
     if (p == 1) return INFINITY;
     // Upper tail q = 1 - p = erfc(z / sqrt 2) / 2, which falls as z grows.
     const double q = 1 - p;
