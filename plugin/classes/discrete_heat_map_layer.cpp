@@ -18,7 +18,7 @@ abc::ColorAxis* setColorAxis(DiscreteHeatMapLayer& layer, Pixels x, Pixels y, in
 }
 
 void declare(ClassBuilder<DiscreteHeatMapLayer, abc::Layer>& c) {
-    c.method<"setCellGap(gap as integer)">(with<Pixels>(&DiscreteHeatMapLayer::setCellGap));
+    c.method<"setCellGap(gap as integer)">(with<PixelsOrDefault>(&DiscreteHeatMapLayer::setCellGap));
     c.method<"setDirectColoring(b as boolean = true)">(&DiscreteHeatMapLayer::setDirectColoring);
     c.method<"colorAxis as QlpColorAxisXRV">(&DiscreteHeatMapLayer::colorAxis, cached("colorAxis"));
     c.method<
