@@ -143,7 +143,7 @@ void ArrowStyle::draw(DrawArea& area, int x, int y, double angle, double length,
 void ArrowStyle::drawArrow(DrawArea& area, int x, int y, double angle, double length, int headWidth, int headHeight,
                            int stemWidth, const ArrowColors& colors) const {
     const double r = angle * kPi / 180;
-    const double stemLength = std::max(0.0, length - double{headBounds_.maxV} * headHeight / 10);
+    const double stemLength = std::max(0.0, length - static_cast<double>(headBounds_.maxV) * headHeight / 10);
     const int tipX = roundedPixel(x + std::sin(r) * stemLength);
     const int tipY = roundedPixel(y - std::cos(r) * stemLength);
     if (stemLength > 0 && stemWidth > 0) {
@@ -162,11 +162,15 @@ void ArrowStyle::drawArrow(DrawArea& area, int x, int y, double angle, double le
 
 // In doubles throughout: the products of polygon units and sizes can leave the int range.
 std::array<int, 8> ArrowStyle::hotSpot(int x, int y, double length, double angle, int stemWidth) const {
-    const double stemLength = length - double{headBounds_.maxV} * headHeight_ / 10;
-    const double low = std::min(double{stemBounds_.minU} * stemWidth, double{headBounds_.minU} * headWidth_) / 10;
-    const double high = std::max(double{stemBounds_.maxU} * stemWidth, double{headBounds_.maxU} * headWidth_) / 10;
-    const double start =
-        std::min(double{headBounds_.minV} * headHeight_ / 10 + stemLength, stemBounds_.minV * stemLength / 100);
+    const double stemLength = length - static_cast<double>(headBounds_.maxV) * headHeight_ / 10;
+    const double low = std::min(static_cast<double>(stemBounds_.minU) * stemWidth,
+                                static_cast<double>(headBounds_.minU) * headWidth_) /
+                       10;
+    const double high = std::max(static_cast<double>(stemBounds_.maxU) * stemWidth,
+                                 static_cast<double>(headBounds_.maxU) * headWidth_) /
+                        10;
+    const double start = std::min(static_cast<double>(headBounds_.minV) * headHeight_ / 10 + stemLength,
+                                  stemBounds_.minV * stemLength / 100);
     const double end = std::max(length, stemBounds_.maxV * stemLength / 100);
     std::array<int, 8> corners{};
     const std::array<std::pair<double, double>, 4> frame{{{low, start}, {low, end}, {high, end}, {high, start}}};

@@ -24,7 +24,7 @@ int originSign(const Axis& axis) {
 
 /// Keeps a pixel inside what an int can hold twice over.
 double clampPixel(double pixel) {
-    return std::clamp(pixel, double{-kMaxLayerPixel}, double{kMaxLayerPixel});
+    return std::clamp(pixel, static_cast<double>(-kMaxLayerPixel), static_cast<double>(kMaxLayerPixel));
 }
 
 /// A band edge as a curve over the columns of the plot box.
@@ -292,7 +292,7 @@ HotSpot TrendLayerImpl::curveHotSpot() const {
         const double y = drawModel_->evaluate(f.left + i);
         if (y == NoValue) continue;
         xs.push_back(i);
-        ys.push_back(std::clamp(y, double{f.top}, double{f.bottom() - 1}));
+        ys.push_back(std::clamp(y, static_cast<double>(f.top), static_cast<double>(f.bottom() - 1)));
     }
     if (xs.empty()) return {};
     const double tolerance = std::max(2.0, 0.75 * imageMapWidth_);
