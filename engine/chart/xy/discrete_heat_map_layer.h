@@ -17,6 +17,7 @@ public:
     /// Places the colour axis and returns it. `orientation` is the side of the bar that the labels take.
     virtual ColorAxis* setColorAxis(int x, int y, int alignment, int length, int orientation) = 0;
     virtual ColorAxis* colorAxis() = 0;
+    /// For the chart's factories: the z values, row by row.
     virtual void setZData(DoubleArray zData) = 0;
 };
 
