@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "engine/base/numeric.h"
+
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
@@ -62,6 +66,28 @@ TEST_F(XYLayerClasses, ATrendOverDatesReportsItsSlope) {
     EXPECT_NEAR(trend.call("getSlope").asDouble(), 0.008293939393939395, 1e-11);
     trend.call("addConfidenceBand", 95.0, 0xFF0000);
     EXPECT_TRUE(trend.call("getLine").typeName() == "QlpLineObjXRV");
+}
+
+TEST_F(XYLayerClasses, EmptyUnequalAndLonePointsGiveAChartAndNoValueAnswers) {
+    const double nan = std::nan("");
+    for (const Doubles& values : {Doubles{}, Doubles{5}, Doubles{nan, 4, nan}, Doubles{3, 3, 3}}) {
+        const Value chart = newChart();
+        chart.call("addCandleStickLayer", values, Doubles{1, 2}, Doubles{}, values);
+        chart.call("addHLOCLayer", values, values, Doubles{7, 8, 9, 10}, Doubles{});
+        chart.call("addBoxWhiskerLayer2", values, Doubles{1}, values, Doubles{}, values, Colors{}, 0.5,
+                   Strings{"a", "b"});
+        const Value trend = chart.call("addTrendLayer", values, values);
+        trend.call("setRegressionType", 3);
+        trend.call("addPredictionBand", 0.9, 0xFF0000);
+        chart.call("addVectorLayer", values, values, values, Doubles{nan});
+        chart.call("addDiscreteHeatMapLayer", values, values, values);
+        chart.call("addLegend", 10, 10);
+        EXPECT_FALSE(chart.call("makeChart", host.constant("kSVG")).asString().empty());
+        chart.call("getHTMLImageMap", "u");
+        if (values.size() < 2) {
+            EXPECT_EQ(trend.call("getSlope").asDouble(), NoValue);
+        }
+    }
 }
 
 }  // namespace
