@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/base/draw_area.h"
@@ -166,6 +167,20 @@ TEST_F(BoxLayers, HLOCTicksPointOpenLeftAndCloseRightUnlessTheAxisRunsBackwards)
     EXPECT_EQ(area->getPixel(35, 140) & 0xFFFFFF, kRed);
     EXPECT_EQ(area->getPixel(45, 60) & 0xFFFFFF, kBlue);
     EXPECT_EQ(area->getPixel(45, 140) & 0xFFFFFF, kWhite);
+}
+
+TEST_F(BoxLayers, ASwappedChartExchangesTheHotSpotAndTheBoxes) {
+    chart->swapXY(true);
+    BoxWhiskerLayer* layer = chart->addBoxLayer(Values{100}, Values{60}, kGreen);
+    layer->setDataWidth(21);
+    DrawArea* area = chart->makeChart();
+    const std::string coords = layer->getImageCoor(0, 0, 0);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(coords.c_str(), "shape=\"rect\" coords=\"%d,%d,%d,%d\"", &x1, &y1, &x2, &y2), 4) << coords;
+    EXPECT_EQ(x1, 80);  // the values run along the screen's x
+    EXPECT_EQ(x2, 120);
+    EXPECT_EQ(y2 - y1, 20);
+    EXPECT_EQ(area->getPixel(100, (y1 + y2) / 2) & 0xFFFFFF, kGreen);
 }
 
 }  // namespace

@@ -1,0 +1,321 @@
+#include "engine/layers/heatmap/discrete_heat_map_layer_impl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/alignment.h"
+#include "engine/base/draw_area.h"
+#include "engine/chart/xy/xy_chart.h"
+#include "engine/text/objects/text_box.h"
+
+namespace qlx {
+namespace {
+
+constexpr int kCellsAbut = -1;
+constexpr int kDefaultColorAxisLength = 200;
+
+/// The boundaries of cells centred on `centres`: halfway between them, and half a spacing beyond the ends.
+std::vector<double> edgesAround(std::span<const double> centres) {
+    std::vector<double> edges;
+    if (centres.empty()) return edges;
+    if (centres.size() == 1) return {centres[0] - 0.5, centres[0] + 0.5};
+    edges.push_back((3 * centres[0] - centres[1]) / 2);
+    for (std::size_t i = 1; i < centres.size(); ++i) edges.push_back((centres[i - 1] + centres[i]) / 2);
+    const std::size_t last = centres.size() - 1;
+    edges.push_back((3 * centres[last] - centres[last - 1]) / 2);
+    return edges;
+}
+
+std::vector<double> indices(std::int64_t count) {
+    std::vector<double> values;
+    for (std::int64_t i = 0; i < count; ++i) values.push_back(static_cast<double>(i));
+    return values;
+}
+
+std::int64_t ceilDiv(std::int64_t value, std::int64_t divisor) {
+    return divisor <= 0 ? 0 : (value + divisor - 1) / divisor;
+}
+
+std::int64_t ceilSqrt(std::int64_t value) {
+    auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(value)));
+    while (root * root < value) ++root;
+    return root;
+}
+
+/// Moves the two boundaries of a cell apart from its neighbours': `gap` pixels between cells.
+void applyGap(int& first, int& second, int gap) {
+    const int toward = second >= first ? 1 : -1;
+    first += toward * ((gap + 1) / 2);
+    second -= toward * (gap - (gap + 1) / 2 + 1);
+}
+
+double meanOf(double a, double b) {
+    return a == NoValue || b == NoValue ? NoValue : (a + b) / 2;
+}
+
+}  // namespace
+
+DiscreteHeatMapLayer* XYChart::addDiscreteHeatMapLayer(DoubleArray xGrid, DoubleArray yGrid, DoubleArray zData) {
+    DiscreteHeatMapLayerImpl* layer = addLayer(std::make_unique<DiscreteHeatMapLayerImpl>());
+    layer->setDataCombineMethod(kCombineOverlay);
+    std::vector<double> xs = xGrid.toVector();
+    std::vector<double> ys = yGrid.toVector();
+    const std::int64_t n = std::max(zData.len, 0);
+    if (n > 0) {
+        if (xs.empty() && ys.empty()) ys = indices(ceilSqrt(n));
+        if (xs.empty()) xs = indices(ceilDiv(n, std::max<std::int64_t>(countOf(ys), 1)));
+        if (ys.size() < 2) ys = indices(ceilDiv(n, countOf(xs)));
+    }
+    layer->addDataSet(ys);
+    layer->setXData(xs);
+    layer->setZData(zData);
+    for (TextBox* style : {layer->setDataLabelStyle(nullptr, 8, kTextColor, 0),
+                           layer->getDataSet(0)->setDataLabelStyle(nullptr, 8, kTextColor, 0)}) {
+        style->setFontColor(kTransparent);
+        style->setAlignment(kCenter);
+    }
+    setChartKind(ChartKind::HeatMap);
+    return layer;
+}
+
+DiscreteHeatMapLayer* XYChart::addDiscreteHeatMapLayer(DoubleArray zData, int xCount) {
+    if (zData.len <= 0) return addDiscreteHeatMapLayer({}, {}, {});
+    const std::int64_t columns = xCount < 1 ? ceilSqrt(zData.len) : xCount;
+    const std::vector<double> xs = indices(columns + 1);
+    const std::vector<double> ys = indices(ceilDiv(zData.len, columns) + 1);
+    return addDiscreteHeatMapLayer(xs, ys, zData);
+}
+
+DiscreteHeatMapLayerImpl::DiscreteHeatMapLayerImpl() : LayerImpl(kCombineOverlay) {}
+
+void DiscreteHeatMapLayerImpl::attach(int layerId, XYChart& chart) {
+    LayerImpl::attach(layerId, chart);
+    colorAxis_ = createColorAxis(&chart, chart.peekDrawArea(), chart.getFormatter());
+    colorAxis_->setSide(kSideRight);
+    colorAxis_->setLength(kDefaultColorAxisLength);
+}
+
+ColorAxis* DiscreteHeatMapLayerImpl::setColorAxis(int x, int y, int alignment, int length, int orientation) {
+    colorAxis_->setAxisPos(x, y, alignment);
+    colorAxis_->setLength(length);
+    colorAxis_->setSide(orientation);
+    return colorAxis_.get();
+}
+
+// ---- The grid
+
+HeatMapGrid DiscreteHeatMapLayerImpl::grid() const {
+    HeatMapGrid grid;
+    const std::span<const double> xs = data().xData();
+    const DataSetImpl* first = data().find(0);
+    if (!first) return grid;
+    const std::span<const double> ys = first->values();
+    const std::int64_t nx = countOf(xs);
+    const std::int64_t ny = countOf(ys);
+    grid.centred = (nx - 1) * (ny - 1) < countOf(zData_);
+    if (grid.centred) {
+        grid.xEdges = edgesAround(xs);
+        grid.yEdges = edgesAround(ys);
+    } else {
+        grid.xEdges.assign(xs.begin(), xs.end());
+        grid.yEdges.assign(ys.begin(), ys.end());
+    }
+    grid.columns = std::max(countOf(grid.xEdges) - 1, 0);
+    grid.rows = std::max(countOf(grid.yEdges) - 1, 0);
+    return grid;
+}
+
+const Axis* DiscreteHeatMapLayerImpl::valueAxis() const {
+    const DataSetImpl* first = data().find(0);
+    const Axis* axis = first ? first->getUseYAxis() : nullptr;
+    return axis ? axis : yAxis();
+}
+
+double DiscreteHeatMapLayerImpl::zAt(int column, int row) const {
+    if (column < 0 || row < 0 || column >= paintedColumns_) return NoValue;
+    const std::int64_t k = std::int64_t{row} * paintedColumns_ + column;
+    return k < countOf(zData_) ? zData_[static_cast<std::size_t>(k)] : NoValue;
+}
+
+std::optional<ClipRect> DiscreteHeatMapLayerImpl::cellRect(int column, int row) const {
+    if (column < 0 || row < 0 || column + 1 >= countOf(xEdgePixels_) || row + 1 >= countOf(yEdgePixels_)) {
+        return std::nullopt;
+    }
+    if (zAt(column, row) == NoValue) return std::nullopt;
+    int x1 = xEdgePixels_[static_cast<std::size_t>(column)];
+    int x2 = xEdgePixels_[static_cast<std::size_t>(column) + 1];
+    int y1 = yEdgePixels_[static_cast<std::size_t>(row)];
+    int y2 = yEdgePixels_[static_cast<std::size_t>(row) + 1];
+    if (cellGap_ != kCellsAbut) {
+        applyGap(x1, x2, cellGap_);
+        applyGap(y1, y2, cellGap_);
+    }
+    if (frame().swapXY) return ClipRect{y1, x1, y2, x2};
+    return ClipRect{x1, y1, x2, y2};
+}
+
+// ---- Scaling and painting
+
+ValueRange DiscreteHeatMapLayerImpl::forEachXValue() const {
+    ValueRange range = LayerImpl::forEachXValue();
+    const HeatMapGrid cells = grid();
+    if (cells.centred && !cells.xEdges.empty() && chart().xAxis()->getIndent() != 1) {
+        range.add(cells.xEdges.front());
+        range.add(cells.xEdges.back());
+    }
+    return range;
+}
+
+ValueRange DiscreteHeatMapLayerImpl::forEachYValue(const Axis* axis) const {
+    ValueRange range = LayerImpl::forEachYValue(axis);
+    const HeatMapGrid cells = grid();
+    if (cells.centred && !cells.yEdges.empty() && axis == valueAxis() && axis->getIndent() != 1) {
+        range.add(cells.yEdges.front());
+        range.add(cells.yEdges.back());
+    }
+    return range;
+}
+
+void DiscreteHeatMapLayerImpl::prepareSymbols() {
+    LayerImpl::prepareSymbols();
+    if (!directColoring_) colorAxis_->scaleFromData(arrayMin(zData_), arrayMax(zData_));
+}
+
+std::vector<Color> DiscreteHeatMapLayerImpl::cellColors(const HeatMapGrid& grid) const {
+    std::vector<Color> colors(zData_.size(), kTransparent);
+    if (!directColoring_) {
+        colorAxis_->getColors(colors, zData_, grid.columns, false);
+        return colors;
+    }
+    for (std::size_t k = 0; k < zData_.size(); ++k) {
+        if (zData_[k] == NoValue) continue;
+        colors[k] = static_cast<Color>(static_cast<std::uint64_t>(truncToInt64(std::floor(zData_[k] + 0.5))));
+    }
+    return colors;
+}
+
+void DiscreteHeatMapLayerImpl::paintData() {
+    const HeatMapGrid cells = grid();
+    if (cells.columns == 0 || cells.rows == 0 || zData_.empty()) return;
+    const PixelMapper toX = xMapper();
+    const PixelMapper toY = yMapper(valueAxis());
+    xEdgePixels_.clear();
+    yEdgePixels_.clear();
+    for (const double x : cells.xEdges) xEdgePixels_.push_back(toX.rounded(x));
+    for (const double y : cells.yEdges) yEdgePixels_.push_back(toY.rounded(y));
+    paintedColumns_ = cells.columns;
+    cellColors_ = cellColors(cells);
+
+    const Color edge = data()[0].edgeColor();
+    for (int row = 0; row < cells.rows; ++row) {
+        for (int column = 0; column < cells.columns; ++column) {
+            const std::optional<ClipRect> rect = cellRect(column, row);
+            if (!rect) continue;
+            const Color fill = cellColors_[static_cast<std::size_t>(row) * cells.columns + column];
+            drawArea().setColor(fill, kSameAsMainColor);
+            drawArea().rect(rect->left, rect->top, rect->right, rect->bottom, edge, fill, borderEffect());
+        }
+    }
+    paintLabels(cells);
+}
+
+void DiscreteHeatMapLayerImpl::paintLabels(const HeatMapGrid& grid) {
+    if (!mayHaveLabels(0) || grid.yEdges.size() < 2) return;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const std::optional<ClipRect> rect = cellRect(column, row);
+            if (!rect) continue;
+            const int k = row * grid.columns + column;
+            TextBoxImpl& style = getLabelStyle(0, k);
+            if (style.getAlignment() == kAutomaticLabelAlignment) style.setAlignment(labelAlignment(style));
+            if (!showsLabels(style)) continue;
+            const int alignment = style.getAlignment();
+            const int left = std::min(rect->left, rect->right);
+            const int right = std::max(rect->left, rect->right);
+            const int top = std::min(rect->top, rect->bottom);
+            const int bottom = std::max(rect->top, rect->bottom);
+            const int x = isLeftAlignment(alignment) ? left : isRightAlignment(alignment) ? right : (left + right) / 2;
+            const int y = isBottomAlignment(alignment) ? bottom : isTopAlignment(alignment) ? top : (top + bottom) / 2;
+            drawArea().setColor(cellColors_[static_cast<std::size_t>(k)], kSameAsMainColor);
+            paintLabel(style, {column, row, zAt(column, row)}, x, y, alignment);
+        }
+    }
+}
+
+void DiscreteHeatMapLayerImpl::afterPaint() {
+    colorAxis_->paintAxis();
+}
+
+// ---- Image maps and labels
+
+HotSpot DiscreteHeatMapLayerImpl::getItemShape(int column, int row) {
+    const std::optional<ClipRect> rect = cellRect(column, row);
+    if (!rect) return {};
+    return {rect->left, rect->top, rect->right, rect->bottom};
+}
+
+// The base tests the first index as a data set; here it is a column.
+const char* DiscreteHeatMapLayerImpl::getImageCoor(int column, int row, int offsetX, int offsetY) {
+    coordBuffer_.rewind();
+    const HotSpot outline = getItemShape(column, row);
+    return writeAreaCoords(coordBuffer_, outline, offsetX, offsetY) ? coordBuffer_.terminate() : nullptr;
+}
+
+void DiscreteHeatMapLayerImpl::writeImageMapAreas(ostream& out, const ImageMapRequest& request) {
+    if (xEdgePixels_.empty()) return;
+    const int rows = countOf(yEdgePixels_) - 1;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < paintedColumns_; ++column) {
+            const HotSpot outline = getItemShape(column, row);
+            if (!outline.empty()) writeItemArea(out, request, outline, {column, row, zAt(column, row)});
+        }
+    }
+}
+
+void DiscreteHeatMapLayerImpl::labelFieldValue(LabelTemplate& label, std::string_view field,
+                                               const LabelItem& item) const {
+    const int column = item.dataSet;
+    const int row = item.point;
+    const auto setNumber = [&](double value) { label.setFieldNumber(formatter(), value); };
+    const double x1 = xValueAt(column);
+    const double x2 = column >= 0 ? xValueAt(column + 1) : NoValue;
+    const double y1 = row >= 0 ? getValue(0, row) : NoValue;
+    const double y2 = row >= 0 ? getValue(0, row + 1) : NoValue;
+    const auto axisLabel = [&](const Axis* axis, double at, double other) {
+        const char* format = label.fieldFormat().c_str();
+        std::optional<std::string> text = axis->formatLabel(format, at);
+        if (!text && meanOf(at, other) != NoValue) text = axis->formatLabel(format, meanOf(at, other));
+        label.setFieldValue(text.value_or(""));
+    };
+    if (field == "z" || field == "value") {
+        setNumber(item.value);
+    } else if (field == "x") {
+        setNumber(x1);
+    } else if (field == "x2") {
+        setNumber(x2);
+    } else if (field == "xMid") {
+        setNumber(meanOf(x1, x2));
+    } else if (field == "y") {
+        setNumber(y1);
+    } else if (field == "y2") {
+        setNumber(y2);
+    } else if (field == "yMid") {
+        setNumber(meanOf(y1, y2));
+    } else if (field == "xIndex") {
+        setNumber(column);
+    } else if (field == "yIndex") {
+        setNumber(row);
+    } else if (field == "zIndex" || field == "dataItem") {
+        setNumber(std::int64_t{row} * paintedColumns_ + column);
+    } else if (field == "xLabel" || field == "x2Label") {
+        axisLabel(field == "xLabel" ? chart().xAxis() : chart().xAxis2(), x1, x2);
+    } else if (field == "yLabel" || field == "y2Label") {
+        axisLabel(field == "yLabel" ? chart().yAxis() : chart().yAxis2(), y1, y2);
+    } else if (field == "layerId") {
+        setNumber(getLayerId());
+    } else {
+        fillExtraField(label, field, 0, static_cast<int>(std::int64_t{row} * paintedColumns_ + column));
+    }
+}
+
+}  // namespace qlx

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/draw_types.h"
+#include "engine/chart/axis/color_axis.h"
+#include "engine/chart/xy/discrete_heat_map_layer.h"
+#include "engine/layers/base/layer_impl.h"
+
+namespace qlx {
+
+/// Where the cells of a heat map lie, decided from the counts of the two grids and of the z values.
+struct HeatMapGrid {
+    bool centred = false;
+    int columns = 0;
+    int rows = 0;
+    /// The cell boundaries in values.
+    std::vector<double> xEdges;
+    std::vector<double> yEdges;
+};
+
+/// The discrete heat map layer. Its items are addressed as (column, row): the column stands where other layers have
+/// a data set.
+class DiscreteHeatMapLayerImpl final : public DiscreteHeatMapLayer, public LayerImpl {
+public:
+    DiscreteHeatMapLayerImpl();
+
+    // ---- DiscreteHeatMapLayer
+
+    void setDirectColoring(bool direct) override { directColoring_ = direct; }
+    void setCellGap(int gap) override { cellGap_ = gap; }
+    ColorAxis* setColorAxis(int x, int y, int alignment, int length, int orientation) override;
+    ColorAxis* colorAxis() override { return colorAxis_.get(); }
+    void setZData(DoubleArray zData) override { storeData(zData_, zData); }
+
+    HeatMapGrid grid() const;
+    /// The screen rectangle of a cell of the last paint; nothing outside the grid or for a missing value.
+    std::optional<ClipRect> cellRect(int column, int row) const;
+
+    // ---- Layer
+
+    void attach(int layerId, XYChart& chart) override;
+    void prepareSymbols() override;
+    void afterPaint() override;
+    const char* getImageCoor(int column, int row, int offsetX, int offsetY) override;
+    using LayerImpl::getImageCoor;
+    void labelFieldValue(LabelTemplate& label, std::string_view field, const LabelItem& item) const override;
+
+private:
+    void paintData() override;
+    HotSpot getItemShape(int column, int row) override;
+    ValueRange forEachXValue() const override;
+    ValueRange forEachYValue(const Axis* axis) const override;
+    void writeImageMapAreas(ostream& out, const ImageMapRequest& request) override;
+    const char* defaultImageMapQuery() const override { return "x={x}&y={y}&z={z}"; }
+    const char* defaultDataLabelFormat() const override { return "{z}"; }
+
+    const Axis* valueAxis() const;
+    double zAt(int column, int row) const;
+    void paintLabels(const HeatMapGrid& grid);
+    std::vector<Color> cellColors(const HeatMapGrid& grid) const;
+
+    std::vector<int> xEdgePixels_;
+    std::vector<int> yEdgePixels_;
+    std::vector<double> zData_;
+    std::vector<Color> cellColors_;
+    int paintedColumns_ = 0;
+    bool directColoring_ = false;
+    int cellGap_ = -1;
+    std::unique_ptr<ColorAxis> colorAxis_;
+    ostrstream coordBuffer_;
+};
+
+}  // namespace qlx

@@ -1,0 +1,169 @@
+#include "engine/layers/trend/polynomial_regression.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/numeric.h"
+
+namespace qlx {
+namespace {
+
+/// A diagonal entry of R this much smaller than its column's norm makes the fit singular.
+constexpr double kSingularRatio = 1e-13;
+
+/// The norm of `count` values `stride` apart, without overflow.
+double scaledNorm(const double* first, std::size_t count, std::size_t stride) {
+    double largest = 0;
+    for (std::size_t i = 0; i < count; ++i) largest = std::max(largest, std::abs(first[i * stride]));
+    if (largest == 0) return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double scaled = first[i * stride] / largest;
+        sum += scaled * scaled;
+    }
+    return largest * std::sqrt(sum);
+}
+
+}  // namespace
+
+void PolynomialRegression::addPoint(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    xs_.push_back(x);
+    ys_.push_back(y);
+    fitted_ = false;
+    coefficients_.clear();
+}
+
+bool PolynomialRegression::fit() {
+    if (fitted_) return !coefficients_.empty();
+    fitted_ = true;
+    residualSum_ = NoValue;
+    rInverse_.clear();
+    const int k = std::min(degree_, pointCount() - 1);
+    if (k <= 0) return false;
+
+    const auto rows = xs_.size();
+    const auto cols = static_cast<std::size_t>(k + 1);
+    columns_ = k + 1;
+    qr_.assign(rows * cols, 0);
+    for (std::size_t i = 0; i < rows; ++i) {
+        double power = 1;
+        for (std::size_t j = 0; j < cols; ++j, power *= xs_[i]) qr_[i * cols + j] = power;
+    }
+    std::vector<double> columnNorms(cols);
+    for (std::size_t j = 0; j < cols; ++j) columnNorms[j] = scaledNorm(&qr_[j], rows, cols);
+
+    rDiagonal_.assign(cols, 0);
+    std::vector<double> rhs = ys_;
+    for (std::size_t c = 0; c < cols; ++c) {
+        double norm = scaledNorm(&qr_[c * cols + c], rows - c, cols);
+        if (norm != 0) {
+            if (qr_[c * cols + c] < 0) norm = -norm;
+            for (std::size_t i = c; i < rows; ++i) qr_[i * cols + c] /= norm;
+            qr_[c * cols + c] += 1;
+            for (std::size_t j = c + 1; j < cols; ++j) {
+                double s = 0;
+                for (std::size_t i = c; i < rows; ++i) s += qr_[i * cols + c] * qr_[i * cols + j];
+                s = -s / qr_[c * cols + c];
+                for (std::size_t i = c; i < rows; ++i) qr_[i * cols + j] += s * qr_[i * cols + c];
+            }
+            double s = 0;
+            for (std::size_t i = c; i < rows; ++i) s += qr_[i * cols + c] * rhs[i];
+            s = -s / qr_[c * cols + c];
+            for (std::size_t i = c; i < rows; ++i) rhs[i] += s * qr_[i * cols + c];
+        }
+        rDiagonal_[c] = -norm;
+        if (!(std::abs(norm) > kSingularRatio * columnNorms[c])) return false;
+    }
+
+    std::vector<double> solved(cols);
+    for (std::size_t c = cols; c-- > 0;) {
+        double sum = rhs[c];
+        for (std::size_t j = c + 1; j < cols; ++j) sum -= qr_[c * cols + j] * solved[j];
+        solved[c] = sum / rDiagonal_[c];
+        if (!std::isfinite(solved[c])) return false;
+    }
+    coefficients_ = std::move(solved);
+    coefficients_.resize(static_cast<std::size_t>(std::max(degree_, 0) + 1), 0);
+    return true;
+}
+
+double PolynomialRegression::evaluate(double x) {
+    if (!fit()) return NoValue;
+    double sum = 0;
+    for (auto c = coefficients_.rbegin(); c != coefficients_.rend(); ++c) sum = sum * x + *c;
+    return std::isfinite(sum) ? sum : NoValue;
+}
+
+double PolynomialRegression::coefficient(int i) {
+    if (!fit() || i < 0 || i >= countOf(coefficients_)) return NoValue;
+    return coefficients_[static_cast<std::size_t>(i)];
+}
+
+double PolynomialRegression::residualSum() {
+    if (residualSum_ != NoValue) return residualSum_;
+    double sum = 0;
+    for (std::size_t j = 0; j < xs_.size(); ++j) {
+        const double fitted = evaluate(xs_[j]);
+        if (fitted == NoValue) return NoValue;
+        sum += (fitted - ys_[j]) * (fitted - ys_[j]);
+    }
+    return residualSum_ = sum;
+}
+
+double PolynomialRegression::correlation() {
+    if (ys_.empty()) return 1.0;
+    double mean = 0;
+    for (const double y : ys_) mean += y;
+    mean /= static_cast<double>(ys_.size());
+    double total = 0;
+    for (const double y : ys_) total += (y - mean) * (y - mean);
+    if (total == 0) return 1.0;
+    if (!fit()) return NoValue;
+    const double r2 = (total - residualSum()) / total;
+    return r2 > 0 ? std::sqrt(r2) : 0;
+}
+
+double PolynomialRegression::stdError() {
+    if (degreesOfFreedom() <= 0) return 0;
+    if (!fit()) return NoValue;
+    const double v = residualSum() / degreesOfFreedom();
+    return v <= 0 ? 0 : std::sqrt(v);
+}
+
+double PolynomialRegression::leverage(double x) {
+    const auto cols = static_cast<std::size_t>(columns_);
+    if (rInverse_.empty()) {
+        rInverse_.assign(cols * cols, 0);
+        for (std::size_t j = 0; j < cols; ++j) {
+            rInverse_[j * cols + j] = 1 / rDiagonal_[j];
+            for (std::size_t i = j; i-- > 0;) {
+                double sum = 0;
+                for (std::size_t m = i + 1; m <= j; ++m) sum += qr_[i * cols + m] * rInverse_[m * cols + j];
+                rInverse_[i * cols + j] = -sum / rDiagonal_[i];
+            }
+        }
+    }
+    double total = 0;
+    for (std::size_t j = 0; j < cols; ++j) {
+        double sum = 0;
+        double power = 1;
+        for (std::size_t i = 0; i <= j; ++i, power *= x) sum += rInverse_[i * cols + j] * power;
+        total += sum * sum;
+    }
+    return total;
+}
+
+double PolynomialRegression::confidenceHalfWidth(double x) {
+    if (!fit()) return NoValue;
+    const double width = stdError() * std::sqrt(leverage(x));
+    return std::isfinite(width) ? width : NoValue;
+}
+
+double PolynomialRegression::predictionHalfWidth(double x) {
+    if (!fit()) return NoValue;
+    const double width = stdError() * std::sqrt(leverage(x) + 1);
+    return std::isfinite(width) ? width : NoValue;
+}
+
+}  // namespace qlx

@@ -1,0 +1,47 @@
+// QlpXYChartXRV: the members that add trend layers.
+#include "abc/trend_layer.h"
+#include "abc/xy_chart.h"
+#include "plugin/runtime/class_builder.h"
+
+namespace qlx::plugin {
+namespace {
+
+using abc::TrendLayer;
+using abc::XYChart;
+
+TrendLayer* addTrend(XYChart& chart, DoubleArray y, int color, TextOrNil name, int depth) {
+    return chart.addTrendLayer(DoubleArray(), y, color, name, depth);
+}
+
+void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
+    const auto addTrendXY = with<DoubleArray, DoubleArray, int, TextOrNil, int>(&XYChart::addTrendLayer);
+    c.method<
+        "addTrendLayer(Data() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
+        "addTrendLayer(Data() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
+        addTrend);
+    c.method<
+        "addTrendLayer(xData() as double, yData() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
+        "addTrendLayer(xData() as double, yData() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
+        addTrendXY, tag("addTrendLayer2"));
+    c.method<
+        "addTrendLayer(dates() as date, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
+        "addTrendLayer(dates() as date, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
+        addTrend, tag("addTrendLayerDate"));
+    c.method<
+        "addTrendLayer(dates() as date, yData() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
+        "addTrendLayer(dates() as date, yData() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
+        addTrendXY, tag("addTrendLayer2Date"));
+    c.method<
+        "addTrendLayer(dates() as DateTime, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
+        "addTrendLayer(dates() as DateTime, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
+        addTrend, tag("addTrendLayerDate_DT"));
+    c.method<
+        "addTrendLayer(dates() as DateTime, yData() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
+        "addTrendLayer(dates() as DateTime, yData() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
+        addTrendXY, tag("addTrendLayer2Date_DT"));
+}
+
+const HostClass kClass("QlpXYChartXRV", "xychart", declare);
+
+}  // namespace
+}  // namespace qlx::plugin
