@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/draw_area.h"
+#include "engine/base/symbol_codes.h"
 #include "engine/chart/axis/axis.h"
+#include "engine/chart/legend/legend_box.h"
+#include "engine/chart/xy/data_set.h"
 #include "engine/chart/xy/line_layer.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/line/multi_line.h"
@@ -34,6 +38,37 @@ TEST(LineLayer, ASpikeInTenMillionPointsSurvivesTheReduction) {
     EXPECT_NEAR(top->at.x, 180.86, 0.5);
     // Far fewer points than values are drawn.
     EXPECT_LT(points.size(), 2000U);
+}
+
+int countPixels(DrawArea& area, Color color) {
+    int count = 0;
+    for (int y = 0; y < area.getHeight(); ++y) {
+        for (int x = 0; x < area.getWidth(); ++x) count += area.getPixel(x, y) == color ? 1 : 0;
+    }
+    return count;
+}
+
+// The legend is laid out before the plot area, so the layer renders its symbols before it adds its entries: a key
+// painted straight after the legend's layout already shows the 9 x 9 square.
+TEST(LineLayer, LegendKeyShowsTheDataSymbol) {
+    constexpr Color kGreen = 0x00FF00;
+    for (const bool wholeChart : {false, true}) {
+        const auto chart = XYChart::create(300, 300);
+        chart->setPlotArea(50, 60, 200, 200);
+        LegendBox* legend = chart->addLegend(10, 10, false);
+        chart->addLineLayer()
+            ->addDataSet(std::vector<double>{1, 2, 3}, 0xFF0000, "A")
+            ->setDataSymbol(kSquareShape, 9, kGreen, kGreen);
+        chart->layoutLegend();
+        Ref<DrawArea> keys = DrawArea::create();
+        keys->setSize(300, 50, 0xFFFFFF);
+        if (wholeChart) {
+            keys->merge(chart->makeChart(), 0, 0, kTopLeft, 0);
+        } else {
+            legend->paint(keys.get());
+        }
+        EXPECT_EQ(countPixels(*keys, kGreen), 81) << wholeChart;
+    }
 }
 
 }  // namespace
