@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/alignment.h"
+#include "engine/chart/axis/axis.h"
+#include "engine/chart/xy/data_set.h"
+#include "engine/chart/xy/line_layer.h"
+#include "engine/chart/xy/spline_layer.h"
+#include "engine/chart/xy/step_line_layer.h"
+#include "engine/chart/xy/xy_chart.h"
+#include "engine/layers/line/cardinal_spline.h"
+#include "engine/layers/line/multi_line.h"
+#include "engine/layers/line/step_line.h"
+
+namespace qlx {
+namespace {
+
+using Values = std::vector<double>;
+using Points = std::vector<std::pair<double, double>>;
+
+Points pointsOf(const MultiLine& line) {
+    Points points;
+    for (const LinePoint& point : line.points()) points.emplace_back(point.at.x, point.at.y);
+    return points;
+}
+
+template <class Line>
+Line lineThrough(const Points& points) {
+    Line line;
+    for (int i = 0; i < countOf(points); ++i) line.addPoint({points[i].first, points[i].second}, i);
+    return line;
+}
+
+TEST(StepLine, TheAlignmentPlacesTheSteps) {
+    const Points data{{0, 10}, {10.4, 19.6}, {20, 15}};
+    const struct {
+        int alignment;
+        Points staircase;
+    } cases[] = {
+        {kLeft, {{0, 10}, {10, 10}, {10, 20}, {20, 20}, {20, 15}}},
+        {kRight, {{0, 10}, {0, 20}, {10, 20}, {10, 15}, {20, 15}}},
+        {kCenter, {{0, 10}, {5, 10}, {5, 20}, {15, 20}, {15, 15}, {20, 15}}},
+        {0, {{0, 10}, {0, 20}, {10, 20}, {10, 15}, {20, 15}}},
+    };
+    for (const auto& c : cases) {
+        auto line = lineThrough<StepLine>(data);
+        line.setAlignment(c.alignment);
+        line.finish({});
+        EXPECT_EQ(pointsOf(line), c.staircase) << c.alignment;
+    }
+    // A line steps at the next point until it is told otherwise.
+    auto unset = lineThrough<StepLine>(data);
+    unset.finish({});
+    EXPECT_EQ(pointsOf(unset), cases[0].staircase);
+    auto single = lineThrough<StepLine>({{3, 4}});
+    single.finish({});
+    EXPECT_EQ(pointsOf(single), (Points{{3, 4}}));
+}
+
+TEST(MultiLine, GetYInterpolatesInEitherDirection) {
+    for (const bool descending : {false, true}) {
+        MultiLine line;
+        line.addGap();
+        EXPECT_TRUE(line.points().empty());
+        const Points points = descending ? Points{{60, 50}, {40, 30}, {20, 10}} : Points{{20, 10}, {40, 30}, {60, 50}};
+        for (const auto& [x, y] : points) {
+            line.addPoint({x, y}, 0);
+            if (line.points().size() == 1) line.addGap();
+        }
+        line.finish({10, 5});
+        // Measured from (10, 5); the segment's first point tells whether it bridges a gap.
+        EXPECT_EQ(line.getY(20), 15) << descending;
+        EXPECT_EQ(line.lastGap(), !descending);
+        EXPECT_EQ(line.getY(descending ? 50 : 10), descending ? 45 : 5);
+        EXPECT_TRUE(line.lastGap());
+        EXPECT_EQ(line.getY(9), NoValue) << descending;
+        EXPECT_EQ(line.getY(51), NoValue) << descending;
+    }
+}
+
+TEST(CardinalSpline, PassesThroughItsPointsWithCatmullRomTangents) {
+    auto straight = lineThrough<CardinalSpline>({{0, 0}, {10, 10}});
+    straight.finish({});
+    EXPECT_EQ(pointsOf(straight), (Points{{0, 0}, {10, 10}}));
+
+    auto curve = lineThrough<CardinalSpline>({{0, 100}, {100, 0}, {200, 100}, {300, 0}});
+    curve.setSettings({.visibleCorner = {400, 400}});
+    curve.finish({});
+    const Points points = pointsOf(curve);
+    ASSERT_GT(points.size(), 8U);
+    EXPECT_EQ(points.front(), (std::pair(0.0, 100.0)));
+    EXPECT_EQ(points.back(), (std::pair(300.0, 0.0)));
+    // The middle segment has tangents (100, 0) at both ends, so its midpoint is (150, 50) exactly.
+    EXPECT_TRUE(std::ranges::find(points, std::pair(150.0, 50.0)) != points.end());
+    // The points lie on the chord where it is straight enough: no point leaves the box by more than the overshoot.
+    for (const auto& [x, y] : points) EXPECT_TRUE(y >= -20 && y <= 120) << x << " " << y;
+}
+
+/// Three points at x = 0, 1, 2 on a plot 200 wide from x = 50: their pixels are 50, 150 and 250.
+class LineHotSpots : public testing::Test {
+protected:
+    LineHotSpots() {
+        chart_->setPlotArea(50, 20, 200, 200);
+        chart_->xAxis()->setLinearScale(0, 2, 1);
+        chart_->yAxis()->setLinearScale(0, 100, 10);
+    }
+
+    std::string coords(Layer& layer, int dataSet, int point) {
+        chart_->layout();
+        const char* area = layer.getImageCoor(dataSet, point, 0, 0);
+        return area ? area : "";
+    }
+
+    std::unique_ptr<XYChart> chart_ = XYChart::create(300, 300);
+};
+
+TEST_F(LineHotSpots, AStraightLineGivesABandBetweenTheMidpoints) {
+    for (const int width : {10, 9}) {
+        chart_ = XYChart::create(300, 300);
+        chart_->setPlotArea(50, 20, 200, 200);
+        chart_->xAxis()->setLinearScale(0, 2, 1);
+        chart_->yAxis()->setLinearScale(0, 100, 10);
+        LineLayer* layer = chart_->addLineLayer(Values{50, 50, 50});
+        layer->setImageMapWidth(width);
+        EXPECT_EQ(coords(*layer, 0, 1), R"(shape="poly" coords="100,115,150,115,200,115,200,125,150,125,100,125")")
+            << width;
+    }
+}
+
+TEST_F(LineHotSpots, AGapBreaksTheHotSpotUnlessItIsBridged) {
+    LineLayer* layer = chart_->addLineLayer(Values{50, NoValue, 50});
+    layer->getDataSet(0)->setDataSymbol(1, 7);
+    // Without a neighbour the point has its symbol's rectangle.
+    EXPECT_EQ(coords(*layer, 0, 0), R"(shape="rect" coords="47,117,54,124")");
+    chart_ = XYChart::create(300, 300);
+    chart_->setPlotArea(50, 20, 200, 200);
+    chart_->xAxis()->setLinearScale(0, 2, 1);
+    chart_->yAxis()->setLinearScale(0, 100, 10);
+    layer = chart_->addLineLayer(Values{50, NoValue, 50});
+    layer->setGapColor(0xFF0000);
+    EXPECT_EQ(coords(*layer, 0, 2), R"(shape="poly" coords="255,125,255,115,150,115,150,125")");
+}
+
+TEST_F(LineHotSpots, AStepCoversItsLevelPart) {
+    StepLineLayer* layer = chart_->addStepLineLayer(Values{50, 50, 50});
+    EXPECT_EQ(coords(*layer, 0, 0), R"(shape="rect" coords="50,115,150,125")");
+    // The last point has no step to the right: two pixels around it.
+    EXPECT_EQ(coords(*layer, 0, 2), R"(shape="rect" coords="249,115,251,125")");
+}
+
+}  // namespace
+}  // namespace qlx
