@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/draw_area.h"
@@ -38,6 +39,29 @@ TEST(LineLayer, ASpikeInTenMillionPointsSurvivesTheReduction) {
     EXPECT_NEAR(top->at.x, 180.86, 0.5);
     // Far fewer points than values are drawn.
     EXPECT_LT(points.size(), 2000U);
+}
+
+// A depth of 20 over four data sets: each stands 5 pixels to the right of and above the one before. Stacking is
+// ignored, and a reversed x axis still gives points from left to right.
+TEST(LineLayer, DepthIsSharedOutAndPointsRunLeftToRight) {
+    const auto chart = XYChart::create(300, 300);
+    chart->setPlotArea(50, 20, 200, 200);
+    chart->xAxis()->setLinearScale(2, 0, 1);
+    chart->yAxis()->setLinearScale(0, 100, 10);
+    LineLayer* layer = chart->addLineLayer(kCombineStack, 20);
+    for (int i = 0; i < 4; ++i) layer->addDataSet(std::vector<double>{50, 40, 30});
+    chart->layout();
+    for (int i = 0; i < 4; ++i) {
+        std::vector<std::pair<double, double>> points;
+        for (const LinePoint& point : dynamic_cast<MultiLine&>(*layer->getLine(i)).points()) {
+            points.emplace_back(point.at.x, point.at.y);
+        }
+        const double shift = 5.0 * i;
+        EXPECT_EQ(points, (std::vector<std::pair<double, double>>{
+                              {50 + shift, 160 - shift}, {150 + shift, 140 - shift}, {250 + shift, 120 - shift}}))
+            << i;
+    }
+    EXPECT_EQ(layer->getLine(4), nullptr);
 }
 
 int countPixels(DrawArea& area, Color color) {

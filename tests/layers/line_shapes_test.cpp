@@ -130,6 +130,13 @@ TEST_F(LineHotSpots, AStraightLineGivesABandBetweenTheMidpoints) {
     }
 }
 
+// Swapped, x runs up from 220 to 20 and y right from 50: the same band, exchanged.
+TEST_F(LineHotSpots, ASwappedBandIsExchanged) {
+    chart_->swapXY();
+    LineLayer* layer = chart_->addLineLayer(Values{50, 50, 50});
+    EXPECT_EQ(coords(*layer, 0, 1), R"(shape="poly" coords="155,170,155,120,155,70,145,70,145,120,145,170")");
+}
+
 TEST_F(LineHotSpots, AGapBreaksTheHotSpotUnlessItIsBridged) {
     LineLayer* layer = chart_->addLineLayer(Values{50, NoValue, 50});
     layer->getDataSet(0)->setDataSymbol(1, 7);
