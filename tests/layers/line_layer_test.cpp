@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/chart/legend/legend_box.h"
 #include "engine/chart/xy/data_set.h"
 #include "engine/chart/xy/line_layer.h"
+#include "engine/chart/xy/spline_layer.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/line/multi_line.h"
 
@@ -62,6 +64,35 @@ TEST(LineLayer, DepthIsSharedOutAndPointsRunLeftToRight) {
             << i;
     }
     EXPECT_EQ(layer->getLine(4), nullptr);
+}
+
+// A missing value between two points at y = 120: the pixel above the line at x = 150 shows whether the stretch
+// across it is drawn, and in which colour and width.
+TEST(LineLayer, TheGapColourBridgesMissingValues) {
+    constexpr Color kBlue = 0x0000FF;
+    constexpr Color kRed = 0xFF0000;
+    const struct {
+        bool spline;
+        std::optional<std::pair<Color, int>> gapPen;
+        Color shown;
+    } cases[] = {
+        {false, std::nullopt, 0xFFFFFF},
+        {false, std::pair(kRed, -1), kRed},
+        {false, std::pair(kRed, 1), 0xFFFFFF},
+        {true, std::nullopt, kBlue},
+    };
+    for (const auto& c : cases) {
+        const auto chart = XYChart::create(300, 300);
+        chart->setPlotArea(50, 20, 200, 200);
+        chart->xAxis()->setLinearScale(0, 2, 1);
+        chart->yAxis()->setLinearScale(0, 100, 10);
+        const std::vector<double> values{50, NoValue, 50};
+        LineLayer* layer = c.spline ? static_cast<LineLayer*>(chart->addSplineLayer(values, kBlue))
+                                    : chart->addLineLayer(values, kBlue);
+        layer->setLineWidth(3);
+        if (c.gapPen) layer->setGapColor(c.gapPen->first, c.gapPen->second);
+        EXPECT_EQ(chart->makeChart()->getPixel(150, 119), c.shown) << c.spline << " " << c.gapPen.has_value();
+    }
 }
 
 int countPixels(DrawArea& area, Color color) {
