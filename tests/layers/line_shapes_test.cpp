@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/chart/xy/step_line_layer.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/line/cardinal_spline.h"
+#include "engine/layers/line/line_outlines.h"
 #include "engine/layers/line/multi_line.h"
 #include "engine/layers/line/step_line.h"
 
@@ -97,6 +100,42 @@ TEST(CardinalSpline, PassesThroughItsPointsWithCatmullRomTangents) {
     EXPECT_TRUE(std::ranges::find(points, std::pair(150.0, 50.0)) != points.end());
     // The points lie on the chord where it is straight enough: no point leaves the box by more than the overshoot.
     for (const auto& [x, y] : points) EXPECT_TRUE(y >= -20 && y <= 120) << x << " " << y;
+}
+
+double distanceToSegment(LinePos at, LinePos start, LinePos end) {
+    const LinePos along = end - start;
+    const double t = std::clamp((at - start).dot(along) / along.dot(along), 0.0, 1.0);
+    return (at - (start + along * t)).length();
+}
+
+bool encloses(const LineOutline& outline, LinePos at) {
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const LinePos a = outline[i];
+        const LinePos b = outline[j];
+        if ((a.y > at.y) != (b.y > at.y) && at.x < a.x + (at.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
+// A turn sharper than about 91 degrees is bevelled: the outline stays within the half width of the line and still
+// covers the point. A right angle is mitred, its corner the half width from both edges.
+TEST(LineOutlines, SharpTurnsAreBevelledWithinTheHalfWidth) {
+    constexpr double kHalfWidth = 5;
+    for (const double degrees : {100.0, 130.0, 150.0, 170.0, 178.0}) {
+        const double turn = degrees * std::numbers::pi / 180;
+        const LineJoint joint{{-50, 0}, {0, 0}, {50 * std::cos(turn), 50 * std::sin(turn)}};
+        const LineOutline outline = jointOutline(joint, kHalfWidth);
+        ASSERT_FALSE(outline.empty()) << degrees;
+        for (const LinePos corner : outline) {
+            const double distance = std::min(distanceToSegment(corner, joint.before, joint.at),
+                                             distanceToSegment(corner, joint.at, joint.after));
+            EXPECT_LE(distance, kHalfWidth + 1e-9) << degrees;
+        }
+        EXPECT_TRUE(encloses(outline, {0.01, 0.01})) << degrees;
+    }
+    const LineOutline mitred = jointOutline({{-50, 0}, {0, 0}, {0, 50}}, kHalfWidth);
+    EXPECT_TRUE(std::ranges::any_of(mitred, [](LinePos corner) { return (corner - LinePos{5, -5}).length() < 1e-9; }));
 }
 
 /// Three points at x = 0, 1, 2 on a plot 200 wide from x = 50: their pixels are 50, 150 and 250.
