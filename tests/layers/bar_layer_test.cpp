@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/draw_area.h"
 #include "engine/base/symbol_codes.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/bar_layer.h"
@@ -114,6 +115,23 @@ TEST_F(BarLayerTest, ShapeKeysDoNotAlias) {
     EXPECT_NE(outlineWithTriangleAt(std::pair(1, 1)), plain);
     // Keyed as (group << 20) | item, this was also the key of group 1 and item 1.
     EXPECT_EQ(outlineWithTriangleAt(std::pair(0, (1 << 20) + 1)), plain);
+}
+
+// A bar 149 pixels wide, 10 deep, from 240 up to 140: its front faces straight ahead, its right side is half as bright
+// and its top 0.85 as bright. Its outline is the front chain at the base, then the top face.
+TEST_F(BarLayerTest, A3DBarShowsItsFacesInTheirBrightness) {
+    chart_->setPlotArea(50, 40, 200, 200);
+    BarLayer& bars = *chart_->addBarLayer(kCombineStack, 10);
+    bars.addDataSet(Values{50}, 0x808080);
+    bars.setBorderColor(kTransparent, 0);
+    DrawArea& area = *chart_->makeChart();
+    EXPECT_EQ(coords(bars, 0, 0), R"(shape="poly" coords="75,240,224,240,234,230,234,130,85,130,75,140")");
+    EXPECT_EQ(area.getPixel(150, 190), 0x808080U);
+    EXPECT_EQ(area.getPixel(229, 190), 0x404040U);
+    // 0.85 x 128 = 108.8
+    const Color top = area.getPixel(150, 135);
+    EXPECT_NEAR(top & 0xFF, 108.8, 1);
+    EXPECT_EQ(top, (top & 0xFF) * 0x010101U);
 }
 
 }  // namespace

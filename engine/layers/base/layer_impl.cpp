@@ -95,10 +95,16 @@ void LayerImpl::setupDataSets() {
         if (set->lineWidth() == DataSetImpl::kLayerLineWidth) set->setLineWidth(lineWidth_);
         set->symbol().prepare(*drawArea_);
     }
+    // A legend key shows the symbol's image, so the symbols are rendered before the entries are made.
+    resolveSymbolColors();
     if (legendMode_ != kNoLegend) addDataSetLegendEntries();
 }
 
 void LayerImpl::prepareSymbols() {
+    resolveSymbolColors();
+}
+
+void LayerImpl::resolveSymbolColors() {
     for (const auto& set : data_.sets()) {
         setCurrentDataColor(set->getDataColor());
         set->symbol().resolveColors(*drawArea_, set->getDataColor(), set->edgeColor());

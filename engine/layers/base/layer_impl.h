@@ -227,6 +227,9 @@ protected:
 private:
     static constexpr int kAutomaticLayerOrder = -1;
 
+    /// Sets each data set's colour as the current data colour in turn and renders its symbol with it.
+    void resolveSymbolColors();
+
     struct AlignedTo {
         Watch<Layer> layer;
         int dataSet = 0;

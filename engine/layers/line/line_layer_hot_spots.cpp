@@ -81,6 +81,7 @@ HotSpot LineLayerImpl::symbolHotSpot(const DataSetImpl& set, int point, LinePos 
 
 /// Rectangles that nearly coincide are written once.
 bool LineLayerImpl::rectInside(const HotSpot& inner, const HotSpot& outer) const {
+    if (inner.empty() || outer.empty()) return false;
     const ClipRect a = hotSpotBounds(inner);
     const ClipRect b = hotSpotBounds(outer);
     const int slackX = std::min(hotSpotHalfWidth_, std::min(a.right - a.left, b.right - b.left) / 2);

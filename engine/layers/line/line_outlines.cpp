@@ -34,9 +34,9 @@ LineOutline mitredOutline(const LineJoint& joint, double halfWidth) {
     if (cosine >= kMitreLimit) {
         outline.push_back(joint.at + outward * mitre);
     } else {
-        // The corner is cut off square, `halfWidth` from the point.
-        const double overshoot = halfWidth * (1 - cosine) / sine;
-        outline.insert(outline.end(), {joint.at + inSide + in * overshoot, joint.at + outSide - out * overshoot});
+        // The corner is bevelled where the two edges end, `halfWidth` from the point, so that it stays as close to
+        // the line as the edges themselves.
+        outline.insert(outline.end(), {joint.at + inSide, joint.at + outSide});
     }
     const double shorterHalf = std::min(incoming.length(), outgoing.length());
     const double innerReach = shorterHalf < sine * mitre ? shorterHalf / sine : mitre;

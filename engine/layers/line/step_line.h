@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/alignment.h"
 #include "engine/layers/line/multi_line.h"
 
 namespace qlx {
@@ -15,7 +16,7 @@ public:
 private:
     void addCenteredStep(const LinePoint& from, const LinePoint& to);
 
-    int alignment_ = 0;
+    int alignment_ = kLeft;
 };
 
 }  // namespace qlx
