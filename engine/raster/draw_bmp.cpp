@@ -101,10 +101,13 @@ void DrawBMPImpl::loadImage(MemBlock bytes, int format, int width, int height) {
 
 void DrawBMPImpl::saveSnapshot() {
     snapshot_ = Snapshot{canvas_, output_.bgNotOpaque};
+    // A colour that the layer defines anew must be what it was before, as in a replay without the layer.
+    brushes_.saveState();
 }
 
 bool DrawBMPImpl::restoreSnapshot() {
     if (!snapshot_) return false;
+    brushes_.restoreState();
     snapshot_->canvas.setAntiAlias(canvas_.antiAlias());
     canvas_ = std::move(snapshot_->canvas);
     output_.bgNotOpaque = snapshot_->bgNotOpaque;

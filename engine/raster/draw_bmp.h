@@ -81,8 +81,9 @@ public:
     virtual void applyDropShadow(Color shadowColor, int dx, int dy, int radius, Color backColor) = 0;
     /// Replaces the bitmap by a PNG, GIF, JPEG or BMP image, if that decodes, and resamples it to the given size.
     virtual void loadImage(MemBlock bytes, int format, int width, int height) = 0;
+    /// Copies the pixels aside, and from now on keeps each brush that a colour defined anew replaces.
     virtual void saveSnapshot() = 0;
-    /// Takes the snapshot back, once, with the clip that it had. False when there is none.
+    /// Takes the snapshot back, once, with the clip and the brushes that it had. False when there is none.
     virtual bool restoreSnapshot() = 0;
 
     // Drawing.

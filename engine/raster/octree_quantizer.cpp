@@ -73,7 +73,7 @@ void OctreeQuantizer::reduce() {
 }
 
 int OctreeQuantizer::takeQueuedNode() {
-    for (int level = leafLevel_ - 1; level >= 1; --level) {
+    for (int level = leafLevel_ - 1; level >= 0; --level) {
         std::vector<int>& queue = queues_[level];
         if (queue.empty()) continue;
         const auto least = std::min_element(queue.rbegin(), queue.rend(),
@@ -83,8 +83,7 @@ int OctreeQuantizer::takeQueuedNode() {
         nodes_[id].isQueued = false;
         return id;
     }
-    // A node is queued only when a colour comes by a second time, which a few colours may never do. The root is
-    // the last resort even when it is queued: reducing it leaves a single colour.
+    // A node is queued only when a colour comes by a second time, which a few colours may never do.
     return deepestFork(kRoot);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/base/shading.h"
+#include "engine/base/transformable_gradient.h"
 #include "engine/raster/draw_bmp.h"
 
 namespace qlx {
@@ -81,6 +82,36 @@ TEST(BitmapReplay, IncrementalRolledBackAndFreshReplaysAgree) {
         }
         EXPECT_EQ(stepwise.pixels(), atOnce.pixels()) << seed;
         EXPECT_EQ(atOnce.pixels(), withoutLayer.pixels()) << seed;
+    }
+}
+
+/// Blue below 50, red from there.
+class TwoColorScale final : public TransformableGradient {
+public:
+    DoubleArray getValues() const override { return values_; }
+    Color getColor(double value) const override { return value < 50 ? kBlue : kRed; }
+    bool isSmooth() const override { return true; }
+
+private:
+    std::vector<double> values_{0, 100};
+};
+
+TEST(BitmapReplay, RollbackRestoresAColorThatTheLayerDefinedAnew) {
+    // The layer aims the z colour at another plane; after the rollback it is the one of before again.
+    for (const bool stepwise : {false, true}) {
+        const Ref<DrawArea> area = surfaceOf(20, 20);
+        const Color z = area->transformableZColor(std::make_unique<TwoColorScale>());
+        area->brightnessColor(z, 0, 0, 10, 1);
+        area->rect(0, 0, 5, 5, z, z);
+        if (stepwise) area->getPixels();
+        area->initDynamicLayer();
+        area->brightnessColor(z, 0, 0, 90, 1);
+        area->rect(6, 6, 10, 10, z, z);
+        if (stepwise) area->getPixels();
+        area->removeDynamicLayer();
+        area->rect(12, 12, 18, 18, z, z);
+        EXPECT_EQ(area->getPixel(15, 15), area->getPixel(2, 2)) << stepwise;
+        EXPECT_EQ(area->getPixel(8, 8), kWhite) << stepwise;
     }
 }
 

@@ -82,6 +82,11 @@ TEST(Quantizer, MergesTheDeepestAndLeastUsedBranch) {
     EXPECT_EQ(unqueued->reduceColors(1, false), 2);
     EXPECT_EQ(pixelsOf(*unqueued), (Colors{32, 32, kRed}));
 
+    // The root is queued once a colour comes by again; with no deeper node queued it is the one reduced.
+    const auto atRoot = makeRenderer(4, {0, kWhite, kWhite, 0x404040});
+    EXPECT_EQ(atRoot->reduceColors(2, false), 1);
+    EXPECT_EQ(pixelsOf(*atRoot), (Colors{0x909090, 0x909090, 0x909090, 0x909090}));
+
     const auto grey = makeRenderer(1, 1, 0x80FF0000);
     EXPECT_EQ(grey->reduceColors(1000, true), 1);
     EXPECT_EQ(grey->getPixel(0, 0), 0x555555U);

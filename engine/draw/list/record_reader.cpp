@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/number_text.h"
+
 namespace qlx {
 
 RecordReader::RecordReader(std::span<const uint32_t> words, int start, PixelScale scale)
@@ -52,7 +54,12 @@ DoubleArray RecordReader::numbers(bool scaled) {
 std::string RecordReader::skipRecord(std::string_view problem, int detail) {
     const size_t skipped = wordsLeft() * sizeof(uint32_t);
     position_ = end_;
-    return std::string(problem) + ' ' + std::to_string(detail) + ", skipping " + std::to_string(skipped) + " bytes";
+    std::string message(problem);
+    message += ' ';
+    message += NumberText::integer(detail).view();
+    message += ", skipping ";
+    message += NumberText::integer(static_cast<std::int64_t>(skipped)).view();
+    return message + " bytes";
 }
 
 }  // namespace qlx

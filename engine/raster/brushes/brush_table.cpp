@@ -1,5 +1,7 @@
 #include "engine/raster/brushes/brush_table.h"
 
+#include <utility>
+
 #include "engine/base/limits.h"
 
 namespace qlx::raster {
@@ -37,8 +39,18 @@ private:
 Color BrushTable::setBrush(Color id, BrushPtr brush) {
     const size_t index = id & kIdMask;
     if (index >= brushes_.size()) brushes_.resize(index + 1);
-    brushes_[index] = std::move(brush);
+    if (replaced_ && !replaced_->contains(index)) {
+        replaced_->emplace(index, std::exchange(brushes_[index], std::move(brush)));
+    } else {
+        brushes_[index] = std::move(brush);
+    }
     return id;
+}
+
+void BrushTable::restoreState() {
+    if (!replaced_) return;
+    for (auto& [index, brush] : *replaced_) brushes_[index] = std::move(brush);
+    replaced_.reset();
 }
 
 ColorBrush* BrushTable::find(Color color) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/watch.h"
@@ -16,6 +18,12 @@ public:
 
     /// Stores a brush in place of any other of that id, and returns the id.
     Color setBrush(Color id, BrushPtr brush);
+
+    /// Keeps from now on each brush that a later one replaces, so that `restoreState` can put the table back as it
+    /// is now. Calling it again starts over from the table as it is then.
+    void saveState() { replaced_.emplace(); }
+    /// Puts back the brushes replaced since `saveState`, and drops the ones registered since.
+    void restoreState();
 
     /// The brush of a dynamic colour, or null.
     ColorBrush* find(Color color) const;
@@ -35,6 +43,8 @@ private:
     Color follow(Color color, int x, int y) const;
 
     std::vector<BrushPtr> brushes_;
+    /// By index, the brush that stood there at `saveState`, while the state is kept.
+    std::optional<std::unordered_map<size_t, BrushPtr>> replaced_;
     Watch<BrushTable> parent_;
     bool subDraw_ = false;
     mutable int queryDepth_ = 0;
