@@ -16,7 +16,7 @@ Run lineChartAs(int format, const char* title) {
         chart->setPlotArea(100, 70, 620, 460);
         chart->addLegend(110, 80);
         for (size_t i = 0; i < series.size(); ++i) {
-            chart->addLineLayer(series[i], kDefaultColor, ("Series " + std::to_string(i)).c_str());
+            chart->addLineLayer(series[i], kDefaultColor, ("S" + std::to_string(i)).c_str());
         }
         chart->makeChart(format);
     };

@@ -6,7 +6,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from judging import pdf_faults, rendered_pdf, rendered_svg, svg_faults, unlikeness
+from judging import font_programs, pdf_faults, rendered_pdf, rendered_svg, svg_faults, unlikeness
 
 ROOT = Path(os.environ["QUELPLOT_SOURCE"])
 # Pictures are larger than the scenes; a missing label still shows.
@@ -43,6 +43,16 @@ def faults_of(png):
             yield f"{pdf.name} {fault}"
 
 
+def subset_tag_faults(pdfs):
+    """The examples run in processes of their own, but a subset tag must still stand for one subset only."""
+    seen = {}
+    for pdf in pdfs:
+        for name, program in font_programs(pdf).items():
+            tag = name.partition("+")[0]
+            if seen.setdefault(tag, (pdf, program))[1] != program:
+                yield f"{pdf.name} and {seen[tag][0].name} give the tag {tag} to different subsets"
+
+
 def main():
     build = Path(sys.argv[1])
     names = sorted(source.stem for source in (ROOT / "examples").glob("*.cpp"))
@@ -53,6 +63,7 @@ def main():
         folder = Path(name)
         subprocess.run([ROOT / "tools/make_gallery.py", build, folder], check=True, stdout=subprocess.DEVNULL)
         faults = [fault for example in names for fault in faults_of(folder / f"{example}.png")]
+        faults += list(subset_tag_faults([folder / f"{example}.pdf" for example in names]))
     sys.exit("\n".join(faults) or 0)
 
 

@@ -2,6 +2,7 @@
 program drew from one looks like the PNG that we drew ourselves."""
 import re
 import subprocess
+import zlib
 
 import numpy
 from PIL import Image, ImageFilter
@@ -65,3 +66,31 @@ def rendered_pdf(pdf, page=1):
     subprocess.run(["pdftoppm", "-r", "96", "-f", str(page), "-l", str(page), "-png", "-singlefile", pdf, stem],
                    check=True)
     return stem.with_suffix(stem.suffix + ".png")
+
+
+def objects_of(data):
+    """Maps each object number to its dictionary and its stream, inflated. Our files put ">>" and a line feed only at
+    the end of an object's dictionary."""
+    objects = {}
+    for match in re.finditer(rb"(?:^|\n)(\d+) 0 obj\n<<", data):
+        end = data.index(b">>\n", match.end())
+        dictionary, stream = data[match.end():end], None
+        if data.startswith(b"stream\n", end + 3):
+            length = int(re.search(rb"/Length (\d+)", dictionary).group(1))
+            stream = data[end + 10:end + 10 + length]
+            if b"/FlateDecode" in dictionary:
+                stream = zlib.decompress(stream)
+        objects[int(match.group(1))] = (dictionary, stream)
+    return objects
+
+
+def font_programs(pdf):
+    """Maps the name of each embedded font to the bytes of its program."""
+    objects = objects_of(pdf.read_bytes())
+    programs = {}
+    for dictionary, _ in objects.values():
+        name = re.search(rb"/Type/FontDescriptor /FontName ?/(\S+)", dictionary)
+        program = re.search(rb"/FontFile[23] (\d+) 0 R", dictionary)
+        if name and program:
+            programs[name.group(1).decode()] = objects[int(program.group(1))][1]
+    return programs

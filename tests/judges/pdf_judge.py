@@ -6,12 +6,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import zlib
 from pathlib import Path
 
 from fontTools.cffLib import CFFFontSet
 from fontTools.ttLib import TTFont
-from judging import pdf_faults, rendered_pdf, unlikeness
+from judging import objects_of, pdf_faults, rendered_pdf, unlikeness
 
 SCENES = ["shapes", "paints", "triangles", "symbols", "text", "fonts", "transformed", "shadow", "hostile"]
 # PDF has no drop shadow: only the drawing, within its old canvas less the blur of the comparison, is compared.
@@ -27,22 +26,6 @@ FONTS = {
     "fonts": {"LiberationSans": "CID TrueType", "Cantarell-Regular": "CID Type 0C",
               "WenQuanYiMicroHeiMono": "CID TrueType"},
 }
-
-
-def objects_of(data):
-    """Maps each object number to its dictionary and its stream, inflated. Our files put ">>" and a line feed only at
-    the end of an object's dictionary."""
-    objects = {}
-    for match in re.finditer(rb"(?:^|\n)(\d+) 0 obj\n<<", data):
-        end = data.index(b">>\n", match.end())
-        dictionary, stream = data[match.end():end], None
-        if data.startswith(b"stream\n", end + 3):
-            length = int(re.search(rb"/Length (\d+)", dictionary).group(1))
-            stream = data[end + 10:end + 10 + length]
-            if b"/FlateDecode" in dictionary:
-                stream = zlib.decompress(stream)
-        objects[int(match.group(1))] = (dictionary, stream)
-    return objects
 
 
 def font_faults(pdf, expected):

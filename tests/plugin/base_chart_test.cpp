@@ -207,6 +207,7 @@ TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
     EXPECT_THAT(bytes.asString(), StartsWith("%PDF-1.4"));
     EXPECT_EQ(bytes.encoding(), kNoEncoding);
     EXPECT_EQ(pageCount(bytes.asString()), 3);
+    EXPECT_THAT(bytes.asString(), HasSubstr("/FontFile2"));  // the chart was rendered, title and all
 
     const std::string path = testing::TempDir() + "quelplot_pages.pdf";
     EXPECT_TRUE(document.call("outPDF", path).asBoolean());

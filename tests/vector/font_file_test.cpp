@@ -106,6 +106,28 @@ TEST(FontSubset, SurvivesAnyDamagedByte) {
     }
 }
 
+TEST(FontSubset, DropsACustomEncodingWhoseDataStaysBehind) {
+    Buffer font = smallFont("name_keyed.otf");
+    // The Top DICT's "41 charset" becomes "41 Encoding": a custom encoding at byte 41 of the table.
+    constexpr uint8_t kCharsetAt41[] = {0xB4, 15};
+    const auto at = std::ranges::search(font, kCharsetAt41).begin();
+    ASSERT_NE(at, font.end());
+    at[1] = 16;
+    const TTFFontFile file(font, 0);
+    const std::array<uint16_t, 1> used = {2};
+    const Buffer subset = subsetCff(file, used);
+    ASSERT_FALSE(subset.empty());
+
+    ByteReader reader(subset);
+    reader.seek(subset.at(2));
+    readCffIndex(reader);  // names
+    const std::vector<Bytes> topDicts = readCffIndex(reader);
+    ASSERT_EQ(topDicts.size(), 1U);
+    const CffDict top = CffDict::read(topDicts[0]).value();
+    EXPECT_FALSE(top.has(CffOperator::kEncoding));
+    EXPECT_TRUE(top.has(CffOperator::kCharset));
+}
+
 TEST(CffDict, WritesRosFirstAndIntegersAtFullLength) {
     const Buffer source = {0xFB, 0x00, 17, 30, 0x1A, 0x2B, 0x1F, 15, 0x8C, 12, 30};
     const CffDict dict = CffDict::read(source).value();

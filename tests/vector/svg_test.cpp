@@ -230,6 +230,16 @@ TEST_F(Svg, PaintsWithoutDefinitionOrEndPaintNothing) {
     EXPECT_EQ(occurrences(text, "<g "), occurrences(text, "</g>") + occurrences(text, ")'/>"));
 }
 
+TEST_F(Svg, AngularGradientIsRenderedNoLargerThanTheCanvasNeeds) {
+    svg->angleGradientColor(kPaint1, 5, 5, 0, 360, 0, 1e9, kStops);
+    box(kPaint1, kPaint1);
+    const std::string pattern = between(document(), "<pattern ", "><image");
+    const int width = std::atoi(between(pattern, "width='", "' height").c_str());
+    // The farthest corner of the 100 x 80 canvas is 122 pixels from the centre, which lies near the left edge.
+    EXPECT_GT(width, 122);
+    EXPECT_LE(width, 2 * 122);
+}
+
 TEST_F(Svg, ClearingDropsThePendingLineAndDefinesSymbolsAgain) {
     const std::unique_ptr<VectorWriter> child = svg->createChild(options);
     child->setSize(3, 4, child->linearGradientColor(kPaint1, 0, 0, 3, 0, kStops, false));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "engine/base/font_face.h"
 #include "engine/base/number_text.h"
@@ -26,6 +28,9 @@ constexpr std::string_view kCMapStart =
 constexpr std::string_view kCMapEnd = "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
 constexpr int kMappingsPerBlock = 100;
 
+/// Object 0 is never written.
+constexpr int kNoProgram = 0;
+
 /// What a reader takes for a glyph that /W does not list.
 constexpr int kDefaultWidth = 1000;
 
@@ -33,10 +38,15 @@ NumberText fourHexDigits(int value) {
     return NumberText::hex(value, 4, true);
 }
 
-/// Keeps a reader from taking the subsets of different documents for the same font.
-std::string subsetTag() {
+/// Keeps a reader from taking the subsets of different documents for the same font. The serial tells documents of one
+/// process apart, and the program those of different processes, whose serials run alike.
+std::string subsetTag(std::span<const uint8_t> program) {
     constexpr int kLetters = 6;
-    std::mt19937_64 random(nextObjectId());
+    constexpr uint64_t kFnvOffset = 0xCBF29CE484222325;
+    constexpr uint64_t kFnvPrime = 0x100000001B3;
+    uint64_t hash = kFnvOffset;
+    for (const uint8_t byte : program) hash = (hash ^ byte) * kFnvPrime;
+    std::mt19937_64 random(hash ^ uint64_t(nextObjectId()));
     std::string tag;
     for (int i = 0; i < kLetters; ++i) tag += char('A' + random() % 26);
     return tag + '+';
@@ -64,8 +74,10 @@ public:
 
     int writeObjects(PdfDocument& document) const override {
         const FontDescription description = describeFont(*file_);
-        const std::optional<int> program = description.embeddingAllowed ? addProgram(document) : std::nullopt;
-        const std::string name = (program ? subsetTag() : "") + file_->postScriptName();
+        const std::vector<uint8_t> subset =
+            description.embeddingAllowed ? subsetOfUsedGlyphs() : std::vector<uint8_t>();
+        const int program = subset.empty() ? kNoProgram : addProgram(document, subset);
+        const std::string name = (program != kNoProgram ? subsetTag(subset) : "") + file_->postScriptName();
         const int descriptor = document.addObject(descriptorOf(name, description, program));
         const int descendant = document.addObject(descendantOf(name, descriptor));
 
@@ -79,12 +91,14 @@ public:
     }
 
 private:
-    std::optional<int> addProgram(PdfDocument& document) const {
+    /// Empty when the font cannot be subset.
+    std::vector<uint8_t> subsetOfUsedGlyphs() const {
         std::vector<uint16_t> glyphs;
         for (const auto& [glyph, character] : characters_) glyphs.push_back(glyph);
-        const std::vector<uint8_t> subset = subsetFont(*file_, glyphs);
-        if (subset.empty()) return std::nullopt;
+        return subsetFont(*file_, glyphs);
+    }
 
+    int addProgram(PdfDocument& document, std::span<const uint8_t> subset) const {
         PdfBuffer dictionary;
         if (isCff_) {
             dictionary.word("/Subtype/CIDFontType0C");
@@ -94,14 +108,14 @@ private:
         return document.addObject(dictionary, {reinterpret_cast<const char*>(subset.data()), subset.size()});
     }
 
-    PdfBuffer descriptorOf(std::string_view name, const FontDescription& font, std::optional<int> program) const {
+    PdfBuffer descriptorOf(std::string_view name, const FontDescription& font, int program) const {
         PdfBuffer text;
         text.word("/Type/FontDescriptor /FontName").name(name).word("/Flags").integer(font.pdfFlags());
         text.word("/FontBBox[");
         for (const int bound : font.boundingBox) text.integer(bound);
         text.word("] /Ascent").integer(font.ascent).word("/Descent").integer(font.descent);
         text.word("/CapHeight").integer(font.capHeight).word("/ItalicAngle").integer(font.italicAngle).word("/StemV 0");
-        if (program) text.word(isCff_ ? "/FontFile3" : "/FontFile2").reference(*program);
+        if (program != kNoProgram) text.word(isCff_ ? "/FontFile3" : "/FontFile2").reference(program);
         return text;
     }
 
