@@ -19,7 +19,7 @@ struct Program {
         chart.call("addTitle", "Three walks");
         chart.call("setPlotArea", 100, 70, 620, 460);
         chart.call("addLegend", 110, 80);
-        for (int i = 0; i < 3; ++i) chart.call("addLineLayer", series[i], -1, "Series " + std::to_string(i));
+        for (int i = 0; i < 3; ++i) chart.call("addLineLayer", series[i], -1, "S" + std::to_string(i));
         chart.call("makeChart", host.constant("kPNG"));
     }
 };

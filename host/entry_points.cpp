@@ -133,6 +133,14 @@ void insertDouble(Cell* array, std::int64_t index, double value) {
     publishArray(array);
 }
 
+/// The array holds a reference of its own.
+void insertObject(Cell* array, std::int64_t index, Cell* object) {
+    std::vector<std::uint64_t>& words = payloadOf<Array>(array)->words;
+    lockObject(object);
+    words.insert(words.begin() + index, reinterpret_cast<std::uint64_t>(object));
+    publishArray(array);
+}
+
 /// The entry point that returns an array's procedure.
 template <auto Procedure>
 void* finderOf() {
@@ -199,6 +207,7 @@ const FunctionTable& functions() {
         {"PluginDoubleArraySetProc", finderOf<setElement<double>>()},
         {"PluginIntegerArraySetProc", finderOf<setElement<std::int64_t>>()},
         {"PluginDoubleArrayInsertProc", finderOf<insertDouble>()},
+        {"PluginObjectArrayInsertProc", finderOf<insertObject>()},
     };
     return table;
 }

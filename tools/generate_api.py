@@ -139,6 +139,9 @@ def objects_of(table):
     kinds = {kind for interface in table.interfaces for operation in interface.operations
              for kind in [operation.result, *(parameter.type for parameter in operation.parameters)]}
     kinds |= {name for interface in table.interfaces if not interface.is_static for name in (interface.name, interface.base)}
+    # The container of unique and appended results is named after the root of their family.
+    kinds |= {INTERFACES[operation.result].root.name for interface in table.interfaces
+              for operation in interface.operations if operation.words & {"unique", "appended"}}
     return sorted(kind for kind in kinds if kind and is_object(kind))
 
 

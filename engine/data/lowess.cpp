@@ -33,15 +33,22 @@ public:
           weights_(x.size()),
           robustness_(x.size(), 1.0) {}
 
+    /// One pass, in the order of the points. A point whose x equals that of the point fitted last takes its value;
+    /// points that the scan for the next larger x passes over are interpolated (only unsorted x have such points).
     void fitAll() {
         int left = 0;
-        for (int i = 0; i < count_; ++i) {
-            if (i > 0 && x_[i] == x_[i - 1]) {
-                fitted_[i] = fitted_[i - 1];
-                continue;
-            }
+        int last = -1;
+        for (int i = 0;;) {
             while (left + windowSize_ < count_ && x_[i] - x_[left] > x_[left + windowSize_] - x_[i]) ++left;
             fitted_[i] = fitAt(i, left);
+            if (last < i - 1) interpolate(last, i);
+            last = i;
+            int next = last + 1;
+            for (; next < count_ && !(x_[next] > x_[last]); ++next) {
+                if (x_[next] == x_[last]) fitted_[last = next] = fitted_[i];
+            }
+            if (last >= count_ - 1) return;
+            i = std::max(last + 1, next - 1);
         }
     }
 
@@ -75,6 +82,14 @@ private:
         double value = 0;
         for (int j = left; j < end; ++j) value += weights_[j] * y_[j];
         return value;
+    }
+
+    /// The points between two fitted ones lie on the straight line through them.
+    void interpolate(int from, int to) {
+        for (int j = from + 1; j < to; ++j) {
+            const double share = (x_[j] - x_[from]) / (x_[to] - x_[from]);
+            fitted_[j] = share * fitted_[to] + (1 - share) * fitted_[from];
+        }
     }
 
     /// Gives tricube weights to the points from `left` on, and returns where they end. Ties may pass the window's end.

@@ -12,9 +12,8 @@ namespace {
 /// The last values taken from a series.
 class Window {
 public:
-    /// A window longer than the series never fills, so it needs no more room than the series has values.
-    Window(std::int64_t size, std::size_t seriesLength)
-        : slots_(std::min(static_cast<std::size_t>(size), seriesLength + 1)) {}
+    /// `size` is at most the length of the series, so that the ring is never larger than the series.
+    explicit Window(std::int64_t size) : slots_(static_cast<std::size_t>(size)) {}
 
     void take(double value) {
         slots_[next_] = value;
@@ -35,11 +34,18 @@ private:
     bool full_ = false;
 };
 
+/// A window longer than the series has no value anywhere.
+void neverFull(std::span<double> series) {
+    std::ranges::replace_if(
+        series, [](double element) { return element != NoValue; }, NoValue);
+}
+
 /// Sets each element to `valueOf(element, window, moments of the window)`.
 template <class ValueOf>
 void slide(std::span<double> series, std::int64_t size, ValueOf valueOf) {
     if (size < 2) return;
-    Window window(size, series.size());
+    if (size > std::ssize(series)) return neverFull(series);
+    Window window(size);
     Moments moments;
     for (double& element : series) {
         if (element == NoValue) continue;
@@ -98,8 +104,12 @@ void movingPercentile(std::span<double> series, std::int64_t size, double p) {
 void movingCorrelation(std::span<double> series, DoubleArray other, std::int64_t size) {
     if (size < 2) return std::fill(series.begin(), series.end(), 1.0);
 
-    Window windowA(size, series.size());
-    Window windowB(size, series.size());
+    if (size > std::ssize(series)) {
+        std::ranges::fill(series, NoValue);  // no window fills
+        return;
+    }
+    Window windowA(size);
+    Window windowB(size);
     Moments a;
     Moments b;
     double products = 0;

@@ -31,6 +31,7 @@ void GlyphPainter::setGamma(int gamma) {
         toLinear_[i] = static_cast<std::uint8_t>(roundToInt(255 * std::pow(i / 255.0, gamma / 100.0)));
         fromLinear_[i] = static_cast<std::uint8_t>(roundToInt(255 * std::pow(i / 255.0, 100.0 / gamma)));
     }
+    for (MixTable& table : mixTables_) table.color = kTransparent;
 }
 
 void GlyphPainter::draw(Canvas& canvas, const GlyphRecord& record, int x, int y, const Ink& ink) {
@@ -67,11 +68,12 @@ GlyphPainter::Coverage GlyphPainter::takeCoverage(const std::uint8_t*& bytes) {
 }
 
 // Nearly all text is of a plain colour on an opaque ground. That case of `blend` is spelled out here, with all that
-// depends on the colour alone taken out of the loop.
+// depends on the colour alone taken out of the loop; for subpixel glyphs in colour it is looked up in a table.
 template <GlyphMode kMode>
-void GlyphPainter::drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, const Ink& ink) const {
+void GlyphPainter::drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, const Ink& ink) {
     const bool plain = ink.isPlain();
     const Color color = ink.color();
+    const bool opaque = isOpaque(color);
     const unsigned opacity = opacityOf(color);
     const unsigned overRed = toLinear_[redOf(color)];
     const unsigned overGreen = toLinear_[greenOf(color)];
@@ -79,6 +81,8 @@ void GlyphPainter::drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, c
     const auto mix = [this](int under, unsigned over, unsigned cover) {
         return fromLinear_[(toLinear_[under] * (255 - cover) + over * cover) / 255];
     };
+    constexpr bool kByTable = kMode == GlyphMode::kSubpixelColor;
+    MixTable* table = kByTable && plain ? &mixTableFor(color) : nullptr;
 
     Color* pixel = &canvas.bitmap().at(row.left, row.y);
     for (int x = row.left; x <= row.right; ++x, ++pixel) {
@@ -89,14 +93,48 @@ void GlyphPainter::drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, c
             drawPixel(canvas, x, row.y, ink, coverage);
             continue;
         }
-        const unsigned red = coverage.red * opacity / 255;
-        const unsigned green = coverage.green * opacity / 255;
-        const unsigned blue = coverage.blue * opacity / 255;
-        const bool covered = (blue + 2 * (green + 1) + red) / 4 == 255;
-        *pixel = covered ? color
-                         : packColor(0, mix(redOf(old), overRed, red), mix(greenOf(old), overGreen, green),
-                                     mix(blueOf(old), overBlue, blue));
+        // Only an opaque colour can cover a pixel: any other leaves the mean coverage below 255.
+        if (opaque && (coverage.blue + 2 * (coverage.green + 1) + coverage.red) / 4 == 255) {
+            *pixel = color;
+        } else if (kByTable) {
+            const auto mixed = [&](int channel, int cover, int under) {
+                const MixTable::Mixes* mixes = table->rows[static_cast<std::size_t>(channel * 256 + cover)];
+                return (mixes ? *mixes : makeMixes(*table, channel, cover))[static_cast<std::size_t>(under)];
+            };
+            *pixel = packColor(0, mixed(0, coverage.red, redOf(old)), mixed(1, coverage.green, greenOf(old)),
+                               mixed(2, coverage.blue, blueOf(old)));
+        } else {
+            *pixel = packColor(0, mix(redOf(old), overRed, coverage.red * opacity / 255),
+                               mix(greenOf(old), overGreen, coverage.green * opacity / 255),
+                               mix(blueOf(old), overBlue, coverage.blue * opacity / 255));
+        }
     }
+}
+
+GlyphPainter::MixTable& GlyphPainter::mixTableFor(Color color) {
+    for (MixTable& table : mixTables_) {
+        if (table.color == color) return table;
+    }
+    MixTable& table = mixTables_[nextMixTable_];
+    nextMixTable_ = (nextMixTable_ + 1) % mixTables_.size();
+    table.color = color;
+    table.rows.fill(nullptr);
+    table.store.clear();
+    return table;
+}
+
+const GlyphPainter::MixTable::Mixes& GlyphPainter::makeMixes(MixTable& table, int channel, int cover) {
+    const int shift = 8 * (MixTable::kChannels - 1 - channel);
+    const unsigned over = toLinear_[table.color >> shift & 0xFF];
+    const unsigned scaled = static_cast<unsigned>(cover) * opacityOf(table.color) / 255;
+    auto mixes = std::make_unique<MixTable::Mixes>();
+    for (unsigned under = 0; under < 256; ++under) {
+        (*mixes)[under] = fromLinear_[(toLinear_[under] * (255 - scaled) + over * scaled) / 255];
+    }
+    const MixTable::Mixes*& row = table.rows[static_cast<std::size_t>(channel * 256 + cover)];
+    row = mixes.get();
+    table.store.push_back(std::move(mixes));
+    return *row;
 }
 
 const std::uint8_t* GlyphPainter::shiftRow(const std::uint8_t* bytes, int width, int shift) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/raster/canvas.h"
@@ -42,8 +43,22 @@ private:
     /// Reads one pixel of a glyph bitmap and moves past it.
     template <GlyphMode kMode>
     static Coverage takeCoverage(const std::uint8_t*& bytes);
+    /// The mixes of one plain colour over each opaque channel value, by channel and coverage. A row is made when it is
+    /// first needed: the coverages of a subpixel glyph in colour take few values.
+    struct MixTable {
+        using Mixes = std::array<std::uint8_t, 256>;
+        static constexpr int kChannels = 3;
+
+        Color color = kTransparent;  ///< None is drawn in it, so it marks a table that holds nothing.
+        std::array<const Mixes*, kChannels * 256> rows{};
+        std::vector<std::unique_ptr<Mixes>> store;
+    };
+
     template <GlyphMode kMode>
-    void drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, const Ink& ink) const;
+    void drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, const Ink& ink);
+    MixTable& mixTableFor(Color color);
+    /// Makes the row of what a channel becomes under the colour of `table` when a glyph covers it by `cover`.
+    const MixTable::Mixes& makeMixes(MixTable& table, int channel, int cover);
     /// A row of subpixels moved right by one or two, and so one pixel longer. Valid until the next call.
     const std::uint8_t* shiftRow(const std::uint8_t* bytes, int width, int shift);
     void drawPixel(Canvas& canvas, int x, int y, const Ink& ink, Coverage coverage) const;
@@ -54,6 +69,9 @@ private:
     std::array<std::uint8_t, 256> toLinear_{};
     std::array<std::uint8_t, 256> fromLinear_{};
     std::vector<std::uint8_t> shiftedRow_;
+    /// A few, for text that changes between a few colours.
+    std::array<MixTable, 4> mixTables_;
+    std::size_t nextMixTable_ = 0;
 };
 
 }  // namespace qlx::raster

@@ -13,12 +13,13 @@ namespace qlx::plugin {
 
 using HostObject = struct HostObjectData*;
 using HostArray = HostObject;
-/// Null is the empty string.
+/// Given: null is the empty string.
 using HostString = struct HostStringData*;
 using HostInteger = std::int64_t;
 using HostColor = std::uint32_t;
 /// Any function that crosses the boundary; cast to its real type before a call.
 using HostFunction = void (*)();
+/// Given: a host function by name, or null.
 using Resolver = void* (*)(const char* entryPoint);
 
 /// Given.
@@ -103,6 +104,7 @@ static_assert(sizeof(PropertyRecord) == 96 && offsetof(PropertyRecord, attribute
 static_assert(sizeof(ClassRecord) == 232 && offsetof(ClassRecord, constants) == 144 &&
               offsetof(ClassRecord, flags) == 160);
 
+/// Given: the flag words that the records carry. What the host makes of each bit is its own business.
 inline constexpr std::uint32_t kPlainFlags = 4;
 inline constexpr std::uint32_t kPropertyFlags = 6;
 inline constexpr std::uint32_t kHiddenFlag = 0x20;
@@ -183,67 +185,88 @@ private:
     R (*function_)(A...) = nullptr;
 };
 
-/// Assumed: a get procedure writes the element through its last argument.
+/// Given: a get procedure hands the element back. Assumed: through a pointer, its last argument.
 template <class T>
 using GetProcedure = void (*)(HostArray, HostInteger index, T* value);
+/// Given.
 template <class T>
 using SetProcedure = void (*)(HostArray, HostInteger index, T value);
 
-/// Given: the names and what each does. Assumed: the C types, and the order of the arguments.
+/// The host functions that the plugin uses, by name. Every name is given, and so is what each function does. Each line
+/// says whether its C signature is given too or assumed, and what is assumed.
 struct HostEntryPoints {
-    EntryPoint<double()> getVersion{"REALGetRBVersion"};
-    EntryPoint<void(std::uint32_t)> registerPluginVersion{"RegisterPluginVersion"};
-    EntryPoint<void(ClassRecord*)> registerClass{"PluginRegisterClass"};
+    // ---- Start-up
+    EntryPoint<double()> getVersion{"REALGetRBVersion"};                             // given
+    EntryPoint<void(std::uint32_t)> registerPluginVersion{"RegisterPluginVersion"};  // assumed: the result
+    EntryPoint<void(ClassRecord*)> registerClass{"PluginRegisterClass"};             // assumed: the result
 
-    EntryPoint<HostObject(const char* className)> newInstance{"PluginNewInstance"};
-    EntryPoint<void(HostObject)> lockObject{"REALLockObject"};
-    EntryPoint<void(HostObject)> unlockObject{"REALUnlockObject"};
-    EntryPoint<void*(const char* className)> objectType{"pluginObjectType"};
-    EntryPoint<bool(HostObject, void* type)> objectIsA{"RuntimeObjectIsa"};
-    EntryPoint<HostFunction(HostObject, const char* declaration)> loadObjectMethod{"REALLoadObjectMethod"};
-    EntryPoint<HostFunction(const char* declaration)> loadGlobalMethod{"REALLoadGlobalMethod"};
-    EntryPoint<bool(HostObject, const char*, HostInteger*)> getInteger{"REALGetPropValueInteger"};
-    EntryPoint<bool(HostObject, const char*, bool*)> getBoolean{"REALGetPropValueBool"};
-    EntryPoint<bool(HostObject, const char*, HostInteger)> setInteger{"REALSetPropValueInteger"};
-    EntryPoint<bool(HostObject, const char*, HostString)> setString{"REALSetPropValueString"};
-    EntryPoint<void(HostObject)> raiseException{"RuntimeRaiseException"};
-    /// Returns the exception that the function raised in the host, or null.
+    // ---- Objects
+    EntryPoint<HostObject(const char* className)> newInstance{"PluginNewInstance"};  // given
+    EntryPoint<void(HostObject)> lockObject{"REALLockObject"};                       // given
+    EntryPoint<void(HostObject)> unlockObject{"REALUnlockObject"};                   // given
+    EntryPoint<void*(const char* className)> objectType{"pluginObjectType"};         // assumed: the token's type
+    EntryPoint<bool(HostObject, void* type)> objectIsA{"RuntimeObjectIsa"};          // given
+    /// The function takes the object first, then the declared parameters.
+    EntryPoint<HostFunction(HostObject, const char* declaration)> loadObjectMethod{"REALLoadObjectMethod"};  // given
+    EntryPoint<HostFunction(const char* declaration)> loadGlobalMethod{"REALLoadGlobalMethod"};              // given
+    /// The getters return whether the property exists.
+    EntryPoint<bool(HostObject, const char*, HostInteger*)> getInteger{"REALGetPropValueInteger"};  // given
+    EntryPoint<bool(HostObject, const char*, bool*)> getBoolean{"REALGetPropValueBool"};            // given
+    EntryPoint<bool(HostObject, const char*, HostInteger)> setInteger{"REALSetPropValueInteger"};   // assumed: result
+    EntryPoint<bool(HostObject, const char*, HostString)> setString{"REALSetPropValueString"};      // assumed: result
+    /// Raised in the host program once the plugin's call returns.
+    EntryPoint<void(HostObject)> raiseException{"RuntimeRaiseException"};  // given
+    /// Returns the exception that the function raised in the host, or null. Assumed: the arguments.
     EntryPoint<HostObject(void (*)(void*), void* context)> callCatching{"PluginCallFunctionWithExceptionHandler"};
 
-    EntryPoint<HostString(const char*, std::int32_t count)> buildString{"REALBuildString"};
-    EntryPoint<HostString(const char*, std::int32_t count, Encoding)> buildEncodedString{"REALBuildStringWithEncoding"};
-    EntryPoint<void(HostString, Encoding)> setStringEncoding{"REALSetStringEncoding"};
-    EntryPoint<Encoding(HostString)> getStringEncoding{"REALGetStringEncoding"};
-    EntryPoint<void(HostString)> lockString{"REALLockString"};
-    EntryPoint<void(HostString)> unlockString{"REALUnlockString"};
+    // ---- Strings
+    EntryPoint<HostString(const char*, std::int32_t count)> buildString{"REALBuildString"};  // given
+    EntryPoint<HostString(const char*, std::int32_t count, Encoding)> buildEncodedString{
+        "REALBuildStringWithEncoding"};                                                 // given
+    EntryPoint<void(HostString, Encoding)> setStringEncoding{"REALSetStringEncoding"};  // given
+    EntryPoint<Encoding(HostString)> getStringEncoding{"REALGetStringEncoding"};        // given
+    EntryPoint<void(HostString)> lockString{"REALLockString"};                          // given
+    EntryPoint<void(HostString)> unlockString{"REALUnlockString"};                      // given
+    /// Given: the arguments, and that the record holds a pointer and a length. Assumed: the result.
     EntryPoint<bool(HostString, Encoding, StringData*)> getStringData{"PluginGetStringData"};
-    EntryPoint<void(StringData*)> disposeStringData{"PluginDisposeStringData"};
+    EntryPoint<void(StringData*)> disposeStringData{"PluginDisposeStringData"};  // given
+    /// The string's own bytes. Assumed: that they end in a NUL.
     EntryPoint<const char*(HostString)> getCString{"StringGetCString"};
-    EntryPoint<HostObject(HostString)> stringToVariant{"StringToVariant"};
+    EntryPoint<HostObject(HostString)> stringToVariant{"StringToVariant"};  // given
 
-    EntryPoint<HostInteger(HostObject)> memoryBlockGetSize{"memoryBlockGetSize"};
+    // ---- Memory blocks and folder items
+    EntryPoint<HostInteger(HostObject)> memoryBlockGetSize{"memoryBlockGetSize"};  // given
+    /// Given: the name, which the Parts use although their list of entry points omits it. Assumed: the signature.
     EntryPoint<void*(HostObject)> memoryBlockGetPtr{"memoryBlockGetPtr"};
-    EntryPoint<HostString(HostObject)> pathFromFolderItem{"REALpathFromFolderItem"};
+    EntryPoint<HostString(HostObject)> pathFromFolderItem{"REALpathFromFolderItem"};  // given
 
-    EntryPoint<HostInteger(HostArray)> upperBound{"RuntimeUBound"};
-    EntryPoint<HostArray(ElementType, HostInteger upperBound)> createArray{"RuntimeArrayCreateSingleDimBoundedArray"};
-    EntryPoint<GetProcedure<double>(HostArray)> doubleGetter{"PluginDoubleArrayGetProc"};
-    EntryPoint<GetProcedure<HostColor>(HostArray)> colorGetter{"PluginColorArrayGetProc"};
-    EntryPoint<GetProcedure<HostInteger>(HostArray)> integerGetter{"PluginIntegerArrayGetProc"};
-    EntryPoint<GetProcedure<HostObject>(HostArray)> objectGetter{"PluginObjectArrayGetProc"};
-    EntryPoint<GetProcedure<HostString>(HostArray)> stringGetter{"PluginStringArrayGetProc"};
-    EntryPoint<SetProcedure<double>(HostArray)> doubleSetter{"PluginDoubleArraySetProc"};
-    EntryPoint<SetProcedure<HostInteger>(HostArray)> integerSetter{"PluginIntegerArraySetProc"};
-    EntryPoint<SetProcedure<double>(HostArray)> doubleInserter{"PluginDoubleArrayInsertProc"};
+    // ---- Arrays. Each `...Proc` entry point returns the procedure for one array, or null.
+    EntryPoint<HostInteger(HostArray)> upperBound{"RuntimeUBound"};  // given
+    EntryPoint<HostArray(ElementType, HostInteger upperBound)> createArray{
+        "RuntimeArrayCreateSingleDimBoundedArray"};                                               // given
+    EntryPoint<GetProcedure<double>(HostArray)> doubleGetter{"PluginDoubleArrayGetProc"};         // given
+    EntryPoint<GetProcedure<HostColor>(HostArray)> colorGetter{"PluginColorArrayGetProc"};        // given
+    EntryPoint<GetProcedure<HostInteger>(HostArray)> integerGetter{"PluginIntegerArrayGetProc"};  // given
+    /// The object or string comes locked.
+    EntryPoint<GetProcedure<HostObject>(HostArray)> objectGetter{"PluginObjectArrayGetProc"};     // given
+    EntryPoint<GetProcedure<HostString>(HostArray)> stringGetter{"PluginStringArrayGetProc"};     // given
+    EntryPoint<SetProcedure<double>(HostArray)> doubleSetter{"PluginDoubleArraySetProc"};         // given
+    EntryPoint<SetProcedure<HostInteger>(HostArray)> integerSetter{"PluginIntegerArraySetProc"};  // given
+    /// An insert procedure takes the same arguments as a set procedure.
+    EntryPoint<SetProcedure<double>(HostArray)> doubleInserter{"PluginDoubleArrayInsertProc"};  // given
+    /// Assumed: that the array takes a reference of its own to the object.
+    EntryPoint<SetProcedure<HostObject>(HostArray)> objectInserter{"PluginObjectArrayInsertProc"};
 
-    EntryPoint<HostObject(HostInteger width, HostInteger height, HostInteger depth)> newPicture{"newPicture"};
-    EntryPoint<void(HostObject)> clearPictureCache{"REALPictureClearCache"};
+    // ---- Pictures
+    EntryPoint<HostObject(HostInteger width, HostInteger height, HostInteger depth)> newPicture{"newPicture"};  // given
+    EntryPoint<void(HostObject)> clearPictureCache{"REALPictureClearCache"};                                    // given
+    /// Given: the picture and the kind. Assumed: that the description is filled through a pointer, and the result.
     EntryPoint<bool(HostObject, PictureDescription*, PictureKind)> lockPicture{"REALLockPictureDescription"};
-    EntryPoint<void(HostObject)> unlockPicture{"unlockPictureDescription"};
-    EntryPoint<PictureType(HostObject)> getPictureType{"PluginPictureGetType"};
-    /// Assumed: the mask comes with a reference for the caller, as the graphics do.
+    EntryPoint<void(HostObject)> unlockPicture{"unlockPictureDescription"};      // assumed: the argument
+    EntryPoint<PictureType(HostObject)> getPictureType{"PluginPictureGetType"};  // given
+    /// Given: the arguments. Assumed: the mask comes with a reference for the caller, as the graphics do.
     EntryPoint<HostObject(HostObject, bool create)> getPictureMask{"REALGetPictureMask"};
-    EntryPoint<HostObject(HostObject)> getPictureGraphics{"pluginPictureGraphicsGetter"};
+    EntryPoint<HostObject(HostObject)> getPictureGraphics{"pluginPictureGraphicsGetter"};  // given
 };
 
 inline constinit HostEntryPoints host;

@@ -114,6 +114,10 @@ ObjectRef NewIntegerArray(HostInteger upperBound) {
     return ObjectRef::adopt(host.createArray(ElementType::Integer, upperBound));
 }
 
+ObjectRef NewObjectArray(HostInteger upperBound) {
+    return ObjectRef::adopt(host.createArray(ElementType::Object, upperBound));
+}
+
 void* DirectArrayData(HostArray array) {
     if (!hostState.arrayTested) TestArray();
     return array && hostState.directArrayAccess ? field<void*>(array, ArrayLayout::kStorage) : nullptr;
@@ -149,6 +153,11 @@ void REALSetArrayValueInteger(HostArray array, HostInteger index, HostInteger va
 
 void InsertArrayDouble(HostArray array, HostInteger index, double value) {
     if (const auto procedure = host.doubleInserter(array)) procedure(array, index, value);
+}
+
+void AppendArrayObject(HostArray array, HostObject object) {
+    if (!array) return;
+    if (const auto procedure = host.objectInserter(array)) procedure(array, ArrayUBound(array) + 1, object);
 }
 
 ObjectRef Doubles2RB(std::span<const double> values) {

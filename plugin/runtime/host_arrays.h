@@ -14,6 +14,7 @@ int arrayLength(HostArray array);
 
 ObjectRef NewDoubleArray(HostInteger upperBound);
 ObjectRef NewIntegerArray(HostInteger upperBound);
+ObjectRef NewObjectArray(HostInteger upperBound);
 
 /// The packed elements; null for a nil array and when direct access is off.
 void* DirectArrayData(HostArray array);
@@ -26,7 +27,10 @@ ObjectRef REALGetArrayValueObject(HostArray array, HostInteger index);
 StringRef REALGetArrayValueString(HostArray array, HostInteger index);
 void REALSetArrayValueDouble(HostArray array, HostInteger index, double value);
 void REALSetArrayValueInteger(HostArray array, HostInteger index, HostInteger value);
+/// Inserts before `index`, which must lie in 0 to the count.
 void InsertArrayDouble(HostArray array, HostInteger index, double value);
+/// Appends the object, which the array then holds as well. A nil array is left alone.
+void AppendArrayObject(HostArray array, HostObject object);
 
 /// A new `Double` array with a copy of the values; nil for a null pointer.
 ObjectRef Doubles2RB(std::span<const double> values);

@@ -104,5 +104,7 @@ extern "C" QUELPLOT_EXPORT void REALPluginMain(qlx::plugin::Resolver resolver) n
     } catch (const std::exception& exception) {
         // No program runs yet that could receive an exception.
         DebugMessage("Start-up failed:", {exception.what()});
+    } catch (...) {
+        DebugMessage("Start-up failed.", {});
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/base/compression.h"
 #include "engine/base/encoding.h"
 #include "engine/base/stream.h"
+#include "platform/platform.h"
 #include "tests/support/files.h"
 
 namespace qlx {
@@ -19,6 +20,12 @@ TEST(MemoryStream, GrowsAndRemembersALoss) {
     EXPECT_EQ(out.capacity(), 8000u);
     out << std::string(8000, '.');
     EXPECT_EQ(out.capacity(), 16000u);
+
+    ostrstream large;
+    large.write(std::string(20000, '.').data(), 20000);
+    EXPECT_EQ(large.capacity(), 20000u);  // doubling 0 would not make room
+    large.put('.');
+    EXPECT_EQ(large.capacity(), 40000u);
 
     out.write("", INT_MAX);
     EXPECT_TRUE(out.failed());
@@ -37,11 +44,19 @@ TEST(FileStream, WritesUnderANameOutsideAscii) {
 }
 
 TEST(FileStream, ReportsAFileThatCannotBeWritten) {
-    for (const char* name : {"/dev/full", "/no/such/folder/file", ""}) {
+    for (const char* name : {"/no/such/folder/file", ""}) {
         ofstream out(name);
         out << "lost";
         EXPECT_FALSE(out.close()) << name;
     }
+}
+
+TEST(FileStream, ReportsAFullDisk) {
+    // Wine maps /dev/full to a file that takes every byte, so only a real POSIX system shows a full disk this way.
+    if (!platform::windowsDirectory().empty()) GTEST_SKIP() << "/dev/full is a device of POSIX systems";
+    ofstream out("/dev/full");
+    out << "lost";
+    EXPECT_FALSE(out.close());
 }
 
 TEST(Encoding, ConvertsBetweenUtf8AndUtf16) {

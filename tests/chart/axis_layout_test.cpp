@@ -117,6 +117,7 @@ TEST_F(AxisLayout, ImageMaps) {
     const auto axis = scaledAxis(kSideBottom);
     EXPECT_STREQ(axis->getHTMLImageMap("u"), "");
     axis->paintAxis();
+    axis->getThickness();  // a measuring walk keeps what was painted
     const std::string labels = axis->getHTMLImageMap("u", "", "title='{label}'", 1, 2);
     EXPECT_EQ(countAreas(labels), 5);
     for (const char* part : {"136,307,165,316", "value=50&", "label=50", "title='50'"}) {

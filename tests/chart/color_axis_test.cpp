@@ -1,5 +1,8 @@
 #include "engine/chart/axis/color_axis.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/text/objects/text_box.h"
 #include "tests/chart/axis_fixture.h"
 
@@ -70,6 +73,37 @@ TEST_F(ColorAxisTest, BoxSurroundsTheLabelsAndIsAligned) {
     axis->setAxisPos(200, 40, 9);
     axis->paintAxis();
     EXPECT_EQ(std::pair(axis->getX(), axis->getY()), std::pair(200 - 72 + 15, 40 + 10 + 105));
+}
+
+TEST_F(ColorAxisTest, AnyScaleEndsQuicklyWithSomeBar) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::vector<Values> scales{{},
+                                     {5},
+                                     {5, 0xFF},
+                                     {NAN, 1, NAN, 2},
+                                     {-kInfinity, 1, kInfinity, 2},
+                                     {1e308, 0xFF, -1e308, 0xFF00},
+                                     {3, 0xFF, 3, 0xFF00},
+                                     {0, 1, 1e-300, 2, 2e-300, 3}};
+    const std::vector<std::pair<double, double>> ranges{{0, 0}, {NAN, NAN}, {-1e308, 1e308}, {5, -5}, {0, 1e-300}};
+    for (const Values& stops : scales) {
+        for (const auto& [min, max] : ranges) {
+            for (const int levels : {0, 1, 1 << 20}) {
+                axis = createColorAxis(nullptr, area.get(), &formatter);
+                axis->setAxisPos(400, 50, kLeft);
+                axis->setLength(200);
+                axis->setLevels(levels);
+                axis->setColorScale(stops);
+                axis->scaleFromData(min, max);
+                axis->paintAxis();
+                for (const double z : {min, max, 0.0, std::nan(""), kInfinity}) axis->getColor(z);
+                std::vector<Color> out(8);
+                const double values[] = {min, max, NAN, 1e308};
+                axis->getColors(out, values, 2, false);
+                EXPECT_GE(axis->getBoxWidth(), 0);
+            }
+        }
+    }
 }
 
 }  // namespace

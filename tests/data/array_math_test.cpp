@@ -45,7 +45,12 @@ TEST(ArrayMath, ChangesItsLength) {
     EXPECT_GIVES(values, insert(7, 2, -1), 1, 2, 3, 7, 7);
     EXPECT_GIVES(values, insert(Series{NAN, 8}, 1), 1, N, 8, 2, 3);
     EXPECT_GIVES(values, insert(math.result(), 1), 1, 1, 2, 3, 2, 3);
-    EXPECT_THROW(createArrayMath(values)->insert(0, INT_MAX, 0), std::length_error);
+
+    // Too long for a count of 32 bits: refused before anything is allocated or read.
+    const auto math = createArrayMath(values);
+    EXPECT_THROW(math->insert(0, INT_MAX, 0), std::length_error);
+    EXPECT_THROW(math->insert(DoubleArray{values.data(), INT_MAX}, 0), std::length_error);
+    EXPECT_THAT(math->result().toVector(), ElementsAre(1, 2, 3));
 }
 
 // The expected values are those of pandas' rolling and ewm on the series without its gap.
@@ -76,6 +81,16 @@ TEST(ArrayMath, LooksBack) {
     EXPECT_GIVES(values, movCorr(1, Series{1, 2}), 1, 1, N, N, N);
     EXPECT_GIVES(values, movAvg(6), N, N, N, N, N);
     EXPECT_GIVES(values, shift(INT_MAX, 9), 9, 9, 9, 9, 9);
+    EXPECT_GIVES(values, movStdDev(INT_MAX), N, N, N, N, N);
+    EXPECT_GIVES(values, movCorr(INT_MAX, {}), N, N, N, N, N);
+}
+
+// The expected values are those of pandas' rolling median, max and min.
+TEST(ArrayMath, WindowsOfOrderStatisticsAgreeWithPandas) {
+    const Series values{5, 1, 3, 2, 8, 7};
+    EXPECT_GIVES(values, movMed(3), N, N, 3, 2, 3, 7);
+    EXPECT_GIVES(values, movMax(3), N, N, 5, 3, 8, 8);
+    EXPECT_GIVES(values, movMin(3), N, N, 1, 1, 2, 2);
 }
 
 // The expected values are NumPy's weighted straight-line fits.
@@ -86,6 +101,13 @@ TEST(ArrayMath, LowessAgreesWithNumPy) {
     EXPECT_GIVES(y, lowess(0.75, 1), 2.2917432715, 2.5227654272, 2.8312820155, 3.6106492303, 3.8601309307, 4.2822101528,
                  4.069761719, 3.8035046361);
     EXPECT_GIVES(y, lowess(Series{0, N, 2}, NAN, 0), 3, N, 4, N, N, N, N, N);
+}
+
+// By hand: with windows of two points the scan from x = 2 passes over 0 and 1 and stops at 3, so the fit goes on at
+// x = 1, and the point at x = 0 lies on the line through the fits at 2 and 1.
+TEST(ArrayMath, LowessInterpolatesWhatTheScanPassesOver) {
+    EXPECT_GIVES((Series{4, 1, 2, 6}), lowess(Series{2, 0, 1, 3}, 0, 0), 4, 0, 2, 6);
+    EXPECT_GIVES((Series{4, 1, 2, 6}), lowess(Series{1, 1, 2, 2}, 0, 0), 2.5, 2.5, 4, 4);  // ties share one fit
 }
 
 TEST(ArrayMath, SelectsPeriodStarts) {
@@ -108,6 +130,19 @@ TEST(ArrayMath, ReducesToNumbers) {
                 ElementsAre(3, 1, 9, 2.25, 2.5));
     EXPECT_EQ(math->maxIndex(), 0);
     EXPECT_EQ(math->minIndex(), 2);
+    // numpy.percentile, which interpolates linearly, and numpy.std, the population deviation.
+    for (const auto& [p, expected] : {std::pair{-5.0, 1.0}, {10, 1.3}, {25, 1.75}, {90, 3}, {150, 3}}) {
+        EXPECT_NEAR(math->percentile(p), expected, 1e-12) << p;
+    }
+    EXPECT_NEAR(math->stdDev(), 0.82915619758885, 1e-12);
+
+    // 0 / 0 is the only way for a NaN to enter. It sorts last, and it is never an extreme.
+    const auto withNaN = createArrayMath(Series{0, 3, -1, 2});
+    withNaN->divArray(Series{0, 1, 1, 1});
+    EXPECT_EQ(withNaN->maxIndex(), 1);
+    EXPECT_EQ(withNaN->minIndex(), 2);
+    EXPECT_GIVES((Series{0, 3, 4}), divValue(0).movPercentile(3, 0), N, N, INFINITY);
+    EXPECT_THAT(after(Series{0, 3, 4}, [](ArrayMath& m) { m.divValue(0).movPercentile(3, 100); })[2], testing::IsNan());
 
     const auto empty = createArrayMath({});
     EXPECT_THAT((Series{empty->max(), empty->min(), empty->avg(), empty->med(), empty->stdDev()}),

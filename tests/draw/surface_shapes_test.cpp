@@ -183,9 +183,12 @@ TEST_F(SurfaceShapes, TransformsRecordTheirMatrix) {
     area->rotate(90, kBackgroundColor);
     area->move(3, 4, kDefaultColor);
     area->rAffineTransform(2, 1, 10, 2, 2, 4);
+    area->rAffineTransform(2, 0, 10, 0, 2, 20);
+    area->shearTransform(0.5, 0);
     EXPECT_THAT(newRecords(),
                 ElementsAre(HasSubstr("(0, 1, 25, -1, 0, 75, 0xff0000,"),
-                            HasSubstr("(1, 0, -3, 0, 1, 4, Chart.Transparent,"), HasSubstr("(1, -0.5, -8, -1, 1, 6,")));
+                            HasSubstr("(1, 0, -3, 0, 1, 4, Chart.Transparent,"), HasSubstr("(1, -0.5, -8, -1, 1, 6,"),
+                            HasSubstr("(0.5, 0, -5, 0, 0.5, -10,"), HasSubstr("(1, 0.5, 0, 0, 1, 0,")));
 }
 
 TEST_F(SurfaceShapes, PicturesArePlacedByTheirAlignment) {

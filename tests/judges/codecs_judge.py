@@ -13,7 +13,10 @@ import numpy as np
 from PIL import Image
 
 PROGRAM = Path(sys.argv.pop(1)) / "bin" / "raster_images"
-SUITES = Path(os.environ.get("QUELPLOT_SOURCE", ".")).resolve().parent / "shared" / "data"
+SOURCE = Path(os.environ.get("QUELPLOT_SOURCE", ".")).resolve()
+# The suites sit in the folder "shared/data" beside the project's checkout, or beside a folder above it.
+SUITES = next((folder / "shared" / "data" for folder in SOURCE.parents if (folder / "shared" / "data").is_dir()),
+              SOURCE.parent / "shared" / "data")
 NO_KEY, ALPHA_CHANNEL = -0x1000000, -1
 TRY_PALETTE, FORCE_PALETTE, NO_PALETTE = range(3)
 BGRA = [2, 1, 0, 3]

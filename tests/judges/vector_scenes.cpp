@@ -2,10 +2,13 @@
 // Usage: vector_scenes FOLDER EXTENSION...   writes FOLDER/SCENE.EXTENSION for each extension.
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/abstract_axis.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/multi_page_pdf.h"
 #include "engine/base/shading.h"
 
 namespace {
@@ -105,6 +108,14 @@ void drawText(DrawArea& area) {
     area.text("Upright", "arial.ttf", 0, 20, 20, 90, false, 250, 120, 0);
 }
 
+/// Outlines of three kinds: TrueType, CFF, and TrueType from a collection.
+void drawFonts(DrawArea& area) {
+    area.text("Liberation \u00C5\u20AC", "arial.ttf", 16, 10, 10, 0);
+    area.text("Cantarell \u00C5\u0416", "/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf", 16, 10, 60, kBlue);
+    area.text("Micro Hei \u56FE\u8868", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 1, 16, 16, 0, false, 10, 110,
+              kRed);
+}
+
 void drawTransformed(DrawArea& area) {
     drawShapes(area);
     area.rotate(20, 0xCCDDFF);
@@ -136,20 +147,28 @@ struct Scene {
     void (*draw)(DrawArea&);
 };
 
-constexpr Scene kScenes[] = {{"shapes", drawShapes},   {"paints", drawPaints},  {"triangles", drawTriangles},
-                             {"symbols", drawSymbols}, {"text", drawText},      {"transformed", drawTransformed},
-                             {"shadow", drawShadow},   {"hostile", drawHostile}};
+constexpr Scene kScenes[] = {{"shapes", drawShapes},           {"paints", drawPaints}, {"triangles", drawTriangles},
+                             {"symbols", drawSymbols},         {"text", drawText},     {"fonts", drawFonts},
+                             {"transformed", drawTransformed}, {"shadow", drawShadow}, {"hostile", drawHostile}};
 
 }  // namespace
 
+/// With "pdf", also writes FOLDER/book.pdf, which has the scenes as pages.
 int main(int argc, char** argv) {
+    const std::string folder = argv[1];
+    const std::unique_ptr<MultiPagePDF> book = MultiPagePDF::create();
+    bool bound = false;
     for (const Scene& scene : kScenes) {
         for (int i = 2; i < argc; ++i) {
             const Ref<DrawArea> area = DrawArea::create();
             area->setSize(320, 240, 0xFFFFFF);
             scene.draw(*area);
-            if (!area->out((std::string(argv[1]) + "/" + scene.name + "." + argv[i]).c_str())) return 1;
+            if (!area->out((folder + "/" + scene.name + "." + argv[i]).c_str())) return 1;
+            if (argv[i] == std::string_view("pdf")) {
+                book->addPage(area.get());
+                bound = true;
+            }
         }
     }
-    return 0;
+    return !bound || book->outPDF((folder + "/book.pdf").c_str()) ? 0 : 1;
 }

@@ -246,6 +246,15 @@ TEST_F(LayerBase, TheModelThinsASwappedLayerAndKeepsShortSetsInStep) {
                        R"("dataSets":[{"id":"","g":0,"color":0,"axis":2,"data":[7,null]}],"dcm":1})");
 }
 
+TEST_F(LayerBase, AnEmptySetOfAThinnedModelStaysInStep) {
+    Values x(400, 0);
+    x.back() = 10;
+    layer_.setXData(x);
+    layer_.addDataSet(Values{}, 0);
+    EXPECT_EQ(model(), R"({"id":0,"xValues":[0,10],)"
+                       R"("dataSets":[{"id":"","g":0,"color":0,"axis":2,"data":[null,null]}],"dcm":1})");
+}
+
 TEST(PointSelector, KeepsCentresAndTheEdgesOfGaps) {
     PointSelector selector(10, 5);
     int index = 0;

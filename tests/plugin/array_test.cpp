@@ -82,5 +82,58 @@ TEST_F(ArrayClass, BadArgumentsRaise) {
     EXPECT_THAT(array.call("Values").asDoubles(), ElementsAre(1));
 }
 
+// Every member, on a full, an empty and an uninitialised calculator, with each hostile argument in every place: what
+// comes back is a value or a host exception, and nothing is left alive.
+TEST_F(ArrayClass, NoArgumentBreaksAnyMember) {
+    const Value hostile[] = {nullptr, INT32_MAX, INT32_MIN, -1, NAN, 1.7e308, Doubles{}, Doubles{NAN, 1.7e308, 2, -3}};
+    const Value uninitialised = host.instantiate("QlpArrayXRV");
+    const auto fits = [](const std::string& type, const Value& value) {
+        const Value::Kind kind = value.kind();
+        if (type == "integer") return kind == Value::Kind::Integer;
+        if (type == "double") return kind == Value::Kind::Double;
+        return kind == Value::Kind::Nil || (type == "double()" && kind == Value::Kind::Object);
+    };
+    const auto argumentsFor = [&](const Method& method, const Value& hostileValue, std::size_t place) {
+        std::vector<Value> arguments;
+        for (std::size_t i = 0; i < method.parameters.size(); ++i) {
+            const std::string& type = method.parameters[i].type;
+            Value fitting = type == "double()" ? Value(Doubles{4, 1, 1.7e308, 3, 9}) : Value(3);
+            if (type == "double") fitting = 0.5;
+            if (type == "qlparrayxrv") fitting = i == place ? uninitialised : newArray({1, 2});
+            arguments.push_back(i == place && fits(type, hostileValue) ? hostileValue : fitting);
+        }
+        return arguments;
+    };
+    for (const Method& method : host.classNamed("QlpArrayXRV").methods) {
+        if (method.name == "Constructor") continue;
+        for (const Value& self : {newArray({5, 1.7e308, -2, 0, 7}), newArray({}), uninitialised}) {
+            for (std::size_t place = 0; place < std::max<std::size_t>(method.parameters.size(), 1); ++place) {
+                for (const Value& value : hostile) {
+                    const std::string raised =
+                        raisedBy([&] { host.invoke(method, self, argumentsFor(method, value, place)); });
+                    EXPECT_THAT(raised, testing::AnyOf("", kNotInitialized, "NilObjectException: Array is nil",
+                                                       testing::StartsWith("RuntimeException: C++ Exception")))
+                        << method.declaration;
+                }
+            }
+        }
+    }
+}
+
+// The engine objects of these results are freed; the sanitizer build shows a leak.
+TEST_F(ArrayClass, WhatTheHostCannotHoldIsNil) {
+    restart({.withheld = {"QlpArrayXRV", "QlpRanSeriesXRV", "QlpTTFTextXRV"}});
+    EXPECT_TRUE(newArray({1, kNone}).call("aggregate", Doubles{1, 2}, 0).isNil());
+    EXPECT_TRUE(host.shared("QlpRanSeriesXRV").call("create", 7).isNil());
+    EXPECT_TRUE(host.create("QlpDrawAreaXRV").call("text", "a", "", 10.0).isNil());
+}
+
+TEST_F(ArrayClass, AnAggregateThatTheHostCannotHoldIsNil) {
+    restart({.withheld = {"PluginNewInstance"}});
+    const Value groups = newArray({1, kNone, 1});
+    EXPECT_TRUE(groups.call("aggregate", Doubles{1, 2, 3}, 0).isNil());
+    EXPECT_THAT(groups.call("aggregateValues", Doubles{1, 2, 3}, 0).asDoubles(), ElementsAre(3, 3));
+}
+
 }  // namespace
 }  // namespace qlx::test

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "host/tables.h"
 #include "tests/support/host_test.h"
@@ -143,6 +146,28 @@ TEST_F(BaseChartClass, NilArgumentsAreRefused) {
     EXPECT_TRUE(chart.call("addAxis", host.constant("kCenter"), 0).isNil());
 }
 
+// The font driver reads the search path once, at its first use, so this runs in a process of its own.
+TEST_F(BaseChartClass, TheFontSearchPathMayBeAFolderOfAnyName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* fonts = std::getenv("FONTPATH");
+    ASSERT_NE(fonts, nullptr);
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / u8"Schriften \u00E4\u00DF \u65E5";
+    const std::u8string utf8 = folder.u8string();
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(fonts) / "cour.ttf", folder / "quelplot_face.ttf",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EXIT(
+        {
+            shared.call("SetFontSearchPath", folderItem({utf8.begin(), utf8.end()}));
+            Value report = "";
+            shared.call("testFont", "quelplot_face.ttf", 0, 8, 8, 0, byRef(report));
+            const std::string text = report.asString();
+            std::_Exit(text.starts_with("Successfully opened ") && text.find("quelplot_face.ttf") != text.npos ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(BaseChartClass, TestFontReportsThroughItsLastArgument) {
     Value report = "";
     EXPECT_TRUE(shared.call("testFont", "arial.ttf", 0, 8, 8, 0, byRef(report)).asBoolean());
@@ -163,6 +188,102 @@ TEST_F(BaseChartClass, MultiChartHandsBackTheObjectsThatWereAdded) {
     EXPECT_EQ(member.call("getAbsOffsetX").asInteger(), 300);
     multi.call("setMainChart", multi);
     EXPECT_TRUE(multi.call("getChart", -1).is(multi));
+}
+
+TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
+    const auto pageCount = [](const std::string& pdf) {
+        const size_t count = pdf.rfind("/Count ");
+        return count == std::string::npos ? -1 : std::atoi(pdf.c_str() + count + 7);
+    };
+    const Value document = host.create("QlpMultiPagePDFXRV");
+    EXPECT_EQ(document.call("outPDF").asString(), "");
+    const Value chart = newChart();
+    chart.call("addTitle", "First");
+    document.call("addPage", chart);
+    document.call("addPage", nullptr);
+    document.call("addPage", host.create("QlpDrawAreaXRV"));
+    document.call("addPage", chart);
+    const Value bytes = document.call("outPDF");
+    EXPECT_THAT(bytes.asString(), StartsWith("%PDF-1.4"));
+    EXPECT_EQ(bytes.encoding(), kNoEncoding);
+    EXPECT_EQ(pageCount(bytes.asString()), 3);
+
+    const std::string path = testing::TempDir() + "quelplot_pages.pdf";
+    EXPECT_TRUE(document.call("outPDF", path).asBoolean());
+    EXPECT_TRUE(document.call("outPDF", folderItem(path)).asBoolean());
+    {
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(pageCount({std::istreambuf_iterator<char>(file), {}}), 3);
+    }  // Windows removes no file that is open
+    std::filesystem::remove(path);
+    EXPECT_FALSE(document.call("outPDF", folderItem(path + "/no/folder.pdf")).asBoolean());
+    EXPECT_EQ(raisedBy([&] { document.call("outPDF", Value(nullptr)); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { document.call("outPDF", ""); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { document.call("addPage", host.instantiate("QlpDrawAreaXRV")); }), "");
+    EXPECT_EQ(pageCount(document.call("outPDF").asString()), 3);
+}
+
+/// A value of each declared type; nil for objects.
+Value anyValueOf(const Parameter& parameter) {
+    const std::map<std::string, std::function<Value()>> values = {
+        {"integer", [] { return Value(0); }},
+        {"double", [] { return Value(0.0); }},
+        {"boolean", [] { return Value(false); }},
+        {"color", [] { return Value(Color{0}); }},
+        {"string", [] { return Value(""); }},
+        {"double()", [] { return Value(Doubles{}); }},
+        {"integer()", [] { return Value(Integers{}); }},
+        {"color()", [] { return Value(Colors{}); }},
+        {"string()", [] { return Value(Strings{}); }},
+        {"date()", [] { return arrayOf("Date", {}); }},
+        {"datetime()", [] { return arrayOf("DateTime", {}); }},
+        {"folderitem()", [] { return arrayOf("FolderItem", {}); }}};
+    const auto value = values.find(parameter.type);
+    return value == values.end() ? Value(nullptr) : value->second();
+}
+
+TEST_F(BaseChartClass, EveryMemberOfAnObjectThatWasNeverConstructedRaises) {
+    // The word that each class of the charts, their parts and the drawing area names in the trace.
+    const std::map<std::string, std::string> words = {{"QlpBaseChartXRV", "basechart"},
+                                                      {"QlpXYChartXRV", "xychart"},
+                                                      {"QlpMultiChartXRV", "multichart"},
+                                                      {"QlpMultiPagePDFXRV", "ptr"},
+                                                      {"QlpPlotAreaXRV", "ptr"},
+                                                      {"QlpMarkXRV", "mark"},
+                                                      {"QlpLayerXRV", "layer"},
+                                                      {"QlpLineLayerXRV", "linelayer"},
+                                                      {"QlpInterLineLayerXRV", "interlinelayer"},
+                                                      {"QlpAxisXRV", "ptr"},
+                                                      {"QlpColorAxisXRV", "coloraxis"},
+                                                      {"QlpDataSetXRV", "ptr"},
+                                                      {"QlpDrawAreaXRV", "ptr"},
+                                                      {"QlpTTFTextXRV", "ptr"},
+                                                      {"QlpDrawObjXRV", "drawobj"},
+                                                      {"QlpBoxXRV", "box"},
+                                                      {"QlpTextBoxXRV", "textbox"},
+                                                      {"QlpLegendBoxXRV", "legendbox"},
+                                                      {"QlpLineXRV", "line"},
+                                                      {"QlpMLTableXRV", "table"},
+                                                      {"QlpDataAcceleratorXRV", "ptr"},
+                                                      {"QlpRanSeriesXRV", "ptr"},
+                                                      {"QlpArrayXRV", "ptr"}};
+    for (const ClassTable* table : host.classes()) {
+        for (const Method& method : table->methods) {
+            if (method.shared || method.name == "Constructor" || method.name == "Destructor") continue;
+            std::vector<Value> arguments;
+            for (const Parameter& parameter : method.parameters) arguments.push_back(anyValueOf(parameter));
+            while (!arguments.empty() && method.parameters[arguments.size() - 1].defaultText) arguments.pop_back();
+            host.startTrace();
+            const std::string raised = raisedBy([&] { host.invoke(method, host.instantiate(table->name), arguments); });
+            const Strings trace = host.stopTrace();
+            EXPECT_EQ(raised, kNotInitialized) << table->name << "." << method.declaration;
+            const auto word = words.find(table->name);
+            if (word != words.end()) {
+                EXPECT_THAT(trace, testing::Contains("RaiseNotInitialzed " + word->second))
+                    << table->name << "." << method.declaration;
+            }
+        }
+    }
 }
 
 }  // namespace

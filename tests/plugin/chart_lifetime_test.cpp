@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "tests/support/host_test.h"
 
@@ -68,6 +69,20 @@ TEST_F(ChartLifetime, TheChartKeepsWhatShortLivedObjectsWereGiven) {
     }
 }
 
+TEST_F(ChartLifetime, AnAcceleratedLineKeepsItsAccelerator) {
+    const Value chart = newChart();
+    {
+        const Value accelerator = host.create("QlpDataAcceleratorXRV", Doubles{0, 1, 2, 3, 4});
+        accelerator.call("addDataSeries", "level", Doubles{1, 4, 2, 5, 3});
+        chart.call("addLineLayer", accelerator, "level", kMagenta).call("setLineWidth", 3);
+    }
+    EXPECT_GT(std::ranges::count(pictureData(chart.call("makeChartPicture")).pixels, kMagenta), 0);
+    EXPECT_EQ(raisedBy([&] { chart.call("addLineLayer", Value(nullptr), "level"); }),
+              "NilObjectException: fastDB is nil");
+    EXPECT_EQ(raisedBy([&] { chart.call("addLineLayer", host.instantiate("QlpDataAcceleratorXRV"), "level"); }),
+              "NilObjectException: fastDB is nil");
+}
+
 TEST_F(ChartLifetime, AResourceOfTheOtherKindReplacesTheFormerOne) {
     const Value area = host.create("QlpDrawAreaXRV");
     area.call("setResource", "id", newIcon().call("outPNG"));
@@ -129,6 +144,13 @@ TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
     struct Kept {
         Value object;
         const char* member;
+        Value argument = nullptr;
+        bool hasArgument = false;
+
+        Kept(Value object, const char* member) : object(std::move(object)), member(member) {}
+        Kept(Value object, const char* member, Value argument)
+            : object(std::move(object)), member(member), argument(std::move(argument)), hasArgument(true) {}
+        void call() const { hasArgument ? object.call(member, argument) : object.call(member); }
     };
     const auto newObjects = [&]() -> std::vector<Kept> {
         const Value multi = host.create("QlpMultiChartXRV", 160, 120), chart = newChart(), icon = newIcon();
@@ -136,7 +158,22 @@ TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
         const Value area = chart.call("getDrawArea"), table = chart.call("addTable", 0, 0, 7, 1, 1);
         multi.call("addChart", 0, 0, chart);
         dataSet.call("setDataSymbol", icon);
+        const Value accelerator = host.create("QlpDataAcceleratorXRV", Doubles{0, 1, 2});
+        accelerator.call("addDataSeries", "a", Doubles{2, 1, 3});
+        const Value between = chart.call("addInterLineLayer", layer.call("getLine"),
+                                         chart.call("addLineLayer", accelerator, "a").call("getLine"), kMagenta);
+        const Value legend = chart.call("addLegend", 10, 10);
+        legend.call("addKey", "icon", 0, -1, newIcon());
+        const Value pages = host.create("QlpMultiPagePDFXRV");
+        pages.call("addPage", chart);
+        pages.call("addPage", icon);
+        chart.call("setResource", "icon", newIcon());
         return {{multi, "makeChart"},
+                {pages, "outPDF"},
+                {accelerator, "extendLength", 3},
+                {between, "setGapColor", 0},
+                {legend, "getWidth"},
+                {chart.call("yAxis").call("setTitle", "y"), "getWidth"},
                 {chart, "makeChart"},
                 {icon, "outBMP"},
                 {layer, "setDataLabelStyle"},
@@ -152,18 +189,22 @@ TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
                 {chart.call("getLegend"), "getHeight"}};
     };
     std::mt19937 random(1);
-    for (int round = 0; round < 60; ++round) {
-        std::vector<Kept> objects = newObjects();
-        std::ranges::shuffle(objects, random);
-        while (!objects.empty()) {
-            objects.pop_back();
-            for (const Kept& kept : objects) {
-                const std::string raised = raisedBy([&] { kept.object.call(kept.member); });
-                EXPECT_TRUE(raised.empty() || raised == kNotInitialized) << raised;
+    for (const int factor : {1, 2}) {
+        host.shared().set("ScaleFactor", factor);
+        for (int round = 0; round < 40; ++round) {
+            std::vector<Kept> objects = newObjects();
+            std::ranges::shuffle(objects, random);
+            while (!objects.empty()) {
+                objects.pop_back();
+                for (const Kept& kept : objects) {
+                    const std::string raised = raisedBy([&] { kept.call(); });
+                    EXPECT_TRUE(raised.empty() || raised == kNotInitialized) << kept.member << ": " << raised;
+                }
             }
+            ASSERT_EQ(host.living(), 0);
         }
-        ASSERT_EQ(host.living(), 0);
     }
+    host.shared().set("ScaleFactor", 1);
 }
 
 }  // namespace

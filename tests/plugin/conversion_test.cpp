@@ -98,6 +98,10 @@ TEST_F(Conversion, ArraysWorkInBothLayoutsAndThroughTheHost) {
         EXPECT_EQ(call("strings", Strings{"a", ""}).asString(), "[a];[];");
         EXPECT_EQ(call("strings", Strings{}).asString(), "null");
         EXPECT_EQ(call("strings", arrayOf("FolderItem", {folderItem("a"), nullptr})).asString(), "[a];null;");
+
+        const Value area = host.create("QlpDrawAreaXRV", "area");
+        EXPECT_EQ(call("gather", area, nullptr).asString(), "1;same;same");
+        EXPECT_EQ(area.referenceCount(), 1);
     }
 }
 

@@ -1,5 +1,7 @@
 // A program run at ScaleFactor 2 must draw exactly what it draws at 1 with its pixel arguments doubled by hand.
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "tests/support/host_test.h"
 
@@ -10,6 +12,7 @@ using namespace standin;
 
 constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
+constexpr double kNoValue = 1.7e308;
 
 class Scaling : public HostTest {
 protected:
@@ -48,11 +51,16 @@ protected:
         for (const char* name : {"xAxis", "yAxis"}) {
             const Value axis = chart.call(name);
             axis.call("setLinearScale", 0, 4, 1, 0.5);
-            if (byHand_ == 1) continue;
-            axis.call("setLabelStyle", "", 16);
-            axis.call("setTickWidth", 2);
+            restyleByHand(axis, true);
         }
         return chart;
+    }
+
+    /// What the plugin does to new axes at a factor of 2.
+    void restyleByHand(const Value& axis, bool ticks) const {
+        if (byHand_ == 1) return;
+        axis.call("setLabelStyle", "", 16);
+        if (ticks) axis.call("setTickWidth", 2);
     }
 
     Value newLegend(const Value& chart) {
@@ -182,18 +190,70 @@ TEST_F(Scaling, LayerAndDataSet) {
     };
     const auto layer = [](const Value& chart) { return chart.call("getLayer", 0); };
     const auto dataSet = [&](const Value& chart) { return layer(chart).call("getDataSet", 0); };
-    expectSamePictures(newChartWithLine,
-                       {
-                           CALL_ON(layer(target), "setLineWidth", px(3)),
-                           CALL_ON(layer(target), "set3D", 8, 2),
-                           CALL_ON(layer(target), "setDataLabelStyle", "", px(7)),
-                           CALL_ON(layer(target), "addCustomDataLabel", 0, 1, "Peak", "", px(7)),
-                           CALL_ON(dataSet(target), "setLineWidth", px(3)),
-                           CALL_ON(dataSet(target), "setDataSymbol", 2, px(7), kRed, kBlue, px(1)),
-                           CALL_ON(dataSet(target), "setDataSymbol", 1, host.shared().call("xySize", px(10), px(4)),
-                                   kRed, kBlue, px(1)),
-                           CALL_ON(dataSet(target), "setDataSymbol", picture({.width = 9, .height = 7})),
-                       });
+    expectSamePictures(
+        newChartWithLine,
+        {
+            CALL_ON(layer(target), "setLineWidth", px(3)),
+            CALL_ON(layer(target), "set3D", 8, 2),
+            CALL_ON(layer(target), "setDataLabelStyle", "", px(7)),
+            CALL_ON(layer(target), "addCustomDataLabel", 0, 1, "Peak", "", px(7)),
+            CALL_ON(dataSet(target), "setLineWidth", px(3)),
+            CALL_ON(dataSet(target), "setDataSymbol", 2, px(7), kRed, kBlue, px(1)),
+            CALL_ON(dataSet(target), "setDataSymbol", 1, host.shared().call("xySize", px(10), px(4)), kRed, kBlue,
+                    px(1)),
+            CALL_ON(dataSet(target), "setDataSymbol", picture({.width = 9, .height = 7})),
+            CALL_ON(target.call("addLineLayer", Doubles{0.5, kNoValue, 2.5, 1}), "setGapColor", kRed),
+            CALL_ON(target.call("addLineLayer", Doubles{0.5, kNoValue, 2.5, 1}), "setGapColor", kRed, px(3)),
+        });
+}
+
+TEST_F(Scaling, ColorAxis) {
+    const auto newSurface = [&] {
+        const Value chart = host.create("QlpSurfaceChartXRV", px(260), px(180));
+        chart.call("setPlotRegion", px(100), px(90), px(120), px(120), px(60));
+        chart.call("setData", Doubles{0, 1}, Doubles{0, 1}, Doubles{0, 1, 2, 3});
+        for (const char* name : {"xAxis", "yAxis", "zAxis"}) restyleByHand(chart.call(name), true);
+        return chart;
+    };
+    const auto colorAxis = [&](const Value& chart) {
+        const Value axis = chart.call("setColorAxis", px(200), px(30), 7, px(120), 6);
+        axis.call("setBoundingBox", kBlue, kRed);
+        restyleByHand(axis, false);
+        return axis;
+    };
+    expectSamePictures(newSurface, {
+                                       CALL_ON(colorAxis(target), "setRoundedCorners", px(10)),
+                                       CALL_ON(colorAxis(target), "setRoundedCorners", px(10), px(2), 0, px(6)),
+                                       CALL_ON(colorAxis(target), "setBoxMargin", px(9)),
+                                       CALL_ON(colorAxis(target), "setAxisPos", px(20), px(40), 7),
+                                   });
+}
+
+TEST_F(Scaling, AnXYChartMadeAboveAFactorOf1HasLargerLabelsAndTicks) {
+    const auto draw = [&](double factor, int width, int height, int x, int y, const Strings& restyled) {
+        host.shared().set("ScaleFactor", factor);
+        const Value chart = host.create("QlpXYChartXRV", width, height);
+        chart.call("setPlotArea", x, y, x * 3, y * 3);
+        for (const char* name : {"xAxis", "yAxis", "xAxis2", "yAxis2", "addAxis"}) {
+            const Value axis = std::string_view(name) == "addAxis" ? chart.call(name, 4, 30) : chart.call(name);
+            axis.call("setLinearScale", 0, 4, 1);
+            if (std::ranges::find(restyled, name) == restyled.end()) continue;
+            axis.call("setLabelStyle", "", 20);
+            axis.call("setTickWidth", 2);
+        }
+        return chart.call("makeChart").call("outBMP").asString();
+    };
+    const std::string enlarged = draw(2.5, 100, 50, 20, 10, {});
+    host.shared().set("ScaleFactor", 1);
+    EXPECT_TRUE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "yAxis2", "addAxis"}))
+        << "the offset of addAxis is not scaled";
+    EXPECT_FALSE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "xAxis2", "yAxis2", "addAxis"}))
+        << "the second x axis keeps the engine's style";
+    EXPECT_FALSE(enlarged == draw(1, 250, 125, 50, 25, {"xAxis", "yAxis", "yAxis2"}));
+    host.shared().set("ScaleFactor", 1.5);
+    const PictureData picture = pictureData(host.create("QlpXYChartXRV", 101, 101).call("makeChartPicture"));
+    EXPECT_EQ(picture.width, 151);
+    EXPECT_EQ(picture.height, 151);
 }
 
 TEST_F(Scaling, ResultsComeBackInHostPixels) {

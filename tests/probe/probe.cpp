@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "plugin/runtime/class_builder.h"
+#include "plugin/runtime/host_arrays.h"
 
 namespace qlx::plugin {
 namespace {
@@ -124,6 +125,16 @@ void declareConversions(ClassBuilder<Chart>& c) {
         [](IntArray a) { return a; });
     c.sharedMethod<"strings(a() as string) as string", "strings(a() as folderitem) as string">(
         [](StringArray texts) { return joined(texts, textOf); });
+    c.sharedMethod<"gather(a as QlpDrawAreaXRV, b as QlpDrawAreaXRV) as string">([](Object<Area> a, Object<Area> b) {
+        const ObjectRef array = NewObjectArray(-1);
+        for (const HostObject object : {a.hostObject(), b.hostObject()}) AppendArrayObject(array.get(), object);
+        AppendArrayObject(nullptr, a.hostObject());
+        std::string text = std::to_string(ArrayUBound(array.get()));
+        for (HostInteger i = 0; const HostObject expected : {a.hostObject(), b.hostObject()}) {
+            text += REALGetArrayValueObject(array.get(), i++).get() == expected ? ";same" : ";other";
+        }
+        return text;
+    });
 
     c.sharedMethod<"decode(bmp as string) as picture">([](MemBlock bmp) { return bmp; }, scaledResult);
     c.sharedMethod<"colors(pic as Picture) as integer()">([](PicturePixels pixels) { return pixels.colors; });

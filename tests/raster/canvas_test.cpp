@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -171,6 +172,67 @@ TEST(Glyphs, BlendInLinearLight) {
     EXPECT_EQ(drawGlyph(GlyphMode::kGrey, {0, 128}, 0, kTransparent), (Colors{kTransparent, 0x7F000000}));
     // (3 * 1 + 2 * 255) / 7 = 73 covered
     EXPECT_EQ(drawGlyph(GlyphMode::kSubpixelGrey, {255, 0, 0}, 0, kTransparent), (Colors{0xB6000000, kTransparent}));
+}
+
+TEST(Glyphs, MixSubpixelColoursByTheFormula) {
+    // The gamma tables for 1.4 and the mix of a glyph over an opaque pixel, written out from their definitions.
+    std::array<int, 256> toLinear{};
+    std::array<int, 256> fromLinear{};
+    for (int i = 0; i < 256; ++i) {
+        toLinear[i] = static_cast<int>(std::floor(255 * std::pow(i / 255.0, 1.4) + 0.5));
+        fromLinear[i] = static_cast<int>(std::floor(255 * std::pow(i / 255.0, 1 / 1.4) + 0.5));
+    }
+    const auto expected = [&](Color old, Color color, const uint8_t* cover) {
+        const int opacity = 255 - static_cast<int>(color >> 24);
+        std::array<int, 3> scaled{};
+        for (int i = 0; i < 3; ++i) scaled[i] = cover[i] * opacity / 255;
+        if (cover[0] == 0 && cover[1] == 0 && cover[2] == 0) return old;
+        if ((scaled[2] + 2 * (scaled[1] + 1) + scaled[0]) / 4 == 255) return color & kWhite;
+        Color result = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int shift = 16 - 8 * i;
+            const int under = toLinear[old >> shift & 0xFF];
+            const int over = toLinear[color >> shift & 0xFF];
+            result |= static_cast<Color>(fromLinear[(under * (255 - scaled[i]) + over * scaled[i]) / 255]) << shift;
+        }
+        return result;
+    };
+
+    // More colours than the painter keeps tables for, in turn, and coverages of every kind.
+    constexpr int kWidth = 6;
+    constexpr int kRows = 40;
+    std::mt19937 random(3);
+    std::array<Color, 7> colors{};
+    for (Color& color : colors) color = (random() % 3 ? random() % 255 : 0) << 24 | (random() & kWhite);
+    Colors ground(kWidth * kRows);
+    for (Color& pixel : ground) pixel = random() & kWhite;
+    const auto renderer = makeRenderer(kWidth, ground);
+    renderer->setAntiAlias(true, 1);
+    const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+    for (int row = 0; row < kRows; ++row) {
+        const auto glyph = std::make_shared<FontGlyph>();
+        glyph->mode = GlyphMode::kSubpixelColor;
+        glyph->top = 1;
+        glyph->rows = 1;
+        glyph->rowBytes = 3 * kWidth;
+        for (int i = 0; i < glyph->rowBytes; ++i) {
+            const int value = static_cast<int>(random() % 256);
+            glyph->bitmap.push_back(static_cast<uint8_t>(random() % 2 ? std::min(value / 32 * 32, 255) : value));
+        }
+        const Color color = colors[static_cast<std::size_t>(row) % colors.size()];
+        glyphs->records().push_back({.glyph = glyph, .color = color, .x = 0, .y = -1.0 - row});
+    }
+    renderer->drawGlyphs(*glyphs, 0, kRows, 0, 0, kBlack);
+
+    const Colors pixels = pixelsOf(*renderer);
+    for (int row = 0; row < kRows; ++row) {
+        const GlyphRecord& record = glyphs->records()[static_cast<std::size_t>(row)];
+        for (int x = 0; x < kWidth; ++x) {
+            const auto at = static_cast<std::size_t>(row * kWidth + x);
+            ASSERT_EQ(pixels[at], expected(ground[at], record.color, &record.glyph->bitmap[3 * x]))
+                << "row " << row << ", column " << x;
+        }
+    }
 }
 
 TEST(Glyphs, ArePlacedToAThirdOfAPixel) {

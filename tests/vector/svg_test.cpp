@@ -241,6 +241,8 @@ TEST_F(Svg, ClearingDropsThePendingLineAndDefinesSymbolsAgain) {
     svg->mergeWithScaling(child.get(), 0, 0, 6, 8, 128);
     const std::string text = document();
     EXPECT_EQ(occurrences(text, "<symbol "), 1);
+    EXPECT_THAT(text, HasSubstr("preserveAspectRatio='none'><g clip-path='url(#"));
+    EXPECT_THAT(text, HasSubstr("<clipPath id='bD'><rect x='0' y='0' width='3' height='4'/></clipPath>"));
     EXPECT_EQ(occurrences(text, "<linearGradient "), 1);
     EXPECT_EQ(occurrences(text, "<g "), occurrences(text, "</g>"));
     EXPECT_THAT(text, Not(HasSubstr("<polyline")));

@@ -113,8 +113,9 @@ void DrawAreaImpl::rAffineTransform(double a, double b, double c, double d, doub
                                     int filter, double blur) {
     const double det = a * e - b * d;
     if (!isInvertible(det)) return;
-    affineTransform(e / det, -b / det, (b * f - c * e) / det, -d / det, a / det, (c * d - a * f) / det, bgColor, filter,
-                    blur);
+    // Adding 0 turns the negative zeros of the inverse into plain ones, so that the record shows "0".
+    affineTransform(e / det + 0.0, -b / det + 0.0, (b * f - c * e) / det + 0.0, -d / det + 0.0, a / det + 0.0,
+                    (c * d - a * f) / det + 0.0, bgColor, filter, blur);
 }
 
 void DrawAreaImpl::shearTransform(double xShear, double yShear, Color bgColor, int filter, double blur) {

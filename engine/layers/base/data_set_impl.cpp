@@ -119,7 +119,7 @@ void DataSetImpl::writeModel(JsonWriter& writer, std::span<const int> selection)
     writer.memberInt("axis", layer_.chart().getPlotArea()->getAxisIndex(getUseYAxis()));
     writer.key("data");
     writer.beginArray();
-    if (selection.empty() || count_ == 0) {
+    if (selection.empty()) {
         for (int i = 0; i < count_; ++i) writer.elementDouble(value(i));
     } else {
         for (const int i : selection) writer.elementDouble(value(i));

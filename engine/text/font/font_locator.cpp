@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/base/number_text.h"
 #include "engine/base/resources.h"
 
 namespace qlx {
@@ -15,7 +16,7 @@ bool isFullPath(std::string_view name) {
 
 bool accept(std::unique_ptr<FreeTypeFace> face, const std::string& name, FontSearch& search) {
     if (face->error() != 0) {
-        search.log += "Error loading " + name + "[FT err code = " + std::to_string(face->error()) + "]\n";
+        search.log += "Error loading " + name + "[FT err code = " + NumberText::integer(face->error()).str() + "]\n";
         return false;
     }
     search.log += "Successfully opened " + name + "\n";
@@ -57,7 +58,7 @@ bool FontLocator::tryFile(const std::string& path, int index, FontSearch& search
     if (!file) {
         const int error = errno;
         search.log += "Searching for " + path + " - " + std::generic_category().message(error) +
-                      " [err code = " + std::to_string(error) + "]\n";
+                      " [err code = " + NumberText::integer(error).str() + "]\n";
         return false;
     }
     return accept(std::make_unique<FreeTypeFace>(library_, std::move(file), index), path, search);

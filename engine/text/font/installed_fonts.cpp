@@ -5,6 +5,7 @@
 
 #include "engine/base/ascii.h"
 #include "engine/base/byte_reader.h"
+#include "engine/base/number_text.h"
 #include "engine/base/object_id.h"
 #include "engine/base/resources.h"
 #include "engine/text/font/font_driver.h"
@@ -91,7 +92,7 @@ LocatedFace InstalledFonts::addResource(std::vector<uint8_t> bytes, const std::v
     if (!face) face = std::make_unique<FreeTypeFace>(library_, data, 0);
     if (face->error() != 0) return {};
 
-    const std::string id = "_OSFont_" + std::to_string(nextObjectId());
+    const std::string id = "_OSFont_" + NumberText::integer(nextObjectId()).str();
     resources_.push_back({data, "@/" + id});
     setResourceGlobal(id.c_str(), asMemBlock(*data));
     return {std::move(face), resources_.back().name};

@@ -109,7 +109,8 @@ Ref<DrawArea> findImage(DrawArea& owner, const BlockAttributes& tag) {
     if (Ref<DrawArea> registered = owner.findImageResource(resourceIdOf(name))) return registered;
     if (alwaysReload || spec.size() > kLongestCachedName) return loadImageFile(owner, name, tag);
 
-    const std::string key = spec + ":" + std::to_string(tag.width) + "," + std::to_string(tag.height);
+    const std::string key =
+        spec + ":" + NumberText::integer(tag.width).str() + "," + NumberText::integer(tag.height).str();
     if (DrawArea* cached = owner.findNamedArea(key.c_str())) return Ref(cached);
     Ref<DrawArea> image = loadImageFile(owner, name, tag);
     if (image) owner.addNamedArea(key.c_str(), image);

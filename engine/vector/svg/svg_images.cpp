@@ -70,9 +70,14 @@ void DrawSVGImpl::mergeBitMap(IntArray pixels, int width, int x, int y) {
 void DrawSVGImpl::defineSymbol(DrawSVGImpl& child, SvgId id) {
     body_.open("defs").open("symbol", id);
     body_.beginValue("viewBox").raw("0 0 ").integer(child.getWidth()).raw(' ').integer(child.getHeight()).endValue();
-    body_.attribute("preserveAspectRatio", "none").finishStartTag();
+    body_.attribute("preserveAspectRatio", "none");
+    // A symbol's viewport clips its content, but not in every viewer, and a drawing never shows beyond its canvas.
+    const SvgId canvas = SvgId::fresh();
+    definitions_.open("clipPath", canvas).open("rect").rectAttributes(0, 0, child.getWidth(), child.getHeight());
+    definitions_.end().end();
+    body_.open("g").urlAttribute("clip-path", canvas).finishStartTag();
     child.emitBody([&](std::string_view piece) { body_.raw(piece); });
-    body_.end().end();
+    body_.end().end().end();
 
     // The definitions move, and so are written once even if the symbol is cleared away and defined again.
     definitions_.raw(child.definitions_.text());

@@ -1,0 +1,55 @@
+// Pies and donuts: circle labels with an exploded sector, side labels on a 3D pie, shaded donuts, a translucent disc.
+#include "host/gallery.h"
+
+using namespace standin;
+
+const Strings kFuels{"Coal", "Gas", "Nuclear", "Hydro", "Wind", "Solar", "Biomass", "Other"};
+const Doubles kShares{27, 22, 18, 12, 10, 6, 3, 2};
+
+Value panel(Host& host, const char* title) {
+    const Value chart = host.create("QlpPieChartXRV", 400, 300, 0xFFFFFF);
+    chart.call("addText", 12, 8, title, "arialbd.ttf", 10, 0x1F2937);
+    chart.call("setData", kShares, kFuels);
+    return chart;
+}
+
+Value draw(Host& host) {
+    const Value circle = panel(host, "Circle labels, one sector exploded");
+    circle.call("setPieSize", 200, 160, 90);
+    circle.call("setExplode", 0, 16);
+    circle.call("setLabelStyle", "arial.ttf", 8, 0x374151);
+
+    const Value side = panel(host, "Side labels on a 3D pie");
+    side.call("setPieSize", 200, 160, 80);
+    side.call("set3D", 18);
+    side.call("setLabelLayout", host.constant("kSideLayout"));
+    side.call("setStartAngle", 30);
+    side.call("setSectorStyle", host.constant("kLocalGradientShading"));
+
+    const Value donut = panel(host, "Donut, rounded edge with glare");
+    donut.call("setDonutSize", 200, 160, 95, 45);
+    donut.call("setSectorStyle", host.constant("kRoundedEdgeShading"), 0xFFFFFF, 1);
+    donut.call("setLabelPos", -25);
+    donut.call("setLabelFormat", "{percent|0}%");
+    donut.call("setLabelStyle", "arialbd.ttf", 8, 0xFFFFFF);
+
+    const Value glass = panel(host, "Translucent disc, own depths");
+    glass.call("setPieSize", 200, 150, 100);
+    glass.call("set3D", 12, 50);
+    glass.call("set3D", Doubles{0, 10, 20, 0, 0, 0, 0, 0}, 50);
+    glass.call(
+        "setColors", host.constant("kDataColor"),
+        Integers{0x602563EB, 0x6014B8A6, 0x60F59E0B, 0x60EF4444, 0x608B5CF6, 0x6010B981, 0x60F97316, 0x6064748B});
+    glass.call("setLabelFormat", "{label}");
+
+    const Value sheet = host.create("QlpMultiChartXRV", 800, 600, 0xFFFFFF);
+    sheet.call("addChart", 0, 0, circle);
+    sheet.call("addChart", 400, 0, side);
+    sheet.call("addChart", 0, 300, donut);
+    sheet.call("addChart", 400, 300, glass);
+    return sheet;
+}
+
+int main(int argc, char** argv) {
+    return runExample(argc, argv, draw);
+}

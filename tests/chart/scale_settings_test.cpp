@@ -1,0 +1,93 @@
+#include <cmath>
+
+#include "engine/chart/scale/auto_scale.h"
+#include "engine/chart/scale/nice_step.h"
+#include "tests/chart/axis_fixture.h"
+
+namespace qlx::test {
+namespace {
+
+using ScaleSettings = AxisFixture;
+
+Values ticksOf(Axis& axis) {
+    Values values;
+    for (const TickValue& tick : axis.tickValues()) {
+        if (!tick.minor) values.push_back(tick.value);
+    }
+    return values;
+}
+
+TEST_F(ScaleSettings, FixedLinearScales) {
+    const auto axis = makeAxis(kSideBottom, 250);
+    axis->setLinearScale(100, 0, -10);
+    EXPECT_EQ(axis->getMinValue(), 100);
+    EXPECT_FALSE(axis->getMaxValue() > axis->getMinValue());
+    EXPECT_EQ(ticksOf(*axis), (Values{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    const auto against = makeAxis(kSideBottom, 250);
+    against->setLinearScale(100, 0, 10);
+    EXPECT_EQ(ticksOf(*against), Values{});
+    const auto equal = makeAxis(kSideBottom, 250);
+    equal->setLinearScale(5, 5, 1);
+    EXPECT_DOUBLE_EQ(equal->getMinValue(), 4.99999);
+    EXPECT_DOUBLE_EQ(equal->getMaxValue(), 5.00001);
+    const auto none = makeAxis(kSideBottom, 250);
+    none->setLinearScale(0, 10, NoValue);
+    EXPECT_EQ(ticksOf(*none), Values{});
+    const auto three = makeAxis(kSideBottom, 250);
+    three->setLinearScale(0, 10, 3);
+    EXPECT_EQ(ticksOf(*three), (Values{0, 3, 6, 9}));
+}
+
+TEST_F(ScaleSettings, FixedLogScales) {
+    const auto ticks = [&](double lower, double upper, double step) {
+        const auto axis = makeAxis(kSideBottom, 250);
+        axis->setLogScale(lower, upper, step);
+        return ticksOf(*axis);
+    };
+    EXPECT_EQ(ticks(1000, 1, 10), Values{});
+    EXPECT_EQ(ticks(1000, 1, 0.1).size(), 4u);
+    EXPECT_EQ(ticks(-1, -1000, 10).size(), 4u);
+    EXPECT_EQ(ticks(-1000, -1, 10), Values{});
+}
+
+TEST_F(ScaleSettings, AutoScaleExamples) {
+    const auto axis = makeAxis(kSideBottom, 250);
+    axis->setAutoScale(0.1, 0.1, 0.8);
+    axis->scaleFromData(3, 95);
+    EXPECT_EQ(axis->getMinValue(), 0);
+    EXPECT_EQ(axis->getMaxValue(), 150);
+    EXPECT_EQ(ticksOf(*axis), (Values{0, 50, 100, 150}));
+
+    const auto split = makeAxis(kSideBottom, 250);
+    split->setAutoScale(0, 0, 0);
+    split->scaleFromData(-3, 97);
+    EXPECT_EQ(split->getMinValue(), -50);
+    EXPECT_EQ(split->getMaxValue(), 100);
+
+    const auto least = makeAxis(kSideBottom, 250);
+    least->setMinTickInc(10);
+    least->scaleFromData(0, 12);
+    const Values values = ticksOf(*least);
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_GE(values[1] - values[0], 10);
+
+    EXPECT_DOUBLE_EQ(niceStep(0.19), 0.2);
+    EXPECT_DOUBLE_EQ(niceStep(0.2000000001), 0.2);
+    EXPECT_DOUBLE_EQ(niceStep(0.21), 0.5);
+    EXPECT_DOUBLE_EQ(niceStep(7), 10);
+    const auto single = makeAxis(kSideBottom, 250);
+    single->setAutoScale(0, 0, 0);
+    single->setRounding(false, false);
+    single->scaleFromData(5, 5);
+    EXPECT_EQ(single->getMinValue(), 2.5);
+    EXPECT_EQ(single->getMaxValue(), 7.5);
+}
+
+TEST_F(ScaleSettings, SyncWithItself) {
+    const auto axis = makeAxis(kSideBottom, 250);
+    axis->syncAxis(axis.get(), 2, 1);
+    EXPECT_EQ(axis->getScaleMode(), ScaleMode::kAutomatic);
+}
+
+}  // namespace
+}  // namespace qlx::test

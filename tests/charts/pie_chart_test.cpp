@@ -1,0 +1,240 @@
+#include "engine/charts/pie/pie_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
+#include "engine/charts/pie/pie_geometry.h"
+#include "engine/charts/pie/pie_labels.h"
+#include "engine/charts/pie/sector_surfaces.h"
+
+namespace qlx {
+namespace {
+
+constexpr double kThird = 2.0943951023931953;
+
+std::vector<SectorGeometry> layout(const PieShape& shape, std::vector<double> fractions,
+                                   std::vector<ExplodeRequest> requests = {}) {
+    std::vector<SectorInput> inputs;
+    for (const double fraction : fractions) inputs.push_back({fraction, 0});
+    return layoutSectors(shape, inputs, requests);
+}
+
+/// The rectangles of the areas of an image map, as left, top, right, bottom.
+std::vector<std::vector<int>> rectangles(const std::string& map) {
+    std::vector<std::vector<int>> result;
+    const std::regex rect(R"(shape="rect" coords="(-?\d+),(-?\d+),(-?\d+),(-?\d+)\")");
+    for (auto it = std::sregex_iterator(map.begin(), map.end(), rect); it != std::sregex_iterator(); ++it) {
+        result.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4])});
+    }
+    return result;
+}
+
+TEST(PieGeometry, SpansFollowTheOrder) {
+    PieShape shape;
+    const auto clockwise = layout(shape, {1.0 / 3, 1.0 / 3, 1.0 / 3});
+    EXPECT_NEAR(clockwise[0].startAngle, 0, 1e-9);
+    EXPECT_NEAR(clockwise[1].startAngle, kThird, 1e-9);
+    EXPECT_NEAR(clockwise[2].endAngle, 2 * kThird * 1.5, 1e-6);
+    EXPECT_NEAR(clockwise[0].midAngle, 1.0472, 1e-4);
+    EXPECT_NEAR(clockwise[1].midAngle, 3.1416, 1e-4);
+    EXPECT_NEAR(clockwise[2].midAngle, 5.2360, 1e-4);
+
+    shape.startAngle = -360;  // anticlockwise from 12 o'clock
+    const auto anticlockwise = layout(shape, {1.0 / 3, 1.0 / 3, 1.0 / 3});
+    EXPECT_NEAR(anticlockwise[0].startAngle, 2 * kThird, 1e-6);
+    EXPECT_NEAR(anticlockwise[0].endAngle, 0, 1e-9);
+    EXPECT_NEAR(anticlockwise[0].midAngle, 5.2360, 1e-4);
+    EXPECT_NEAR(anticlockwise[2].startAngle, 0, 1e-9);
+
+    // A sector of nothing still takes 1e-9 radians.
+    const auto full = layout(PieShape{}, {1, 0});
+    EXPECT_DOUBLE_EQ(full[0].endAngle, 6.28318530617958);
+    EXPECT_DOUBLE_EQ(full[1].startAngle, 6.28318530617958);
+    EXPECT_DOUBLE_EQ(full[1].midAngle, 6.28318530667958);
+    EXPECT_NEAR(pieMidAngle(5.9, 0.4), 0.0084, 1e-4);
+}
+
+TEST(PieGeometry, ExplosionFollowsTheFlattenedEllipse) {
+    PieShape shape;
+    shape.radius = 100;
+    shape.angle3D = 60;
+    std::vector<SectorInput> inputs{{0.375, 0}, {0.25, 20}, {0.375, 0}};
+    const auto sectors = layoutSectors(shape, inputs, {});
+    EXPECT_EQ(sectors[1].ry, 50);
+    EXPECT_EQ(sectors[1].centerX, 150);
+    EXPECT_EQ(sectors[1].centerY, 110);  // mid angle pi, moved down by 20 x 50 / 100
+}
+
+TEST(PieGeometry, ExplodeRequestsMoveGroupsTogether) {
+    const PieShape shape;
+    const std::vector<double> fifths(5, 0.2);
+    const auto group = layout(shape, fifths, {{3, 1, 10}});
+    // Sectors 3, 4, 0, 1 span 216 degrees round to 144 degrees, and move together towards 12 o'clock.
+    for (const int i : {3, 4, 0, 1}) EXPECT_EQ(std::pair(group[i].centerX, group[i].centerY), std::pair(150, 90));
+    EXPECT_EQ(std::pair(group[2].centerX, group[2].centerY), std::pair(150, 100));
+
+    const auto whole = layout(shape, fifths, {{2, 1, 10}, {0, 4, 10}});
+    for (const auto& sector : whole) EXPECT_EQ(std::pair(sector.centerX, sector.centerY), std::pair(150, 100));
+    EXPECT_EQ(layout(shape, {1}, {{-1, -1, 10}})[0].centerX, 150);
+    EXPECT_EQ(layout(shape, {0.5, 0.5}, {{0, 0, 0}})[0].centerX, 150);
+    EXPECT_TRUE(layout(shape, {}, {{0, 0, 10}, {-1, -1, -1}}).empty());
+}
+
+TEST(PieLabels, PackingSpreadsOverlapsBothWays) {
+    const auto pack = [](std::vector<int> tops, int height, int top, int bottom) {
+        std::vector<PackedLabel> labels;
+        for (const int y : tops) labels.push_back({y, height, 0});
+        packLabelColumn(labels, top, bottom);
+        std::vector<int> result;
+        for (const auto& label : labels) result.push_back(label.y);
+        return result;
+    };
+    EXPECT_EQ(pack({50, 55, 60, 65, 70}, 20, 0, 300), (std::vector<int>{20, 40, 60, 80, 100}));
+    EXPECT_EQ(pack({280, 290}, 20, 0, 300), (std::vector<int>{260, 280}));
+    EXPECT_EQ(pack({-10, 0}, 20, 0, 300), (std::vector<int>{0, 20}));
+    EXPECT_EQ(pack({0, 10, 20, 30}, 30, 0, 100), (std::vector<int>{0, 30, 60, 90}));
+
+    // A long column packs in a loop, however deep the pushes go.
+    std::vector<PackedLabel> many(2000, {1000, 10, 0});
+    packLabelColumn(many, 0, 1000000);
+    for (std::size_t i = 1; i < many.size(); ++i) ASSERT_GE(many[i].y, many[i - 1].y + 10);
+    // Far more labels than fit: those packed against the top bound are not pushed again and again.
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<PackedLabel> crowd(200000, {50, 10, 0});
+    packLabelColumn(crowd, 0, 100);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(crowd[0].y, 0);
+    EXPECT_EQ(crowd[9].y, 90);
+    EXPECT_EQ(crowd.back().y, 10 * (200000 - 1));
+}
+
+TEST(PieSurfaces, TiesWithinToleranceKeepPriorityOrder) {
+    std::vector<SectorSurface> surfaces;
+    surfaces.push_back({SectorSurface::kTop, 1.0, TopFace{}});
+    surfaces.push_back({SectorSurface::kSide, 1.0 + 5e-11, SideFace{}});
+    surfaces.push_back({SectorSurface::kRim, 0.5, RimFace{}});
+    surfaces.push_back({SectorSurface::kRim, 1.0 - 5e-11, RimFace{}});
+    sortSurfaces(surfaces);
+    std::vector<int> order;
+    for (const auto& surface : surfaces) order.push_back(surface.priority);
+    EXPECT_EQ(order,
+              (std::vector<int>{SectorSurface::kRim, SectorSurface::kTop, SectorSurface::kRim, SectorSurface::kSide}));
+}
+
+class PieChartTest : public testing::Test {
+protected:
+    std::unique_ptr<PieChart> chart = PieChart::create(400, 300, 0xFFFFFF);
+};
+
+TEST_F(PieChartTest, SettingsAndFractions) {
+    const std::vector<double> values{4, NoValue, 4};
+    chart->setData(DoubleArray(values));
+    chart->makeChart();
+    EXPECT_DOUBLE_EQ(chart->getSector(0)->getPercentage(), 50);
+    EXPECT_DOUBLE_EQ(chart->getSector(1)->getPercentage(), 0);
+    EXPECT_EQ(chart->getSector(-1), nullptr);
+    EXPECT_EQ(chart->getSector(3), nullptr);
+    EXPECT_EQ(chart->getSector(1)->getImageCoor(0, 0), nullptr);
+
+    for (const auto& [data, expected] :
+         std::vector<std::pair<std::vector<double>, double>>{{{0, 0, 0}, 100.0 / 3}, {{5, -5}, 50}, {{NAN, NAN}, 50}}) {
+        auto pie = PieChart::create(200, 200);
+        pie->setData(DoubleArray(data));
+        pie->makeChart();
+        EXPECT_DOUBLE_EQ(pie->getSector(0)->getPercentage(), expected);
+    }
+}
+
+TEST_F(PieChartTest, ImageMapCarriesTheSectorFields) {
+    const std::vector<double> values{10, 30, 20, 20};
+    const std::vector<const char*> labels{"Pork", "Lamb", "Fish", "Beef"};
+    chart->setData(DoubleArray(values), StringArray(labels));
+    chart->makeChart();
+    const std::string map = chart->getHTMLImageMap("detail.html", nullptr, nullptr, 0, 0);
+    EXPECT_NE(map.find("detail.html?sector=3&label=Beef&value=20&percent=25.00"), std::string::npos) << map;
+    EXPECT_EQ(chart->getHTMLImageMap("{disable}", nullptr, nullptr, 0, 0), nullptr);
+}
+
+TEST_F(PieChartTest, SideLabelsDoNotOverlapWhereThereIsRoom) {
+    std::vector<double> values{40, 30};
+    for (int i = 0; i < 14; ++i) values.push_back(1);
+    chart->setData(DoubleArray(values));
+    chart->setPieSize(200, 150, 70);
+    chart->setLabelLayout(kSideLayout);
+    chart->set3D(15);
+    chart->makeChart();
+    std::vector<std::vector<int>> boxes;
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        const auto found = rectangles(std::string("shape=\"rect\" ") + chart->getSector(i)->getLabelCoor(0, 0));
+        ASSERT_EQ(found.size(), 1u);
+        boxes.push_back(found[0]);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i][1], 0);
+        EXPECT_LE(boxes[i][3], 300);
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const bool apart = boxes[i][2] < boxes[j][0] || boxes[j][2] < boxes[i][0] || boxes[i][3] < boxes[j][1] ||
+                               boxes[j][3] < boxes[i][1];
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
+}
+
+TEST_F(PieChartTest, SectorsOfEarlierDataStayUsable) {
+    const std::vector<double> values{1, 2, 3};
+    chart->setData(DoubleArray(values));
+    Sector* old = chart->sector(2);
+    chart->addLegend(300, 10);
+    chart->layout();
+    // The legend still names sector 2 of the first data, which no longer exists.
+    chart->setData(DoubleArray(std::vector<double>{5}));
+    old->setColor(0xFF0000);
+    old->setLabelFormat("{value}");
+    // The new sector came after the layout: it is neither painted nor mapped.
+    DrawArea* area = chart->makeChart();
+    EXPECT_EQ(area->getPixel(200, 150) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(chart->getSector(0)->getImageCoor(0, 0), nullptr);
+    EXPECT_NE(chart->getHTMLImageMap("u", nullptr, nullptr, 0, 0), nullptr);
+}
+
+TEST_F(PieChartTest, BadInputEndsQuicklyWithSomeChart) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::vector<double>> cases{
+        {}, {0, 0}, {-3, -1}, {NAN, 1}, {HUGE_VAL, 1}, {-HUGE_VAL, HUGE_VAL}, {1e308, 1e308}, {NoValue}};
+    for (const auto& data : cases) {
+        for (const int layout : {kSideLayout, kCircleLayout}) {
+            auto pie = PieChart::create(300, 200);
+            pie->setData(DoubleArray(data));
+            pie->setDonutSize(150, 100, 0, 0);
+            pie->setLabelLayout(layout);
+            pie->setExplode(-1, 20);
+            pie->setExplodeGroup(0, 5, -1);
+            pie->set3D(10, 30, layout == kSideLayout);
+            pie->setSectorStyle(kConcaveShading, 0, 3);
+            ASSERT_NE(pie->makeChart(), nullptr);
+            pie->getHTMLImageMap("u", nullptr, nullptr, 0, 0);
+        }
+    }
+    auto crowded = PieChart::create(300, 200);
+    crowded->setData(DoubleArray(std::vector<double>(20000, 1)));
+    crowded->setLabelLayout(kSideLayout);
+    ASSERT_NE(crowded->makeChart(), nullptr);
+    auto huge = PieChart::create(300, 200);
+    huge->setDonutSize(INT_MAX, INT_MIN, INT_MAX, INT_MIN);
+    huge->set3D(INT_MAX, NAN, false);
+    huge->setStartAngle(NAN);
+    huge->setData(DoubleArray(std::vector<double>{1, 2}));
+    ASSERT_NE(huge->makeChart(), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+}  // namespace
+}  // namespace qlx

@@ -1,0 +1,80 @@
+// The host classes of the pie and the polar chart.
+#include <gmock/gmock.h>
+
+#include "host/tables.h"
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+
+class PiePolarClasses : public HostTest {
+protected:
+    void TearDown() override {
+        host.shared().set("ScaleFactor", 1);
+        HostTest::TearDown();
+    }
+};
+
+TEST_F(PiePolarClasses, NoMemberIsMissing) {
+    const std::pair<const char*, std::size_t> methodCounts[] = {
+        {"QlpPieChartXRV", 24},        {"QlpSectorXRV", 16},
+        {"QlpAngularAxisXRV", 14},     {"QlpPolarLayerXRV", 25},
+        {"QlpPolarLineLayerXRV", 3},   {"QlpPolarSplineLineLayerXRV", 1},
+        {"QlpPolarAreaLayerXRV", 0},   {"QlpPolarSplineAreaLayerXRV", 1},
+        {"QlpPolarVectorLayerXRV", 8}, {"QlpPolarChartXRV", 38}};
+    for (const auto& [name, count] : methodCounts) EXPECT_EQ(host.classNamed(name).methods.size(), count) << name;
+}
+
+TEST_F(PiePolarClasses, AnOldHostGetsNoDateTimeLayers) {
+    restart({.version = 2019.01});
+    const auto& methods = host.classNamed("QlpPolarChartXRV").methods;
+    EXPECT_EQ(methods.size(), 30u);
+    for (const auto& method : methods) EXPECT_THAT(method.declaration, testing::Not(testing::HasSubstr("dateTime")));
+}
+
+TEST_F(PiePolarClasses, SectorsOutliveNewDataAndScaleTheirPixels) {
+    host.shared().set("ScaleFactor", 2);
+    const Value chart = host.create("QlpPieChartXRV", 200, 150);
+    chart.call("setData", Doubles{3, 2, 1}, Strings{"a", "b", "c"});
+    chart.call("setPieSize", 100, 75, 50);
+    const Value sector = chart.call("sector", 2);
+    EXPECT_FALSE(sector.is(chart.call("sector", 2)));
+    chart.call("setData", Doubles{4});
+    sector.call("setColor", 0xFF0000);
+    sector.call("setExplode");
+    sector.call("setLabelStyle", "", 9).call("setFontColor", 0x00FF00);
+    const Value picture = chart.call("makeChartPicture");
+    EXPECT_EQ(picture.get("Width").asInteger(), 400);
+    EXPECT_EQ(chart.call("sector", 1).isNil(), true);
+    // A whole pie of the one value: the sector's area is a circle of radius 100 round (200, 150).
+    EXPECT_THAT(chart.call("sector", 0).call("getImageCoor").asString(), testing::HasSubstr("shape=\"poly\""));
+}
+
+TEST_F(PiePolarClasses, PolarAxesAndLayersReachTheirEngineParts) {
+    host.shared().set("ScaleFactor", 2);
+    const Value chart = host.create("QlpPolarChartXRV", 300, 200);
+    chart.call("setPlotArea", 150, 100, 80);
+    const Value angular = chart.get("angularAxis");
+    EXPECT_TRUE(angular.is(chart.get("angularAxis")));
+    chart.get("radialAxis").call("setLinearScale", 0, 10, 5);
+    angular.call("setLabels", Strings{"N", "E", "S", "W"});
+    const Value spline = chart.call("addSplineLineLayer", Doubles{5, 10, 5, 10}, 0x3366CC, "s");
+    spline.call("setCloseLoop", false);
+    spline.call("setTension", 0.5);
+    spline.call("setGapColor", 0xFF0000, 2);
+    chart.call("addSplineAreaLayer", Doubles{1, 2, 3}).call("setTension", 0.2);
+    chart.call("addAreaLayer", Doubles{1, 2, 3}).call("setBorderColor", 0);
+    const Value arrows = chart.call("addVectorLayer", Doubles{5}, Doubles{1}, Doubles{10}, Doubles{90});
+    arrows.call("setVectorMargin", 2.5);
+    arrows.call("setArrowHead", Integers{-5, 0, 0, 10, 5, 0});
+    chart.call("makeChartPicture");
+    // E at radius 10 lies 80 scaled pixels right of the centre: 160 engine pixels, read back unscaled.
+    EXPECT_EQ(chart.call("getXCoor", 10, 1).asInteger(), 230);
+    EXPECT_EQ(chart.call("getYCoor", 10, 2).asInteger(), 180);
+    EXPECT_THAT(spline.call("getHTMLImageMap", "u").asString(), testing::HasSubstr("label=E&name=s"));
+}
+
+}  // namespace
+}  // namespace qlx::test
