@@ -156,6 +156,15 @@ TEST_F(BoxLayers, HLOCColourMethodsNeverDrawInTheTransparentWord) {
     EXPECT_EQ(area->getPixel(120, 100) & 0xFFFFFF, kBlue);  // closes above 40, in data set 0's colour
 }
 
+TEST_F(BoxLayers, HLOCDataMayComeAsPointers) {
+    const double high[] = {150, 140};
+    const double low[] = {10, 20};
+    HLOCLayer* layer = chart->addHLOCLayer(2, high, low, nullptr, nullptr, kBlue);
+    EXPECT_EQ(layer->getDataSetCount(), 4);
+    EXPECT_EQ(layer->getDataSet(1)->getValue(1), 20);
+    EXPECT_EQ(layer->getDataSet(2)->getValue(0), NoValue);
+}
+
 TEST_F(BoxLayers, HLOCTicksPointOpenLeftAndCloseRightUnlessTheAxisRunsBackwards) {
     HLOCLayer* layer =
         chart->addHLOCLayer(Values{150}, Values{10}, Values{40}, Values{120}, kGreen, kDefaultColor, -1, -NoValue);

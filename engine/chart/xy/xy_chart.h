@@ -141,6 +141,9 @@ public:
                             Color upColor, Color downColor, int colorMode = -1, double leadValue = -NoValue);
     HLOCLayer* addHLOCLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData = {},
                             DoubleArray closeData = {}, Color color = kDefaultColor);
+    /// Each array holds `count` values; a null one holds none.
+    HLOCLayer* addHLOCLayer(int count, const double* highData, const double* lowData, const double* openData,
+                            const double* closeData, Color color);
     HLOCLayer* addHLOCLayer();
     CandleStickLayer* addCandleStickLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
                                           DoubleArray closeData, Color riseColor = 0xFFFFFF, Color fallColor = 0,

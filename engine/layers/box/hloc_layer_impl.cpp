@@ -29,6 +29,12 @@ HLOCLayer* XYChart::addHLOCLayer(DoubleArray highData, DoubleArray lowData, Doub
     return addHLOCLayer(highData, lowData, openData, closeData, color, kDefaultColor, -1, -NoValue);
 }
 
+HLOCLayer* XYChart::addHLOCLayer(int count, const double* highData, const double* lowData, const double* openData,
+                                 const double* closeData, Color color) {
+    const auto array = [count](const double* values) { return values ? DoubleArray(values, count) : DoubleArray(); };
+    return addHLOCLayer(array(highData), array(lowData), array(openData), array(closeData), color);
+}
+
 void HLOCLayerImpl::setColorMethod(int colorMethod, Color riseColor, Color fallColor, double leadValue) {
     colorMethod_ = colorMethod;
     riseColor_ = riseColor;
