@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/chart/xy/bar_layer.h"  // kTouchBar, which stands for the data's own extreme here
 #include "engine/chart/xy/layer.h"
 
 namespace qlx {
@@ -7,9 +8,6 @@ namespace qlx {
 class ColorAxis;
 class Mark;
 class TextBox;
-
-/// The bound of `ContourLayer::setZBounds` that stands for the data's own minimum or maximum.
-inline constexpr double kTouchBar = -1.7e-100;
 
 /// Shows a value z over the x-y plane: the points are resampled onto one value for each pixel of the plot area, each
 /// pixel takes its colour from the layer's colour axis, and contour lines are drawn at the axis's ticks, at its marks

@@ -162,7 +162,7 @@ void ContourLayerImpl::buildGrid() {
     buildContourGrid({xs, ys, zData_, xMapper(), yMapper(&valueAxis()), frame().left, frame().top, frame().width,
                       frame().height, smooth_},
                      grid_);
-    if (!xs.empty()) setXData(xs);
+    if (!data().xData().empty()) setXData(xs);
     data().find(0)->setData(ys);
 }
 
