@@ -319,7 +319,7 @@ const char* PyramidChartImpl::writeImageMap(const char* url, const char* queryFo
     if (layers_.empty() || !scene_ || total_ == 0 || std::string_view(orEmpty(url)) == "{disable}") return nullptr;
     const std::string link = addQueryParameter(url, applyDefaultTemplate(queryFormat, kDefaultQuery));
     const bool upFacing = up_ && up_->z >= 0;
-    const int nominal = sides_ >= 2 ? std::min(sides_, 1024) : sides_ < -1 ? std::min(-sides_, 1024) : 120;
+    const int nominal = segmentCountOf(sides_);
     const auto first = std::ranges::find_if(layers_, [](const auto& layer) { return layer->isDrawable(); });
 
     ostrstream out;

@@ -109,6 +109,9 @@ private:
     std::array<std::unique_ptr<PyramidLabel>, 3> labels_;
 };
 
+/// The facets of a solid of so many sides, before a flat view reduces them: a cone of -2 or fewer has -sides.
+int segmentCountOf(int sides);
+
 /// How the faces are shaded.
 enum class PyramidShading { kAutomatic = 0, kGradient = 1, kLighting = 2 };
 

@@ -52,10 +52,14 @@ struct PyramidChartImpl::Solid {
     std::vector<int> gradientStops;
 };
 
+int segmentCountOf(int sides) {
+    if (sides >= 2) return std::min(sides, kMaxSegments);
+    if (sides >= -1) return kConeSegments;
+    return static_cast<int>(std::min<std::int64_t>(-std::int64_t{sides}, kMaxSegments));
+}
+
 int PyramidChartImpl::segmentCount() const {
-    if (sides_ >= 2) return std::min(sides_, kMaxSegments);
-    if (sides_ >= -1) return kConeSegments;
-    return static_cast<int>(std::min<std::int64_t>(-std::int64_t{sides_}, kMaxSegments));
+    return segmentCountOf(sides_);
 }
 
 bool PyramidChartImpl::isFlatView() const {

@@ -111,7 +111,10 @@ public:
 
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
-    int segmentOf(double p) const { return std::clamp(static_cast<int>(std::floor(p)), 0, line_.size() - 1); }
+    /// The segment that a position lies on; the last point lies at the end of the last segment.
+    int segmentOf(double p) const {
+        return std::clamp(static_cast<int>(std::floor(p)), 0, std::max(line_.size() - 2, 0));
+    }
 
     const Polyline& line_;
     std::vector<double> lengths_;
