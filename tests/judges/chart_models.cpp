@@ -14,6 +14,7 @@
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/base/multi_chart.h"
 #include "engine/chart/xy/bar_layer.h"
+#include "engine/chart/xy/contour_layer.h"
 #include "engine/chart/xy/line_layer.h"
 #include "engine/chart/xy/xy_chart.h"
 
@@ -78,17 +79,29 @@ bool write(const std::string& path, const char* model) {
     return static_cast<bool>(file);
 }
 
+/// A plane z = 0.6 x + 0.2 y + 1 over a plot area of 200 by 150 pixels whose axes run from 0 to 10.
+std::unique_ptr<XYChart> contourChart() {
+    auto chart = XYChart::create(300, 250);
+    chart->setPlotArea(50, 40, 200, 150);
+    chart->xAxis()->setLinearScale(0, 10, 5);
+    chart->yAxis()->setLinearScale(0, 10, 5);
+    const std::vector<double> side{0, 2.5, 5, 7.5, 10};
+    std::vector<double> z;
+    for (const double y : side) {
+        for (const double x : side) z.push_back(0.6 * x + 0.2 * y + 1);
+    }
+    chart->addContourLayer(side, side, z);
+    return chart;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const std::string folder = argv[1];
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<XYChart>()>>> charts{
-        {"linear", linearChart},
-        {"log", logChart},
-        {"date", dateChart},
-        {"labelled", labelledChart},
-        {"empty", emptyChart}};
+        {"linear", linearChart},     {"log", logChart},     {"date", dateChart},
+        {"labelled", labelledChart}, {"empty", emptyChart}, {"contour", contourChart}};
     std::vector<std::unique_ptr<XYChart>> kept;
     for (const auto& [name, make] : charts) {
         kept.push_back(make());

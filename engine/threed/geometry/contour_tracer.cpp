@@ -1,6 +1,7 @@
 #include "engine/threed/geometry/contour_tracer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/numeric.h"
 
@@ -237,6 +238,20 @@ void ContourTracer::traceLevel(double level, FlatMode flatMode) {
         if (range->min <= level && level <= range->max) walk.traceBlock(block);
         ++range;
     });
+}
+
+void ContourTracer::drawLabeledPaths(DrawArea& area, const PlotRect& rect, const PathStyle& style, TextBox& label,
+                                     const LabelSpacing& spacing) {
+    PathStyle placed = style;
+    placed.offsetX = rect.x;
+    placed.offsetY = rect.y;
+    placed.reverse = false;
+    LabelClip clip{static_cast<double>(rect.x), static_cast<double>(rect.y),
+                   static_cast<double>(std::int64_t{rect.x} + rect.width),
+                   static_cast<double>(std::int64_t{rect.y} + rect.height)};
+    // The points are exchanged on a swapped chart, so the rectangle must be too.
+    if (style.swapXY) clip = {clip.top, clip.left, clip.bottom, clip.right};
+    labels_.drawLabeledPaths(area, polylines(placed), clip, placed, label, spacing);
 }
 
 }  // namespace qlx

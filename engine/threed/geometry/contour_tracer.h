@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/arrays.h"
+#include "engine/threed/geometry/contour_labels.h"
 #include "engine/threed/geometry/segment_joiner.h"
 
 namespace qlx {
@@ -17,6 +18,14 @@ enum class FlatMode {
     kAtOrAbove,
 };
 
+/// A rectangle of whole pixels.
+struct PlotRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 /// Traces the contour lines of a regular grid, one level at a time. The paths are in grid units.
 ///
 /// To join segments that come from elsewhere, use a plain `SegmentJoiner`.
@@ -27,6 +36,14 @@ public:
 
     /// Replaces the paths by those of the level.
     void traceLevel(double level, FlatMode flatMode);
+
+    /// Draws the paths with labels along them. The rectangle's corner is added to the points, before x and y are
+    /// exchanged, and the labels stay within the rectangle, exchanged likewise. Labels keep clear of all labels that
+    /// this tracer placed before, at any level.
+    void drawLabeledPaths(DrawArea& area, const PlotRect& rect, const PathStyle& style, TextBox& label,
+                          const LabelSpacing& spacing);
+    /// Every label placed so far, oldest first.
+    const std::vector<LabelBox>& placedLabels() const { return labels_.placed(); }
 
 private:
     struct Range {
@@ -39,6 +56,7 @@ private:
     int rows_;
     /// The value range of each block of cells, row by row: a level skips the blocks that it cannot cross.
     std::vector<Range> blocks_;
+    ContourLabeller labels_;
 };
 
 }  // namespace qlx

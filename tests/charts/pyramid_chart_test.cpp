@@ -1,0 +1,169 @@
+#include "engine/charts/pyramid/pyramid_chart.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
+#include "engine/chart/legend/legend_box.h"
+#include "engine/text/objects/text_box.h"
+
+namespace qlx {
+namespace {
+
+using testing::HasSubstr;
+using Doubles = std::vector<double>;
+
+/// The coordinate lists of the areas of an image map, in order.
+std::vector<std::vector<int>> areasOf(const char* map) {
+    std::vector<std::vector<int>> areas;
+    const std::string text = orEmpty(map);
+    const std::regex coords("coords=\"([-0-9,]*)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), coords); it != std::sregex_iterator(); ++it) {
+        std::vector<int>& area = areas.emplace_back();
+        std::string list = (*it)[1];
+        for (std::size_t start = 0; start < list.size();) {
+            const std::size_t comma = std::min(list.find(',', start), list.size());
+            area.push_back(std::stoi(list.substr(start, comma - start)));
+            start = comma + 1;
+        }
+    }
+    return areas;
+}
+
+std::vector<std::string> hrefsOf(const char* map) {
+    std::vector<std::string> hrefs;
+    const std::string text = orEmpty(map);
+    const std::regex href("href=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), href); it != std::sregex_iterator(); ++it) {
+        hrefs.push_back((*it)[1]);
+    }
+    return hrefs;
+}
+
+TEST(PyramidChart, AFlatViewIsATriangleOfBands) {
+    // Seen squarely, a pyramid is a triangle: base 2 x radius wide at cy + height / 2, apex at cy - height / 2.
+    const auto chart = PyramidChart::create(400, 400);
+    chart->setPyramidSize(200, 200, 100, 300);
+    chart->setData(Doubles{1, 1}, {});
+    EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);  // not painted yet
+    DrawArea* area = chart->makeChart();
+    const auto areas = areasOf(chart->getHTMLImageMap("u"));
+    ASSERT_EQ(areas.size(), 2u);
+    // The top layer comes first; it is the upper half of the triangle.
+    EXPECT_THAT(areas[0], testing::UnorderedElementsAre(250, 200, 150, 200, 200, 50));
+    EXPECT_THAT(areas[1], testing::UnorderedElementsAre(300, 350, 100, 350, 150, 200, 250, 200));
+    // Gradient shading: each band is lighter on its right than on its left.
+    const Color left = area->getPixel(130, 300);
+    const Color right = area->getPixel(270, 300);
+    EXPECT_GT((right >> 16) & 0xFF, (left >> 16) & 0xFF);
+    EXPECT_EQ(area->getPixel(200, 40), 0xFFFFFFu);
+}
+
+TEST(PyramidChart, SettersKeepWhatTheyAreToldToKeep) {
+    const auto chart = PyramidChart::create(300, 300);
+    chart->setData(Doubles{1, 2}, {});
+    PyramidLayer* layer = chart->getLayer(1);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(chart->getLayer(-1), nullptr);
+    EXPECT_EQ(chart->getLayer(2), nullptr);
+
+    TextBox* style = chart->setCenterLabel("{value}", "arialbd.ttf", 11, 0x123456);
+    EXPECT_EQ(chart->setCenterLabel("{skip}", "{skip}", -1, kDefaultColor), style);
+    EXPECT_STREQ(style->getText(), "{value}");
+    EXPECT_EQ(style->getFontColor(), 0x123456u);
+    EXPECT_DOUBLE_EQ(style->getFontHeight(), 11);
+    // A layer's label follows the chart's style until it has its own.
+    TextBox* own = layer->setCenterLabel("{skip}", "{skip}", -1, kDefaultColor);
+    EXPECT_EQ(own->getFontColor(), 0x123456u);
+    layer->setCenterLabel("{skip}", "{skip}", 9, kDefaultColor);
+    EXPECT_DOUBLE_EQ(own->getFontHeight(), 9);
+}
+
+TEST(PyramidChart, LabelsFollowTheLayersAndStayClearOfEachOther) {
+    const auto chart = PyramidChart::create(400, 400);
+    chart->setPyramidSize(200, 200, 100, 300);
+    // Thin layers near the apex: their right labels must move up rather than overlap.
+    chart->setData(Doubles{50, 1, 1, 1, 1}, std::vector<const char*>{"a", "b", "c", "d", "e"});
+    chart->setRightLabel("{label} {percent}", "arial.ttf", 10, kDefaultColor);
+    chart->getLayer(2)->setRightLabel("{none}", "{skip}", -1, kDefaultColor);
+    chart->makeChart();
+    const char* map = chart->getHTMLImageMap("u", "{label}|{percent}|{value}");
+    const auto areas = areasOf(map);
+    const auto hrefs = hrefsOf(map);
+    ASSERT_EQ(areas.size(), 9u);  // five layers and four labels
+    EXPECT_EQ(hrefs.front(), "u?e|1.85|1");
+    std::vector<std::vector<int>> labels;
+    for (const auto& coords : areas) {
+        if (coords.size() == 4) labels.push_back(coords);
+    }
+    ASSERT_EQ(labels.size(), 4u);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        // From the top down, as the layers are visited from the top: each lies above the one painted before it.
+        EXPECT_LE(labels[i - 1][3], labels[i][1]) << i;
+        EXPECT_GT(labels[i][0], 300);
+    }
+}
+
+TEST(PyramidChart, AFunnelLayerAcrossTheNeckHasTwoAreas) {
+    // Neck at 0.7 of the height; the middle layer runs from 0.6 to 0.9.
+    const auto chart = PyramidChart::create(400, 400);
+    chart->setFunnelSize(200, 200, 100, 300, 0.2, 0.3);
+    chart->setViewAngle(10);
+    chart->setData(Doubles{6, 3, 1}, {});
+    chart->makeChart();
+    const auto hrefs = hrefsOf(chart->getHTMLImageMap("u", "{index}"));
+    // Drawn upside down, so the top of the solid is nearest: layers from the first.
+    EXPECT_THAT(hrefs, testing::ElementsAre("u?0", "u?1", "u?1", "u?2"));
+}
+
+TEST(PyramidChart, LegendEntriesOnlyForLayersThatAreDrawn) {
+    const auto chart = PyramidChart::create(400, 300);
+    chart->addLegend(300, 10);
+    chart->setData(Doubles{3, 0, NoValue, 2}, std::vector<const char*>{"three", "zero", "none", "two"});
+    chart->makeChart();
+    const std::string map = orEmpty(chart->getLegend()->getHTMLImageMap("u", "{label}"));
+    EXPECT_THAT(map, HasSubstr("u?three"));
+    EXPECT_THAT(map, HasSubstr("u?two"));
+    EXPECT_THAT(map, testing::Not(HasSubstr("u?zero")));
+    EXPECT_THAT(map, testing::Not(HasSubstr("u?none")));
+}
+
+TEST(PyramidChartInput, AnySettingsGiveAChart) {
+    struct Case {
+        int sides;
+        int radius;
+        Doubles data;
+    };
+    const Case cases[] = {
+        {INT_MIN, 100, {1, 2}},  // the facet count is capped
+        {-INT_MAX, 100, {1, 2}},
+        {INT_MAX, 100, {1, 2}},
+        {4, 0, {1, 2}},  // no radius: nothing is drawn
+        {4, 100, {0, 0}},
+        {4, 100, {NoValue, NAN, 1e308, 1e308}},
+        {0, 100, {}},
+    };
+    for (const Case& c : cases) {
+        const auto chart = PyramidChart::create(200, 200);
+        chart->setPyramidSize(100, 100, c.radius, 150);
+        chart->setPyramidSides(c.sides);
+        chart->setViewAngle(30, 20);
+        chart->setData(c.data, {});
+        chart->setCenterLabel("{percent}", nullptr, 8, 0);
+        EXPECT_FALSE(chart->makeChart(kBMP).empty()) << c.sides;
+        chart->getHTMLImageMap("u");
+    }
+    const auto chart = PyramidChart::create(200, 200);
+    chart->setPyramidSize(100, 100, 0, 150);
+    chart->setData(Doubles{1, 2}, {});
+    chart->makeChart();
+    EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);
+}
+
+}  // namespace
+}  // namespace qlx
