@@ -1,0 +1,65 @@
+// What the data accelerator and the viewport manager host classes keep of the objects handed to them.
+#include <gmock/gmock.h>
+
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+
+class DataUtilityClasses : public HostTest {};
+
+class AcceleratorClass : public HostTest, public testing::WithParamInterface<bool> {};
+
+// The arrays die in the host program's eyes as soon as they are handed over, and extendLength asks for more values
+// than they have: the accelerator reads what they hold, and nothing beyond. Without direct access to the arrays it
+// reads them value by value.
+TEST_P(AcceleratorClass, ReadsItsArraysWithinTheirEnds) {
+    restart({.opaqueArrays = GetParam()});
+    Doubles xs, ys;
+    for (int i = 0; i < 100; ++i) xs.push_back(i), ys.push_back(1000 + i % 7);
+    const Value accelerator = host.create("QlpDataAcceleratorXRV", xs);
+    accelerator.call("addDataSeries", "y", ys);
+    accelerator.call("extendLength", 1'000'000);
+    accelerator.call("setSubsetRange", 0.0, 99.0);
+
+    const Value chart = host.create("QlpXYChartXRV", 300, 200);
+    chart.call("setPlotArea", 40, 10, 240, 160);
+    chart.call("addLineLayer", accelerator, "y");
+    chart.call("layout");
+    EXPECT_THAT(chart.call("xAxis").call("getMaxValue").asDouble(), testing::AllOf(testing::Ge(99), testing::Le(110)));
+    EXPECT_GE(chart.call("yAxis").call("getMinValue").asDouble(), 900);
+    EXPECT_LE(chart.call("yAxis").call("getMaxValue").asDouble(), 1010);
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectAndOpaqueArrays, AcceleratorClass, testing::Bool());
+
+// The engine manager only points at the axes that wait for their range; the host class keeps their charts alive.
+TEST_F(DataUtilityClasses, AQueuedAxisOutlivesItsChartUntilTheCommit) {
+    const Value manager = host.create("QlpViewPortManagerXRV");
+    manager.call("setViewPortLeft", 0.5);
+    manager.call("setViewPortWidth", 0.5);
+    for (const char* id : {"x", "other"}) {
+        const Value chart = host.create("QlpXYChartXRV", 300, 200);
+        chart.call("xAxis").call("setLinearScale", 0.0, 10.0);
+        manager.call("syncLinearAxisWithViewPort", id, chart.call("xAxis"));
+        manager.call("syncLinearAxisWithViewPort", id, Value());  // a nil axis does nothing
+        chart.call("layout");
+    }
+    manager.call("commitPendingSyncAxis", Value());
+    EXPECT_EQ(manager.call("getValueAtViewPort", "x", 0.0).asDouble(), -10);
+    EXPECT_EQ(manager.call("getValueAtViewPort", "x", 1.0).asDouble(), 10);
+
+    {
+        const Value chart = host.create("QlpXYChartXRV", 300, 200);
+        manager.call("syncLinearAxisWithViewPort", "late", chart.call("xAxis"));
+        chart.call("layout");
+    }
+    manager.call("clearAllRanges");  // lets the chart go
+    manager.call("commitPendingSyncAxis", Value());
+    EXPECT_EQ(manager.call("getValueAtViewPort", "late", 1.0).asDouble(), 0);
+}
+
+}  // namespace
+}  // namespace qlx::test
