@@ -33,6 +33,12 @@ TEST(ImageMapHandler, FindsTheFirstAreaThatContainsThePoint) {
     for (const auto& c : cases) EXPECT_EQ(handler->getHotSpot(c.x, c.y), c.tag) << c.x << ", " << c.y;
     EXPECT_EQ(handler->getValue("path"), nullptr);
     EXPECT_EQ(createImageMapHandler(nullptr)->getHotSpot(0, 0), 0);
+
+    // One unit beyond the border of the largest circle, which doubles cannot tell.
+    const auto circle = createImageMapHandler("<area coords=\"0,0,2147483647\">");
+    EXPECT_EQ(circle->getHotSpot(2147483647, 0), 1);
+    EXPECT_EQ(circle->getHotSpot(2147483647, 1), 0);
+    EXPECT_EQ(circle->getHotSpot(-2147483647, -1), 0);
 }
 
 TEST(ImageMapHandler, DecodesLinksAndTitles) {
