@@ -61,5 +61,19 @@ TEST_F(DataUtilityClasses, AQueuedAxisOutlivesItsChartUntilTheCommit) {
     EXPECT_EQ(manager.call("getValueAtViewPort", "late", 1.0).asDouble(), 0);
 }
 
+// Objects whose constructor never ran.
+TEST_F(DataUtilityClasses, EveryClassTestsForItsEngineObject) {
+    const auto unmade = [&](const char* name) { return host.instantiate(name); };
+    EXPECT_EQ(raisedBy([&] { unmade("QlpDataAcceleratorXRV").call("extendLength", 5); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpDataAcceleratorXRV").call("addDataSeries", "y", Doubles{1}); }),
+              kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpRanSeriesXRV").call("getSeries", 3, 0.0, 1.0); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpRanTableXRV").call("getCol", 0); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpFinanceSimulatorXRV").call("getTimeStamps"); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpImageMapHandlerXRV").call("getHotSpot", 1.0, 2.0); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpViewPortManagerXRV").call("zoomAt", 2, 1.0, 1.0, 2.0); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpViewPortControlBaseXRV").call("paintViewPort"); }), kNotInitialized);
+}
+
 }  // namespace
 }  // namespace qlx::test
