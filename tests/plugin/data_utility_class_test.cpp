@@ -61,6 +61,53 @@ TEST_F(DataUtilityClasses, AQueuedAxisOutlivesItsChartUntilTheCommit) {
     EXPECT_EQ(manager.call("getValueAtViewPort", "late", 1.0).asDouble(), 0);
 }
 
+TEST_P(AcceleratorClass, SeriesAreWrittenIntoTheCallersArrays) {
+    restart({.opaqueArrays = GetParam()});
+    const Value series = host.create("QlpRanSeriesXRV", 5);
+    const Value values = Doubles(100, -1);
+    if (GetParam()) {
+        EXPECT_EQ(raisedBy([&] { series.call("fillSeries", values, 0.0, 1.0); }),
+                  "UnsupportedOperationException: Failed to access array?");
+        EXPECT_THAT(values.asDoubles(), testing::Each(-1));
+        return;
+    }
+    series.call("fillSeries", values, 2.0, 3.0);
+    EXPECT_THAT(values.asDoubles(), testing::AllOf(testing::SizeIs(100), testing::Each(testing::Ge(2))));
+    series.call("fillDateSeries", values, 0.0, 60.0);
+    EXPECT_EQ(values.asDoubles()[99], 99 * 60);
+}
+
+TEST_F(DataUtilityClasses, SeedsGiveTheSameDataThroughEveryMember) {
+    const Value walk4 = host.create("QlpRanSeriesXRV", 9).call("getSeries", 20, 5.0, -1.0, 1.0);
+    const Value walk6 =
+        host.shared("QlpRanSeriesXRV").call("create", 9).call("getSeries", 20, 5.0, -1.0, 1.0, -1e308, 1e308);
+    EXPECT_EQ(walk4.asDoubles(), walk6.asDoubles());
+
+    const double start = 3.9e10, end = start + 40 * 86400.0;
+    const auto closes = [&](const Value& seed) {
+        return host.create("QlpFinanceSimulatorXRV", seed, start, end, 86400).call("getCloseData").call("Values");
+    };
+    EXPECT_EQ(closes("abc").asDoubles(), closes("abc").asDoubles());
+    EXPECT_EQ(closes("").asDoubles(), closes(0).asDoubles());
+    EXPECT_NE(closes("").asDoubles(), closes("abc").asDoubles());
+
+    const Value table = host.create("QlpRanTableXRV", 1, 2, 3);
+    table.call("setCol", 0, 1.0, 2.0);
+    EXPECT_FALSE(table.call("getCol", 0).is(table.call("getCol", 0)));
+    EXPECT_TRUE(table.call("getCol", 5).isNil());
+}
+
+TEST_F(DataUtilityClasses, TheHotSpotIsLookedUpAtEnginePixels) {
+    host.shared().set("ScaleFactor", 2);
+    const Value handler = host.create("QlpImageMapHandlerXRV", "<area coords=\"20,40,22,41\" title=\"t\">");
+    EXPECT_EQ(handler.call("getHotSpot", 10.5, 20.0).asInteger(), 1);
+    EXPECT_EQ(handler.call("getHotSpot", 9.0, 20.0).asInteger(), 0);
+    host.shared().set("ScaleFactor", 1);
+    EXPECT_EQ(handler.call("getHotSpot", 21.0, 40.0).asInteger(), 1);
+    EXPECT_EQ(handler.call("getValue", "").asString(), "");
+    EXPECT_EQ(handler.call("getValue", "TITLE").asString(), "t");
+}
+
 // Objects whose constructor never ran.
 TEST_F(DataUtilityClasses, EveryClassTestsForItsEngineObject) {
     const auto unmade = [&](const char* name) { return host.instantiate(name); };
