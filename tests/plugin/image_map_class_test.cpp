@@ -147,6 +147,21 @@ TEST_F(ImageMapClass, FindsEveryAreaOfAnXYChart) {
     expectEveryAreaFound(xyChart(), "title=\"{dataSetName} {xLabel}: {value}\"");
 }
 
+TEST_F(ImageMapClass, FindsEveryAreaOfTheOtherXYLayers) {
+    const Value chart = host.create("QlpXYChartXRV", 500, 300);
+    chart.call("setPlotArea", 50, 30, 420, 240);
+    const Doubles high{9, 8, 9.5, 7}, low{5, 4, 6, 3}, open{6, 7, 7, 4}, close{8, 5, 9, 6};
+    chart.call("addBoxWhiskerLayer", close, open, high, low, Doubles{7, 6, 8, 5});
+    chart.call("addCandleStickLayer", Doubles{19, 18, 19.5, 17}, Doubles{15, 14, 16, 13}, Doubles{16, 17, 17, 14},
+               Doubles{18, 15, 19, 16});
+    chart.call("addHLOCLayer", Doubles{29, 28, 29.5, 27}, Doubles{25, 24, 26, 23}, Doubles{26, 27, 27, 24},
+               Doubles{28, 25, 29, 26});
+    chart.call("addStepLineLayer", Doubles{31, 33, 32, 34}, 0x008800, "Steps")
+        .call("getDataSet", 0)
+        .call("setDataSymbol", host.constant("kDiamondShape"), 11);
+    expectEveryAreaFound(chart, "title=\"{x}: {value}\"");
+}
+
 TEST_F(ImageMapClass, FindsEveryAreaOfAPieChart) {
     const Value chart = host.create("QlpPieChartXRV", 360, 280);
     chart.call("setPieSize", 180, 140, 100);
