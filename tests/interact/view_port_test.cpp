@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/image_format.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/interact/view_port_control.h"
@@ -179,6 +180,24 @@ TEST_F(ViewPort, AClickCentresAndTheOverlayFollows) {
     chart.reset();
     drag(5, 5, 90, 90);
     EXPECT_FALSE(control.getProperty(Control::kNeedUpdateDisplay));
+}
+
+// The chart is painted once; each move of a selection replaces the overlay, and nothing piles up.
+TEST_F(ViewPort, AMouseMoveRepaintsOnlyTheDynamicLayer) {
+    const auto listing = [&] {
+        const MemBlock block = chart->makeChart(kAGF);
+        return std::string(block.begin(), block.end());
+    };
+    const std::string bare = listing();
+    control.handleMouseDown(100, 200);
+    control.handleMouseMove(120, 220, true);
+    EXPECT_TRUE(control.getProperty(Control::kNeedUpdateDisplay));
+    const std::string once = listing();
+    for (int i = 0; i < 50; ++i) control.handleMouseMove(120 + i, 220 + i, true);
+    control.handleMouseMove(120, 220, true);
+    EXPECT_EQ(listing(), once);
+    EXPECT_TRUE(once.starts_with(bare.substr(0, bare.size() / 2)));
+    EXPECT_GT(once.size(), bare.size());
 }
 
 }  // namespace
