@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <map>
 
 #include "engine/base/ascii.h"
@@ -91,6 +92,18 @@ bool isBetween(int value, int a, int b) {
     return value >= std::min(a, b) && value <= std::max(a, b);
 }
 
+/// Exactly, for any 32-bit numbers: each square fits in 64 unsigned bits, and their sum is never formed.
+bool circleContains(int centreX, int centreY, int radius, int x, int y) {
+    const auto square = [](std::int64_t difference) {
+        const auto size = static_cast<std::uint64_t>(difference < 0 ? -difference : difference);
+        return size * size;
+    };
+    const std::uint64_t across = square(std::int64_t{x} - centreX);
+    const std::uint64_t down = square(std::int64_t{y} - centreY);
+    const std::uint64_t reach = square(radius);
+    return down <= reach && across <= reach - down;
+}
+
 /// By the even-odd rule. An odd last number is ignored.
 bool polygonContains(std::span<const int> xy, int x, int y) {
     bool inside = false;
@@ -124,10 +137,7 @@ std::vector<int> readAreaCoordinates(std::string_view tag) {
 bool areaContains(std::span<const int> coordinates, int x, int y) {
     switch (coordinates.size()) {
         case 0: return false;
-        case 3: {
-            const double dx = 1.0 * x - coordinates[0], dy = 1.0 * y - coordinates[1], radius = coordinates[2];
-            return dx * dx + dy * dy <= radius * radius;
-        }
+        case 3: return circleContains(coordinates[0], coordinates[1], coordinates[2], x, y);
         case 4: return isBetween(x, coordinates[0], coordinates[2]) && isBetween(y, coordinates[1], coordinates[3]);
         default: return polygonContains(coordinates, x, y);
     }

@@ -39,6 +39,16 @@ TEST(RandomData, ASeedFixesEveryValue) {
     EXPECT_DOUBLE_EQ(market->getVolData()[0], 2048071.6511486266);
 }
 
+// From the same separate program, to the last bit: the seeded series are alike wherever the engine runs.
+TEST(RandomData, NormalAndSurfaceSeriesAreFixedToo) {
+    const auto series = createRanSeries(7);
+    EXPECT_THAT(
+        series->getNormalSeries(5, 10, 2).toVector(),
+        ElementsAre(10.139086692122731, 8.990515776099953, 10.587597700970655, 11.796073069224349, 7.801116685671296));
+    EXPECT_THAT(createRanSeries(7)->get2DSeries(3, 2, 0, 10).toVector(),
+                ElementsAre(6.689526051785197, 3.206169950645996, 0, 10, 3.0965343696873977, 3.8650275880157925));
+}
+
 TEST(RandomData, SeriesKeepTheirBounds) {
     const auto series = createRanSeries(1);
     const DoubleArray walk = series->getSeries(500, 5, -3, 3, 0, 8);

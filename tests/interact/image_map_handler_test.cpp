@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "engine/chart/axis/axis.h"
+#include "engine/chart/base/multi_chart.h"
+#include "engine/threed/surface/surface_chart.h"
+
 namespace qlx {
 namespace {
 
@@ -29,6 +33,12 @@ TEST(ImageMapHandler, FindsTheFirstAreaThatContainsThePoint) {
     for (const auto& c : cases) EXPECT_EQ(handler->getHotSpot(c.x, c.y), c.tag) << c.x << ", " << c.y;
     EXPECT_EQ(handler->getValue("path"), nullptr);
     EXPECT_EQ(createImageMapHandler(nullptr)->getHotSpot(0, 0), 0);
+
+    // One unit beyond the border of the largest circle, which doubles cannot tell.
+    const auto circle = createImageMapHandler("<area coords=\"0,0,2147483647\">");
+    EXPECT_EQ(circle->getHotSpot(2147483647, 0), 1);
+    EXPECT_EQ(circle->getHotSpot(2147483647, 1), 0);
+    EXPECT_EQ(circle->getHotSpot(-2147483647, -1), 0);
 }
 
 TEST(ImageMapHandler, DecodesLinksAndTitles) {
@@ -57,6 +67,50 @@ TEST(ImageMapHandler, InALargeMapThePointerStaysInItsArea) {
         handler->getHotSpot(8, 8);
         EXPECT_EQ(handler->getHotSpot(2, 2), tag);
     }
+}
+
+/// A plane z = x + y over 0 to 10, seen from above, so that the point (x, y) lies at known pixels.
+std::unique_ptr<SurfaceChart> planeSeenFromAbove() {
+    auto chart = createSurfaceChart(300, 300);
+    chart->setPlotRegion(150, 150, 200, 200, 100);
+    chart->setViewAngle(90, 0);
+    chart->setPerspective(0);
+    for (Axis* axis : {chart->xAxis(), chart->yAxis()}) axis->setLinearScale(0, 10, 5);
+    chart->zAxis()->setLinearScale(0, 20, 5);
+    const std::vector<double> side{0, 5, 10};
+    std::vector<double> z;
+    for (const double y : side)
+        for (const double x : side) z.push_back(x + y);
+    chart->setData(side, side, z);
+    chart->makeChart();
+    return chart;
+}
+
+TEST(ImageMapHandler, TheChartResolvesItsDynamicAreas) {
+    const auto chart = planeSeenFromAbove();
+    const double x = chart->getXCoor(2, 6, 8), y = chart->getYCoor(2, 6, 8);
+    const std::string map = chart->getHTMLImageMap("detail.html", "", "title='{x|0}, {y|0}: {z|0}'");
+    const auto handler = createImageMapHandler((map + "<area coords=\"0,0,300,300\" href=\"later\">").c_str());
+
+    EXPECT_EQ(handler->getHotSpot(x, y, chart.get()), 1);
+    EXPECT_STREQ(handler->getValue("path"), "detail.html");
+    EXPECT_NEAR(std::stod(handler->getValue("x")), 2, 0.2);
+    EXPECT_NEAR(std::stod(handler->getValue("z")), 8, 0.4);
+    EXPECT_STREQ(handler->getValue("title"), "<*qlpml*>2, 6: 8");
+
+    // Off the surface the chart declines, and so does a handler given no chart: the later area answers.
+    EXPECT_EQ(handler->getHotSpot(3, 3, chart.get()), 2);
+    EXPECT_EQ(handler->getHotSpot(x, y), 2);
+    EXPECT_STREQ(handler->getValue("path"), "later");
+
+    // In a multi-chart the area is moved with the chart, and the chart is asked at its own pixels.
+    const auto sheet = MultiChart::create(400, 400);
+    sheet->addChart(100, 50, chart.get());
+    sheet->makeChart();
+    const auto inSheet = createImageMapHandler(sheet->getHTMLImageMap("detail.html", "", "title='{z|0}'"));
+    EXPECT_EQ(inSheet->getHotSpot(x + 100, y + 50, sheet.get()), 1);
+    EXPECT_STREQ(inSheet->getValue("title"), "<*qlpml*>8");
+    EXPECT_EQ(inSheet->getHotSpot(x, y, sheet.get()), 0);
 }
 
 }  // namespace

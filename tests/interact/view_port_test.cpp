@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/image_format.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/interact/view_port_control.h"
@@ -77,18 +78,34 @@ TEST_F(ViewPort, MetricsAreKnownByTheirFirstLetters) {
 TEST_F(ViewPort, AGrowingRangeKeepsWhatItsUpdateTypeSays) {
     const struct {
         int type;
+        double min, max;
         bool changed;
-        double left, width;
-    } cases[] = {{kViewPortNoUpdate, true, 0.5, 0.5},
-                 {kKeepVisibleRange, false, 0.25, 0.25},
-                 {kScrollWithMax, true, 0.75, 0.25}};
+        double left, width, limit;
+    } cases[] = {
+        {kViewPortNoUpdate, 0, 200, true, 0.5, 0.5, 0.01},  {kKeepVisibleRange, 0, 200, false, 0.25, 0.25, 0.005},
+        {kScrollWithMax, 0, 200, true, 0.75, 0.25, 0.005},  {kScrollWithMin, 50, 150, true, 0.5, 0.5, 0.01},
+        {kScrollWithMax, 0, 50, true, 0, 1, 0.02},          {kKeepVisibleRange, 0, 80, true, 0.375, 0.625, 0.0125},
+        {kKeepVisibleRange, 0, 100, false, 0.5, 0.5, 0.01},
+    };
     for (const auto& c : cases) {
         manager.setViewPort(0.5, 0, 0.5, 1);
+        manager.setZoomInWidthLimit(0.01);
         manager.setFullRange("x", 0, 100);
-        EXPECT_EQ(manager.updateFullRange("x", 0, 200, c.type, true), c.changed);
-        EXPECT_THAT(viewPort(), isViewPort(c.left, 0, c.width, 1));
+        EXPECT_EQ(manager.updateFullRange("x", c.min, c.max, c.type, true), c.changed) << c.type << " " << c.max;
+        EXPECT_THAT(viewPort(), isViewPort(c.left, 0, c.width, 1)) << c.type << " " << c.max;
+        EXPECT_DOUBLE_EQ(manager.getZoomInWidthLimit(), c.limit);
     }
-    EXPECT_EQ(manager.getZoomInWidthLimit(), 0.0025);
+
+    // Vertically the top stands for the minimum here, but for the maximum when an axis follows the viewport.
+    manager.setViewPort(0, 0, 1, 0.5);
+    manager.setFullRange("y", 0, 100);
+    EXPECT_FALSE(manager.updateFullRange("y", 0, 200, kKeepVisibleRange, false));
+    EXPECT_THAT(viewPort(), isViewPort(0, 0, 1, 0.25));
+    EXPECT_DOUBLE_EQ(manager.getZoomInHeightLimit(), 0.005);
+    manager.syncLinearAxisWithViewPort("y", chart->yAxis());
+    chart->layout();
+    EXPECT_EQ(chart->yAxis()->getMinValue(), 150);
+    EXPECT_EQ(chart->yAxis()->getMaxValue(), 200);
 }
 
 TEST_F(ViewPort, AxesFollowTheirRangeOrTeachIt) {
@@ -163,6 +180,24 @@ TEST_F(ViewPort, AClickCentresAndTheOverlayFollows) {
     chart.reset();
     drag(5, 5, 90, 90);
     EXPECT_FALSE(control.getProperty(Control::kNeedUpdateDisplay));
+}
+
+// The chart is painted once; each move of a selection replaces the overlay, and nothing piles up.
+TEST_F(ViewPort, AMouseMoveRepaintsOnlyTheDynamicLayer) {
+    const auto listing = [&] {
+        const MemBlock block = chart->makeChart(kAGF);
+        return std::string(block.begin(), block.end());
+    };
+    const std::string bare = listing();
+    control.handleMouseDown(100, 200);
+    control.handleMouseMove(120, 220, true);
+    EXPECT_TRUE(control.getProperty(Control::kNeedUpdateDisplay));
+    const std::string once = listing();
+    for (int i = 0; i < 50; ++i) control.handleMouseMove(120 + i, 220 + i, true);
+    control.handleMouseMove(120, 220, true);
+    EXPECT_EQ(listing(), once);
+    EXPECT_TRUE(once.starts_with(bare.substr(0, bare.size() / 2)));
+    EXPECT_GT(once.size(), bare.size());
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+// What the data accelerator and the viewport manager host classes keep of the objects handed to them.
+#include <gmock/gmock.h>
+
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+
+class DataUtilityClasses : public HostTest {};
+
+class AcceleratorClass : public HostTest, public testing::WithParamInterface<bool> {};
+
+// The arrays die in the host program's eyes as soon as they are handed over, and extendLength asks for more values
+// than they have: the accelerator reads what they hold, and nothing beyond. Without direct access to the arrays it
+// reads them value by value.
+TEST_P(AcceleratorClass, ReadsItsArraysWithinTheirEnds) {
+    restart({.opaqueArrays = GetParam()});
+    Doubles xs, ys;
+    for (int i = 0; i < 100; ++i) xs.push_back(i), ys.push_back(1000 + i % 7);
+    const Value accelerator = host.create("QlpDataAcceleratorXRV", xs);
+    accelerator.call("addDataSeries", "y", ys);
+    accelerator.call("extendLength", 1'000'000);
+    accelerator.call("setSubsetRange", 0.0, 99.0);
+
+    const Value chart = host.create("QlpXYChartXRV", 300, 200);
+    chart.call("setPlotArea", 40, 10, 240, 160);
+    chart.call("addLineLayer", accelerator, "y");
+    chart.call("layout");
+    EXPECT_THAT(chart.call("xAxis").call("getMaxValue").asDouble(), testing::AllOf(testing::Ge(99), testing::Le(110)));
+    EXPECT_GE(chart.call("yAxis").call("getMinValue").asDouble(), 900);
+    EXPECT_LE(chart.call("yAxis").call("getMaxValue").asDouble(), 1010);
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectAndOpaqueArrays, AcceleratorClass, testing::Bool());
+
+// The engine manager only points at the axes that wait for their range; the host class keeps their charts alive.
+TEST_F(DataUtilityClasses, AQueuedAxisOutlivesItsChartUntilTheCommit) {
+    const Value manager = host.create("QlpViewPortManagerXRV");
+    manager.call("setViewPortLeft", 0.5);
+    manager.call("setViewPortWidth", 0.5);
+    for (const char* id : {"x", "other"}) {
+        const Value chart = host.create("QlpXYChartXRV", 300, 200);
+        chart.call("xAxis").call("setLinearScale", 0.0, 10.0);
+        manager.call("syncLinearAxisWithViewPort", id, chart.call("xAxis"));
+        manager.call("syncLinearAxisWithViewPort", id, Value());  // a nil axis does nothing
+        chart.call("layout");
+    }
+    manager.call("commitPendingSyncAxis", Value());
+    EXPECT_EQ(manager.call("getValueAtViewPort", "x", 0.0).asDouble(), -10);
+    EXPECT_EQ(manager.call("getValueAtViewPort", "x", 1.0).asDouble(), 10);
+
+    {
+        const Value chart = host.create("QlpXYChartXRV", 300, 200);
+        manager.call("syncLinearAxisWithViewPort", "late", chart.call("xAxis"));
+        chart.call("layout");
+    }
+    manager.call("clearAllRanges");  // lets the chart go
+    manager.call("commitPendingSyncAxis", Value());
+    EXPECT_EQ(manager.call("getValueAtViewPort", "late", 1.0).asDouble(), 0);
+}
+
+TEST_P(AcceleratorClass, SeriesAreWrittenIntoTheCallersArrays) {
+    restart({.opaqueArrays = GetParam()});
+    const Value series = host.create("QlpRanSeriesXRV", 5);
+    const Value values = Doubles(100, -1);
+    if (GetParam()) {
+        EXPECT_EQ(raisedBy([&] { series.call("fillSeries", values, 0.0, 1.0); }),
+                  "UnsupportedOperationException: Failed to access array?");
+        EXPECT_THAT(values.asDoubles(), testing::Each(-1));
+        return;
+    }
+    series.call("fillSeries", values, 2.0, 3.0);
+    EXPECT_THAT(values.asDoubles(), testing::AllOf(testing::SizeIs(100), testing::Each(testing::Ge(2))));
+    series.call("fillDateSeries", values, 0.0, 60.0);
+    EXPECT_EQ(values.asDoubles()[99], 99 * 60);
+}
+
+TEST_F(DataUtilityClasses, SeedsGiveTheSameDataThroughEveryMember) {
+    const Value walk4 = host.create("QlpRanSeriesXRV", 9).call("getSeries", 20, 5.0, -1.0, 1.0);
+    const Value walk6 =
+        host.shared("QlpRanSeriesXRV").call("create", 9).call("getSeries", 20, 5.0, -1.0, 1.0, -1e308, 1e308);
+    EXPECT_EQ(walk4.asDoubles(), walk6.asDoubles());
+
+    const double start = 3.9e10, end = start + 40 * 86400.0;
+    const auto closes = [&](const Value& seed) {
+        return host.create("QlpFinanceSimulatorXRV", seed, start, end, 86400).call("getCloseData").call("Values");
+    };
+    EXPECT_EQ(closes("abc").asDoubles(), closes("abc").asDoubles());
+    EXPECT_EQ(closes("").asDoubles(), closes(0).asDoubles());
+    EXPECT_NE(closes("").asDoubles(), closes("abc").asDoubles());
+
+    const Value table = host.create("QlpRanTableXRV", 1, 2, 3);
+    table.call("setCol", 0, 1.0, 2.0);
+    EXPECT_FALSE(table.call("getCol", 0).is(table.call("getCol", 0)));
+    EXPECT_TRUE(table.call("getCol", 5).isNil());
+}
+
+TEST_F(DataUtilityClasses, TheHotSpotIsLookedUpAtEnginePixels) {
+    host.shared().set("ScaleFactor", 2);
+    const Value handler = host.create("QlpImageMapHandlerXRV", "<area coords=\"20,40,22,41\" title=\"t\">");
+    EXPECT_EQ(handler.call("getHotSpot", 10.5, 20.0).asInteger(), 1);
+    EXPECT_EQ(handler.call("getHotSpot", 9.0, 20.0).asInteger(), 0);
+    host.shared().set("ScaleFactor", 1);
+    EXPECT_EQ(handler.call("getHotSpot", 21.0, 40.0).asInteger(), 1);
+    EXPECT_EQ(handler.call("getValue", "").asString(), "");
+    EXPECT_EQ(handler.call("getValue", "TITLE").asString(), "t");
+}
+
+// Objects whose constructor never ran.
+TEST_F(DataUtilityClasses, EveryClassTestsForItsEngineObject) {
+    const auto unmade = [&](const char* name) { return host.instantiate(name); };
+    EXPECT_EQ(raisedBy([&] { unmade("QlpDataAcceleratorXRV").call("extendLength", 5); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpDataAcceleratorXRV").call("addDataSeries", "y", Doubles{1}); }),
+              kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpRanSeriesXRV").call("getSeries", 3, 0.0, 1.0); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpRanTableXRV").call("getCol", 0); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpFinanceSimulatorXRV").call("getTimeStamps"); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpImageMapHandlerXRV").call("getHotSpot", 1.0, 2.0); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpViewPortManagerXRV").call("zoomAt", 2, 1.0, 1.0, 2.0); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { unmade("QlpViewPortControlBaseXRV").call("paintViewPort"); }), kNotInitialized);
+}
+
+}  // namespace
+}  // namespace qlx::test
