@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/base/symbol_codes.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/bar_layer.h"
+#include "engine/chart/xy/line_layer.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/bar/bar_shape.h"
 
@@ -132,6 +134,108 @@ TEST_F(BarLayerTest, A3DBarShowsItsFacesInTheirBrightness) {
     const Color top = area.getPixel(150, 135);
     EXPECT_NEAR(top & 0xFF, 108.8, 1);
     EXPECT_EQ(top, (top & 0xFF) * 0x010101U);
+}
+
+// Where bars lie along x. The x axis has 50 pixels a unit and no indent: x = 0 lies at pixel 75, 1 at 125, and the plot
+// area runs from 50 to 250.
+class BarGeometryTest : public BarLayerTest {
+protected:
+    BarGeometryTest() { restart(); }
+
+    /// A chart is drawn only once: each case has a new one.
+    void restart(bool reversed = false) {
+        chart_ = XYChart::create(300, 300);
+        chart_->setPlotArea(50, 20, 200, 200);
+        chart_->yAxis()->setLinearScale(0, 100, 10);
+        chart_->xAxis()->setIndent(false);
+        chart_->xAxis()->setLinearScale(reversed ? 3.5 : -0.5, reversed ? -0.5 : 3.5, 1);
+    }
+
+    using Spans = std::vector<std::pair<int, int>>;
+
+    /// The left and right edges of the outlines of some values, once the chart is drawn.
+    Spans spans(BarLayer& layer, const std::vector<std::pair<int, int>>& values) {
+        chart_->makeChart();
+        Spans result;
+        for (const auto& [dataSet, point] : values) {
+            const std::string area = coords(layer, dataSet, point);
+            int left = -1;
+            int top = 0;
+            int right = -1;
+            int bottom = 0;
+            std::sscanf(area.c_str(), R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right, &bottom);
+            result.emplace_back(left, right);
+        }
+        return result;
+    }
+
+    static constexpr double kTouching = -1.7e-100;
+    const Values uneven_{0.1, 1, 2.5, 2.9};
+};
+
+// The bar slot of 200 / 4 pixels, of which 75 % make a bar of 37 pixels around x = 1.
+TEST_F(BarGeometryTest, BarWidthFollowsTheGapOrIsFixed) {
+    BarLayer& plain = addBars(kCombineOverlay, {{10, 20, 30, 40}});
+    EXPECT_EQ(spans(plain, {{0, 1}}), (Spans{{107, 143}}));
+
+    // Three sub-bars of 37 / 3.4 pixels, spread 3 pixels apart.
+    const std::initializer_list<Values> three{{10, 20, 30, 40}, {10, 20, 30, 40}, {10, 20, 30, 40}};
+    restart();
+    EXPECT_EQ(spans(addBars(kCombineSide, three), {{0, 1}, {1, 1}, {2, 1}}),
+              (Spans{{107, 116}, {120, 129}, {133, 142}}));
+
+    restart();
+    BarLayer& fixed = addBars(kCombineSide, three);
+    fixed.setBarWidth(30, 8);
+    EXPECT_EQ(spans(fixed, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{110, 117}, {121, 128}, {132, 139}}));
+
+    // 20 pixels that the sub-bars share by the 0.2 gap rule: 9 pixels each, 2 apart.
+    restart();
+    BarLayer& pair = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}});
+    pair.setBarWidth(20, -1);
+    EXPECT_EQ(spans(pair, {{0, 1}, {1, 1}}), (Spans{{115, 123}, {126, 134}}));
+}
+
+// An overlap of half a sub-bar: 37 / 2 = 18 pixels each, (37 - 54) / 2 = -8 apart.
+TEST_F(BarGeometryTest, OverlappingSubBarsShareTheBarWidth) {
+    BarLayer& side = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}, {10, 20, 30, 40}});
+    side.setOverlapRatio(0.5, true);
+    EXPECT_EQ(spans(side, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{107, 124}, {117, 134}, {127, 144}}));
+}
+
+// The bars meet halfway between the x values; the outer edges lie half the mean step outward, and go on to the plot
+// area's edge within a fifth of the bar width (46 / 5 pixels) of it.
+TEST_F(BarGeometryTest, TouchingBarsMeetHalfwayAndSnapToThePlotEdges) {
+    BarLayer& bars = addBars(kCombineOverlay, {{10, 20, 30, 40}});
+    bars.setXData(DoubleArray(uneven_));
+    bars.setBarGap(kTouching, NoValue);
+    EXPECT_EQ(spans(bars, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}), (Spans{{50, 103}, {103, 163}, {163, 210}, {210, 250}}));
+
+    // On a reversed axis x = 0.1 lies at pixel 220 and 2.9 at 80.
+    restart(true);
+    BarLayer& reversed = addBars(kCombineOverlay, {{10, 20, 30, 40}});
+    reversed.setXData(DoubleArray(uneven_));
+    reversed.setBarGap(kTouching, NoValue);
+    EXPECT_EQ(spans(reversed, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}), (Spans{{198, 250}, {138, 198}, {90, 138}, {50, 90}}));
+}
+
+// A line aligned to the last of three side-by-side sub-bars lies 13 pixels (a sub-bar and a gap) right of x.
+TEST_F(BarGeometryTest, AlignedLayerFollowsTheSubBarAsDrawn) {
+    const auto alignedX = [this](bool askEarly, int barWidth) {
+        restart();
+        BarLayer& side = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}, {10, 20, 30, 40}});
+        if (barWidth > 0) side.setBarWidth(barWidth, 8);
+        LineLayer* line = chart_->addLineLayer(Values{10, 20, 30, 40});
+        line->alignLayer(&side, 2);
+        if (askEarly) line->getXCoor(1);
+        chart_->makeChart();
+        return line->getXCoor(1);
+    };
+    EXPECT_EQ(alignedX(false, 0), 125 + 13);
+    // Sub-bars of 8 pixels, 3 apart.
+    EXPECT_EQ(alignedX(false, 30), 125 + 11);
+    // Asked before the chart is laid out.
+    EXPECT_EQ(alignedX(true, 0), 125 + 13);
 }
 
 }  // namespace
