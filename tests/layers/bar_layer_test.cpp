@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -217,6 +218,13 @@ TEST_F(BarGeometryTest, TouchingBarsMeetHalfwayAndSnapToThePlotEdges) {
     reversed.setXData(DoubleArray(uneven_));
     reversed.setBarGap(kTouching, NoValue);
     EXPECT_EQ(spans(reversed, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}), (Spans{{198, 250}, {138, 198}, {90, 138}, {50, 90}}));
+
+    // Less than a pixel for each of 400 bars: they are one pixel wide, and do not touch.
+    restart();
+    chart_->xAxis()->setLinearScale(-0.5, 399.5, 100);
+    BarLayer& crowded = addBars(kCombineOverlay, {Values(400, 10)});
+    crowded.setBarGap(kTouching, NoValue);
+    EXPECT_EQ(spans(crowded, {{0, 10}}), (Spans{{55, 55}}));
 }
 
 // A line aligned to the last of three side-by-side sub-bars lies 13 pixels (a sub-bar and a gap) right of x.
@@ -236,6 +244,77 @@ TEST_F(BarGeometryTest, AlignedLayerFollowsTheSubBarAsDrawn) {
     EXPECT_EQ(alignedX(false, 30), 125 + 11);
     // Asked before the chart is laid out.
     EXPECT_EQ(alignedX(true, 0), 125 + 13);
+}
+
+// Over a y axis of 2 pixels a unit, the segments of one bar along the value axis, as top and bottom pixel.
+TEST_F(BarGeometryTest, CombineMethodsBuildTheSegments) {
+    struct Case {
+        int method;
+        double lowest;
+        std::vector<Values> sets;
+        Spans expected;
+    };
+    const double none = NoValue;
+    // 0 lies at pixel 120 on an axis from -50, at 220 on one from 0.
+    const Case cases[] = {
+        // The positive and the negative totals grow apart from the base line.
+        {kCombineStack, -50, {{30}, {-20}, {10}, {none}}, {{60, 120}, {120, 160}, {40, 60}, {-1, -1}}},
+        // Each value reaches out from the next smaller one.
+        {kCombineOverlay, -50, {{10}, {30}, {-20}}, {{100, 120}, {60, 100}, {120, 160}}},
+        {kCombinePercentage, 0, {{1}, {none}, {3}}, {{170, 220}, {-1, -1}, {20, 170}}},
+        // Zeros share the bar evenly.
+        {kCombinePercentage, 0, {{0}, {0}, {0}, {0}}, {{170, 220}, {120, 170}, {70, 120}, {20, 70}}},
+    };
+    for (const Case& test : cases) {
+        restart();
+        chart_->yAxis()->setLinearScale(test.lowest, test.lowest + 100, 10);
+        BarLayer* bars = chart_->addBarLayer(test.method, 0);
+        std::vector<std::pair<int, int>> values;
+        for (const Values& set : test.sets) {
+            values.emplace_back(countOf(values), 0);
+            bars->addDataSet(set);
+        }
+        chart_->makeChart();
+        Spans tops;
+        for (const auto& [dataSet, point] : values) {
+            const std::string area = coords(*bars, dataSet, point);
+            int left = 0;
+            int top = -1;
+            int right = 0;
+            int bottom = -1;
+            std::sscanf(area.c_str(), R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right, &bottom);
+            tops.emplace_back(top, bottom);
+        }
+        EXPECT_EQ(tops, test.expected) << "combine method " << test.method;
+    }
+}
+
+// The total label of an overlay shows in the colour of the value that it names: the later of two equal largest values,
+// the first of two equal smallest negative ones.
+TEST_F(BarGeometryTest, OverlayTotalsTakeTheColourOfTheirValue) {
+    const auto totalColors = [this](const Values& values) {
+        restart();
+        chart_->yAxis()->setLinearScale(-50, 50, 10);
+        BarLayer* bars = chart_->addBarLayer(kCombineOverlay, 0);
+        const Color colors[] = {0xFF0000, 0x00FF00, 0x0000FF};
+        for (std::size_t i = 0; i < values.size(); ++i) bars->addDataSet(Values{values[i]}, colors[i]);
+        bars->setAggregateLabelStyle(nullptr, 8, kSameAsMainColor, 0);
+        chart_->makeChart();
+        const MemBlock block = chart_->peekDrawArea()->outAGF();
+        const std::string listing(block.begin(), block.end());
+        std::vector<std::string> texts;
+        for (std::size_t at = listing.find("\nText("); at != std::string::npos; at = listing.find("\nText(", at + 1)) {
+            texts.push_back(listing.substr(at + 1, listing.find('\n', at + 1) - at - 1));
+        }
+        return texts;
+    };
+    // The totals come before the axis labels.
+    const std::vector<std::string> positive = totalColors({20, 20, -30});
+    EXPECT_THAT(positive.at(0), testing::AllOf(testing::HasSubstr("\"20\""), testing::EndsWith("0x00ff00)")));
+    EXPECT_THAT(positive.at(1), testing::AllOf(testing::HasSubstr("\"-30\""), testing::EndsWith("0x0000ff)")));
+    const std::vector<std::string> negative = totalColors({-20, -20, 10});
+    EXPECT_THAT(negative.at(0), testing::AllOf(testing::HasSubstr("\"10\""), testing::EndsWith("0x0000ff)")));
+    EXPECT_THAT(negative.at(1), testing::AllOf(testing::HasSubstr("\"-20\""), testing::EndsWith("0xff0000)")));
 }
 
 }  // namespace
