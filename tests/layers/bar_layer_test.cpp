@@ -154,8 +154,9 @@ protected:
 
     using Spans = std::vector<std::pair<int, int>>;
 
-    /// The left and right edges of the outlines of some values, once the chart is drawn.
-    Spans spans(BarLayer& layer, const std::vector<std::pair<int, int>>& values) {
+    /// The left and right edges of the outlines of some values, once the chart is drawn; the top and bottom ones for a
+    /// swapped chart.
+    Spans spans(BarLayer& layer, const std::vector<std::pair<int, int>>& values, bool swapped = false) {
         chart_->makeChart();
         Spans result;
         for (const auto& [dataSet, point] : values) {
@@ -165,7 +166,7 @@ protected:
             int right = -1;
             int bottom = 0;
             std::sscanf(area.c_str(), R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right, &bottom);
-            result.emplace_back(left, right);
+            result.push_back(swapped ? std::pair(top, bottom) : std::pair(left, right));
         }
         return result;
     }
@@ -199,9 +200,17 @@ TEST_F(BarGeometryTest, BarWidthFollowsTheGapOrIsFixed) {
 
 // An overlap of half a sub-bar: 37 / 2 = 18 pixels each, (37 - 54) / 2 = -8 apart.
 TEST_F(BarGeometryTest, OverlappingSubBarsShareTheBarWidth) {
-    BarLayer& side = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}, {10, 20, 30, 40}});
+    BarLayer& side = *chart_->addBarLayer(kCombineSide, 0);
+    const Color colors[] = {0xFF0000, 0x00FF00, 0x0000FF};
+    for (const Color color : colors) side.addDataSet(Values{10, 20, 30, 40}, color);
+    side.setBorderColor(kTransparent, 0);
     side.setOverlapRatio(0.5, true);
     EXPECT_EQ(spans(side, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{107, 124}, {117, 134}, {127, 144}}));
+    // The first sub-bar is painted last, so it covers the others.
+    DrawArea& area = *chart_->peekDrawArea();
+    EXPECT_EQ(area.getPixel(120, 200), colors[0]);
+    EXPECT_EQ(area.getPixel(130, 200), colors[1]);
+    EXPECT_EQ(area.getPixel(140, 200), colors[2]);
 }
 
 // The bars meet halfway between the x values; the outer edges lie half the mean step outward, and go on to the plot
@@ -219,6 +228,15 @@ TEST_F(BarGeometryTest, TouchingBarsMeetHalfwayAndSnapToThePlotEdges) {
     reversed.setBarGap(kTouching, NoValue);
     EXPECT_EQ(spans(reversed, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}), (Spans{{198, 250}, {138, 198}, {90, 138}, {50, 90}}));
 
+    // Swapped, x runs up from pixel 220 to 20 of the layer's frame: the bar of the first x snaps to the bottom.
+    restart();
+    chart_->swapXY(true);
+    BarLayer& swapped = addBars(kCombineOverlay, {{10, 20, 30, 40}});
+    swapped.setXData(DoubleArray(uneven_));
+    swapped.setBarGap(kTouching, NoValue);
+    EXPECT_EQ(spans(swapped, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, true),
+              (Spans{{168, 220}, {108, 168}, {60, 108}, {20, 60}}));
+
     // Less than a pixel for each of 400 bars: they are one pixel wide, and do not touch.
     restart();
     chart_->xAxis()->setLinearScale(-0.5, 399.5, 100);
@@ -229,9 +247,10 @@ TEST_F(BarGeometryTest, TouchingBarsMeetHalfwayAndSnapToThePlotEdges) {
 
 // A line aligned to the last of three side-by-side sub-bars lies 13 pixels (a sub-bar and a gap) right of x.
 TEST_F(BarGeometryTest, AlignedLayerFollowsTheSubBarAsDrawn) {
-    const auto alignedX = [this](bool askEarly, int barWidth) {
+    const auto alignedX = [this](bool askEarly, int barWidth, double barGap = 0.25, double subBarGap = 0.2) {
         restart();
         BarLayer& side = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}, {10, 20, 30, 40}});
+        side.setBarGap(barGap, subBarGap);
         if (barWidth > 0) side.setBarWidth(barWidth, 8);
         LineLayer* line = chart_->addLineLayer(Values{10, 20, 30, 40});
         line->alignLayer(&side, 2);
@@ -242,6 +261,9 @@ TEST_F(BarGeometryTest, AlignedLayerFollowsTheSubBarAsDrawn) {
     EXPECT_EQ(alignedX(false, 0), 125 + 13);
     // Sub-bars of 8 pixels, 3 apart.
     EXPECT_EQ(alignedX(false, 30), 125 + 11);
+    // Touching bars share the slot of 50 pixels, touching sub-bars the bar of 37: a third of either.
+    EXPECT_EQ(alignedX(false, 0, kTouching), 125 + 17);
+    EXPECT_EQ(alignedX(false, 0, 0.25, kTouching), 125 + 12);
     // Asked before the chart is laid out.
     EXPECT_EQ(alignedX(true, 0), 125 + 13);
 }
