@@ -191,6 +191,13 @@ TEST_F(BarGeometryTest, BarWidthFollowsTheGapOrIsFixed) {
     fixed.setBarWidth(30, 8);
     EXPECT_EQ(spans(fixed, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{110, 117}, {121, 128}, {132, 139}}));
 
+    // x from -5 to 1 in 3 steps: 0.75 x 450 / 3 = 112 pixels. A bar left of the plot area, or without x, is not made.
+    restart();
+    BarLayer& outside = addBars(kCombineOverlay, {{10, 20, 30}});
+    const Values x{-5, 1};
+    outside.setXData(DoubleArray(x));
+    EXPECT_EQ(spans(outside, {{0, 0}, {0, 1}, {0, 2}}), (Spans{{-1, -1}, {69, 180}, {-1, -1}}));
+
     // 20 pixels that the sub-bars share by the 0.2 gap rule: 9 pixels each, 2 apart.
     restart();
     BarLayer& pair = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}});
