@@ -76,5 +76,29 @@ TEST(DataAccelerator, SeriesThatCannotBeReducedStillEnd) {
     EXPECT_THAT(missing.reducedX(0, 1e4, 100), IsEmpty());
 }
 
+TEST(DataAccelerator, ReducesOnlyBeyondTwoThousandPoints) {
+    Data few(2000);
+    few.add();
+    EXPECT_EQ(few.reducedX(0, 2000, 100).size(), 2000u);
+
+    // Buckets of four points keep at most two of them each.
+    Data more(2001);
+    more.add();
+    const Series reduced = more.reducedX(0, 2000, 100);
+    EXPECT_LE(reduced.size(), 1002u);
+    EXPECT_EQ(reduced.front(), 0);
+    EXPECT_EQ(reduced.back(), 2000);
+}
+
+TEST(DataAccelerator, ShorterSeriesUnderTheSameIdStartsAnew) {
+    Data shrunk(50'000);
+    Data fresh(50'000);
+    shrunk.add();
+    shrunk.add(3000);
+    fresh.add(3000);
+    for (const int pixels : {100, 1000}) EXPECT_EQ(shrunk.reducedX(0, 5e4, pixels), fresh.reducedX(0, 5e4, pixels));
+    EXPECT_EQ(shrunk.accelerator->getYValue("y", 3000), NoValue);
+}
+
 }  // namespace
 }  // namespace qlx

@@ -146,6 +146,44 @@ TEST_F(AreaLayerTest, StackedSlabShowsItsEndWallBeforeABreak) {
     EXPECT_EQ(shapes, 4);
 }
 
+// Two areas share a depth of 8: set 1 lies 4 pixels right and up of its place, set 0 in front of it.
+TEST_F(AreaLayerTest, SeparateAreasStepIntoTheDepth) {
+    AreaLayer* layer = chart_->addAreaLayer(kCombineOverlay, 8);
+    layer->addDataSet(Values{10, 10}, 0xFF0000);
+    layer->addDataSet(Values{50, 50}, 0x0000FF);
+    DrawArea& area = *chart_->makeChart();
+    const int x0 = chart_->getXCoor(0);
+    const int x1 = chart_->getXCoor(1);
+    const int top = chart_->getYCoor(50);
+    const int base = chart_->getYCoor(0);
+    const int middle = (x0 + 4 + x1 + 4) / 2;
+    const std::string expected = "shape=\"poly\" coords=\"" + std::to_string(x0 + 4) + "," + std::to_string(top - 4) +
+                                 "," + std::to_string(x0 + 4) + "," + std::to_string(base - 4) + "," +
+                                 std::to_string(middle) + "," + std::to_string(base - 4) + "," +
+                                 std::to_string(middle) + "," + std::to_string(top - 4) + "\"";
+    EXPECT_EQ(std::string(layer->getImageCoor(1, 0, 0, 0)), expected);
+    EXPECT_EQ(area.getPixel(middle, base - 2), 0xFF0000U);
+    EXPECT_EQ(area.getPixel(middle, top), 0x0000FFU);
+}
+
+// The segment across a missing value is filled in the gap colour, or left out where that is transparent.
+TEST_F(AreaLayerTest, GapColourFillsTheBridge) {
+    for (const Color gap : {Color{0x00FF00}, kTransparent, kSameAsMainColor}) {
+        std::unique_ptr<XYChart> chart = XYChart::create(300, 300);
+        chart->setPlotArea(50, 20, 100, 200);
+        chart->xAxis()->setLinearScale(0, 10, 1);
+        chart->yAxis()->setLinearScale(0, 100, 10);
+        AreaLayer* layer = chart->addAreaLayer(Values{50, 50, NoValue, 50}, 0xFF0000);
+        layer->setGapColor(gap);
+        DrawArea& area = *chart->makeChart();
+        // The segment from point 0 to point 1 spans x pixels 50 to 60, the one from point 1 to point 3 60 to 80.
+        const Color background = area.getPixel(70, 30);
+        const Color expected = gap == kTransparent ? background : gap == kSameAsMainColor ? 0xFF0000 : gap;
+        EXPECT_EQ(area.getPixel(55, 205), 0xFF0000U) << std::hex << gap;
+        EXPECT_EQ(area.getPixel(70, 205), expected) << std::hex << gap;
+    }
+}
+
 TEST_F(AreaLayerTest, AbsurdValuesStillGiveAChart) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "engine/base/symbol_codes.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/bar_layer.h"
+#include "engine/chart/xy/line_layer.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/bar/bar_shape.h"
 
@@ -132,6 +135,215 @@ TEST_F(BarLayerTest, A3DBarShowsItsFacesInTheirBrightness) {
     const Color top = area.getPixel(150, 135);
     EXPECT_NEAR(top & 0xFF, 108.8, 1);
     EXPECT_EQ(top, (top & 0xFF) * 0x010101U);
+}
+
+// Where bars lie along x. The x axis has 50 pixels a unit and no indent: x = 0 lies at pixel 75, 1 at 125, and the plot
+// area runs from 50 to 250.
+class BarGeometryTest : public BarLayerTest {
+protected:
+    BarGeometryTest() { restart(); }
+
+    /// A chart is drawn only once: each case has a new one.
+    void restart(bool reversed = false) {
+        chart_ = XYChart::create(300, 300);
+        chart_->setPlotArea(50, 20, 200, 200);
+        chart_->yAxis()->setLinearScale(0, 100, 10);
+        chart_->xAxis()->setIndent(false);
+        chart_->xAxis()->setLinearScale(reversed ? 3.5 : -0.5, reversed ? -0.5 : 3.5, 1);
+    }
+
+    using Spans = std::vector<std::pair<int, int>>;
+
+    /// The left and right edges of the outlines of some values, once the chart is drawn; the top and bottom ones for a
+    /// swapped chart.
+    Spans spans(BarLayer& layer, const std::vector<std::pair<int, int>>& values, bool swapped = false) {
+        chart_->makeChart();
+        Spans result;
+        for (const auto& [dataSet, point] : values) {
+            const std::string area = coords(layer, dataSet, point);
+            int left = -1;
+            int top = 0;
+            int right = -1;
+            int bottom = 0;
+            std::sscanf(area.c_str(), R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right, &bottom);
+            result.push_back(swapped ? std::pair(top, bottom) : std::pair(left, right));
+        }
+        return result;
+    }
+
+    static constexpr double kTouching = -1.7e-100;
+    const Values uneven_{0.1, 1, 2.5, 2.9};
+};
+
+// The bar slot of 200 / 4 pixels, of which 75 % make a bar of 37 pixels around x = 1.
+TEST_F(BarGeometryTest, BarWidthFollowsTheGapOrIsFixed) {
+    BarLayer& plain = addBars(kCombineOverlay, {{10, 20, 30, 40}});
+    EXPECT_EQ(spans(plain, {{0, 1}}), (Spans{{107, 143}}));
+
+    // Three sub-bars of 37 / 3.4 pixels, spread 3 pixels apart.
+    const std::initializer_list<Values> three{{10, 20, 30, 40}, {10, 20, 30, 40}, {10, 20, 30, 40}};
+    restart();
+    EXPECT_EQ(spans(addBars(kCombineSide, three), {{0, 1}, {1, 1}, {2, 1}}),
+              (Spans{{107, 116}, {120, 129}, {133, 142}}));
+
+    restart();
+    BarLayer& fixed = addBars(kCombineSide, three);
+    fixed.setBarWidth(30, 8);
+    EXPECT_EQ(spans(fixed, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{110, 117}, {121, 128}, {132, 139}}));
+
+    // x from -5 to 1 in 3 steps: 0.75 x 450 / 3 = 112 pixels. A bar left of the plot area, or without x, is not made.
+    restart();
+    BarLayer& outside = addBars(kCombineOverlay, {{10, 20, 30}});
+    const Values x{-5, 1};
+    outside.setXData(DoubleArray(x));
+    EXPECT_EQ(spans(outside, {{0, 0}, {0, 1}, {0, 2}}), (Spans{{-1, -1}, {69, 180}, {-1, -1}}));
+
+    // 20 pixels that the sub-bars share by the 0.2 gap rule: 9 pixels each, 2 apart.
+    restart();
+    BarLayer& pair = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}});
+    pair.setBarWidth(20, -1);
+    EXPECT_EQ(spans(pair, {{0, 1}, {1, 1}}), (Spans{{115, 123}, {126, 134}}));
+}
+
+// An overlap of half a sub-bar: 37 / 2 = 18 pixels each, (37 - 54) / 2 = -8 apart.
+TEST_F(BarGeometryTest, OverlappingSubBarsShareTheBarWidth) {
+    BarLayer& side = *chart_->addBarLayer(kCombineSide, 0);
+    const Color colors[] = {0xFF0000, 0x00FF00, 0x0000FF};
+    for (const Color color : colors) side.addDataSet(Values{10, 20, 30, 40}, color);
+    side.setBorderColor(kTransparent, 0);
+    side.setOverlapRatio(0.5, true);
+    EXPECT_EQ(spans(side, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{107, 124}, {117, 134}, {127, 144}}));
+    // The first sub-bar is painted last, so it covers the others.
+    DrawArea& area = *chart_->peekDrawArea();
+    EXPECT_EQ(area.getPixel(120, 200), colors[0]);
+    EXPECT_EQ(area.getPixel(130, 200), colors[1]);
+    EXPECT_EQ(area.getPixel(140, 200), colors[2]);
+}
+
+// The bars meet halfway between the x values; the outer edges lie half the mean step outward, and go on to the plot
+// area's edge within a fifth of the bar width (46 / 5 pixels) of it.
+TEST_F(BarGeometryTest, TouchingBarsMeetHalfwayAndSnapToThePlotEdges) {
+    BarLayer& bars = addBars(kCombineOverlay, {{10, 20, 30, 40}});
+    bars.setXData(DoubleArray(uneven_));
+    bars.setBarGap(kTouching, NoValue);
+    EXPECT_EQ(spans(bars, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}), (Spans{{50, 103}, {103, 163}, {163, 210}, {210, 250}}));
+
+    // On a reversed axis x = 0.1 lies at pixel 220 and 2.9 at 80.
+    restart(true);
+    BarLayer& reversed = addBars(kCombineOverlay, {{10, 20, 30, 40}});
+    reversed.setXData(DoubleArray(uneven_));
+    reversed.setBarGap(kTouching, NoValue);
+    EXPECT_EQ(spans(reversed, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}), (Spans{{198, 250}, {138, 198}, {90, 138}, {50, 90}}));
+
+    // Swapped, x runs up from pixel 220 to 20 of the layer's frame: the bar of the first x snaps to the bottom.
+    restart();
+    chart_->swapXY(true);
+    BarLayer& swapped = addBars(kCombineOverlay, {{10, 20, 30, 40}});
+    swapped.setXData(DoubleArray(uneven_));
+    swapped.setBarGap(kTouching, NoValue);
+    EXPECT_EQ(spans(swapped, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, true),
+              (Spans{{168, 220}, {108, 168}, {60, 108}, {20, 60}}));
+
+    // Less than a pixel for each of 400 bars: they are one pixel wide, and do not touch.
+    restart();
+    chart_->xAxis()->setLinearScale(-0.5, 399.5, 100);
+    BarLayer& crowded = addBars(kCombineOverlay, {Values(400, 10)});
+    crowded.setBarGap(kTouching, NoValue);
+    EXPECT_EQ(spans(crowded, {{0, 10}}), (Spans{{55, 55}}));
+}
+
+// A line aligned to the last of three side-by-side sub-bars lies 13 pixels (a sub-bar and a gap) right of x.
+TEST_F(BarGeometryTest, AlignedLayerFollowsTheSubBarAsDrawn) {
+    const auto alignedX = [this](bool askEarly, int barWidth, double barGap = 0.25, double subBarGap = 0.2) {
+        restart();
+        BarLayer& side = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}, {10, 20, 30, 40}});
+        side.setBarGap(barGap, subBarGap);
+        if (barWidth > 0) side.setBarWidth(barWidth, 8);
+        LineLayer* line = chart_->addLineLayer(Values{10, 20, 30, 40});
+        line->alignLayer(&side, 2);
+        if (askEarly) line->getXCoor(1);
+        chart_->makeChart();
+        return line->getXCoor(1);
+    };
+    EXPECT_EQ(alignedX(false, 0), 125 + 13);
+    // Sub-bars of 8 pixels, 3 apart.
+    EXPECT_EQ(alignedX(false, 30), 125 + 11);
+    // Touching bars share the slot of 50 pixels, touching sub-bars the bar of 37: a third of either.
+    EXPECT_EQ(alignedX(false, 0, kTouching), 125 + 17);
+    EXPECT_EQ(alignedX(false, 0, 0.25, kTouching), 125 + 12);
+    // Asked before the chart is laid out.
+    EXPECT_EQ(alignedX(true, 0), 125 + 13);
+}
+
+// Over a y axis of 2 pixels a unit, the segments of one bar along the value axis, as top and bottom pixel.
+TEST_F(BarGeometryTest, CombineMethodsBuildTheSegments) {
+    struct Case {
+        int method;
+        double lowest;
+        std::vector<Values> sets;
+        Spans expected;
+    };
+    const double none = NoValue;
+    // 0 lies at pixel 120 on an axis from -50, at 220 on one from 0.
+    const Case cases[] = {
+        // The positive and the negative totals grow apart from the base line.
+        {kCombineStack, -50, {{30}, {-20}, {10}, {none}}, {{60, 120}, {120, 160}, {40, 60}, {-1, -1}}},
+        // Each value reaches out from the next smaller one.
+        {kCombineOverlay, -50, {{10}, {30}, {-20}}, {{100, 120}, {60, 100}, {120, 160}}},
+        {kCombinePercentage, 0, {{1}, {none}, {3}}, {{170, 220}, {-1, -1}, {20, 170}}},
+        // Zeros share the bar evenly.
+        {kCombinePercentage, 0, {{0}, {0}, {0}, {0}}, {{170, 220}, {120, 170}, {70, 120}, {20, 70}}},
+    };
+    for (const Case& test : cases) {
+        restart();
+        chart_->yAxis()->setLinearScale(test.lowest, test.lowest + 100, 10);
+        BarLayer* bars = chart_->addBarLayer(test.method, 0);
+        std::vector<std::pair<int, int>> values;
+        for (const Values& set : test.sets) {
+            values.emplace_back(countOf(values), 0);
+            bars->addDataSet(set);
+        }
+        chart_->makeChart();
+        Spans tops;
+        for (const auto& [dataSet, point] : values) {
+            const std::string area = coords(*bars, dataSet, point);
+            int left = 0;
+            int top = -1;
+            int right = 0;
+            int bottom = -1;
+            std::sscanf(area.c_str(), R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right, &bottom);
+            tops.emplace_back(top, bottom);
+        }
+        EXPECT_EQ(tops, test.expected) << "combine method " << test.method;
+    }
+}
+
+// The total label of an overlay shows in the colour of the value that it names: the later of two equal largest values,
+// the first of two equal smallest negative ones.
+TEST_F(BarGeometryTest, OverlayTotalsTakeTheColourOfTheirValue) {
+    const auto totalColors = [this](const Values& values) {
+        restart();
+        chart_->yAxis()->setLinearScale(-50, 50, 10);
+        BarLayer* bars = chart_->addBarLayer(kCombineOverlay, 0);
+        const Color colors[] = {0xFF0000, 0x00FF00, 0x0000FF};
+        for (std::size_t i = 0; i < values.size(); ++i) bars->addDataSet(Values{values[i]}, colors[i]);
+        bars->setAggregateLabelStyle(nullptr, 8, kSameAsMainColor, 0);
+        chart_->makeChart();
+        const MemBlock block = chart_->peekDrawArea()->outAGF();
+        const std::string listing(block.begin(), block.end());
+        std::vector<std::string> texts;
+        for (std::size_t at = listing.find("\nText("); at != std::string::npos; at = listing.find("\nText(", at + 1)) {
+            texts.push_back(listing.substr(at + 1, listing.find('\n', at + 1) - at - 1));
+        }
+        return texts;
+    };
+    // The totals come before the axis labels.
+    const std::vector<std::string> positive = totalColors({20, 20, -30});
+    EXPECT_THAT(positive.at(0), testing::AllOf(testing::HasSubstr("\"20\""), testing::EndsWith("0x00ff00)")));
+    EXPECT_THAT(positive.at(1), testing::AllOf(testing::HasSubstr("\"-30\""), testing::EndsWith("0x0000ff)")));
+    const std::vector<std::string> negative = totalColors({-20, -20, 10});
+    EXPECT_THAT(negative.at(0), testing::AllOf(testing::HasSubstr("\"10\""), testing::EndsWith("0x0000ff)")));
+    EXPECT_THAT(negative.at(1), testing::AllOf(testing::HasSubstr("\"-20\""), testing::EndsWith("0xff0000)")));
 }
 
 }  // namespace

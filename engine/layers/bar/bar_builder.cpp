@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/chart/xy/bar_layer.h"
 #include "engine/chart/xy/xy_chart.h"
@@ -101,11 +102,15 @@ void BarBuilder::paintOverlay(const SubBar& subBar, Bar& bar) {
     }
     paintEntries(subBar, bar);
 
-    for (const bool negative : {false, true}) {
-        const auto outermost = std::find_if(entries_.rbegin(), entries_.rend(),
-                                            [&](const Entry& entry) { return (entry.value->value < 0) == negative; });
-        if (outermost == entries_.rend()) continue;
-        addTotalLabel(subBar, bar, setOf(*outermost->value), outermost->value->value, outermost->pixel);
+    // The largest value goes to the last of equal ones, the smallest negative one to the first.
+    const auto largest = std::ranges::find_if(entries_ | std::views::reverse,
+                                              [](const Entry& entry) { return entry.value->value >= 0; });
+    if (largest != entries_.rend()) {
+        addTotalLabel(subBar, bar, setOf(*largest->value), largest->value->value, largest->pixel);
+    }
+    const auto smallest = std::ranges::min_element(entries_, {}, [](const Entry& entry) { return entry.value->value; });
+    if (smallest != entries_.end() && smallest->value->value < 0) {
+        addTotalLabel(subBar, bar, setOf(*smallest->value), smallest->value->value, smallest->pixel);
     }
 }
 

@@ -36,9 +36,8 @@ void BarLayout::measureBars() {
     room_ = static_cast<double>(span) / count;
 
     const double gap = spacing_.barGap;
-    const int width = gap == NoValue ? spacing_.barWidth : truncToInt((1 - gap) * span / count);
-    barsTouch_ = gap < 0 && width == span / count;
-    barWidth_ = std::max(width, 1);
+    barWidth_ = std::max(gap == NoValue ? spacing_.barWidth : truncToInt((1 - gap) * span / count), 1);
+    barsTouch_ = gap < 0 && barWidth_ == span / count;
 }
 
 void BarLayout::measureSubBars() {

@@ -116,6 +116,8 @@ void LayerImpl::addDrawObj(std::unique_ptr<DrawObj> object) {
 }
 
 void LayerImpl::paint() {
+    // An offset found before the axes were scaled is out of date.
+    alignment_.offset.reset();
     std::ranges::stable_sort(drawObjects_, {}, &DrawObj::getZOrder);
     // By index, because painting the data may add objects.
     std::size_t next = 0;

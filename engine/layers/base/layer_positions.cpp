@@ -11,6 +11,8 @@ namespace qlx {
 
 void LayerImpl::setPlotArea(int left, int top, int width, int height, bool swapXY) {
     frame_.place(left, top, width, height, swapXY);
+    // The layer aligned to may be placed anew too: its offset is found again when it is next needed.
+    alignment_.offset.reset();
 }
 
 int LayerImpl::set3DDepth(int xDepth, int yDepth, int xGap, int yGap) {
