@@ -143,7 +143,7 @@ void declarePriceLines(Builder& c) {
         "symbolSize as integer, fillColor as integer, edgeColor as integer) as QlpLineLayerXRV",
         "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, symbolType as integer, "
         "symbolSize as integer, fillColor as color, edgeColor as color) as QlpLineLayerXRV">(
-        with<double, double, double, int, Pixels, int, int>(&FinanceChart::addParabolicSAR));
+        with<double, double, double, int, SymbolSize, int, int>(&FinanceChart::addParabolicSAR));
     // The band width is a count of deviations, not pixels: it passes unscaled, as in addBollingerWidth.
     c.method<
         "addBollingerBand(period as integer, bandWidth as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",

@@ -72,6 +72,9 @@ TEST_F(FinanceChartClass, PanelsAndLayersComeBackAsTheirClasses) {
     const Value axis = chart.call("setPercentageAxis");
     EXPECT_EQ(axis.typeName(), "QlpAxisXRV");
     EXPECT_TRUE(chart.call("setPercentageAxis").is(axis));
+    // Each call makes a new object; dropping one leaves the panel to the chart.
+    EXPECT_FALSE(chart.call("mainChart").is(main));
+    chart.call("mainChart").call("addLineLayer", Doubles{30, 31}, 0x0000FF, "line");
     EXPECT_FALSE(chart.call("makeChart", host.constant("kPNG")).asString().empty());
 }
 
