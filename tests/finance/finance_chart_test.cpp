@@ -70,6 +70,18 @@ TEST(FinanceChart, VolumesGoIntoTheLargestUnitThatTheirMaximumReaches) {
     }
 }
 
+// The series are held whole: a shorter one after a longer one, then a longer one again.
+TEST(FinanceChart, NewDataReplacesTheSeriesWhateverTheirLengths) {
+    FinanceChart chart(600);
+    for (const int count : {30, 10, 50}) {
+        Wave(count).into(chart);
+        EXPECT_EQ(chart.timeStamps().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(chart.volumes().size(), static_cast<std::size_t>(count));
+    }
+    chart.addMainChart(100);
+    EXPECT_EQ(chart.addCloseLine(1)->getDataSet(0)->getValue(49), Wave(50).close[49]);
+}
+
 TEST(FinanceChart, TheTooltipDateFormatFollowsTheMeanStepOverTheCount) {
     const auto formatFor = [](Series times, int extra) {
         FinanceChart chart(600);
@@ -99,6 +111,43 @@ TEST(FinanceChart, PanelsStackWithTheirGapsAndOnlyTheLastShowsItsTimeLabels) {
     EXPECT_EQ(bottom->getPlotArea()->getHeight(), 100);
     chart.makeChart();
     EXPECT_EQ(bottom->getAbsOffsetY() - top->getAbsOffsetY(), 203);
+}
+
+/// The labels at the time axis's ticks after drawing, with empty ones for ticks without a label.
+std::vector<std::string> timeLabels(const Series& times) {
+    FinanceChart chart(600);
+    const Series values(times.size(), 10.0);
+    chart.setData(times, values, values, values, values, values, 0);
+    XYChart* panel = chart.addMainChart(200);
+    chart.makeChart();
+    std::vector<std::string> labels;
+    const DoubleArray ticks = panel->xAxis()->getTicks();
+    for (const double tick : ticks) labels.emplace_back(panel->xAxis()->getLabel(tick));
+    return labels;
+}
+
+// The time that one label spacing covers picks years, months, days or hours.
+TEST(FinanceChart, DateLabelsFollowTheTimeThatOneSpacingCovers) {
+    const double start = 63e9;
+    Series year, ofYears, fiveMinutes, fewDays;
+    for (int i = 0; i < 260; ++i) year.push_back(start + (i * 365 / 260) * kDay);  // trading days of one year
+    for (int i = 0; i < 2600; ++i) ofYears.push_back(start + (i * 365 / 260) * kDay);
+    for (int i = 0; i < 100; ++i) fiveMinutes.push_back(start + i * 300.0);
+    for (int i = 0; i < 5; ++i) fewDays.push_back(start + i * kDay);
+
+    // Months in steps of 2, bold at a year's start, and unlabelled ticks at the other month starts.
+    const std::vector<std::string> months = timeLabels(year);
+    EXPECT_THAT(months, testing::Contains("Sep"));
+    EXPECT_THAT(months, testing::Contains("<*font=bold*>Jan 98"));
+    EXPECT_THAT(months, testing::Not(testing::Contains("Aug")));
+    EXPECT_THAT(months, testing::Contains(""));
+    EXPECT_THAT(timeLabels(ofYears), testing::Contains("2000"));
+    EXPECT_THAT(timeLabels(fiveMinutes), testing::Contains(testing::EndsWith("am")));
+    // Every point has room for its label: one a day.
+    const std::vector<std::string> days = timeLabels(fewDays);
+    ASSERT_GE(days.size(), 4U);
+    EXPECT_THAT(std::vector(days.begin(), days.begin() + 4),
+                testing::ElementsAre("<*font=bold*>24 May", "25", "26", "27"));
 }
 
 TEST(FinanceChart, LegendTextsCarryTheLastValidValue) {
