@@ -184,13 +184,13 @@ double FinanceChart::firstValidClose() const {
 TextBox* FinanceChart::addPlotAreaTitle(int alignment, const char* text) {
     TextBox* title = addText(style_.leftMargin, 0, qlx::orEmpty(text), "bold", 10, static_cast<int>(0xFFFF0002),
                              alignment, 0, false);
-    title->setSize(plotWidth() + 1, style_.topMargin - 1);
+    title->setSize(sum(plotWidth(), 1), sum(style_.topMargin, -1));
     title->setMargin(0);
     return title;
 }
 
 XYChart* FinanceChart::addIndicator(int height) {
-    const int panelHeight = style_.topMargin + style_.bottomMargin + height;
+    const int panelHeight = sum(style_.topMargin, style_.bottomMargin, height);
     XYChart* panel =
         panels_.emplace_back(std::make_unique<XYChart>(width_, panelHeight, kTransparent, kTransparent, 0)).get();
     panel->setTrimData(extraPoints_, 0x7FFFFFFF);
@@ -200,12 +200,12 @@ XYChart* FinanceChart::addIndicator(int height) {
     } else {
         currentPanel_->xAxis()->setColors(kTransparent, kTransparent, kSameAsLabels, kSameAsLabels);
         panel->xAxis()->copyAxis(currentPanel_->xAxis());
-        y += style_.plotAreaGap;
+        y = sum(y, style_.plotAreaGap);
     }
     addChart(0, y, panel);
-    totalHeight_ = y + 1 + height;
+    totalHeight_ = sum(y, 1, height);
     currentPanel_ = panel;
-    setSize(width_, style_.topMargin + style_.bottomMargin + totalHeight_);
+    setSize(width_, sum(style_.topMargin, style_.bottomMargin, totalHeight_));
 
     panel
         ->setPlotArea(style_.leftMargin, style_.topMargin, plotWidth(), height, style_.plotAreaBgColor, -1,
@@ -218,7 +218,7 @@ XYChart* FinanceChart::addIndicator(int height) {
         legend->setFontColor(style_.legendFontColor);
         legend->setBackground(style_.legendBgColor, -1, 0);
         legend->setMargin(5, 0, 2, 1);
-        legend->setSize(plotWidth() + 1, 0);
+        legend->setSize(sum(plotWidth(), 1), 0);
     }
     Axis* x = panel->xAxis();
     x->setIndent(true);
@@ -233,7 +233,7 @@ XYChart* FinanceChart::addIndicator(int height) {
 XYChart* FinanceChart::addMainChart(int height) {
     XYChart* panel = addIndicator(height);
     mainPanel_ = panel;
-    panel->yAxis()->setMargin(2 * style_.yAxisMargin, 0);
+    panel->yAxis()->setMargin(sum(style_.yAxisMargin, style_.yAxisMargin), 0);
     setLogScale(style_.logScale);
     return panel;
 }

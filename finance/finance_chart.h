@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "abc/multi_chart.h"
 #include "engine/base/arrays.h"
+#include "engine/base/numeric.h"
 
 namespace qlx::finance {
 struct Prices;
@@ -193,7 +195,9 @@ private:
     };
 
     qlx::finance::Prices prices() const;
-    int plotWidth() const { return width_ - style_.leftMargin - style_.rightMargin; }
+    /// Sums of pixel settings, which the host may give at any size, saturate.
+    static int sum(std::int64_t a, std::int64_t b, std::int64_t c = 0) { return qlx::saturate(a + b + c); }
+    int plotWidth() const { return sum(width_, -std::int64_t{style_.leftMargin}, -std::int64_t{style_.rightMargin}); }
     std::string format(double value);
     void configureYAxis(Axis* axis, int height);
     void setXAxisDateLabels(Axis* axis);

@@ -1,5 +1,6 @@
 // The layers of a finance chart besides the computed indicators: prices, comparisons, bands, thresholds and volumes.
 #include <algorithm>
+#include <cstdint>
 
 #include "abc/array_math.h"
 #include "abc/axis.h"
@@ -168,8 +169,8 @@ BarLayer* FinanceChart::addVolumeLayer(XYChart* panel, int height, int upColor, 
         axis = panel->yAxis2();
         configureYAxis(axis, height);
         const int drawHeight = panel->getDrawArea()->getHeight();
-        axis->setMargin(std::max(0, style_.yAxisMargin - style_.bottomMargin - style_.topMargin - height + drawHeight),
-                        0);
+        const std::int64_t margin = std::int64_t{style_.yAxisMargin} - style_.bottomMargin - style_.topMargin - height;
+        axis->setMargin(qlx::saturate(std::max<std::int64_t>(0, margin + drawHeight)), 0);
         layer->setUseYAxis2(true);
     }
     ArrayMath volumes(volData_);

@@ -304,6 +304,23 @@ TEST(FinanceChart, BadInputDrawsWithoutFailing) {
     }
 }
 
+// Pixel settings at the ends of the integers: the sums saturate.
+TEST(FinanceChart, ExtremeMarginsAndHeightsDrawWithoutFailing) {
+    for (const int extreme : {INT_MAX, INT_MIN}) {
+        FinanceChart chart(600);
+        Wave(30).into(chart);
+        chart.setMargins(extreme, extreme, extreme, extreme);
+        chart.setYAxisStyle("", 8, 0, extreme);
+        chart.setPlotAreaBorder(0, extreme);
+        chart.addPlotAreaTitle(5, "Title");
+        chart.addMainChart(extreme);
+        chart.addCandleStick(1, 2);
+        chart.addVolBars(extreme, 1, 2, 3);
+        chart.addIndicator(extreme);
+        EXPECT_NE(chart.makeChart(), nullptr);
+    }
+}
+
 // The label step multiplies the count by the spacing in 64 bits, and a plot without width chooses no format.
 TEST(FinanceChart, DateLabelsSurviveHugeSpacingsAndNoPlotWidth) {
     FinanceChart wide(600);
