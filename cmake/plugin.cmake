@@ -18,8 +18,14 @@ function(add_plugin target file_name)
     endif()
 endfunction()
 
-find_sources(class_sources plugin/classes finance)
+# The finance chart builder, which stands on the public interface alone.
+find_sources(finance_sources finance)
+add_library(finance STATIC ${finance_sources})
+target_link_libraries(finance PUBLIC engine)
+
+find_sources(class_sources plugin/classes)
 add_plugin(plugin quelplot ${class_sources})
+target_link_libraries(plugin PRIVATE finance)
 
 file(GLOB host_sources CONFIGURE_DEPENDS host/*.cpp)
 add_library(host STATIC ${host_sources})

@@ -1,0 +1,296 @@
+// QlpFinanceChartXRV: a price chart with volume and indicator panels, built on the multi-chart.
+#include "finance/finance_chart.h"
+#include "abc/axis.h"
+#include "abc/bar_layer.h"
+#include "abc/candle_stick_layer.h"
+#include "abc/hloc_layer.h"
+#include "abc/inter_line_layer.h"
+#include "abc/line_layer.h"
+#include "abc/text_box.h"
+#include "abc/xy_chart.h"
+#include "plugin/runtime/class_builder.h"
+
+namespace qlx::plugin {
+namespace {
+
+using abc::FinanceChart;
+using abc::XYChart;
+using Builder = ClassBuilder<FinanceChart, abc::MultiChart>;
+using Panel = Required<XYChart, "The chart parameter is nil.">;
+using Line = Required<abc::LineLayer, "The layer parameter is nil.">;
+
+void declareFrame(Builder& c) {
+    c.constructor<"Constructor(width as integer)">([](Pixels width) { return std::make_unique<FinanceChart>(width); },
+                                                   tag("FinanceChartConstructor"));
+    c.method<"enableAntiAlias(antiAlias as boolean)">(&FinanceChart::enableAntiAlias);
+    c.method<
+        "setMargins(leftMargin as integer, topMargin as integer, rightMargin as integer, bottomMargin as integer)">(
+        with<Pixels, Pixels, Pixels, Pixels>(&FinanceChart::setMargins));
+    c.method<"addPlotAreaTitle(alignment as integer, text as string) as QlpTextBoxXRV">(
+        &FinanceChart::addPlotAreaTitle);
+    c.method<
+        "setPlotAreaStyle(bgColor as integer, majorHGridColor as integer, majorVGridColor as integer, "
+        "minorHGridColor as integer, minorVGridColor as integer)",
+        "setPlotAreaStyle(bgColor as color, majorHGridColor as color, majorVGridColor as color, "
+        "minorHGridColor as color, minorVGridColor as color)">(&FinanceChart::setPlotAreaStyle);
+    c.method<"setPlotAreaBorder(borderColor as integer, borderGap as integer)",
+             "setPlotAreaBorder(borderColor as color, borderGap as integer)">(&FinanceChart::setPlotAreaBorder);
+    c.method<"setLegendStyle(font as string, fontSize as double, fontColor as integer, bgColor as integer)",
+             "setLegendStyle(font as string, fontSize as double, fontColor as color, bgColor as color)">(
+        with<const char*, FontSize, int, int>(&FinanceChart::setLegendStyle));
+    c.method<"setXAxisStyle(font as string, fontSize as double, fontColor as integer, fontAngle as double)",
+             "setXAxisStyle(font as string, fontSize as double, fontColor as color, fontAngle as double)">(
+        with<const char*, FontSize, int, double>(&FinanceChart::setXAxisStyle));
+    // The fourth argument is the y axis margin in pixels, unscaled, whichever form passes it.
+    c.method<"setYAxisStyle(font as string, fontSize as double, fontColor as integer, bgColor as integer)",
+             "setYAxisStyle(font as string, fontSize as double, fontColor as color, bgColor as color)">(
+        with<const char*, FontSize, int, int>(&FinanceChart::setYAxisStyle));
+    c.method<"setAxisOnRight(b as Boolean)">(&FinanceChart::setAxisOnRight);
+    c.method<"setLogScale(b as Boolean)">(&FinanceChart::setLogScale);
+    c.method<"setDateLabelSpacing(labelSpacing as integer)">(&FinanceChart::setDateLabelSpacing);
+    c.method<"setNumberLabelFormat(formatString as string)">(with<TextOrNil>(&FinanceChart::setNumberLabelFormat));
+    c.method<"setToolTipDateFormat(monthFormat as string, dayFormat as string, hourFormat as string)">(
+        with<TextOrNil, TextOrNil, TextOrNil>(&FinanceChart::setToolTipDateFormat));
+    c.method<
+        "setDateLabelFormat(yearFormat as string, firstMonthFormat as string, otherMonthFormat as string, "
+        "firstDayFormat as string, otherDayFormat as string, firstHourFormat as string, otherHourFormat as string)">(
+        with<TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil>(
+            &FinanceChart::setDateLabelFormat));
+    c.method<"getToolTipDateFormat as string">(&FinanceChart::getToolTipDateFormat);
+    c.method<
+        "setData(timeStamps() as double, highData() as double, lowData() as double, openData() as double, "
+        "closeData() as double, volData() as double, extraPoints as integer)">(&FinanceChart::setData);
+    c.method<"addMainChart(height as integer) as QlpXYChartXRV">(with<Pixels>(&FinanceChart::addMainChart));
+    c.method<"addIndicator(height as integer) as QlpXYChartXRV">(with<Pixels>(&FinanceChart::addIndicator));
+    c.method<"addHLOC(upColor as integer, downColor as integer) as QlpHLOCLayerXRV",
+             "addHLOC(upColor as color, downColor as color) as QlpHLOCLayerXRV">(&FinanceChart::addHLOC);
+    c.method<"addCandleStick(upColor as integer, downColor as integer) as QlpCandleStickLayerXRV",
+             "addCandleStick(upColor as color, downColor as color) as QlpCandleStickLayerXRV">(
+        &FinanceChart::addCandleStick);
+    c.method<"setPercentageAxis as QlpAxisXRV">(&FinanceChart::setPercentageAxis, cached("percentageAxis"));
+    c.method<"addComparison(data() as double, ColorValue as integer, Name as string) as QlpLineLayerXRV",
+             "addComparison(data() as double, ColorValue as color, Name as string) as QlpLineLayerXRV">(
+        &FinanceChart::addComparison);
+    c.method<
+        "addBand(upperLine() as double, lowerLine() as double, LineColor as integer, FillColor as integer, "
+        "Name as string) as QlpInterLineLayerXRV",
+        "addBand(upperLine() as double, lowerLine() as double, LineColor as color, FillColor as color, "
+        "Name as string) as QlpInterLineLayerXRV">(&FinanceChart::addBand);
+    // The height of the volume bars stands unscaled, as callers have long passed it.
+    c.method<
+        "addVolBars(height as integer, upColor as integer, downColor as integer, flatColor as integer) as QlpBarLayerXRV",
+        "addVolBars(height as integer, upColor as color, downColor as color, flatColor as color) as QlpBarLayerXRV">(
+        &FinanceChart::addVolBars);
+    c.method<
+        "addVolIndicator(height as integer, upColor as integer, downColor as integer, flatColor as integer) as QlpXYChartXRV",
+        "addVolIndicator(height as integer, upColor as color, downColor as color, flatColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addVolIndicator));
+    c.method<
+        "addLineIndicator(height as integer, data() as double, ColorValue as integer, name as string) as QlpXYChartXRV",
+        "addLineIndicator(height as integer, data() as double, ColorValue as color, name as string) as QlpXYChartXRV">(
+        with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addLineIndicator));
+    c.method<
+        "addBarIndicator(height as integer, data() as double, ColorValue as integer, name as string) as QlpXYChartXRV",
+        "addBarIndicator(height as integer, data() as double, ColorValue as color, name as string) as QlpXYChartXRV">(
+        with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addBarIndicator));
+    c.method<
+        "addLineIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer, name as string) as QlpLineLayerXRV",
+        "addLineIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as color, name as string) as QlpLineLayerXRV">(
+        [](FinanceChart& chart, Panel panel, DoubleArray data, int color, const char* name) {
+            return chart.addLineIndicator(panel.get(), data, color, name);
+        });
+    c.method<
+        "addBarIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer, name as string) as QlpBarLayerXRV",
+        "addBarIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as color, name as string) as QlpBarLayerXRV">(
+        [](FinanceChart& chart, Panel panel, DoubleArray data, int color, const char* name) {
+            return chart.addBarIndicator(panel.get(), data, color, name);
+        });
+    c.method<
+        "addThreshold(chart as QlpXYChartXRV, layer as QlpLineLayerXRV, topRange as double, topColor as integer, "
+        "bottomRange as double, bottomColor as integer)",
+        "addThreshold(chart as QlpXYChartXRV, layer as QlpLineLayerXRV, topRange as double, topColor as color, "
+        "bottomRange as double, bottomColor as color)">(
+        [](FinanceChart& chart, Panel panel, Line layer, double top, int topColor, double bottom, int bottomColor) {
+            chart.addThreshold(panel.get(), layer.get(), top, topColor, bottom, bottomColor);
+        });
+    c.method<"currentChart as QlpXYChartXRV">(&FinanceChart::currentChart);
+    c.method<"mainChart as QlpXYChartXRV">(&FinanceChart::mainChart);
+}
+
+void declarePriceLines(Builder& c) {
+    c.method<"addSimpleMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
+             "addSimpleMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
+        &FinanceChart::addSimpleMovingAvg);
+    c.method<"addExpMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
+             "addExpMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
+        &FinanceChart::addExpMovingAvg);
+    c.method<"addTriMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
+             "addTriMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
+        &FinanceChart::addTriMovingAvg);
+    c.method<"addWeightedMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
+             "addWeightedMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
+        &FinanceChart::addWeightedMovingAvg);
+    c.method<"addMedianPrice(ColorValue as integer) as QlpLineLayerXRV",
+             "addMedianPrice(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addMedianPrice);
+    c.method<"addTypicalPrice(ColorValue as integer) as QlpLineLayerXRV",
+             "addTypicalPrice(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addTypicalPrice);
+    c.method<"addWeightedClose(ColorValue as integer) as QlpLineLayerXRV",
+             "addWeightedClose(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addWeightedClose);
+    c.method<"addCloseLine(ColorValue as integer) as QlpLineLayerXRV",
+             "addCloseLine(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addCloseLine);
+    c.method<
+        "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, symbolType as integer, "
+        "symbolSize as integer, fillColor as integer, edgeColor as integer) as QlpLineLayerXRV",
+        "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, symbolType as integer, "
+        "symbolSize as integer, fillColor as color, edgeColor as color) as QlpLineLayerXRV">(
+        with<double, double, double, int, SymbolSize, int, int>(&FinanceChart::addParabolicSAR));
+    // The band width is a count of deviations, not pixels: it passes unscaled, as in addBollingerWidth.
+    c.method<
+        "addBollingerBand(period as integer, bandWidth as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
+        "addBollingerBand(period as integer, bandWidth as double, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
+        &FinanceChart::addBollingerBand);
+    c.method<
+        "addDonchianChannel(period as integer, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
+        "addDonchianChannel(period as integer, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
+        &FinanceChart::addDonchianChannel);
+    c.method<
+        "addEnvelop(period as integer, range as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
+        "addEnvelop(period as integer, range as double, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
+        &FinanceChart::addEnvelop);
+}
+
+// Every indicator panel's height is scaled; its periods, ranges and colours are not.
+void declarePanels(Builder& c) {
+    c.method<"addAccDist(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addAccDist(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addAccDist));
+    c.method<
+        "addAroon(height as integer, period as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addAroon(height as integer, period as integer, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addAroon));
+    c.method<"addAroonOsc(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addAroonOsc(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addAroonOsc));
+    c.method<
+        "addADX(height as integer, period as integer, posColor as integer, negColor as integer, ColorValue as integer) as QlpXYChartXRV",
+        "addADX(height as integer, period as integer, posColor as color, negColor as color, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int>(&FinanceChart::addADX));
+    c.method<"addATR(height as integer, period as integer, color1 as integer, color2 as integer) as QlpXYChartXRV",
+             "addATR(height as integer, period as integer, color1 as color, color2 as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addATR));
+    c.method<
+        "addBollingerWidth(height as integer, period as integer, width as double, colorValue as integer) as QlpXYChartXRV",
+        "addBollingerWidth(height as integer, period as integer, width as double, colorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, double, int>(&FinanceChart::addBollingerWidth));
+    c.method<
+        "addCCI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addCCI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addCCI));
+    c.method<"addChaikinMoneyFlow(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addChaikinMoneyFlow(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addChaikinMoneyFlow));
+    c.method<"addChaikinOscillator(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addChaikinOscillator(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addChaikinOscillator));
+    c.method<
+        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as integer) as QlpXYChartXRV",
+        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addChaikinVolatility));
+    c.method<"addCLV(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addCLV(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addCLV));
+    c.method<"addDPO(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addDPO(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addDPO));
+    c.method<"addDonchianWidth(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addDonchianWidth(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addDonchianWidth));
+    c.method<
+        "addEaseOfMovement(height as integer, period as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
+        "addEaseOfMovement(height as integer, period as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addEaseOfMovement));
+    c.method<
+        "addFastStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
+        "addFastStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int>(&FinanceChart::addFastStochastic));
+    c.method<
+        "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
+        "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addMACD));
+    c.method<
+        "addMassIndex(height as integer, ColorValue as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addMassIndex(height as integer, ColorValue as color, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addMassIndex));
+    c.method<
+        "addMFI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addMFI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addMFI));
+    c.method<"addMomentum(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addMomentum(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addMomentum));
+    c.method<
+        "addNVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
+        "addNVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addNVI));
+    c.method<"addOBV(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addOBV(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addOBV));
+    c.method<"addPerformance(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addPerformance(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addPerformance));
+    c.method<
+        "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
+        "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPPO));
+    c.method<
+        "addPVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
+        "addPVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addPVI));
+    c.method<
+        "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
+        "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPVO));
+    c.method<"addPVT(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addPVT(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addPVT));
+    c.method<"addROC(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addROC(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addROC));
+    c.method<
+        "addRSI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addRSI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addRSI));
+    c.method<
+        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
+        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int>(&FinanceChart::addSlowStochastic));
+    c.method<"addStdDev(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addStdDev(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addStdDev));
+    c.method<
+        "addStochRSI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addStochRSI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addStochRSI));
+    c.method<"addTRIX(height as integer, Period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addTRIX(height as integer, Period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addTRIX));
+    c.method<
+        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int, double, int, int>(&FinanceChart::addUltimateOscillator));
+    c.method<
+        "addWilliamR(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addWilliamR(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addWilliamR));
+}
+
+void declare(Builder& c) {
+    declareFrame(c);
+    declarePriceLines(c);
+    declarePanels(c);
+}
+
+const HostClass kClass("QlpFinanceChartXRV", "financechart", declare);
+
+}  // namespace
+}  // namespace qlx::plugin

@@ -1,0 +1,150 @@
+// Each indicator's values, read back from its layers, against a table that pandas computed from the formulas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "abc/data_set.h"
+#include "abc/inter_line_layer.h"
+#include "abc/layer.h"
+#include "abc/line_layer.h"
+#include "abc/xy_chart.h"
+#include "finance/finance_chart.h"
+#include "tests/finance/indicator_table.h"
+
+namespace qlx::test {
+namespace {
+
+using abc::XYChart;
+using namespace finance_table;
+
+constexpr int kPeriod = 5;
+
+class FinanceIndicators : public testing::Test {
+protected:
+    FinanceIndicators() {
+        std::vector<double> times;
+        for (std::size_t i = 0; i < kClose.size(); ++i) times.push_back(1.7e9 + static_cast<double>(i) * 86400);
+        chart.setData(times, kHigh, kLow, kOpen, kClose, kVolume, 0);
+        main = chart.addMainChart(200);
+    }
+
+    /// The values of one data set of a layer, at the table's indexes, against the expected ones.
+    static void expectValues(const std::string& name, abc::Layer* layer, int dataSet = 0) {
+        ASSERT_NE(layer, nullptr) << name;
+        const std::vector<double>& expected = kExpected.at(name);
+        for (std::size_t k = 0; k < kIndexes.size(); ++k) {
+            const double actual = layer->getDataSet(dataSet)->getValue(kIndexes[k]);
+            if (expected[k] == kNone) {
+                EXPECT_EQ(actual, NoValue) << name << " at " << kIndexes[k];
+            } else {
+                EXPECT_NEAR(actual, expected[k], 1e-9 * std::max(1.0, std::abs(expected[k])))
+                    << name << " at " << kIndexes[k];
+            }
+        }
+    }
+
+    /// The layer below the last one of a panel: a band's lines, under its fill.
+    static abc::Layer* fromTop(XYChart* panel, int back) { return panel->getLayer(panel->getLayerCount() - 1 - back); }
+
+    abc::FinanceChart chart{600};
+    XYChart* main = nullptr;
+};
+
+TEST_F(FinanceIndicators, PriceLinesAndChannels) {
+    expectValues("SMA", chart.addSimpleMovingAvg(kPeriod, 0));
+    expectValues("EMA", chart.addExpMovingAvg(kPeriod, 0));
+    expectValues("TMA", chart.addTriMovingAvg(kPeriod, 0));
+    expectValues("WMA", chart.addWeightedMovingAvg(kPeriod, 0));
+    expectValues("Median", chart.addMedianPrice(0));
+    expectValues("Typical", chart.addTypicalPrice(0));
+    expectValues("WClose", chart.addWeightedClose(0));
+    chart.addBollingerBand(kPeriod, 2, 0, 0);
+    expectValues("BollUp", fromTop(main, 1), 0);
+    expectValues("BollLo", fromTop(main, 1), 1);
+    chart.addDonchianChannel(kPeriod, 0, 0);
+    expectValues("DonUp", fromTop(main, 1), 0);
+    expectValues("DonLo", fromTop(main, 1), 1);
+    chart.addEnvelop(kPeriod, 0.05, 0, 0);
+    expectValues("EnvUp", fromTop(main, 1), 0);
+    expectValues("EnvLo", fromTop(main, 1), 1);
+    expectValues("BollWidth", chart.addBollingerWidth(80, kPeriod, 2, 0)->getLayer(0));
+    expectValues("DonWidth", chart.addDonchianWidth(80, kPeriod, 0)->getLayer(0));
+    expectValues("SAR", chart.addParabolicSAR(0.02, 0.02, 0.2, 1, 5, 0, 0));
+}
+
+TEST_F(FinanceIndicators, DirectionalMovementAndAroon) {
+    XYChart* adx = chart.addADX(80, kPeriod, 0, 0, 0);
+    expectValues("PlusDI", adx->getLayer(0));
+    expectValues("MinusDI", adx->getLayer(1));
+    expectValues("ADX", adx->getLayer(2));
+    XYChart* atr = chart.addATR(80, kPeriod, 0, 0);
+    expectValues("TR", atr->getLayer(0));
+    expectValues("ATR", atr->getLayer(1));
+    XYChart* aroon = chart.addAroon(80, kPeriod, 0, 0);
+    expectValues("AroonUp", aroon->getLayer(0));
+    expectValues("AroonDn", aroon->getLayer(1));
+    expectValues("AroonOsc", chart.addAroonOsc(80, kPeriod, 0)->getLayer(0));
+}
+
+TEST_F(FinanceIndicators, CloseLocationAndVolumeFlow) {
+    expectValues("CLV", chart.addCLV(80, 0)->getLayer(0));
+    expectValues("AccDist", chart.addAccDist(80, 0)->getLayer(0));
+    expectValues("CMF", chart.addChaikinMoneyFlow(80, kPeriod, 0)->getLayer(0));
+    expectValues("ChaikinOsc", chart.addChaikinOscillator(80, 0)->getLayer(0));
+    XYChart* emv = chart.addEaseOfMovement(80, kPeriod, 0, 0);
+    expectValues("EMV", emv->getLayer(0));
+    expectValues("EMVSig", emv->getLayer(1));
+}
+
+TEST_F(FinanceIndicators, PriceOscillators) {
+    expectValues("CCI", chart.addCCI(80, kPeriod, 0, 100, 0, 0)->getLayer(0));
+    expectValues("DPO", chart.addDPO(80, kPeriod, 0)->getLayer(0));
+    XYChart* fast = chart.addFastStochastic(80, kPeriod, 3, 0, 0);
+    expectValues("FastK", fast->getLayer(0));
+    expectValues("FastD", fast->getLayer(1));
+    expectValues("ChaikinVol", chart.addChaikinVolatility(80, kPeriod, 3, 0)->getLayer(0));
+}
+
+TEST_F(FinanceIndicators, SignalLineOscillators) {
+    for (const auto& [name, panel] :
+         {std::pair{"MACD", chart.addMACD(80, 6, 3, 4, 0, 0, 0)}, std::pair{"PPO", chart.addPPO(80, 6, 3, 4, 0, 0, 0)},
+          std::pair{"PVO", chart.addPVO(80, 6, 3, 4, 0, 0, 0)}}) {
+        expectValues(name, panel->getLayer(0));
+        expectValues(std::string(name) + "Sig", panel->getLayer(1));
+        expectValues(std::string(name) + "Div", panel->getLayer(2));
+    }
+}
+
+TEST_F(FinanceIndicators, BoundedOscillators) {
+    expectValues("RSI", chart.addRSI(80, kPeriod, 0, 20, 0, 0)->getLayer(0));
+    expectValues("StochRSI", chart.addStochRSI(80, kPeriod, 0, 20, 0, 0)->getLayer(0));
+    XYChart* slow = chart.addSlowStochastic(80, kPeriod, 3, 0, 0);
+    expectValues("SlowK", slow->getLayer(0));
+    expectValues("SlowD", slow->getLayer(1));
+    expectValues("WilliamR", chart.addWilliamR(80, kPeriod, 0, 20, 0, 0)->getLayer(0));
+    expectValues("MFI", chart.addMFI(80, kPeriod, 0, 20, 0, 0)->getLayer(0));
+    expectValues("UO", chart.addUltimateOscillator(80, 3, 5, 7, 0, 20, 0, 0)->getLayer(0));
+}
+
+TEST_F(FinanceIndicators, VolumeIndexes) {
+    expectValues("OBV", chart.addOBV(80, 0)->getLayer(0));
+    expectValues("PVT", chart.addPVT(80, 0)->getLayer(0));
+    XYChart* nvi = chart.addNVI(80, kPeriod, 0, 0);
+    expectValues("NVI", nvi->getLayer(0));
+    expectValues("NVISig", nvi->getLayer(1));
+    XYChart* pvi = chart.addPVI(80, kPeriod, 0, 0);
+    expectValues("PVI", pvi->getLayer(0));
+    expectValues("PVISig", pvi->getLayer(1));
+}
+
+TEST_F(FinanceIndicators, SingleLines) {
+    expectValues("Momentum", chart.addMomentum(80, kPeriod, 0)->getLayer(0));
+    expectValues("ROC", chart.addROC(80, kPeriod, 0)->getLayer(0));
+    expectValues("TRIX", chart.addTRIX(80, kPeriod, 0)->getLayer(0));
+    expectValues("Performance", chart.addPerformance(80, 0)->getLayer(0));
+    expectValues("StdDev", chart.addStdDev(80, kPeriod, 0)->getLayer(0));
+    expectValues("MassIndex", chart.addMassIndex(80, 0, 0, 0)->getLayer(0));
+}
+
+}  // namespace
+}  // namespace qlx::test

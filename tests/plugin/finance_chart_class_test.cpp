@@ -1,0 +1,109 @@
+// The host class of the finance chart: its members, its scaling and its answers to nil and to missing panels.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/tables.h"
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+using testing::HasSubstr;
+
+class FinanceChartClass : public HostTest {
+protected:
+    void TearDown() override {
+        host.shared().set("ScaleFactor", 1);
+        HostTest::TearDown();
+    }
+
+    /// A chart with 60 days of data.
+    Value newChart(int width = 600) {
+        Doubles times, high, low, open, close, volume;
+        for (int i = 0; i < 60; ++i) {
+            times.push_back(1.7e9 + i * 86400.0);
+            close.push_back(30 + 2 * std::sin(i * 0.4));
+            open.push_back(close.back() - 0.3);
+            high.push_back(close.back() + 0.6);
+            low.push_back(open.back() - 0.6);
+            volume.push_back(5e5 + 1e5 * std::sin(i * 0.9));
+        }
+        const Value chart = host.create("QlpFinanceChartXRV", width);
+        chart.call("setData", times, high, low, open, close, volume, 10);
+        return chart;
+    }
+};
+
+TEST_F(FinanceChartClass, HasEveryDeclarationWithItsColourTwin) {
+    const ClassTable& table = host.classNamed("QlpFinanceChartXRV");
+    EXPECT_EQ(table.superName, "QlpMultiChartXRV");
+    EXPECT_EQ(table.methods.size(), 141U);
+    int colourForms = 0;
+    for (const Method& method : table.methods) colourForms += method.declaration.find(" as color") != std::string::npos;
+    EXPECT_EQ(colourForms, 16 + 46);
+    const auto declared = [&](const std::string& text) {
+        return std::ranges::any_of(table.methods, [&](const Method& m) { return m.declaration == text; });
+    };
+    EXPECT_TRUE(declared(
+        "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, "
+        "signalColor as integer, divColor as integer) as QlpXYChartXRV"));
+    EXPECT_TRUE(declared("setYAxisStyle(font as string, fontSize as double, fontColor as color, bgColor as color)"));
+}
+
+TEST_F(FinanceChartClass, PanelsAndLayersComeBackAsTheirClasses) {
+    const Value chart = newChart();
+    EXPECT_TRUE(chart.call("mainChart").isNil());
+    EXPECT_TRUE(chart.call("addCandleStick", 0x00AA00, 0xAA0000).isNil());
+    const Value main = chart.call("addMainChart", 200);
+    EXPECT_EQ(main.typeName(), "QlpXYChartXRV");
+    EXPECT_EQ(chart.call("addCandleStick", 0x00AA00, 0xAA0000).typeName(), "QlpCandleStickLayerXRV");
+    EXPECT_EQ(chart.call("addHLOC", Color{0x00AA00}, Color{0xAA0000}).typeName(), "QlpHLOCLayerXRV");
+    EXPECT_EQ(chart.call("addSimpleMovingAvg", 5, Color{0x0000FF}).typeName(), "QlpLineLayerXRV");
+    EXPECT_EQ(chart.call("addBollingerBand", 20, 2.0, 0x0000FF, 0x800000FF).typeName(), "QlpInterLineLayerXRV");
+    EXPECT_EQ(chart.call("addVolBars", 50, 1, 2, 3).typeName(), "QlpBarLayerXRV");
+    const Value rsi = chart.call("addRSI", 80, 14, 0x8800FF, 20.0, 0xFF0000, 0x00FF00);
+    EXPECT_EQ(rsi.typeName(), "QlpXYChartXRV");
+    EXPECT_EQ(chart.call("currentChart").call("getHeight").asInteger(), rsi.call("getHeight").asInteger());
+    // 59 days over 60 stamps is less than a day a step.
+    EXPECT_EQ(chart.call("getToolTipDateFormat").asString(), "[{xLabel|mmm d, yyyy hh:nn:ss}]");
+    const Value axis = chart.call("setPercentageAxis");
+    EXPECT_EQ(axis.typeName(), "QlpAxisXRV");
+    EXPECT_TRUE(chart.call("setPercentageAxis").is(axis));
+    // Each call makes a new object; dropping one leaves the panel to the chart.
+    EXPECT_FALSE(chart.call("mainChart").is(main));
+    chart.call("mainChart").call("addLineLayer", Doubles{30, 31}, 0x0000FF, "line");
+    EXPECT_FALSE(chart.call("makeChart", host.constant("kPNG")).asString().empty());
+}
+
+TEST_F(FinanceChartClass, NilPanelsAndLayersAreRefused) {
+    const Value chart = newChart();
+    const Value panel = chart.call("addMainChart", 200);
+    EXPECT_EQ(raisedBy([&] {
+                  chart.call("addLineIndicator", nullptr, Doubles{1, 2}, 0, "x");
+              }),
+              "NilObjectException: The chart parameter is nil.");
+    EXPECT_EQ(raisedBy([&] { chart.call("addThreshold", panel, nullptr, 70.0, 1, 30.0, 2); }),
+              "NilObjectException: The layer parameter is nil.");
+    EXPECT_EQ(panel.call("getLayerCount").asInteger(), 0);
+}
+
+// Pixel arguments are scaled; the band width, a count of deviations, is not.
+TEST_F(FinanceChartClass, ScalesPixelsButNotTheBandWidth) {
+    host.shared().set("ScaleFactor", 2);
+    const Value chart = newChart(300);
+    chart.call("setMargins", 20, 15, 20, 10);
+    const Value main = chart.call("addMainChart", 100);
+    EXPECT_EQ(main.call("getWidth").asInteger(), 300);  // results are in the host's pixels
+    // The engine's height is 2 x (15 + 10 + 100) and one separator pixel, halved and truncated for the host.
+    EXPECT_EQ(chart.call("getHeight").asInteger(), (2 * (15 + 10 + 100) + 1) / 2);
+    chart.call("addBollingerBand", 20, 2.0, 0x0000FF, 0x800000FF);
+    chart.call("makeChart", host.constant("kPNG"));
+    EXPECT_THAT(main.call("getLegend").call("getHTMLImageMap", "", "", "title='{dataSetName}'").asString(),
+                HasSubstr("Bollinger (20, 2)"));
+}
+
+}  // namespace
+}  // namespace qlx::test
