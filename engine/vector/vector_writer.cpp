@@ -121,7 +121,8 @@ void VectorWriter::drawOneColorRect(const VectorBox& pixels, const CornerRadii& 
         // The fill covers the border pixels too.
         if (fill != kTransparent) writeBox({left, top, right + 1, bottom + 1}, radii, kTransparent, fill);
     } else if (edge == kTransparent) {
-        if (left + 1 < right && top + 1 < bottom) writeBox({left + 1, top + 1, right, bottom}, radii, edge, fill);
+        const bool visible = fill != kTransparent && left + 1 < right && top + 1 < bottom;
+        if (visible) writeBox({left + 1, top + 1, right, bottom}, radii, edge, fill);
     } else {
         writeBox({left + kHalfPixel, top + kHalfPixel, right + kHalfPixel, bottom + kHalfPixel}, radii, edge, fill);
     }

@@ -158,6 +158,7 @@ TEST_F(Svg, RectangleCoversThePixelsThatItsColorsCallFor) {
     box(kTransparent, kRed);
     box(kBlue, kRed);
     svg->roundedRect(0, 0, 1, 9, {}, {}, kRed);
+    box(kTransparent, kTransparent);
     EXPECT_EQ(body(),
               "<rect id='bA' x='0' y='0' width='10' height='10'/><use xlink:href='#bA' fill='#ff0000'/>"
               "<rect id='bB' x='1' y='1' width='8' height='8'/><use xlink:href='#bB' fill='#ff0000'/>"
