@@ -34,6 +34,8 @@ void VectorWriter::setSubDrawMode() {
 void VectorWriter::setCanvasSize(int width, int height) {
     width_ = width;
     height_ = height;
+    largestWidth_ = std::max(largestWidth_, width);
+    largestHeight_ = std::max(largestHeight_, height);
 }
 
 bool VectorWriter::coversCanvas(int left, int top, int right, int bottom) const {

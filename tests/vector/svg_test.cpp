@@ -216,6 +216,22 @@ TEST_F(Svg, DashStaysOnItsSideOfAZoneAndCoversItsVeil) {
     EXPECT_THAT(document(), HasSubstr("<clipPath id='ucpA'><rect x='0' y='30' width='100' height='50'/>"));
 }
 
+TEST_F(Svg, ZonesCoverWhatWasDrawnBeforeTheCanvasShrank) {
+    svg->zoneColor(kPaint1, true, 30, kRed, kBlue);
+    svg->line(0, 0, 99, 79, kPaint1, 1);
+    svg->resize(50, 40);
+    // A symbol larger than its place keeps its zones too.
+    const std::unique_ptr<VectorWriter> child = svg->createChild(options);
+    child->setSize(300, 200, kTransparent);
+    child->zoneColor(kPaint2, false, 150, kRed, kBlue);
+    child->line(0, 0, 299, 199, kPaint2, 1);
+    svg->mergeWithScaling(child.get(), 0, 0, 30, 20, 0);
+    const std::string text = document();
+    EXPECT_THAT(text, HasSubstr("<clipPath id='lcpA'><rect x='0' y='0' width='100' height='30'/></clipPath>"
+                                "<clipPath id='ucpA'><rect x='0' y='30' width='100' height='50'/></clipPath>"));
+    EXPECT_THAT(text, HasSubstr("<clipPath id='ucpB'><rect x='150' y='0' width='150' height='200'/></clipPath>"));
+}
+
 TEST_F(Svg, PaintsWithoutDefinitionOrEndPaintNothing) {
     svg->adjustBrightness(kPaint1, kPaint1, 1);
     svg->radialGradientColor(kPaint2, 0, 0, 5, 0, kStops, false);
