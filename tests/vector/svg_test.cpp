@@ -214,6 +214,10 @@ TEST_F(Svg, DashStaysOnItsSideOfAZoneAndCoversItsVeil) {
               "<use xlink:href='#bB' stroke='#ffffff' stroke-opacity='0.498' stroke-linecap='butt' "
               "stroke-dasharray='10,5'/></g><g clip-path='url(#lcpA)'><use xlink:href='#bB' stroke='#0000ff'/>");
     EXPECT_THAT(document(), HasSubstr("<clipPath id='ucpA'><rect x='0' y='30' width='100' height='50'/>"));
+
+    // The dash of the fill is not that of a plain edge, which the bitmap draws solid.
+    box(kBlue, kPaint1);
+    EXPECT_THAT(body(), HasSubstr("fill='#ff0000'/><use xlink:href='#bC' stroke='#0000ff'/>"));
 }
 
 TEST_F(Svg, ZonesCoverWhatWasDrawnBeforeTheCanvasShrank) {
