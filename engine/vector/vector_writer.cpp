@@ -34,6 +34,8 @@ void VectorWriter::setSubDrawMode() {
 void VectorWriter::setCanvasSize(int width, int height) {
     width_ = width;
     height_ = height;
+    largestWidth_ = std::max(largestWidth_, width);
+    largestHeight_ = std::max(largestHeight_, height);
 }
 
 bool VectorWriter::coversCanvas(int left, int top, int right, int bottom) const {
@@ -121,7 +123,8 @@ void VectorWriter::drawOneColorRect(const VectorBox& pixels, const CornerRadii& 
         // The fill covers the border pixels too.
         if (fill != kTransparent) writeBox({left, top, right + 1, bottom + 1}, radii, kTransparent, fill);
     } else if (edge == kTransparent) {
-        if (left + 1 < right && top + 1 < bottom) writeBox({left + 1, top + 1, right, bottom}, radii, edge, fill);
+        const bool visible = fill != kTransparent && left + 1 < right && top + 1 < bottom;
+        if (visible) writeBox({left + 1, top + 1, right, bottom}, radii, edge, fill);
     } else {
         writeBox({left + kHalfPixel, top + kHalfPixel, right + kHalfPixel, bottom + kHalfPixel}, radii, edge, fill);
     }

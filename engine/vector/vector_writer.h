@@ -52,6 +52,9 @@ public:
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
+    /// The largest that the canvas has been. What has been drawn lies within it, also after the canvas shrank.
+    int largestWidth() const { return largestWidth_; }
+    int largestHeight() const { return largestHeight_; }
     /// The background goes under what has been drawn.
     virtual void setSize(int width, int height, Color background) = 0;
     /// Scales what has been drawn.
@@ -188,6 +191,8 @@ private:
     int64_t serial_;
     int width_ = 1;
     int height_ = 1;
+    int largestWidth_ = 1;
+    int largestHeight_ = 1;
     PaintTable paints_;
     VectorShape shape_;
     Polyline polyline_;

@@ -158,6 +158,7 @@ TEST_F(Svg, RectangleCoversThePixelsThatItsColorsCallFor) {
     box(kTransparent, kRed);
     box(kBlue, kRed);
     svg->roundedRect(0, 0, 1, 9, {}, {}, kRed);
+    box(kTransparent, kTransparent);
     EXPECT_EQ(body(),
               "<rect id='bA' x='0' y='0' width='10' height='10'/><use xlink:href='#bA' fill='#ff0000'/>"
               "<rect id='bB' x='1' y='1' width='8' height='8'/><use xlink:href='#bB' fill='#ff0000'/>"
@@ -213,6 +214,26 @@ TEST_F(Svg, DashStaysOnItsSideOfAZoneAndCoversItsVeil) {
               "<use xlink:href='#bB' stroke='#ffffff' stroke-opacity='0.498' stroke-linecap='butt' "
               "stroke-dasharray='10,5'/></g><g clip-path='url(#lcpA)'><use xlink:href='#bB' stroke='#0000ff'/>");
     EXPECT_THAT(document(), HasSubstr("<clipPath id='ucpA'><rect x='0' y='30' width='100' height='50'/>"));
+
+    // The dash of the fill is not that of a plain edge, which the bitmap draws solid.
+    box(kBlue, kPaint1);
+    EXPECT_THAT(body(), HasSubstr("fill='#ff0000'/><use xlink:href='#bC' stroke='#0000ff'/>"));
+}
+
+TEST_F(Svg, ZonesCoverWhatWasDrawnBeforeTheCanvasShrank) {
+    svg->zoneColor(kPaint1, true, 30, kRed, kBlue);
+    svg->line(0, 0, 99, 79, kPaint1, 1);
+    svg->resize(50, 40);
+    // A symbol larger than its place keeps its zones too.
+    const std::unique_ptr<VectorWriter> child = svg->createChild(options);
+    child->setSize(300, 200, kTransparent);
+    child->zoneColor(kPaint2, false, 150, kRed, kBlue);
+    child->line(0, 0, 299, 199, kPaint2, 1);
+    svg->mergeWithScaling(child.get(), 0, 0, 30, 20, 0);
+    const std::string text = document();
+    EXPECT_THAT(text, HasSubstr("<clipPath id='lcpA'><rect x='0' y='0' width='100' height='30'/></clipPath>"
+                                "<clipPath id='ucpA'><rect x='0' y='30' width='100' height='50'/></clipPath>"));
+    EXPECT_THAT(text, HasSubstr("<clipPath id='ucpB'><rect x='150' y='0' width='150' height='200'/></clipPath>"));
 }
 
 TEST_F(Svg, PaintsWithoutDefinitionOrEndPaintNothing) {

@@ -96,8 +96,10 @@ std::unique_ptr<PaintSource> DrawPDFImpl::definePattern(IntArray pixels, int wid
 std::unique_ptr<PaintSource> DrawPDFImpl::defineImagePattern(const char* imageName, int x, int y) {
     const Ref<DrawArea> image = options()->loadImage(imageName);
     if (!image) return nullptr;
-    const IntArray pixels = image->getPixels();
-    const int width = image->getWidth();
+    // The surface's own size is not that of its pixels when the output is scaled.
+    DrawBMP& rendered = image->getRenderer();
+    const IntArray pixels = rendered.getPixels();
+    const int width = rendered.getWidth();
     return width >= 1 && width <= pixels.len ? createTiling(*document_, pixels, width, {double(x), double(y)})
                                              : nullptr;
 }

@@ -42,7 +42,7 @@ private:
     std::unique_ptr<PaintSource> defineGradient(const VectorGradient& gradient) override;
     std::unique_ptr<PaintSource> definePattern(IntArray pixels, int width, int height, int x, int y) override;
     std::unique_ptr<PaintSource> defineImagePattern(const char* imageName, int x, int y) override;
-    void defineZone(const ZoneBoundary& boundary) override { zones_.push_back(boundary); }
+    void defineZone(const ZoneBoundary& boundary) override { zones_.push_back({boundary}); }
 
     // The document (draw_svg.cpp).
     const char* option(std::string_view name) const;
@@ -73,8 +73,15 @@ private:
     std::vector<std::string> prefixes_;
     SvgElementWriter body_;
     SvgElementWriter definitions_;
-    /// Their clip paths are written last, when the size of the document is known.
-    std::vector<ZoneBoundary> zones_;
+    /// A zone with the least canvas that its clip paths must cover: that of the child that drew with it.
+    struct Zone {
+        ZoneBoundary boundary;
+        int width = 0;
+        int height = 0;
+    };
+    /// Their clip paths are written last, when the size of the document is known. They cover the largest canvas, so
+    /// that what was drawn before the canvas shrank keeps its zones.
+    std::vector<Zone> zones_;
     /// The serials of the children whose symbols stand in the body.
     std::unordered_set<int64_t> mergedSymbols_;
     bool clipGroupOpen_ = false;

@@ -1,5 +1,7 @@
 // Embedded images, patterns and symbols in SVG.
 
+#include <algorithm>
+
 #include "engine/base/encoding.h"
 #include "engine/base/image_format.h"
 #include "engine/base/numeric.h"
@@ -82,7 +84,11 @@ void DrawSVGImpl::defineSymbol(DrawSVGImpl& child, SvgId id) {
     // The definitions move, and so are written once even if the symbol is cleared away and defined again.
     definitions_.raw(child.definitions_.text());
     child.definitions_.clear();
-    zones_.insert(zones_.end(), child.zones_.begin(), child.zones_.end());
+    for (Zone zone : child.zones_) {
+        zone.width = std::max(zone.width, child.largestWidth());
+        zone.height = std::max(zone.height, child.largestHeight());
+        zones_.push_back(zone);
+    }
     child.zones_.clear();
 }
 

@@ -1,5 +1,7 @@
 // Gradients, and the uses that paint a shape, in SVG.
 
+#include <algorithm>
+
 #include "engine/base/shading.h"
 #include "engine/vector/svg/draw_svg_impl.h"
 #include "engine/vector/svg/svg_paint_source.h"
@@ -144,9 +146,10 @@ std::unique_ptr<PaintSource> DrawSVGImpl::defineGradient(const VectorGradient& g
 }
 
 void DrawSVGImpl::writeZoneClips(SvgElementWriter& svg) const {
-    for (const ZoneBoundary& boundary : zones_) {
+    for (const auto& [boundary, width, height] : zones_) {
         for (const bool past : {false, true}) {
-            const VectorBox box = boundary.side(past, getWidth(), getHeight());
+            const VectorBox box =
+                boundary.side(past, std::max(width, largestWidth()), std::max(height, largestHeight()));
             svg.open("clipPath", zoneClipId(boundary, past)).open("rect");
             svg.rectAttributes(box.left, box.top, box.width(), box.height()).end().end();
         }
