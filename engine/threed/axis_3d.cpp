@@ -157,8 +157,8 @@ private:
     int labelAlignment() const {
         const TextBox& style = painter_.labelStyle;
         if (style.getAlignment() != kAutomaticAlignment) return style.getAlignment();
-        return mirroredYIf(!painter_.labelsOnPositiveSide(),
-                           alignmentForAngle(style.getFontAngle(), kTop, kTopRight, kTopLeft));
+        // As below or above a flat axis: a slanted label on the other side turns by half a turn.
+        return defaultLabelAlignment(style, painter_.labelsOnPositiveSide(), true);
     }
 
     void paintLabel(double value, LabelEntry& entry) {

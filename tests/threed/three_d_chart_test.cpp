@@ -7,6 +7,7 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
 #include "engine/chart/axis/color_axis.h"
+#include "engine/chart/axis/label_map.h"
 #include "engine/chart/axis/mark.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/threed/scatter/three_d_scatter_chart.h"
@@ -118,6 +119,24 @@ TEST_F(ThreeDChartTest, LabelsGiveWayToMarksAndTheTitleClearsThem) {
     // The line lies at 293.3; the wall adds 10 x cos 30, and the gap 3.
     EXPECT_EQ(mark->getTopY(), 305);
     EXPECT_NEAR(title->getTopY(), mark->getTopY() + mark->getHeight() + 3, 1);
+}
+
+TEST_F(ThreeDChartTest, AlignsSlantedLabelsByTheSideOfTheirAxis) {
+    // Seen from above, the x axis has its labels on the positive side and the y axis on the other.
+    struct Case {
+        double angle;
+        int xAlignment;
+        int yAlignment;
+    };
+    for (const Case& c : {Case{0, kTop, kBottom}, {45, kTopRight, kBottomLeft}, {135, kTopLeft, kBottomRight}}) {
+        reset();
+        for (Axis* axis : {chart->xAxis(), chart->yAxis()}) axis->setLabelStyle()->setFontAngle(c.angle);
+        chart->makeChart();
+        EXPECT_EQ(chart->xAxis()->getSide(), -1);
+        EXPECT_EQ(chart->yAxis()->getSide(), 4);
+        EXPECT_EQ(chart->xAxis()->findLabel(5)->box->getAlignment(), c.xAlignment) << c.angle;
+        EXPECT_EQ(chart->yAxis()->findLabel(5)->box->getAlignment(), c.yAlignment) << c.angle;
+    }
 }
 
 TEST_F(ThreeDChartTest, NearerSymbolsCoverFartherOnesAndLeadTheImageMap) {
