@@ -109,6 +109,9 @@ TEST_F(PolarChartTest, VectorsRunInTheirModes) {
     EXPECT_EQ(arrows->getImageCoor(1), nullptr);
     EXPECT_EQ(arrows->getImageCoor(2), nullptr);
     EXPECT_EQ(arrows->getImageCoor(4), nullptr) << "shorter than its margins";
+    // An item before the first has no position, with angles or without.
+    EXPECT_EQ(arrows->getImageCoor(-1), nullptr);
+    EXPECT_EQ(course->getImageCoor(-1), nullptr);
     // A negative length turns the arrow round.
     const std::string right = arrows->getImageCoor(0);
     EXPECT_STRNE(arrows->getImageCoor(3), right.c_str());
