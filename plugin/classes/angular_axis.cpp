@@ -57,7 +57,7 @@ void declare(ClassBuilder<AngularAxis>& c) {
 void declareRadial(ClassBuilder<abc::Axis, abc::Axis>& /*c*/) {}
 
 const HostClass kClass("QlpAngularAxisXRV", "ptr", declare);
-const HostClass kRadialClass("QlpRadialAxisXRV", "axis", declareRadial);
+const HostClass kRadialClass("QlpRadialAxisXRV", "ptr", declareRadial);
 
 }  // namespace
 }  // namespace qlx::plugin
