@@ -3,8 +3,10 @@
 
 using namespace standin;
 
-const Strings kFuels{"Coal", "Gas", "Nuclear", "Hydro", "Wind", "Solar", "Biomass", "Other"};
-const Doubles kShares{27, 22, 18, 12, 10, 6, 3, 2};
+// The two smallest shares stand between large ones: circle labels are not packed, so the labels of two thin
+// neighbours would overlap.
+const Strings kFuels{"Coal", "Biomass", "Gas", "Other", "Nuclear", "Solar", "Hydro", "Wind"};
+const Doubles kShares{27, 3, 22, 2, 18, 6, 12, 10};
 
 Value panel(Host& host, const char* title) {
     const Value chart = host.create("QlpPieChartXRV", 400, 300, 0xFFFFFF);
@@ -36,7 +38,7 @@ Value draw(Host& host) {
     const Value glass = panel(host, "Translucent disc, own depths");
     glass.call("setPieSize", 200, 150, 100);
     glass.call("set3D", 12, 50);
-    glass.call("set3D", Doubles{0, 10, 20, 0, 0, 0, 0, 0}, 50);
+    glass.call("set3D", Doubles{0, 0, 10, 0, 20, 0, 0, 0}, 50);
     glass.call(
         "setColors", host.constant("kDataColor"),
         Integers{0x602563EB, 0x6014B8A6, 0x60F59E0B, 0x60EF4444, 0x608B5CF6, 0x6010B981, 0x60F97316, 0x6064748B});

@@ -11,6 +11,12 @@ namespace {
 
 using abc::AngularAxis;
 
+abc::TextBox* setTextLabels(AngularAxis& axis, StringArray labels) {
+    abc::TextBox* const style = axis.setLabels(labels);
+    DebugTrace("SetLabels result", style);
+    return style;
+}
+
 void declare(ClassBuilder<AngularAxis>& c) {
     c.emptyConstructor();
     c.traceLifetime("AngularAxisConstructor", "AngularAxisDestructor");
@@ -18,7 +24,7 @@ void declare(ClassBuilder<AngularAxis>& c) {
         "setLabelStyle(font as string = \"bold\", fontsize as double = 8, fontcolor as integer = &hffff0002, "
         "fontAngle as double = 0) as QlpTextBoxXRV">(
         with<const char*, FontSize, int, double>(&AngularAxis::setLabelStyle));
-    c.method<"setLabels(labels() as string) as QlpTextBoxXRV">(with<StringArray>(&AngularAxis::setLabels));
+    c.method<"setLabels(labels() as string) as QlpTextBoxXRV">(setTextLabels);
     c.method<"setLabels(labels() as double, formatString as string = \"\") as QlpTextBoxXRV">(
         with<DoubleArray, TextOrNil>(&AngularAxis::setLabels), tag("setLabels2"));
     c.method<"addLabel(pos as double, label as string)">(&AngularAxis::addLabel);
@@ -51,7 +57,7 @@ void declare(ClassBuilder<AngularAxis>& c) {
 void declareRadial(ClassBuilder<abc::Axis, abc::Axis>& /*c*/) {}
 
 const HostClass kClass("QlpAngularAxisXRV", "ptr", declare);
-const HostClass kRadialClass("QlpRadialAxisXRV", "axis", declareRadial);
+const HostClass kRadialClass("QlpRadialAxisXRV", "ptr", declareRadial);
 
 }  // namespace
 }  // namespace qlx::plugin

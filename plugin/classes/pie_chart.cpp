@@ -1,6 +1,8 @@
 // QlpPieChartXRV: a pie or donut chart, flat or in 3D.
 #include "abc/pie_chart.h"
 
+#include <algorithm>
+
 #include "abc/sector.h"
 #include "abc/text_box.h"
 #include "plugin/classes/restyling.h"
@@ -16,6 +18,15 @@ std::unique_ptr<PieChart> create(Pixels width, Pixels height, int bgColor, int e
     auto chart = std::make_unique<PieChart>(width, height, bgColor, edgeColor, raisedEffect);
     if (scaleFactor() > 1) chart->setLabelStyle("", scaled(kDefaultLabelSize), kTextColor);
     return chart;
+}
+
+/// A label position of `setLabelPos`: from 32768 on, the low 15 bits are the distance of side labels. Only the
+/// distance is scaled, so that a scale factor such as 1.5 does not carry into the bit that chooses the side layout.
+int scaledLabelPos(int pos) {
+    constexpr int kSideLayoutFlag = 0x8000;
+    if (pos == -1) return pos;
+    if (pos < kSideLayoutFlag) return scaled(pos);
+    return kSideLayoutFlag | std::clamp(scaled(pos & (kSideLayoutFlag - 1)), 0, kSideLayoutFlag - 1);
 }
 
 void declareData(Builder& c) {
@@ -57,7 +68,8 @@ void declareLabels(Builder& c) {
         "setLabelLayout(layoutMethod as integer, pos as integer = -1, topBound as integer = -1, "
         "bottomBound as integer = -1)">(with<int, PixelsOrDefault, int, int>(&PieChart::setLabelLayout));
     c.method<"setLabelPos(pos as integer, joinLineColor as integer = -1)",
-             "setLabelPos(pos as integer, joinLineColor as color)">(with<PixelsOrDefault, int>(&PieChart::setLabelPos));
+             "setLabelPos(pos as integer, joinLineColor as color)">(
+        [](PieChart& chart, int pos, int joinLineColor) { chart.setLabelPos(scaledLabelPos(pos), joinLineColor); });
     c.method<"setJoinLine(joinLineColor as integer, joinLineWidth as integer = -1)",
              "setJoinLine(joinLineColor as color, joinLineWidth as integer = -1)">(
         with<int, PixelsOrDefault>(&PieChart::setJoinLine));

@@ -150,6 +150,18 @@ TEST_F(PieChartTest, SettingsAndFractions) {
     }
 }
 
+TEST_F(PieChartTest, OnlyASizeGivesASectorALabelStyleOfItsOwn) {
+    const std::vector<double> values{1, 1};
+    chart->setData(DoubleArray(values));
+    chart->setLabelStyle("", 9, 0x000000);
+    // Size -1: the sector keeps the chart's style, in which its label shows; size 8 with a transparent colour hides it.
+    chart->sector(0)->setLabelStyle("", -1, kTransparent);
+    chart->sector(1)->setLabelStyle("", 8, kTransparent);
+    chart->makeChart();
+    EXPECT_NE(chart->getSector(0)->getLabelCoor(0, 0), nullptr);
+    EXPECT_EQ(chart->getSector(1)->getLabelCoor(0, 0), nullptr);
+}
+
 TEST_F(PieChartTest, ImageMapCarriesTheSectorFields) {
     const std::vector<double> values{10, 30, 20, 20};
     const std::vector<const char*> labels{"Pork", "Lamb", "Fish", "Beef"};

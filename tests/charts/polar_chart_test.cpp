@@ -84,6 +84,35 @@ TEST(PolarSpline, GapsCyclicEndsAndLimits) {
     EXPECT_LE(polarSpline(far, 0, true, false).size(), 4u * (kMaxSplinePointsPerPiece + 1));
 }
 
+TEST_F(PolarChartTest, GapsDrawInTheGapStyle) {
+    const auto redPixels = [](DrawArea* area) {
+        int count = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x) count += (area->getPixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+        }
+        return count;
+    };
+    // Items 0 and 2 at 5 units, straight up and straight down: the gap between them runs through the centre.
+    for (const int width : {-1, 3}) {
+        auto polar = PolarChart::create(400, 300);
+        polar->setPlotArea(200, 150, 100, kTransparent, kTransparent, 0);
+        polar->setGridColor(kTransparent, 0, kTransparent, 0);
+        polar->radialAxis()->setLinearScale(0, 10, 2);
+        polar->radialAxis()->setColors(kTransparent, kTransparent);
+        polar->angularAxis()->setLinearScale(0, 4, 1);
+        polar->angularAxis()->setLabelStyle("", 8, kTransparent, 0);
+        PolarLineLayer* layer = polar->addLineLayer(Values{5, NoValue, 5}, 0x0000FF);
+        layer->setCloseLoop(false);
+        layer->setGapColor(0xFF0000, width);
+        const int red = redPixels(polar->makeChart());
+        if (width < 0) {
+            EXPECT_EQ(red, 0) << "a gap width of -1 draws nothing";
+        } else {
+            EXPECT_GT(red, 100);
+        }
+    }
+}
+
 TEST_F(PolarChartTest, ImageMapsFollowTheTemplates) {
     PolarLayer* layer = chart->addAreaLayer(Values{2, NoValue, 4}, 0xFF0000, "Wind");
     chart->angularAxis()->setLabels(StringArray(std::vector<const char*>{"N", "E", "S"}));
@@ -108,6 +137,9 @@ TEST_F(PolarChartTest, VectorsRunInTheirModes) {
     EXPECT_EQ(arrows->getImageCoor(1), nullptr);
     EXPECT_EQ(arrows->getImageCoor(2), nullptr);
     EXPECT_EQ(arrows->getImageCoor(4), nullptr) << "shorter than its margins";
+    // An item before the first has no position, with angles or without.
+    EXPECT_EQ(arrows->getImageCoor(-1), nullptr);
+    EXPECT_EQ(course->getImageCoor(-1), nullptr);
     // A negative length turns the arrow round.
     const std::string right = arrows->getImageCoor(0);
     EXPECT_STRNE(arrows->getImageCoor(3), right.c_str());
@@ -142,6 +174,20 @@ TEST(PolarChart, BadInputEndsQuicklyWithSomeChart) {
         }
     }
     EXPECT_EQ(PolarChart::create(100, 100)->getHTMLImageMap("u", nullptr, nullptr, 0, 0), nullptr);
+
+    // Infinite scale ends on both axes, with zones and image maps across them.
+    for (const double end : {HUGE_VAL, -HUGE_VAL, double{NAN}, 1e308}) {
+        auto polar = PolarChart::create(300, 300);
+        polar->addLineLayer(Values{1, 2, 3})->setDataSymbol(1, 7);
+        polar->radialAxis()->setLinearScale(0, end, 1);
+        polar->angularAxis()->setLinearScale(0, end, 1, 0.5);
+        polar->angularAxis()->addZone(-end, end, 0x80FF0000, -1);
+        polar->angularAxis()->addZone(0, 90, NAN, end, 0x8000FF00, -1);
+        polar->setGridStyle(true, false);
+        ASSERT_NE(polar->makeChart(), nullptr);
+        polar->angularAxis()->getAxisImageMap(1000, 10, "u", nullptr, nullptr, 0, 0);
+        polar->angularAxis()->getHTMLImageMap("u", nullptr, nullptr, 0, 0);
+    }
 }
 
 }  // namespace

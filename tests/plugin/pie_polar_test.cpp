@@ -52,6 +52,17 @@ TEST_F(PiePolarClasses, SectorsOutliveNewDataAndScaleTheirPixels) {
     EXPECT_THAT(chart.call("sector", 0).call("getImageCoor").asString(), testing::HasSubstr("shape=\"poly\""));
 }
 
+TEST_F(PiePolarClasses, SideLabelPositionsScaleOnlyTheirDistance) {
+    host.shared().set("ScaleFactor", 1.5);
+    const Value chart = host.create("QlpPieChartXRV", 200, 150);
+    chart.call("setData", Doubles{1, 1}, Strings{"a", "b"});
+    chart.call("setPieSize", 100, 75, 40);
+    // Side layout 10 pixels from the rim: the right column starts at 150 + 60 + 15 engine pixels.
+    chart.call("setLabelPos", 32768 + 10);
+    chart.call("makeChartPicture");
+    EXPECT_THAT(chart.call("sector", 0).call("getLabelCoor").asString(), testing::HasSubstr("coords=\"225,"));
+}
+
 TEST_F(PiePolarClasses, PolarAxesAndLayersReachTheirEngineParts) {
     host.shared().set("ScaleFactor", 2);
     const Value chart = host.create("QlpPolarChartXRV", 300, 200);

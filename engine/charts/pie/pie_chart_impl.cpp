@@ -57,8 +57,10 @@ SectorImpl::SectorImpl(int index, double value, std::string label, DrawArea* are
       label_(area, chartStyle) {}
 
 TextBox* SectorImpl::setLabelStyle(const char* font, double fontSize, Color fontColor) {
+    // A negative size leaves the sector without a style of its own: the chart's replaces whatever is set here.
+    if (fontSize < 0) return &label_;
     setLabelText(label_, font, fontSize, fontColor);
-    if (fontSize >= 0) label_.keepOwnStyle();
+    label_.keepOwnStyle();
     return &label_;
 }
 

@@ -60,7 +60,7 @@ double PolarVectorLayerImpl::lengthAt(int item) const {
 }
 
 PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
-    const double angle = item < countOf(angles_) ? angles_[item] : item;
+    const double angle = item >= 0 && item < countOf(angles_) ? angles_[item] : item;
     const double radius = radiusOf(item);
     Vector vector{0, 0, directionAt(item), lengthAt(item)};
     // NaN passes every comparison below: it is a missing value here too.
