@@ -172,8 +172,10 @@ void BaseBoxLayerImpl::drawBoxRect(BoxPaintContext& context, int x1, int y1, int
             edgeColor == kTransparent ||
             (edgeColor == kSameAsMainColor && area.getARGBColor(fillColor) == area.getARGBColor(kSameAsMainColor));
         if ((barLit || isShadedEffect(effect)) && edgeHidden) {
-            edge = kTransparent;
+            // A box without width or height is all edge: it keeps one, in the fill.
+            edge = fill;
             if (sx1 != sx2 && sy1 != sy2) {
+                edge = kTransparent;
                 (sx1 < sx2 ? sx1 : sx2) -= 1;
                 (sx1 < sx2 ? sx2 : sx1) += 1;
                 (sy1 < sy2 ? sy1 : sy2) -= 1;
