@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -112,8 +113,14 @@ TEST_F(BoxLayers, AFlatLitBoxIsDrawnInItsFill) {
         BoxWhiskerLayer* layer = chart->addBoxLayer(Values{50}, Values{50}, kGreen);
         layer->setDataWidth(21);
         layer->setBorderColor(kTransparent, effect);
+        // The radii grow with the box; the largest one stays the largest.
+        BoxWhiskerLayer* tall = chart->addBoxLayer(Values{0, 100}, Values{0, 60}, kGreen);
+        tall->setDataWidth(21);
+        tall->setBorderColor(kTransparent, effect);
+        tall->setRoundedCorners(INT_MAX);
         EXPECT_NE(pixel(40, 130), kWhite) << effect;
         EXPECT_EQ(pixel(40, 128), kWhite) << effect;
+        EXPECT_NE(pixel(80, 100), kWhite) << effect;
     }
 }
 

@@ -180,7 +180,7 @@ void BaseBoxLayerImpl::drawBoxRect(BoxPaintContext& context, int x1, int y1, int
                 (sx1 < sx2 ? sx2 : sx1) += 1;
                 (sy1 < sy2 ? sy1 : sy2) -= 1;
                 (sy1 < sy2 ? sy2 : sy1) += 1;
-                for (int& radius : r) radius += radius > 0 ? 1 : 0;
+                for (int& radius : r) radius = radius > 0 ? satAdd(radius, 1) : radius;
             }
         }
     }
