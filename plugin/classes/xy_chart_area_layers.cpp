@@ -18,10 +18,6 @@ void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
         "addAreaLayer(dates() as date, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpAreaLayerXRV",
         "addAreaLayer(dates() as date, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpAreaLayerXRV">(
         addArea, tag("addAreaLayerDate"));
-    c.method<
-        "addAreaLayer(dates() as DateTime, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpAreaLayerXRV",
-        "addAreaLayer(dates() as DateTime, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpAreaLayerXRV">(
-        addArea, tag("addAreaLayerDate_DT"));
     c.method<"addAreaLayer(dataCombineMethod as integer = 1, depth as integer = 0) as QlpAreaLayerXRV">(
         with<int, int>(&XYChart::addAreaLayer), tag("addAreaLayer2"));
 }

@@ -73,18 +73,6 @@ void declareScatter(Builder& c) {
         "addScatterLayer(xDate() as double, yDate() as date, name as string = \"\", symbol as integer = 1, symbolSize as integer = 5, fillColor as integer = -1, edgeColor as integer = -1) as QlpScatterLayerXRV",
         "addScatterLayer(xDate() as double, yDate() as date, name as string, symbol as integer, symbolSize as integer, fillColor as color, edgeColor as color) as QlpScatterLayerXRV">(
         addScatter, tag("addScatterLayerVD"));
-    c.method<
-        "addScatterLayer(xDate() as DateTime, yDate() as DateTime, name as string = \"\", symbol as integer = 1, symbolSize as integer = 5, fillColor as integer = -1, edgeColor as integer = -1) as QlpScatterLayerXRV",
-        "addScatterLayer(xDate() as DateTime, yDate() as DateTime, name as string, symbol as integer, symbolSize as integer, fillColor as color, edgeColor as color) as QlpScatterLayerXRV">(
-        addScatter, tag("addScatterLayerDD_DT"));
-    c.method<
-        "addScatterLayer(xDate() as DateTime, yDate() as double, name as string = \"\", symbol as integer = 1, symbolSize as integer = 5, fillColor as integer = -1, edgeColor as integer = -1) as QlpScatterLayerXRV",
-        "addScatterLayer(xDate() as DateTime, yDate() as double, name as string, symbol as integer, symbolSize as integer, fillColor as color, edgeColor as color) as QlpScatterLayerXRV">(
-        addScatter, tag("addScatterLayerDV_DT"));
-    c.method<
-        "addScatterLayer(xDate() as double, yDate() as DateTime, name as string = \"\", symbol as integer = 1, symbolSize as integer = 5, fillColor as integer = -1, edgeColor as integer = -1) as QlpScatterLayerXRV",
-        "addScatterLayer(xDate() as double, yDate() as DateTime, name as string, symbol as integer, symbolSize as integer, fillColor as color, edgeColor as color) as QlpScatterLayerXRV">(
-        addScatter, tag("addScatterLayerVD_DT"));
 }
 
 void declare(Builder& c) {

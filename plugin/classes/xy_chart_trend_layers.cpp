@@ -31,14 +31,6 @@ void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
         "addTrendLayer(dates() as date, yData() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
         "addTrendLayer(dates() as date, yData() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
         addTrendXY, tag("addTrendLayer2Date"));
-    c.method<
-        "addTrendLayer(dates() as DateTime, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
-        "addTrendLayer(dates() as DateTime, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
-        addTrend, tag("addTrendLayerDate_DT"));
-    c.method<
-        "addTrendLayer(dates() as DateTime, yData() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
-        "addTrendLayer(dates() as DateTime, yData() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
-        addTrendXY, tag("addTrendLayer2Date_DT"));
 }
 
 const HostClass kClass("QlpXYChartXRV", "xychart", declare);

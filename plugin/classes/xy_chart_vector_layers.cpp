@@ -20,10 +20,6 @@ void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
         "addVectorLayer(dates() as date, yData() as double, directions() as double, lengths() as double, lengthScale as integer = 0, colorvalue as integer = -1, name as string = \"\") as QlpVectorLayerXRV",
         "addVectorLayer(dates() as date, yData() as double, directions() as double, lengths() as double, lengthScale as integer, colorvalue as color, name as string = \"\") as QlpVectorLayerXRV">(
         addVectors, tag("addVectorLayerDate"));
-    c.method<
-        "addVectorLayer(dates() as DateTime, yData() as double, directions() as double, lengths() as double, lengthScale as integer = 0, colorvalue as integer = -1, name as string = \"\") as QlpVectorLayerXRV",
-        "addVectorLayer(dates() as DateTime, yData() as double, directions() as double, lengths() as double, lengthScale as integer, colorvalue as color, name as string = \"\") as QlpVectorLayerXRV">(
-        addVectors, tag("addVectorLayerDate_DT"));
 }
 
 const HostClass kClass("QlpXYChartXRV", "xychart", declare);

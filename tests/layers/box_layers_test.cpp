@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/effects.h"
 #include "engine/chart/xy/box_whisker_layer.h"
 #include "engine/chart/xy/candle_stick_layer.h"
 #include "engine/chart/xy/hloc_layer.h"
@@ -101,6 +103,25 @@ TEST_F(BoxLayers, BoxColorsOfTheirOwnAndAShortListAfterTheLegend) {
     EXPECT_EQ(layer->getLegendIcon(3), nullptr);
     ASSERT_NE(layer->getLegendIcon(1), nullptr);
     EXPECT_EQ(std::string(layer->getLegendIcon(1)), std::string(layer->getLegendIcon(1)));
+}
+
+// A lit box with a hidden edge gives its edge to the fill and grows by it; one without height is all edge, which
+// must then keep the fill rather than vanish.
+TEST_F(BoxLayers, AFlatLitBoxIsDrawnInItsFill) {
+    for (const int effect : {barLighting(1, 1), softLighting()}) {
+        restart();
+        BoxWhiskerLayer* layer = chart->addBoxLayer(Values{50}, Values{50}, kGreen);
+        layer->setDataWidth(21);
+        layer->setBorderColor(kTransparent, effect);
+        // The radii grow with the box; the largest one stays the largest.
+        BoxWhiskerLayer* tall = chart->addBoxLayer(Values{0, 100}, Values{0, 60}, kGreen);
+        tall->setDataWidth(21);
+        tall->setBorderColor(kTransparent, effect);
+        tall->setRoundedCorners(INT_MAX);
+        EXPECT_NE(pixel(40, 130), kWhite) << effect;
+        EXPECT_EQ(pixel(40, 128), kWhite) << effect;
+        EXPECT_NE(pixel(80, 100), kWhite) << effect;
+    }
 }
 
 TEST_F(BoxLayers, TheHotSpotCoversAllValuesAndHasALeastHeight) {

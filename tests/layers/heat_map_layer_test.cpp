@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/base/draw_area.h"
@@ -68,6 +69,22 @@ TEST_F(HeatMaps, CellsGapsColoursAndTheImageMap) {
     EXPECT_EQ(layer.getImageCoor(5, 0, 0, 0), nullptr);
     const std::string map = layer.getHTMLImageMap("u", "x={x}&x2={x2}&xMid={xMid}&k={zIndex}", nullptr, 0, 0);
     EXPECT_NE(map.find("u?x=1&x2=2&xMid=1.5&k=1"), std::string::npos) << map;
+}
+
+// The gap is not clamped: one beyond every cell leaves the boundaries at the far ends of the pixel range.
+TEST_F(HeatMaps, AnyGapKeepsThePixelsInRange) {
+    chart->xAxis()->setLinearScale(0, 2, 1);
+    chart->yAxis()->setLinearScale(0, 2, 1);
+    DiscreteHeatMapLayerImpl& layer = add({0, 1, 2}, {0, 1, 2}, {1, 2, 3, 4});
+    chart->makeChart();
+    for (const int gap : {INT_MAX, INT_MAX - 1, INT_MIN}) {
+        layer.setCellGap(gap);
+        const std::optional<ClipRect> cell = layer.cellRect(0, 0);
+        ASSERT_TRUE(cell) << gap;
+        const int away = gap > 0 ? 1 : -1;  // a negative gap moves the boundaries outwards
+        EXPECT_GT(away * cell->left, 1'000'000) << gap;
+        EXPECT_LT(away * cell->right, -1'000'000) << gap;
+    }
 }
 
 TEST_F(HeatMaps, TheMiddleOfTheLastCentredCellIsMissing) {

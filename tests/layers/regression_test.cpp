@@ -89,6 +89,34 @@ TEST(Regression, DatesAsXValuesKeepTheirPrecision) {
     expectRelative(fitted(kLinearRegression, hours, ys)->coefficient(1), 0.00013823232323232325, 1e-9);
 }
 
+// A quadratic on chart times: powers of the raw x values make the fit singular. Expected values from the exact
+// least-squares solution in rational arithmetic (Python's fractions).
+TEST(Regression, APolynomialOnDatesIsFitted) {
+    constexpr double kStart = 63900000000.0;
+    const Values noise{0.1, -0.2, 0.05, 0.3, -0.1, 0, 0.2, -0.3, 0.1, 0.04};
+    struct Case {
+        double step;
+        double c0;
+        double c1;
+        double c2;
+    };
+    for (const Case& c : {Case{60, 1.0440025030574634e+16, -326761.3552231052, 2.556818181818175e-06},
+                          Case{3600, 2899998142156.4214, -90.76690523358562, 7.102272727272708e-10}}) {
+        Values xs, ys;
+        for (int i = 0; i < 10; ++i) {
+            xs.push_back(kStart + c.step * i);
+            ys.push_back(3 + 0.5 * i + 0.01 * i * i + noise[static_cast<std::size_t>(i)]);
+        }
+        const auto quadratic = fitted(2, xs, ys);
+        expectRelative(quadratic->coefficient(0), c.c0, 1e-9);
+        expectRelative(quadratic->coefficient(1), c.c1, 1e-9);
+        expectRelative(quadratic->coefficient(2), c.c2, 1e-9);
+        expectRelative(quadratic->stdError(), 0.2034330356653018, 1e-9);
+        expectRelative(quadratic->correlation(), 0.9949619020264776, 1e-12);
+        expectRelative(quadratic->evaluate(xs[4]), 5.186545454545454, 1e-12);  // the same for both spacings
+    }
+}
+
 TEST(Regression, BadPointsGiveNoValueAnswers) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

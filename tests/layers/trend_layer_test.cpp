@@ -104,6 +104,19 @@ TEST_F(TrendLayers, SteepFitsAreClampedAndCurvesSkipColumnsWithoutValues) {
     EXPECT_GE(*std::min_element(ys.begin(), ys.end()), 20 - 6);
 }
 
+// The second set has no axis of its own: it lies on the layer's y axis, not on the first set's. Both sets lie on
+// the same pixels, those of the line y = 240 - x.
+TEST_F(TrendLayers, EachSetIsFittedOnItsOwnAxis) {
+    chart->yAxis2()->setLinearScale(0, 10, 1);
+    TrendLayerImpl& layer = add({10, 20, 30}, {1, 2, 3});
+    layer.getDataSet(0)->setUseYAxis(chart->yAxis2());
+    layer.addDataSet(Values{10, 20, 30});
+    chart->makeChart();
+    ASSERT_TRUE(layer.lineEnds());
+    EXPECT_EQ(layer.lineEnds()->y1, 220);
+    EXPECT_EQ(layer.lineEnds()->y2, 20);
+}
+
 TEST_F(TrendLayers, TheCoefficientsAreThoseOfTheValuesOnTheAxesScale) {
     chart->xAxis()->setLogScale(1, 10);
     TrendLayerImpl& layer = add({1, 2, 3, 4, 5, 7}, {2.1, 3.9, 6.2, 7.8, 10.1, 14.2});

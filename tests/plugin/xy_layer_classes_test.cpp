@@ -4,6 +4,7 @@
 
 #include "engine/base/numeric.h"
 
+#include "host/tables.h"
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
@@ -86,6 +87,65 @@ TEST_F(XYLayerClasses, EmptyUnequalAndLonePointsGiveAChartAndNoValueAnswers) {
         chart.call("getHTMLImageMap", "u");
         if (values.size() < 2) {
             EXPECT_EQ(trend.call("getSlope").asDouble(), NoValue);
+        }
+    }
+}
+
+// Every member of these classes traces its tag and, on an object that no chart made, raises the class's word.
+TEST_F(XYLayerClasses, EachMemberHasItsTagAndEachClassItsWord) {
+    struct Class {
+        const char* name;
+        const char* word;
+        std::vector<std::string> tags;
+    };
+    const Class classes[] = {
+        {"QlpTrendLayerXRV",
+         "trendlayer",
+         {"setRegressionType", "getSlope", "getIntercept", "getCorrelation", "getStdError", "getCoefficient", "getLine",
+          "setImageMapWidth", "addConfidenceBand", "addConfidenceBand", "addPredictionBand", "addPredictionBand"}},
+        {"QlpBoxWhiskerLayerXRV",
+         "boxwhiskerlayer",
+         {"setBoxColors1c", "setBoxColors1i", "setBoxColors2c", "setBoxColors2i", "setBoxColor", "setBoxColorC",
+          "setWhiskerBrightness"}},
+        {"QlpDiscreteHeatMapLayerXRV",
+         "discreteHeatMapLayer",
+         {"setCellGap", "setDirectColoring", "colorAxis", "setColorAxis"}},
+        {"QlpVectorLayerXRV",
+         "vectorlayer",
+         {"setVector", "setArrowHead", "setArrowHead2", "setArrowStem", "setArrowAlignment", "setIconSize",
+          "setVectorMargin2", "setVectorMargin1"}},
+        {"QlpBaseBoxLayerXRV",
+         "baseboxlayer",
+         {"setDataGap", "setDataWidth", "setMinImageMapSize", "setRoundedCorners4", "setRoundedCorners1"}},
+        {"QlpHLOCLayerXRV", "hloclayer", {"setColorMethod", "setColorMethodC"}},
+        {"QlpCandleStickLayerXRV",
+         "candlesticklayer",
+         {"setColors", "setColorsC", "setExtraColors", "setExtraColorsC"}}};
+    for (const Class& expected : classes) {
+        const std::vector<Method>& methods = host.classNamed(expected.name).methods;
+        ASSERT_EQ(methods.size(), expected.tags.size()) << expected.name;
+        const Value object = host.create(expected.name);
+        for (std::size_t i = 0; i < methods.size(); ++i) {
+            std::vector<Value> arguments;
+            for (const Parameter& parameter : methods[i].parameters) {
+                if (parameter.defaultText) break;
+                const std::string& type = parameter.type;
+                arguments.push_back(type == "double()"    ? Value(Doubles{1})
+                                    : type == "integer()" ? Value(Integers{1})
+                                    : type == "color()"   ? Value(Colors{Color{1}})
+                                    : type == "string()"  ? Value(Strings{"a"})
+                                    : type == "color"     ? Value(Color{1})
+                                    : type == "double"    ? Value(1.0)
+                                    : type == "boolean"   ? Value(true)
+                                                          : Value(1));
+            }
+            host.startTrace();
+            const std::string raised = raisedBy([&] { host.invoke(methods[i], object, arguments); });
+            const Strings trace = host.stopTrace();
+            ASSERT_FALSE(trace.empty()) << methods[i].declaration;
+            EXPECT_EQ(trace.front(), expected.tags[i]) << methods[i].declaration;
+            EXPECT_EQ(trace.back(), std::string("RaiseNotInitialzed ") + expected.word) << methods[i].declaration;
+            EXPECT_THAT(raised, HasSubstr("Object not initialzed correctly.")) << methods[i].declaration;
         }
     }
 }

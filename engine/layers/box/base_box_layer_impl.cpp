@@ -172,13 +172,15 @@ void BaseBoxLayerImpl::drawBoxRect(BoxPaintContext& context, int x1, int y1, int
             edgeColor == kTransparent ||
             (edgeColor == kSameAsMainColor && area.getARGBColor(fillColor) == area.getARGBColor(kSameAsMainColor));
         if ((barLit || isShadedEffect(effect)) && edgeHidden) {
-            edge = kTransparent;
+            // A box without width or height is all edge: it keeps one, in the fill.
+            edge = fill;
             if (sx1 != sx2 && sy1 != sy2) {
+                edge = kTransparent;
                 (sx1 < sx2 ? sx1 : sx2) -= 1;
                 (sx1 < sx2 ? sx2 : sx1) += 1;
                 (sy1 < sy2 ? sy1 : sy2) -= 1;
                 (sy1 < sy2 ? sy2 : sy1) += 1;
-                for (int& radius : r) radius += radius > 0 ? 1 : 0;
+                for (int& radius : r) radius = radius > 0 ? satAdd(radius, 1) : radius;
             }
         }
     }

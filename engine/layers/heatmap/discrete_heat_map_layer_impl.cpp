@@ -42,11 +42,13 @@ std::int64_t ceilSqrt(std::int64_t value) {
     return root;
 }
 
-/// Moves the two boundaries of a cell apart from its neighbours': `gap` pixels between cells.
+/// Moves the two boundaries of a cell apart from its neighbours': `gap` pixels between cells. In 64 bits: the gap
+/// is any int.
 void applyGap(int& first, int& second, int gap) {
-    const int toward = second >= first ? 1 : -1;
-    first += toward * ((gap + 1) / 2);
-    second -= toward * (gap - (gap + 1) / 2 + 1);
+    const std::int64_t toward = second >= first ? 1 : -1;
+    const std::int64_t half = (std::int64_t{gap} + 1) / 2;
+    first = clampCoord(first + toward * half);
+    second = clampCoord(second - toward * (gap - half + 1));
 }
 
 double meanOf(double a, double b) {

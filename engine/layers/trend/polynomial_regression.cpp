@@ -24,6 +24,19 @@ double scaledNorm(const double* first, std::size_t count, std::size_t stride) {
     return largest * std::sqrt(sum);
 }
 
+/// The coefficients, for powers of x, of the polynomial with `unitCoefficients` for powers of (x - centre) / scale:
+/// Horner's scheme on polynomials in x.
+std::vector<double> powersOfX(const std::vector<double>& unitCoefficients, double centre, double scale) {
+    std::vector<double> result;
+    for (auto a = unitCoefficients.rbegin(); a != unitCoefficients.rend(); ++a) {
+        // result := result * (x - centre) / scale + a
+        result.push_back(0);
+        for (std::size_t i = result.size() - 1; i > 0; --i) result[i] = (result[i - 1] - result[i] * centre) / scale;
+        result[0] = -result[0] * centre / scale + *a;
+    }
+    return result;
+}
+
 }  // namespace
 
 void PolynomialRegression::addPoint(double x, double y) {
@@ -32,6 +45,7 @@ void PolynomialRegression::addPoint(double x, double y) {
     ys_.push_back(y);
     fitted_ = false;
     coefficients_.clear();
+    xCoefficients_.clear();
 }
 
 bool PolynomialRegression::fit() {
@@ -42,13 +56,19 @@ bool PolynomialRegression::fit() {
     const int k = std::min(degree_, pointCount() - 1);
     if (k <= 0) return false;
 
+    const auto [lowest, highest] = std::ranges::minmax(xs_);
+    centre_ = lowest / 2 + highest / 2;
+    scale_ = highest / 2 - lowest / 2;
+    if (!(scale_ > 0) || !std::isfinite(scale_)) scale_ = 1;
+
     const auto rows = xs_.size();
     const auto cols = static_cast<std::size_t>(k + 1);
     columns_ = k + 1;
     qr_.assign(rows * cols, 0);
     for (std::size_t i = 0; i < rows; ++i) {
+        const double u = toUnit(xs_[i]);
         double power = 1;
-        for (std::size_t j = 0; j < cols; ++j, power *= xs_[i]) qr_[i * cols + j] = power;
+        for (std::size_t j = 0; j < cols; ++j, power *= u) qr_[i * cols + j] = power;
     }
     std::vector<double> columnNorms(cols);
     for (std::size_t j = 0; j < cols; ++j) columnNorms[j] = scaledNorm(&qr_[j], rows, cols);
@@ -84,20 +104,25 @@ bool PolynomialRegression::fit() {
         if (!std::isfinite(solved[c])) return false;
     }
     coefficients_ = std::move(solved);
-    coefficients_.resize(static_cast<std::size_t>(std::max(degree_, 0) + 1), 0);
+    xCoefficients_ = powersOfX(coefficients_, centre_, scale_);
+    const auto count = static_cast<std::size_t>(std::max(degree_, 0) + 1);
+    coefficients_.resize(count, 0);
+    xCoefficients_.resize(count, 0);
     return true;
 }
 
 double PolynomialRegression::evaluate(double x) {
     if (!fit()) return NoValue;
     double sum = 0;
-    for (auto c = coefficients_.rbegin(); c != coefficients_.rend(); ++c) sum = sum * x + *c;
+    const double u = toUnit(x);
+    for (auto c = coefficients_.rbegin(); c != coefficients_.rend(); ++c) sum = sum * u + *c;
     return std::isfinite(sum) ? sum : NoValue;
 }
 
 double PolynomialRegression::coefficient(int i) {
-    if (!fit() || i < 0 || i >= countOf(coefficients_)) return NoValue;
-    return coefficients_[static_cast<std::size_t>(i)];
+    if (!fit() || i < 0 || i >= countOf(xCoefficients_)) return NoValue;
+    const double c = xCoefficients_[static_cast<std::size_t>(i)];
+    return std::isfinite(c) ? c : NoValue;
 }
 
 double PolynomialRegression::residualSum() {
@@ -144,11 +169,12 @@ double PolynomialRegression::leverage(double x) {
             }
         }
     }
+    const double u = toUnit(x);
     double total = 0;
     for (std::size_t j = 0; j < cols; ++j) {
         double sum = 0;
         double power = 1;
-        for (std::size_t i = 0; i <= j; ++i, power *= x) sum += rInverse_[i * cols + j] * power;
+        for (std::size_t i = 0; i <= j; ++i, power *= u) sum += rInverse_[i * cols + j] * power;
         total += sum * sum;
     }
     return total;

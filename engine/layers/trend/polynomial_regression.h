@@ -9,6 +9,9 @@ namespace qlx {
 
 /// A polynomial of a fixed degree, fitted by a Householder QR factorisation. With n points it fits at most degree
 /// n - 1 and pads the coefficients with zeros. A singular fit (coincident x values) has no coefficients.
+///
+/// The fit runs on u = (x - centre) / scale, which maps the x values onto [-1, 1]: powers of x values as large as
+/// chart times (about 6e10) would make every fit singular. The coefficients are reported for powers of x.
 class PolynomialRegression final : public Regression {
 public:
     explicit PolynomialRegression(int degree) : degree_(degree) {}
@@ -28,14 +31,19 @@ private:
     /// Fits once after the last point was added; false when there are no coefficients.
     bool fit();
     double residualSum();
-    /// The squared length of R^-T (1, x, ..., x^k).
+    /// The squared length of R^-T (1, u, ..., u^k).
     double leverage(double x);
+    double toUnit(double x) const { return (x - centre_) / scale_; }
 
     int degree_;
     std::vector<double> xs_;
     std::vector<double> ys_;
     bool fitted_ = false;
+    double centre_ = 0;
+    double scale_ = 1;
+    /// For powers of u, and for powers of x.
     std::vector<double> coefficients_;
+    std::vector<double> xCoefficients_;
     /// The factorisation: n rows of k + 1 columns, the diagonal of R apart.
     std::vector<double> qr_;
     int columns_ = 0;
