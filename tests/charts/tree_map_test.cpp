@@ -57,22 +57,30 @@ const std::vector<double> kSeven{6, 6, 4, 3, 2, 2, 1};
 TEST(TreeMapLayout, StrategiesPlaceAsSpecified) {
     {
         SquarifyLayout squarify;
-        expectRects(Items(kSeven).layout(squarify, 0, 0, 6, 4),
-                    {{0, 0, 3, 2}, {0, 2, 3, 4}, {3, 0, 4.7143, 2.3333}, {4.7143, 0, 6, 2.3333}, {3, 2.3333, 4.2, 4},
-                     {4.2, 2.3333, 5.4, 4}, {5.4, 2.3333, 6, 4}});
+        expectRects(Items(kSeven).layout(squarify, 0, 0, 6, 4), {{0, 0, 3, 2},
+                                                                 {0, 2, 3, 4},
+                                                                 {3, 0, 4.7143, 2.3333},
+                                                                 {4.7143, 0, 6, 2.3333},
+                                                                 {3, 2.3333, 4.2, 4},
+                                                                 {4.2, 2.3333, 5.4, 4},
+                                                                 {5.4, 2.3333, 6, 4}});
     }
     StripLayout strip;
-    expectRects(Items(kSeven).layout(strip, 0, 0, 6, 4),
-                {{0, 0, 3, 2}, {3, 0, 6, 2}, {0, 2, 2, 4}, {2, 2, 3.5, 4}, {3.5, 2, 4.5, 4}, {4.5, 2, 5.5, 4},
-                 {5.5, 2, 6, 4}});
+    expectRects(
+        Items(kSeven).layout(strip, 0, 0, 6, 4),
+        {{0, 0, 3, 2}, {3, 0, 6, 2}, {0, 2, 2, 4}, {2, 2, 3.5, 4}, {3.5, 2, 4.5, 4}, {4.5, 2, 5.5, 4}, {5.5, 2, 6, 4}});
     expectRects(Items({4, 4, 1, 1}).layout(strip, 0, 0, 100, 100),
                 {{0, 0, 50, 80}, {50, 0, 100, 80}, {0, 80, 50, 100}, {50, 80, 100, 100}});
     expectRects(Items({6, 5, 1}).layout(strip, 0, 0, 100, 100),
                 {{0, 0, 100, 50}, {0, 50, 83.3333, 100}, {83.3333, 50, 100, 100}});
     BinaryTreeLayout middle(false);
-    expectRects(Items(kSeven).layout(middle, 0, 0, 6, 4),
-                {{0, 0, 3, 2}, {0, 2, 3, 4}, {3, 0, 4.75, 2.2857}, {3, 2.2857, 4.75, 4}, {4.75, 0, 6, 1.6},
-                 {4.75, 1.6, 6, 3.2}, {4.75, 3.2, 6, 4}});
+    expectRects(Items(kSeven).layout(middle, 0, 0, 6, 4), {{0, 0, 3, 2},
+                                                           {0, 2, 3, 4},
+                                                           {3, 0, 4.75, 2.2857},
+                                                           {3, 2.2857, 4.75, 4},
+                                                           {4.75, 0, 6, 1.6},
+                                                           {4.75, 1.6, 6, 3.2},
+                                                           {4.75, 3.2, 6, 4}});
     BinaryTreeLayout size(true);
     expectRects(Items({1, 1, 2}).layout(size, 0, 0, 100, 100), {{0, 0, 50, 50}, {0, 50, 50, 100}, {50, 0, 100, 100}});
     SliceLayout columns(true);
@@ -100,7 +108,8 @@ void expectTiling(const std::vector<Rect>& rects, const std::vector<double>& val
     for (std::size_t i = 0; i < rects.size(); ++i) {
         for (std::size_t j = i + 1; j < rects.size(); ++j) {
             const auto span = [](double a, double b, double c, double d) {
-                return std::max(0.0, std::min(std::max(a, b), std::max(c, d)) - std::max(std::min(a, b), std::min(c, d)));
+                return std::max(0.0,
+                                std::min(std::max(a, b), std::max(c, d)) - std::max(std::min(a, b), std::min(c, d)));
             };
             const double overlap = span(rects[i].left, rects[i].right, rects[j].left, rects[j].right) *
                                    span(rects[i].top, rects[i].bottom, rects[j].top, rects[j].bottom);
@@ -306,8 +315,7 @@ TEST(TreeMapLabels, MapLevels) {
         chart->setMapLevel(level);
         chart->layout();
         const std::string map = chart->getHTMLImageMap("x.html", "", "", 0, 0);
-        EXPECT_EQ(areaCount(map), areas)
-            << "level " << level;
+        EXPECT_EQ(areaCount(map), areas) << "level " << level;
     }
 }
 
