@@ -189,6 +189,20 @@ TEST(MeterPainting, BadInputEndsQuickly) {
         bar->addPointer(far);
         EXPECT_NE(bar->makeChart(), nullptr);
     }
+    // Scales with an infinite end, whose labels fall on infinite or NaN positions.
+    for (const double end : {inf, -inf}) {
+        auto dial = AngularMeter::create(200, 200);
+        dial->setMeter(100, 100, 80, 0, 360);
+        const std::vector<const char*> labels{"a", "b", "c"};
+        dial->setScale(0, end, StringArray(labels));
+        dial->addPointer(5, 0xFF0000);
+        EXPECT_NE(dial->makeChart(), nullptr);
+        auto bar = LinearMeter::create(300, 80);
+        bar->setMeter(20, 20, 260, 20, 2, false);
+        bar->setScale(0, end, std::vector<double>{0, 50, 100}, nullptr);
+        bar->addZone(0, 50, 0xFF0000);
+        EXPECT_NE(bar->makeChart(), nullptr);
+    }
     // A dial of no size and a scale of nothing.
     auto empty = AngularMeter::create(0, 0);
     empty->addPointer(1, 0);
