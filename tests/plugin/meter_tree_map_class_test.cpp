@@ -90,5 +90,20 @@ TEST_F(MeterAndTreeMapClasses, MetersScaleTheirPixels) {
     EXPECT_EQ(raisedBy([&] { host.create("QlpMeterPointerXRV").call("setPos", 1); }), kNotInitialized);
 }
 
+TEST_F(MeterAndTreeMapClasses, PartsKeepTheirChartAlive) {
+    Value root;
+    Value pointer;
+    {
+        const Value chart = host.create("QlpTreeMapChartXRV", 200, 100);
+        root = chart.call("RootNode");
+        const Value dial = host.create("QlpAngularMeterXRV", 200, 200);
+        pointer = dial.call("addPointer", 10, 0xFF0000);
+    }
+    root.call("setData", Doubles{1, 2});
+    EXPECT_EQ(root.call("Node", 1).call("Value").asDouble(), 2);
+    pointer.call("setPos", 20);
+    pointer.call("setColor", 0x00FF00);
+}
+
 }  // namespace
 }  // namespace qlx::test
