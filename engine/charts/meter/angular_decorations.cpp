@@ -1,15 +1,14 @@
 // The dial's face: rings, ring sectors, zones, scale backgrounds, the glare and the relative gradients.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "engine/base/degrees.h"
 #include "engine/charts/meter/angular_meter_impl.h"
 
 namespace qlx {
 namespace {
 
 constexpr int kDecorationZOrder = 4095;
-constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr int kTwoStopSteps = 256;
 constexpr int kMinGradientSteps = 256;
 constexpr int kMaxGradientSteps = 4096;
@@ -20,21 +19,17 @@ Color edgeOrFill(Color edge, Color fill) {
     return edge == kDefaultColor ? fill : edge;
 }
 
-Color roundColor(double color) {
-    return static_cast<Color>(static_cast<std::uint64_t>(truncToInt64(std::floor(color + 0.5))));
-}
-
 struct Point {
     double x, y;
 };
 
 Point onDial(double cx, double cy, double r, double a) {
-    return {cx + r * std::sin(a / kDegrees), cy - r * std::cos(a / kDegrees)};
+    return {cx + r * sinDeg(a), cy - r * cosDeg(a)};
 }
 
 /// The screen angle of `p` seen from `z`.
 double angleFrom(Point z, Point p) {
-    return std::atan2(p.x - z.x, z.y - p.y) * kDegrees;
+    return toDegrees(std::atan2(p.x - z.x, z.y - p.y));
 }
 
 }  // namespace
@@ -118,11 +113,10 @@ void AngularMeterImpl::MeterCircleSegment::paint(DrawArea* area) {
         if (span < 0) span += 360;
         if (span == 0 && a1 != a2) span = 360;
         const double h = span / 2;
-        double c = std::cos(h / kDegrees);
-        if (std::fmod(h, 90) == 0) c = std::round(c);
+        const double c = cosDeg(h);  // exact at multiples of 90
         const double t = (sr * c - d) / s.bgRadius;
         if (std::abs(t) > 1) return;
-        const double e = std::acos(t) * kDegrees - h;
+        const double e = toDegrees(std::acos(t)) - h;
         a1 -= e;
         a2 += e;
     }
@@ -189,12 +183,12 @@ Color AngularMeterImpl::relativeRadialGradient(DoubleArray gradient, double radi
     if (pairs < 1) return kTransparent;
     const double last = gradient[2 * (pairs - 1)];
     const int rr = roundToInt(last * r);
-    if (pairs == 1 || rr < 1) return roundColor(gradient[2 * pairs - 1]);
+    if (pairs == 1 || rr < 1) return colorFromDouble(gradient[2 * pairs - 1]);
     const int steps = pairs == 2 ? kTwoStopSteps : std::clamp(satMul(2, rr), kMinGradientSteps, kMaxGradientSteps);
     std::vector<int> stops;
     for (int i = 0; i < pairs; ++i) {
         stops.push_back(std::clamp(truncToInt(gradient[2 * i] * steps / last), 0, steps));
-        stops.push_back(static_cast<int>(roundColor(gradient[2 * i + 1])));
+        stops.push_back(static_cast<int>(colorFromDouble(gradient[2 * i + 1])));
     }
     return radialGradientColor(cx_, cy_, rr, rr, stops, false);
 }
@@ -203,22 +197,22 @@ Color AngularMeterImpl::relativeLinearGradient(DoubleArray gradient, double angl
     const double r = radius < 0 || std::isnan(radius) ? radius_ : radius;
     const int pairs = gradient.len / 2;
     if (pairs < 1) return kTransparent;
-    const double dx = std::sin(angle / kDegrees) * r;
-    const double dy = -std::cos(angle / kDegrees) * r;
+    const double dx = sinDeg(angle) * r;
+    const double dy = -cosDeg(angle) * r;
     const double p0 = gradient[0];
     const double pn = gradient[2 * (pairs - 1)];
     const int x0 = roundToInt(cx_ + p0 * dx);
     const int y0 = roundToInt(cy_ + p0 * dy);
     const int x1 = roundToInt(cx_ + pn * dx);
     const int y1 = roundToInt(cy_ + pn * dy);
-    if (pairs == 1 || (x0 == x1 && y0 == y1)) return roundColor(gradient[2 * pairs - 1]);
+    if (pairs == 1 || (x0 == x1 && y0 == y1)) return colorFromDouble(gradient[2 * pairs - 1]);
     int steps = satAdd(ceilToInt(std::abs(pn - p0) * r), 1);
     if (steps < kMinGradientSteps + 1) steps = kMinGradientSteps;
     steps = std::min(steps, kMaxGradientSteps);
     std::vector<int> stops;
     for (int i = 0; i < pairs; ++i) {
         stops.push_back(std::clamp(truncToInt((gradient[2 * i] - p0) * steps / (pn - p0)), 0, steps));
-        stops.push_back(static_cast<int>(roundColor(gradient[2 * i + 1])));
+        stops.push_back(static_cast<int>(colorFromDouble(gradient[2 * i + 1])));
     }
     return linearGradientColor(x0, y0, x1, y1, stops, false);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
+#include "engine/base/degrees.h"
 #include "engine/charts/meter/meter_pointer_impl.h"
 
 namespace qlx {
@@ -14,24 +14,8 @@ constexpr double kFullCircleTolerance = 0.1;
 constexpr double kFullCircleSpan = 359.9;
 constexpr int kFullBrightness = 1024;
 constexpr int kShadeEnd = 256;
-constexpr double kDegrees = 180 / std::numbers::pi;
 /// Degrees of arc between two sampled points.
 constexpr double kArcStep = 5;
-
-double sinDeg(double a) {
-    return std::sin(a / kDegrees);
-}
-
-double cosDeg(double a) {
-    return std::cos(a / kDegrees);
-}
-
-/// Into [0, 360).
-double reduceAngle(double a) {
-    double r = std::fmod(a, 360);
-    if (r < 0) r += 360;
-    return r;
-}
 
 }  // namespace
 
@@ -196,7 +180,7 @@ void AngularMeterImpl::drawLabel(DrawArea& area, TextBoxImpl& label, double valu
                                : static_cast<double>(radius_) + labelOffset() + std::max(major, 0);
     const double angle = valueToCoor(value);
     if (!std::isfinite(angle)) return;
-    const double a = reduceAngle(angle);
+    const double a = normalizeDegrees(angle);
     double m = std::max(label.getFontWidth(), label.getFontHeight());
     if (inside) m = -m;
     double rt = std::trunc(base + m);

@@ -37,11 +37,11 @@ double resolveStep(double step, double least) {
     return std::max(std::abs(step), least);
 }
 
-Color roundColor(double color) {
+}  // namespace
+
+Color colorFromDouble(double color) {
     return static_cast<Color>(static_cast<std::uint64_t>(truncToInt64(std::floor(color + 0.5))));
 }
-
-}  // namespace
 
 // ---- Colour scales
 
@@ -56,7 +56,7 @@ std::vector<int> BaseMeterImpl::ColorScale::surfaceStops() const {
         pos = std::min(pos, kStopScale);
         previous = pos;
         stops.push_back(pos);
-        stops.push_back(static_cast<int>(roundColor(stops_[i + 1])));
+        stops.push_back(static_cast<int>(colorFromDouble(stops_[i + 1])));
     }
     return stops;
 }

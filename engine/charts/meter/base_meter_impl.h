@@ -13,6 +13,9 @@ namespace qlx {
 
 class MeterPointerImpl;
 
+/// A colour given as a double: rounded, then cut to its low 32 bits, so that palette and transparent colours pass.
+Color colorFromDouble(double color);
+
 /// The defaults in which the two meters differ.
 struct MeterDefaults {
     Color axisColor;

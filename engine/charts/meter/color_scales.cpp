@@ -1,15 +1,14 @@
 // The colour scales of both meters: a band along the dial's arc, and one along the linear meter's body.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "engine/base/degrees.h"
 #include "engine/charts/meter/angular_meter_impl.h"
 #include "engine/charts/meter/linear_meter_impl.h"
 
 namespace qlx {
 namespace {
 
-constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr double kSegmentDegrees = 10;
 constexpr double kSameAngle = 0.00001;
 constexpr double kMaxBandCoord = 4194303;
@@ -51,10 +50,10 @@ void AngularMeterImpl::AngularColorScale::paint(DrawArea* area) {
     std::vector<double> edge;
     edge.reserve(2 * static_cast<std::size_t>(n + 3));
     const auto appendEdge = [&](double from, double to, int i) {
-        const double a = (a1 + (a2 - a1) * i / n) / kDegrees;
+        const double a = a1 + (a2 - a1) * i / n;
         const double r = from + (to - from) * i / n;
-        edge.push_back(cx + r * std::sin(a));
-        edge.push_back(cy - r * std::cos(a));
+        edge.push_back(cx + r * sinDeg(a));
+        edge.push_back(cy - r * cosDeg(a));
     };
     for (int i = -1; i <= n + 1; ++i) appendEdge(in1, in2, i);
     std::vector<double> outline;

@@ -1,15 +1,14 @@
 #include "engine/charts/meter/meter_pointer_impl.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "engine/base/degrees.h"
 #include "engine/charts/meter/angular_meter_impl.h"
 #include "engine/charts/meter/linear_meter_impl.h"
 
 namespace qlx {
 namespace {
 
-constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr double kFrame = 1000;
 constexpr double kLinearWidthScale = 0.1;
 constexpr int kLastOwnOffsetType = 5;
@@ -93,8 +92,8 @@ void AngularPointer::paint(DrawArea* area) {
         double x = meter_.centerX();
         double y = meter_.centerY();
         if (startOffset_ != 0) {
-            x += std::sin(a / kDegrees) * r * startOffset_;
-            y -= std::cos(a / kDegrees) * r * startOffset_;
+            x += sinDeg(a) * r * startOffset_;
+            y -= cosDeg(a) * r * startOffset_;
         }
         area->polyShapeBody(outline(), x, y, a, r * shape_.widthRatio / kFrame, r * shape_.lengthRatio / kFrame,
                             edgeColor_, fillColor_);
