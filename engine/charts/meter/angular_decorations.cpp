@@ -1,6 +1,7 @@
 // The dial's face: rings, ring sectors, zones, scale backgrounds, the glare and the relative gradients.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/base/degrees.h"
 #include "engine/charts/meter/angular_meter_impl.h"
@@ -19,6 +20,11 @@ Color edgeOrFill(Color edge, Color fill) {
     return edge == kDefaultColor ? fill : edge;
 }
 
+/// The degrees of an angle that a library function computed: with the exact pi, so that acos(-1) is 180.
+double degreesOf(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+
 struct Point {
     double x, y;
 };
@@ -29,7 +35,7 @@ Point onDial(double cx, double cy, double r, double a) {
 
 /// The screen angle of `p` seen from `z`.
 double angleFrom(Point z, Point p) {
-    return toDegrees(std::atan2(p.x - z.x, z.y - p.y));
+    return degreesOf(std::atan2(p.x - z.x, z.y - p.y));
 }
 
 }  // namespace
@@ -116,7 +122,7 @@ void AngularMeterImpl::MeterCircleSegment::paint(DrawArea* area) {
         const double c = cosDeg(h);  // exact at multiples of 90
         const double t = (sr * c - d) / s.bgRadius;
         if (std::abs(t) > 1) return;
-        const double e = toDegrees(std::acos(t)) - h;
+        const double e = degreesOf(std::acos(t)) - h;
         a1 -= e;
         a2 += e;
     }
