@@ -69,6 +69,7 @@ TEST_F(MeterAndTreeMapClasses, NodesScaleAndCheckTheirIndex) {
 TEST_F(MeterAndTreeMapClasses, MetersScaleTheirPixels) {
     host.shared().set("ScaleFactor", 2.0);
     const Value dial = host.create("QlpAngularMeterXRV", 200, 150);
+    EXPECT_TRUE(dial.call("getTicks").isNil());
     dial.call("setMeter", 100, 110, 80, -135, 135);
     dial.call("setScale", 0, 100, 10);
     EXPECT_EQ(dial.call("getCoor", 50).asInteger(), 0);
