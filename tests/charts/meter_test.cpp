@@ -222,5 +222,42 @@ TEST(MeterPainting, ColourScaleStopsRiseTo10000) {
                                                       10000, static_cast<int>(0xFF000000)}));
 }
 
+/// The colour of a pixel of the rendered chart, without its transparency byte.
+Color pixel(BaseChart& chart, int x, int y) {
+    return chart.makeChart()->getPixel(x, y) & 0xFFFFFF;
+}
+
+TEST(MeterPainting, FaceDecorationsShow) {
+    // A full dial keeps its scale background all round; without a glare the face stays black.
+    auto dial = AngularMeter::create(200, 200, 0x000000);
+    dial->setMeter(100, 100, 60, 0, 360);
+    dial->addScaleBackground(80, 0x0000FF, 0, kDefaultColor, kUnset, NoValue, NoValue);
+    dial->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    EXPECT_EQ(pixel(*dial, 100, 30), 0x0000FFu);
+    EXPECT_EQ(pixel(*dial, 100, 170), 0x0000FFu);
+    EXPECT_EQ(pixel(*dial, 100, 5), 0x000000u);
+
+    // A glare of intensity 0.13 is white at transparency 222 over the top of the face: 33 of 255 white.
+    auto glare = AngularMeter::create(200, 200, 0x000000);
+    glare->setMeter(100, 100, 80, -135, 135);
+    glare->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    glare->addGlare(NoValue, 135, 0, NoValue, 0.13);
+    const Color lit = pixel(*glare, 100, 25);
+    EXPECT_NEAR(static_cast<int>(lit & 0xFF), 33, 2);
+    EXPECT_EQ(pixel(*glare, 100, 150), 0x000000u);
+}
+
+TEST(MeterPainting, LinearBarsAndZonesFillTheBody) {
+    auto bar = LinearMeter::create(100, 300, 0xFFFFFF);
+    bar->setMeter(40, 20, 20, 200, 4, false);
+    bar->setScale(0, 100, 10);
+    bar->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    bar->addZone(80, 100, 0xFF0000, nullptr);
+    bar->addBar(0, 50, 0x00FF00, 0, 0);
+    EXPECT_EQ(pixel(*bar, 50, 30), 0xFF0000u);   // 80 to 100 lies at the top
+    EXPECT_EQ(pixel(*bar, 50, 200), 0x00FF00u);  // 0 to 50 at the bottom half
+    EXPECT_EQ(pixel(*bar, 50, 100), 0xFFFFFFu);
+}
+
 }  // namespace
 }  // namespace qlx

@@ -341,6 +341,24 @@ TEST(TreeMapLayout, BadInputEndsQuickly) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+TEST(TreeMapPainting, PrototypeColoursSpreadByIndex) {
+    auto chart = TreeMapChart::create(302, 102, 0xFFFFFF);
+    chart->setPlotArea(1, 1, 301, 101);
+    TreeMapNode* root = chart->getRootNode();
+    root->setData(std::vector<double>{1, 1, 1}, {}, {});
+    root->setLayoutMethod(kSliceAndDiceLayout, 0, 0);
+    root->getNode(2)->setColors(kDataColor, kDefaultColor, kUnset);
+    DrawArea* area = chart->makeChart();
+    // The default palette's data colours 0, 1, and 0 again for a node's own first data colour.
+    EXPECT_EQ(area->getPixel(50, 50) & 0xFFFFFF, 0xFF3333u);
+    EXPECT_EQ(area->getPixel(150, 50) & 0xFFFFFF, 0x33FF33u);
+    EXPECT_EQ(area->getPixel(250, 50) & 0xFFFFFF, 0xFF3333u);
+    // A node of value 0 is not drawn.
+    auto empty = TreeMapChart::create(100, 100, 0xFFFFFF);
+    empty->getRootNode()->setData(std::vector<double>{0, 0}, {}, {});
+    EXPECT_EQ(empty->makeChart()->getPixel(50, 50) & 0xFFFFFF, 0xFFFFFFu);
+}
+
 TEST(TreeMapLayout, ZeroWidthStripEnds) {
     // The first non-zero item always joins a strip, even where every shape is infinitely thin.
     const std::vector<double> values{0, 5, 3, 0, 2};
