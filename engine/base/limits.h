@@ -47,6 +47,9 @@ inline constexpr double kMaxBlur = 64;
 /// The most steps, major and minor together, in one run of ticks.
 inline constexpr int kMaxTickSteps = 10000;
 
+/// The most segments that one arc or band of a meter's dial is sampled into.
+inline constexpr int kMaxDialSegments = 4096;
+
 /// The most segments in the image map of an axis.
 inline constexpr int kMaxAxisMapSegments = 1 << 16;
 

@@ -1,0 +1,42 @@
+// Linear meters: a horizontal one with zones and a pointer, vertical bars with lighting, a reversed scale.
+#include "host/gallery.h"
+
+using namespace standin;
+
+Value draw(Host& host) {
+    const Value zones = host.create("QlpLinearMeterXRV", 300, 90, 0xF3F4F6, 0x9CA3AF, 1);
+    zones.call("addText", 10, 6, "Horizontal, zones and a pointer", "arialbd.ttf", 9, 0x1F2937);
+    zones.call("setMeter", 20, 30, 260, 22, host.constant("kBottom"));
+    zones.call("setScale", 0, 100, 10, 5);
+    zones.call("addZone", 0, 50, 0x99FF99);
+    zones.call("addZone", 50, 80, 0xFFFF66, "warm");
+    zones.call("addZone", 80, 100, 0xFF6666);
+    zones.call("addPointer", 64, 0x2563EB);
+
+    const Value bars = host.create("QlpLinearMeterXRV", 150, 300, 0xF3F4F6, 0x9CA3AF, 1);
+    bars.call("addText", 10, 6, "Bar, lit", "arialbd.ttf", 9, 0x1F2937);
+    bars.call("setMeter", 60, 35, 26, 240, host.constant("kLeft"));
+    bars.call("setScale", 0, 100, 20, 10, 5);
+    bars.call("addBar", 0, 100, 0xE5E7EB);
+    bars.call("addBar", 0, 68, 0x16A34A, host.shared().call("barLighting"), 6);
+    bars.call("addColorScale", Doubles{0, 0x22C55E, 50, 0xEAB308, 100, 0xDC2626}, 92, 6);
+
+    const Value top = host.create("QlpLinearMeterXRV", 150, 300, 0xF3F4F6, 0x9CA3AF, 1);
+    top.call("addText", 10, 6, "Right, reversed", "arialbd.ttf", 9, 0x1F2937);
+    top.call("setMeter", 40, 35, 30, 240, host.constant("kRight"), true);
+    top.call("setScale", -40, 40, 10, 5);
+    top.call("addColorScale", Doubles{-40, 0x3B82F6, 0, 0xFFFFFF, 40, 0xEF4444});
+    top.call("setRail", 0x374151, 3, 8);
+    const Value pointer = top.call("addPointer", 12, 0xF97316, 0x7C2D12);
+    pointer.call("setShape", host.constant("kArrowPointer"), 1.2);
+
+    const Value sheet = host.create("QlpMultiChartXRV", 600, 390, 0xFFFFFF);
+    sheet.call("addChart", 0, 0, zones);
+    sheet.call("addChart", 300, 0, bars);
+    sheet.call("addChart", 450, 0, top);
+    return sheet;
+}
+
+int main(int argc, char** argv) {
+    return runExample(argc, argv, draw);
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
+#include "engine/charts/meter/angular_meter_impl.h"
+#include "engine/charts/meter/linear_meter_impl.h"
+#include "engine/charts/meter/meter_pointer_impl.h"
+
+namespace qlx {
+namespace {
+
+std::vector<double> ticks(BaseMeter& meter) {
+    return meter.getTicks().toVector();
+}
+
+std::string label(BaseMeter& meter, double value) {
+    const char* text = meter.getLabel(value);
+    return text ? text : "(none)";
+}
+
+TEST(MeterScale, IncrementsGiveMajorAndMinorTicks) {
+    auto meter = LinearMeter::create(300, 100);
+    meter->setScale(0, 100, 10, 5);
+    const std::vector<double> values = ticks(*meter);
+    ASSERT_EQ(values.size(), 21u);
+    EXPECT_EQ(label(*meter, 0), "^");
+    EXPECT_EQ(label(*meter, 100), "^");
+    EXPECT_EQ(label(*meter, 5), "-");
+    EXPECT_EQ(label(*meter, 95), "-");
+
+    // On a closed dial the major at the end would fall on the first one.
+    auto dial = AngularMeter::create(300, 300);
+    dial->setMeter(150, 150, 100, 0, 360);
+    dial->setScale(0, 100, 10, 5);
+    EXPECT_EQ(label(*dial, 100), "(none)");
+    EXPECT_EQ(label(*dial, 90), "^");
+
+    // Reversed limits keep their order and tick the range from the smaller one.
+    meter->setScale(100, 0, 10);
+    EXPECT_EQ(ticks(*meter).size(), 11u);
+    EXPECT_EQ(meter->getCoor(100), meter->getMeterTopY() + meter->getMeterHeight());
+}
+
+TEST(MeterScale, IncrementsThatCannotAdvanceEnd) {
+    auto meter = LinearMeter::create(300, 100);
+    const auto start = std::chrono::steady_clock::now();
+    meter->setScale(0, std::numeric_limits<double>::infinity(), 10, 1, 0.1);
+    EXPECT_TRUE(ticks(*meter).empty());
+    meter->setScale(-std::numeric_limits<double>::infinity(), 0, 10);
+    EXPECT_TRUE(ticks(*meter).empty());
+    // A step of 16 is lost in rounding at 1e17: the loop stops after the first tick.
+    meter->setScale(1e17, 1e17 + 64, 16, 4, 1);
+    EXPECT_GE(ticks(*meter).size(), 1u);
+    EXPECT_LE(ticks(*meter).size(), 8u);
+    meter->setScale(0, 1e308, 1e-300);  // raised to range / 2000
+    EXPECT_LE(ticks(*meter).size(), 2002u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(MeterScale, LabelsAndMarkers) {
+    auto meter = AngularMeter::create(300, 300);
+    meter->setScale(-5, 5, std::vector<double>{-5, 0, 5}, nullptr);
+    EXPECT_EQ(label(*meter, -5), "\\-5");
+    EXPECT_EQ(label(*meter, 0), "0");
+    EXPECT_EQ(label(*meter, 5), "5");
+
+    meter->setScale(0, 100, std::vector<double>{-1.7e308, -1.6e308, NoValue}, "{value}");
+    EXPECT_EQ(label(*meter, 0), "-");
+    EXPECT_EQ(label(*meter, 50), ":");
+    EXPECT_EQ(label(*meter, 100), "(none)");
+
+    const std::vector<const char*> texts{"Low", nullptr, "High"};
+    meter->setScale(0, 10, StringArray(texts));
+    EXPECT_EQ(ticks(*meter), (std::vector<double>{0, 10}));
+
+    meter->addLabel(5, "~mid");
+    EXPECT_EQ(label(*meter, 5), "~mid");
+    meter->addLabel(5, "");
+    EXPECT_EQ(label(*meter, 5), "(none)");
+
+    // A NaN key would break the ordered table: it is ignored.
+    const double nan = std::nan("");
+    meter->addLabel(nan, "x");
+    meter->addLabel(nan, nullptr);
+    EXPECT_EQ(ticks(*meter), (std::vector<double>{0, 10}));
+    EXPECT_EQ(meter->getLabel(nan), nullptr);
+    EXPECT_EQ(label(*meter, 0), "Low");
+
+    // Equal limits change nothing.
+    meter->setScale(3, 3, 1);
+    EXPECT_EQ(ticks(*meter), (std::vector<double>{0, 10}));
+}
+
+TEST(MeterScale, TickLengthsAndLabelFormat) {
+    AngularMeterImpl meter;
+    meter.setTickLength(-20, kUnset, kUnset);
+    meter.setScale(0, 10, 5, 1, 0.5);
+    EXPECT_EQ(meter.majorTickLength(), -20);
+    meter.setTickLength(-20, -7, kUnset);
+    EXPECT_EQ(meter.majorTickLength(), -20);
+    EXPECT_EQ(meter.formatLabel("^", 12.5), "12.5");
+    EXPECT_EQ(meter.formatLabel("^", -40), "-40");
+    meter.setLabelFormat("{value|1} km");
+    EXPECT_EQ(meter.formatLabel("^", 12.54), "12.5 km");
+    EXPECT_EQ(meter.formatLabel("{={value}*2}", 4), "8");
+}
+
+TEST(MeterGeometry, CoordinatesAreRoundedAndSaturate) {
+    auto dial = AngularMeter::create(300, 300);
+    dial->setMeter(150, 150, 100, -135, 135);
+    dial->setScale(0, 100, 10);
+    EXPECT_EQ(dial->getCoor(50), 0);
+    EXPECT_EQ(dial->getCoor(100), 135);
+    EXPECT_EQ(dial->getCoor(1e300), INT_MAX);
+    EXPECT_EQ(dial->getCoor(std::nan("")), 0);
+
+    auto bar = LinearMeter::create(100, 300);
+    bar->setMeter(20, 10, 30, 200, 4, false);
+    bar->setScale(0, 100, 10);
+    EXPECT_EQ(bar->getCoor(0), 210);
+    EXPECT_EQ(bar->getCoor(100), 10);
+    EXPECT_EQ(bar->getCoor(25), 160);
+    bar->setMeter(20, 10, 30, 200, 4, true);
+    EXPECT_EQ(bar->getCoor(0), 10);
+    bar->setMeter(20, 10, 200, 30, 2, false);
+    EXPECT_EQ(bar->getCoor(25), 70);
+    EXPECT_EQ(bar->getCoor(-1e300), INT_MIN);
+}
+
+TEST(MeterPointer, ShapesAndOffsets) {
+    auto dial = AngularMeter::create(300, 300);
+    auto* needle = dynamic_cast<MeterPointerImpl*>(dial->addPointer(10, 0xFF0000, 0x000000, 6));
+    ASSERT_NE(needle, nullptr);
+    EXPECT_DOUBLE_EQ(needle->startOffset(), -0.15);
+    EXPECT_DOUBLE_EQ(needle->shape().lengthRatio, 1.1);
+    EXPECT_DOUBLE_EQ(needle->shape().widthRatio, 1.0);
+
+    needle->setShapeAndOffset(4, NoValue, NoValue, NoValue);
+    EXPECT_DOUBLE_EQ(needle->startOffset(), 0);
+    EXPECT_DOUBLE_EQ(needle->shape().lengthRatio, 1.0);
+    needle->setShape(2, 0.5, NoValue);
+    EXPECT_DOUBLE_EQ(needle->shape().lengthRatio, 0.5);
+    EXPECT_DOUBLE_EQ(needle->shape().widthRatio, 1.0);
+
+    const std::vector<int> custom{-10, 0, 10, 0, 0, 1000};
+    needle->setShapeAndOffset(IntArray(custom), NoValue, NoValue, NoValue);
+    EXPECT_DOUBLE_EQ(needle->startOffset(), -0.15);
+    EXPECT_EQ(needle->customShape(), custom);
+
+    // A NaN value points at 0.
+    auto* zero = dynamic_cast<MeterPointerImpl*>(dial->addPointer(std::nan(""), 0xFF0000));
+    EXPECT_EQ(zero->value(), 0);
+    auto bar = LinearMeter::create(100, 300);
+    auto* slider = dynamic_cast<LinearPointer*>(bar->addPointer(5));
+    EXPECT_EQ(slider->shape().type, kPencilPointer);
+    EXPECT_DOUBLE_EQ(slider->shape().lengthRatio, 0.75);
+    EXPECT_EQ(slider->outline(), (std::vector<int>{-30, 0, 30, 0, 30, 768, 0, 1000, -30, 768}));
+}
+
+/// The meters paint every piece on bad input, and quickly.
+TEST(MeterPainting, BadInputEndsQuickly) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    const auto start = std::chrono::steady_clock::now();
+    for (const double far : {1e300, inf, nan, -1e300}) {
+        auto dial = AngularMeter::create(200, 200);
+        dial->setMeter(100, 100, 80, -135, 135);
+        dial->setScale(0, 100, 10, 5, 1);
+        dial->addColorScale(std::vector<double>{0, 0xFF0000, far, 0x00FF00});
+        dial->addColorScale(std::vector<double>{50, 0xFF0000, 50, 0x00FF00});
+        dial->addZone(0, far, 0xFF0000);
+        dial->addPointer(far, 0x0000FF);
+        dial->addGlare(far, 135, 0, NoValue, 0.13);
+        dial->addScaleBackground(90, 0xCCCCCC, 1, kDefaultColor, kUnset, far, 90);
+        EXPECT_NE(dial->makeChart(), nullptr);
+
+        auto bar = LinearMeter::create(300, 80);
+        bar->setMeter(20, 20, 260, 20, 2, false);
+        bar->setScale(0, 100, 10, 5);
+        bar->addColorScale(std::vector<double>{0, 0xFF0000, far, 0x00FF00});
+        bar->addColorScale(std::vector<double>{50, 0xFF0000, 50, 0x00FF00});
+        bar->addBar(0, far, 0x00FF00, 0, 3);
+        bar->addPointer(far);
+        EXPECT_NE(bar->makeChart(), nullptr);
+    }
+    // Scales with an infinite end, whose labels fall on infinite or NaN positions.
+    for (const double end : {inf, -inf}) {
+        auto dial = AngularMeter::create(200, 200);
+        dial->setMeter(100, 100, 80, 0, 360);
+        const std::vector<const char*> labels{"a", "b", "c"};
+        dial->setScale(0, end, StringArray(labels));
+        dial->addPointer(5, 0xFF0000);
+        EXPECT_NE(dial->makeChart(), nullptr);
+        auto bar = LinearMeter::create(300, 80);
+        bar->setMeter(20, 20, 260, 20, 2, false);
+        bar->setScale(0, end, std::vector<double>{0, 50, 100}, nullptr);
+        bar->addZone(0, 50, 0xFF0000);
+        EXPECT_NE(bar->makeChart(), nullptr);
+    }
+    // A dial of no size and a scale of nothing.
+    auto empty = AngularMeter::create(0, 0);
+    empty->addPointer(1, 0);
+    EXPECT_NE(empty->makeChart(), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(MeterPainting, ColourScaleStopsRiseTo10000) {
+    struct Probe : AngularMeterImpl::ColorScale {
+        Probe(std::vector<double> stops) : ColorScale(std::move(stops), {}, kDefaultColor) {}
+        void paint(DrawArea*) override {}
+        using ColorScale::surfaceStops;
+    };
+    // Out of order: a stop below the one before it takes that position.
+    const Probe probe({0, 0xFF0000, 80, 0xFFFF0008, 40, 0x00FF00, 100, 0xFF000000});
+    EXPECT_EQ(probe.surfaceStops(), (std::vector<int>{0, 0xFF0000, 8000, static_cast<int>(0xFFFF0008), 8000, 0x00FF00,
+                                                      10000, static_cast<int>(0xFF000000)}));
+}
+
+/// The colour of a pixel of the rendered chart, without its transparency byte.
+Color pixel(BaseChart& chart, int x, int y) {
+    return chart.makeChart()->getPixel(x, y) & 0xFFFFFF;
+}
+
+TEST(MeterPainting, FaceDecorationsShow) {
+    // A full dial keeps its scale background all round; without a glare the face stays black.
+    auto dial = AngularMeter::create(200, 200, 0x000000);
+    dial->setMeter(100, 100, 60, 0, 360);
+    dial->addScaleBackground(80, 0x0000FF, 0, kDefaultColor, kUnset, NoValue, NoValue);
+    dial->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    EXPECT_EQ(pixel(*dial, 100, 30), 0x0000FFu);
+    EXPECT_EQ(pixel(*dial, 100, 170), 0x0000FFu);
+    EXPECT_EQ(pixel(*dial, 100, 5), 0x000000u);
+
+    // A glare of intensity 0.13 is white at transparency 222 over the top of the face: 33 of 255 white.
+    auto glare = AngularMeter::create(200, 200, 0x000000);
+    glare->setMeter(100, 100, 80, -135, 135);
+    glare->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    glare->addGlare(NoValue, 135, 0, NoValue, 0.13);
+    const Color lit = pixel(*glare, 100, 25);
+    EXPECT_NEAR(static_cast<int>(lit & 0xFF), 33, 2);
+    EXPECT_EQ(pixel(*glare, 100, 150), 0x000000u);
+}
+
+TEST(MeterPainting, LinearBarsAndZonesFillTheBody) {
+    auto bar = LinearMeter::create(100, 300, 0xFFFFFF);
+    bar->setMeter(40, 20, 20, 200, 4, false);
+    bar->setScale(0, 100, 10);
+    bar->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    bar->addZone(80, 100, 0xFF0000, nullptr);
+    bar->addBar(0, 50, 0x00FF00, 0, 0);
+    EXPECT_EQ(pixel(*bar, 50, 30), 0xFF0000u);   // 80 to 100 lies at the top
+    EXPECT_EQ(pixel(*bar, 50, 200), 0x00FF00u);  // 0 to 50 at the bottom half
+    EXPECT_EQ(pixel(*bar, 50, 100), 0xFFFFFFu);
+}
+
+}  // namespace
+}  // namespace qlx
