@@ -49,7 +49,7 @@ void declareOutput(Builder& c) {
     c.method<"initDynamicLayer as QlpDrawAreaXRV">(&BaseChart::initDynamicLayer, noTag);
     c.method<"removeDynamicLayer">(&BaseChart::removeDynamicLayer, noTag);
     c.method<"setOutputOptions(options as string)">(&BaseChart::setOutputOptions);
-    c.method<"enableVectorOutput">([](BaseChart&) {});
+    c.method<"enableVectorOutput">([](BaseChart&) {}, deprecated);
     c.method<
         "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", "
         "offsetX as integer = 0, offsetY as integer = 0) as string">(

@@ -26,7 +26,7 @@ void declareSurface(Builder& c) {
     c.method<"initDynamicLayer">(&DrawArea::initDynamicLayer);
     c.method<"removeDynamicLayer(keepOriginal as boolean = false)">(
         [](DrawArea& area, bool /*keepOriginal*/) { area.removeDynamicLayer(); });
-    c.method<"enableVectorOutput">([](DrawArea&) {});
+    c.method<"enableVectorOutput">([](DrawArea&) {}, deprecated);
 }
 
 void declareLines(Builder& c) {
