@@ -3,13 +3,13 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 WERROR := $(if $(CI),ON,OFF)
-SOURCES = $(shell find platform engine finance plugin host examples tests bench fuzz -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find platform engine finance plugin host examples tests bench fuzz tools -name '*.cpp' -o -name '*.h')
 
 # $(call build,PRESET,TARGETS). It talks on standard error, so that standard output carries results alone.
 build = cmake --preset $(1) -DQUELPLOT_WERROR=$(WERROR) --log-level=WARNING >/dev/null && \
 	ninja -C build/$(1) -j $(JOBS) $(2) >&2
 
-.PHONY: gallery test dll bench fuzz format lint clean packages
+.PHONY: gallery test dll bench fuzz reference format lint clean packages
 .NOTPARALLEL:
 
 gallery: packages
@@ -35,6 +35,10 @@ fuzz: packages
 	@$(call build,fuzz,fuzzers plugin)
 	@tools/run_fuzzers.sh $(FUZZ_SECONDS)
 
+reference: packages
+	@$(call build,release,write_reference)
+	@QUELPLOT_PLUGIN=$(CURDIR)/build/release/quelplot.so build/release/bin/write_reference docs/reference.md
+
 format: packages
 	@clang-format -i $(SOURCES)
 
@@ -42,7 +46,7 @@ lint: packages
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
 	@tools/check_floors.py
 	@$(call build,release,plugin)
-	@run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(platform|engine|finance|plugin|host)/' \
+	@run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(platform|engine|finance|plugin|host|tools)/' \
 		>build/clang-tidy.log 2>&1 || { grep -A 3 'error:' build/clang-tidy.log; exit 1; }
 
 clean:
