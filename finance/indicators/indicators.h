@@ -8,9 +8,9 @@
 // The series may differ in length: a point past the end of any series that a formula reads counts as missing, apart
 // from what the array calculator's operations over two series do (they work over the shorter length). Periods pass to
 // the array calculator as given: a window below 2 leaves a series unchanged, one longer than the data leaves it without
-// values. Where a period below 1 would divide by zero or make a smoothing factor of 2 or more (the exponential
-// averages, the weighted average, ADX, ATR, TRIX, the commodity channel index, Aroon), it gives a series without
-// values.
+// values. Where a period below 1 would divide by zero or make a smoothing factor of 2 or more, it gives a series
+// without values: the exponential averages and what is built on them (ATR, ADX, TRIX, MACD, PPO, PVO, the first
+// period of the Chaikin volatility), the weighted average, the commodity channel index and Aroon.
 
 namespace qlx::finance {
 

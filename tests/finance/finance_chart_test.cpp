@@ -289,6 +289,22 @@ TEST(FinanceChart, PeriodsOutsideTheDataFollowTheArrayCalculator) {
     }
     // A period as long as the data still has its one value.
     EXPECT_DOUBLE_EQ(finance::weightedMovingAverage(close, 20).back(), 7);
+    // Bands over a period below 2 are the prices themselves: the deviation is the close, the lower line clamped at 0.
+    const finance::Band bollinger = finance::bollingerBand(close, 0, 2);
+    EXPECT_EQ(bollinger.upper, Series(20, 21.0));
+    EXPECT_EQ(bollinger.lower, Series(20, 0.0));
+    finance::Prices prices;
+    const Series high(20, 8.0), low(20, 6.0);
+    prices.high = high;
+    prices.low = low;
+    prices.close = close;
+    EXPECT_EQ(finance::donchianChannel(prices, -1).upper, high);
+    EXPECT_EQ(finance::williamsR(prices, 0), Series(20, -50.0));
+    // ADX and ATR smooth from the first value whatever the period; a period below 1 gives no factor.
+    EXPECT_EQ(finance::averageTrueRange(prices, 50), Series(20, 2.0));
+    EXPECT_EQ(finance::averageDirectionalIndex(prices, 50).adx[19], 0);
+    EXPECT_EQ(finance::averageDirectionalIndex(prices, 0).adx, none);
+    EXPECT_EQ(finance::averageTrueRange(prices, -1), none);
     // MACD(26, 12, 9) over 20 points: both averages start at the first close, so every line is 0.
     const finance::SignalLines macd = finance::signalOscillator(close, 26, 12, 9, false);
     EXPECT_EQ(macd.line, Series(20, 0.0));
