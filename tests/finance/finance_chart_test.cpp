@@ -311,6 +311,65 @@ TEST(FinanceChart, PeriodsOutsideTheDataFollowTheArrayCalculator) {
     EXPECT_EQ(macd.divergence, Series(20, 0.0));
 }
 
+// Any period gives a series of the right length whose values are finite or missing, over data with a gap.
+TEST(FinanceChart, EveryFormulaTakesAnyPeriod) {
+    Wave wave(40);
+    for (Series* series : {&wave.high, &wave.low, &wave.open, &wave.close, &wave.volume}) (*series)[17] = NoValue;
+    finance::Prices prices;
+    prices.high = wave.high;
+    prices.low = wave.low;
+    prices.open = wave.open;
+    prices.close = wave.close;
+    prices.volume = wave.volume;
+    const DoubleArray close = wave.close;
+    for (const int p : {INT_MIN, -7, -2, -1, 0, 1, 2, 39, 40, 41, INT_MAX}) {
+        const finance::Band bollinger = finance::bollingerBand(close, p, 2),
+                            donchian = finance::donchianChannel(prices, p),
+                            envelope = finance::envelope(close, p, 0.05);
+        const finance::Directional adx = finance::averageDirectionalIndex(prices, p);
+        const finance::SignalLines macd = finance::signalOscillator(close, p, p, p, true);
+        for (const Series& series : {finance::simpleMovingAverage(close, p),
+                                     finance::exponentialMovingAverage(close, p),
+                                     finance::triangularMovingAverage(close, p),
+                                     finance::weightedMovingAverage(close, p),
+                                     bollinger.upper,
+                                     bollinger.lower,
+                                     donchian.upper,
+                                     donchian.lower,
+                                     envelope.upper,
+                                     envelope.lower,
+                                     finance::bollingerWidth(close, p, 2),
+                                     finance::donchianWidth(prices, p),
+                                     adx.plusDI,
+                                     adx.minusDI,
+                                     adx.adx,
+                                     finance::averageTrueRange(prices, p),
+                                     finance::aroonUp(close, p),
+                                     finance::aroonDown(close, p),
+                                     finance::chaikinMoneyFlow(prices, p),
+                                     finance::commodityChannelIndex(prices, p),
+                                     finance::detrendedPriceOscillator(close, p),
+                                     finance::fastStochastic(prices, p),
+                                     finance::chaikinVolatility(prices, p, p),
+                                     macd.line,
+                                     macd.signal,
+                                     macd.divergence,
+                                     finance::relativeStrengthIndex(close, p),
+                                     finance::stochasticRSI(close, p),
+                                     finance::slowStochastic(prices, p),
+                                     finance::williamsR(prices, p),
+                                     finance::moneyFlowIndex(prices, p),
+                                     finance::ultimateOscillator(prices, p, p, p),
+                                     finance::momentum(close, p),
+                                     finance::rateOfChange(close, p),
+                                     finance::trix(close, p),
+                                     finance::movingStdDev(close, p)}) {
+            ASSERT_EQ(series.size(), 40U) << p;
+            for (const double value : series) EXPECT_TRUE(value == NoValue || std::isfinite(value)) << p;
+        }
+    }
+}
+
 // Every operation on no data, on zero prices and volumes, and with bad periods, then drawn.
 TEST(FinanceChart, BadInputDrawsWithoutFailing) {
     for (const int count : {0, 1, 3, 40}) {
