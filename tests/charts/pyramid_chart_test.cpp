@@ -205,6 +205,14 @@ TEST(PyramidChartInput, AnySettingsGiveAChart) {
     chart->setData(Doubles{1, 2}, {});
     chart->makeChart();
     EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);
+
+    // A gap that is not above 0 is no gap, NaN included: the layers are still drawn.
+    const auto gaps = PyramidChart::create(200, 200);
+    gaps->setData(Doubles{1, 2}, {});
+    gaps->getLayer(0)->setLayerGap(NAN);
+    gaps->setLayerGap(NAN);
+    gaps->makeChart();
+    EXPECT_EQ(areasOf(gaps->getHTMLImageMap("u")).size(), 2u);
 }
 
 }  // namespace

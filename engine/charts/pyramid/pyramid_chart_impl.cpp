@@ -134,7 +134,8 @@ void PyramidLayerImpl::setJoinLineGap(int pyramidGap, int pyramidMargin, int tex
 }
 
 void PyramidLayerImpl::setLayerGap(double gap) {
-    layerGap = gap == NoValue ? NoValue : std::max(gap, 0.0);
+    // NaN is not above 0 either, so it stores 0.
+    layerGap = gap == NoValue ? NoValue : gap > 0 ? gap : 0;
 }
 
 void PyramidLayerImpl::setLayerBorder(Color newColor, int width) {
