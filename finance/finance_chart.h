@@ -28,8 +28,9 @@ class XYChart;
 /// interface alone. Settings take effect on the panels and layers made after them; the date-label settings only through
 /// the first panel. The chart owns its panels and every layer on them.
 ///
-/// Operations that work on the main panel return null and add nothing before `addMainChart`. A period below 1, or one
-/// longer than the data, gives an indicator without values.
+/// Operations that work on the main panel return null and add nothing before `addMainChart`. Periods reach the array
+/// calculator as given, except where a period below 1 would divide by zero or make no smoothing factor: that indicator
+/// then has no values (see finance/indicators/indicators.h).
 class FinanceChart : public MultiChart {
 public:
     using Series = std::vector<double>;

@@ -10,22 +10,24 @@ bool usablePeriod(int period, int count) {
     return period >= 1 && period <= count;
 }
 
+bool usableFactorPeriod(int period) {
+    return period >= 1;
+}
+
 Series missingSeries(int count) {
     return Series(static_cast<std::size_t>(std::max(count, 0)), NoValue);
 }
 
 Series simpleMovingAverage(DoubleArray data, int period) {
-    if (!usablePeriod(period, data.len)) return missingSeries(data.len);
     return values(Math(data).movAvg(period));
 }
 
 Series exponentialMovingAverage(DoubleArray data, int period) {
-    if (!usablePeriod(period, data.len)) return missingSeries(data.len);
+    if (!usableFactorPeriod(period)) return missingSeries(data.len);
     return values(Math(data).expAvg(emaFactor(period)));
 }
 
 Series triangularMovingAverage(DoubleArray data, int period) {
-    if (!usablePeriod(period, data.len)) return missingSeries(data.len);
     const int window = period / 2 + 1;
     return values(Math(data).movAvg(window).movAvg(window));
 }
@@ -70,7 +72,6 @@ Series smoothedAverage(DoubleArray data, int period) {
 }
 
 Band bollingerBand(DoubleArray close, int period, double bandWidth) {
-    if (!usablePeriod(period, close.len)) return {missingSeries(close.len), missingSeries(close.len)};
     const Series deviation = values(Math(close).movStdDev(period).mulValue(bandWidth));
     const Series middle = values(Math(close).movAvg(period));
     const Series lower = values(Math(middle).subArray(deviation));
@@ -78,24 +79,19 @@ Band bollingerBand(DoubleArray close, int period, double bandWidth) {
 }
 
 Band donchianChannel(const Prices& prices, int period) {
-    const int count = std::min(prices.high.len, prices.low.len);
-    if (!usablePeriod(period, count)) return {missingSeries(prices.high.len), missingSeries(prices.low.len)};
     return {values(Math(prices.high).movMax(period)), values(Math(prices.low).movMin(period))};
 }
 
 Band envelope(DoubleArray close, int period, double range) {
-    if (!usablePeriod(period, close.len)) return {missingSeries(close.len), missingSeries(close.len)};
     const Series middle = values(Math(close).movAvg(period));
     return {values(Math(middle).mulValue(1 + range)), values(Math(middle).mulValue(1 - range))};
 }
 
 Series bollingerWidth(DoubleArray close, int period, double width) {
-    if (!usablePeriod(period, close.len)) return missingSeries(close.len);
     return values(Math(close).movStdDev(period).mulValue(width + width));
 }
 
 Series donchianWidth(const Prices& prices, int period) {
-    if (!usablePeriod(period, std::min(prices.high.len, prices.low.len))) return missingSeries(prices.high.len);
     return values(Math(prices.high).movMax(period).subArray(Math(prices.low).movMin(period).result()));
 }
 

@@ -6,8 +6,11 @@
 
 // The formulas of the technical indicators, each a function of the price series alone. Missing values are `NoValue`.
 // The series may differ in length: a point past the end of any series that a formula reads counts as missing, apart
-// from what the array calculator's operations over two series do (they work over the shorter length). A period below
-// 1, or one longer than the series, gives a series without values.
+// from what the array calculator's operations over two series do (they work over the shorter length). Periods pass to
+// the array calculator as given: a window below 2 leaves a series unchanged, one longer than the data leaves it without
+// values. Where a period below 1 would divide by zero or make a smoothing factor of 2 or more, it gives a series
+// without values: the exponential averages and what is built on them (ATR, ADX, TRIX, MACD, PPO, PVO, the first
+// period of the Chaikin volatility), the weighted average, the commodity channel index and Aroon.
 
 namespace qlx::finance {
 
@@ -20,6 +23,8 @@ struct Prices {
 
 /// True when a window of `period` points fits into `count` points.
 bool usablePeriod(int period, int count);
+/// True when `period` makes a sound smoothing factor or divisor: at least 1.
+bool usableFactorPeriod(int period);
 
 /// `count` missing values.
 Series missingSeries(int count);

@@ -35,7 +35,6 @@ Series accumulationDistribution(const Prices& prices) {
 }
 
 Series chaikinMoneyFlow(const Prices& prices, int period) {
-    if (!usablePeriod(period, prices.close.len)) return missingSeries(prices.close.len);
     const Series volume = values(Math(prices.volume).movAvg(period));
     return values(Math(moneyFlowVolume(prices)).movAvg(period).financeDiv(volume, 0));
 }
@@ -70,12 +69,10 @@ Series commodityChannelIndex(const Prices& prices, int period) {
 }
 
 Series detrendedPriceOscillator(DoubleArray close, int period) {
-    if (!usablePeriod(period, close.len)) return missingSeries(close.len);
     return values(Math(close).movAvg(period).shift(period / 2 + 1, NoValue).subArray(close).mulValue(-1));
 }
 
 Series fastStochastic(const Prices& prices, int period) {
-    if (!usablePeriod(period, prices.close.len)) return missingSeries(prices.close.len);
     const Series lowest = values(Math(prices.low).movMin(period));
     const Series width = values(Math(prices.high).movMax(period).subArray(lowest));
     return values(Math(prices.close).subArray(lowest).financeDiv(width, 0.5).mulValue(100));
@@ -83,13 +80,13 @@ Series fastStochastic(const Prices& prices, int period) {
 
 Series chaikinVolatility(const Prices& prices, int period1, int period2) {
     const int count = prices.high.len;
-    if (!usablePeriod(period1, count) || !usablePeriod(period2, count)) return missingSeries(count);
+    if (!usableFactorPeriod(period1)) return missingSeries(count);
     return values(Math(range(prices)).expAvg(emaFactor(period1)).rate(period2).subValue(1).mulValue(100));
 }
 
 SignalLines signalOscillator(DoubleArray source, int period1, int period2, int period3, bool percentage) {
     const int count = source.len;
-    if (!usablePeriod(period1, count) || !usablePeriod(period2, count) || !usablePeriod(period3, count))
+    if (!usableFactorPeriod(period1) || !usableFactorPeriod(period2) || !usableFactorPeriod(period3))
         return {missingSeries(count), missingSeries(count), missingSeries(count)};
     const Series fast = values(Math(source).expAvg(emaFactor(period1)));
     const Series slow = values(Math(source).expAvg(emaFactor(period2)));
@@ -102,7 +99,6 @@ SignalLines signalOscillator(DoubleArray source, int period1, int period2, int p
 }
 
 Series relativeStrengthIndex(DoubleArray close, int period) {
-    if (!usablePeriod(period, close.len)) return missingSeries(close.len);
     const Series change = values(Math(close).delta(1));
     const Series gains = smoothedAverage(Math(change).selectGTZ(change, 0).result(), period);
     const Series moves = smoothedAverage(Math(change).abs().result(), period);
@@ -110,7 +106,6 @@ Series relativeStrengthIndex(DoubleArray close, int period) {
 }
 
 Series stochasticRSI(DoubleArray close, int period) {
-    if (!usablePeriod(period, close.len)) return missingSeries(close.len);
     const Series rsi = relativeStrengthIndex(close, period);
     const Series lowest = values(Math(rsi).movMin(period));
     const Series width = values(Math(rsi).movMax(period).subArray(lowest));
@@ -118,14 +113,12 @@ Series stochasticRSI(DoubleArray close, int period) {
 }
 
 Series slowStochastic(const Prices& prices, int period) {
-    if (!usablePeriod(period, prices.close.len)) return missingSeries(prices.close.len);
     const Series lowest = values(Math(prices.low).movMin(period));
     const Series width = values(Math(prices.high).movMax(period).subArray(lowest));
     return values(Math(prices.close).subArray(lowest).financeDiv(width, 0.5).mulValue(100).movAvg(3));
 }
 
 Series williamsR(const Prices& prices, int period) {
-    if (!usablePeriod(period, prices.close.len)) return missingSeries(prices.close.len);
     const Series highest = values(Math(prices.high).movMax(period));
     const Series width = values(Math(highest).subArray(Math(prices.low).movMin(period).result()));
     return ratio(Math(highest).subArray(prices.close).result(), width, 0.5, -100);
@@ -133,7 +126,6 @@ Series williamsR(const Prices& prices, int period) {
 
 Series moneyFlowIndex(const Prices& prices, int period) {
     const Series typical = typicalPrice(prices);
-    if (!usablePeriod(period, static_cast<int>(typical.size()))) return missingSeries(static_cast<int>(typical.size()));
     const Series flow = values(Math(typical).mulArray(prices.volume));
     const Series change = values(Math(typical).delta(1));
     const Series rising = values(Math(flow).selectGTZ(change, 0).movAvg(period));
@@ -152,9 +144,6 @@ Series trueLow(const Prices& prices) {
 }
 
 Series ultimateOscillator(const Prices& prices, int period1, int period2, int period3) {
-    const int count = prices.close.len;
-    if (!usablePeriod(period1, count) || !usablePeriod(period2, count) || !usablePeriod(period3, count))
-        return missingSeries(count);
     const Series pressure = values(Math(prices.close).subArray(trueLow(prices)));
     const Series range = trueRange(prices);
     const auto average = [&](int period, double weight) {

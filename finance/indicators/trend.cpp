@@ -43,8 +43,7 @@ Series trueRange(const Prices& prices) {
 
 Directional averageDirectionalIndex(const Prices& prices, int period) {
     const int count = prices.high.len;
-    if (!usablePeriod(period, std::min({count, prices.low.len, prices.close.len})))
-        return {missingSeries(count), missingSeries(count), missingSeries(count)};
+    if (!usableFactorPeriod(period)) return {missingSeries(count), missingSeries(count), missingSeries(count)};
     Math up(prices.high);
     up.delta(1).selectGTZ({}, 0);
     Math down(prices.low);
@@ -67,7 +66,7 @@ Directional averageDirectionalIndex(const Prices& prices, int period) {
 }
 
 Series averageTrueRange(const Prices& prices, int period) {
-    if (!usablePeriod(period, prices.high.len)) return missingSeries(prices.high.len);
+    if (!usableFactorPeriod(period)) return missingSeries(prices.high.len);
     return values(Math(trueRange(prices)).expAvg(emaFactor(period)));
 }
 

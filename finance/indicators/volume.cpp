@@ -32,17 +32,15 @@ Series volumeIndex(const Prices& prices, bool onFall) {
 }
 
 Series momentum(DoubleArray close, int period) {
-    if (!usablePeriod(period, close.len)) return missingSeries(close.len);
     return values(Math(close).delta(period));
 }
 
 Series rateOfChange(DoubleArray close, int period) {
-    if (!usablePeriod(period, close.len)) return missingSeries(close.len);
     return values(Math(close).rate(period).subValue(1).mulValue(100));
 }
 
 Series trix(DoubleArray close, int period) {
-    if (!usablePeriod(period, close.len)) return missingSeries(close.len);
+    if (!usableFactorPeriod(period)) return missingSeries(close.len);
     const double factor = emaFactor(period);
     return values(Math(close).expAvg(factor).expAvg(factor).expAvg(factor).rate(1).subValue(1).mulValue(100));
 }
@@ -53,7 +51,6 @@ Series performance(DoubleArray close, double base) {
 }
 
 Series movingStdDev(DoubleArray close, int period) {
-    if (!usablePeriod(period, close.len)) return missingSeries(close.len);
     return values(Math(close).movStdDev(period));
 }
 

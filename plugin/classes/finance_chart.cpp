@@ -9,6 +9,8 @@
 #include "abc/text_box.h"
 #include "abc/xy_chart.h"
 #include "plugin/runtime/class_builder.h"
+#include "plugin/runtime/scaling.h"
+#include "plugin/runtime/trace.h"
 
 namespace qlx::plugin {
 namespace {
@@ -20,91 +22,101 @@ using Panel = Required<XYChart, "The chart parameter is nil.">;
 using Line = Required<abc::LineLayer, "The layer parameter is nil.">;
 
 void declareFrame(Builder& c) {
-    c.constructor<"Constructor(width as integer)">([](Pixels width) { return std::make_unique<FinanceChart>(width); },
-                                                   tag("FinanceChartConstructor"));
-    c.method<"enableAntiAlias(antiAlias as boolean)">(&FinanceChart::enableAntiAlias);
+    // The trace shows the width as the host gave it; every other member writes only its handle, apart from the two
+    // below that name themselves first.
+    c.constructor<"Constructor(width as integer)">(
+        [](int width) {
+            DebugTrace("FinanceChartConstructor", width);
+            return std::make_unique<FinanceChart>(scaled(width));
+        },
+        noTag);
+    c.method<"enableAntiAlias(antiAlias as boolean)">(&FinanceChart::enableAntiAlias, noTag);
     c.method<
         "setMargins(leftMargin as integer, topMargin as integer, rightMargin as integer, bottomMargin as integer)">(
-        with<Pixels, Pixels, Pixels, Pixels>(&FinanceChart::setMargins));
-    c.method<"addPlotAreaTitle(alignment as integer, text as string) as QlpTextBoxXRV">(
-        &FinanceChart::addPlotAreaTitle);
+        with<Pixels, Pixels, Pixels, Pixels>(&FinanceChart::setMargins), noTag);
+    c.method<"addPlotAreaTitle(alignment as integer, text as string) as QlpTextBoxXRV">(&FinanceChart::addPlotAreaTitle,
+                                                                                        noTag);
     c.method<
         "setPlotAreaStyle(bgColor as integer, majorHGridColor as integer, majorVGridColor as integer, "
         "minorHGridColor as integer, minorVGridColor as integer)",
         "setPlotAreaStyle(bgColor as color, majorHGridColor as color, majorVGridColor as color, "
-        "minorHGridColor as color, minorVGridColor as color)">(&FinanceChart::setPlotAreaStyle);
+        "minorHGridColor as color, minorVGridColor as color)">(&FinanceChart::setPlotAreaStyle, noTag);
     c.method<"setPlotAreaBorder(borderColor as integer, borderGap as integer)",
-             "setPlotAreaBorder(borderColor as color, borderGap as integer)">(&FinanceChart::setPlotAreaBorder);
+             "setPlotAreaBorder(borderColor as color, borderGap as integer)">(&FinanceChart::setPlotAreaBorder, noTag);
     c.method<"setLegendStyle(font as string, fontSize as double, fontColor as integer, bgColor as integer)",
              "setLegendStyle(font as string, fontSize as double, fontColor as color, bgColor as color)">(
-        with<const char*, FontSize, int, int>(&FinanceChart::setLegendStyle));
+        with<const char*, FontSize, int, int>(&FinanceChart::setLegendStyle), noTag);
     c.method<"setXAxisStyle(font as string, fontSize as double, fontColor as integer, fontAngle as double)",
              "setXAxisStyle(font as string, fontSize as double, fontColor as color, fontAngle as double)">(
-        with<const char*, FontSize, int, double>(&FinanceChart::setXAxisStyle));
+        with<const char*, FontSize, int, double>(&FinanceChart::setXAxisStyle), noTag);
     // The fourth argument is the y axis margin in pixels, unscaled, whichever form passes it.
     c.method<"setYAxisStyle(font as string, fontSize as double, fontColor as integer, bgColor as integer)",
              "setYAxisStyle(font as string, fontSize as double, fontColor as color, bgColor as color)">(
-        with<const char*, FontSize, int, int>(&FinanceChart::setYAxisStyle));
-    c.method<"setAxisOnRight(b as Boolean)">(&FinanceChart::setAxisOnRight);
-    c.method<"setLogScale(b as Boolean)">(&FinanceChart::setLogScale);
-    c.method<"setDateLabelSpacing(labelSpacing as integer)">(&FinanceChart::setDateLabelSpacing);
-    c.method<"setNumberLabelFormat(formatString as string)">(with<TextOrNil>(&FinanceChart::setNumberLabelFormat));
+        with<const char*, FontSize, int, int>(&FinanceChart::setYAxisStyle), noTag);
+    c.method<"setAxisOnRight(b as Boolean)">(&FinanceChart::setAxisOnRight, noTag);
+    c.method<"setLogScale(b as Boolean)">(&FinanceChart::setLogScale, noTag);
+    c.method<"setDateLabelSpacing(labelSpacing as integer)">(&FinanceChart::setDateLabelSpacing, noTag);
+    c.method<"setNumberLabelFormat(formatString as string)">(with<TextOrNil>(&FinanceChart::setNumberLabelFormat),
+                                                             noTag);
     c.method<"setToolTipDateFormat(monthFormat as string, dayFormat as string, hourFormat as string)">(
-        with<TextOrNil, TextOrNil, TextOrNil>(&FinanceChart::setToolTipDateFormat));
+        with<TextOrNil, TextOrNil, TextOrNil>(&FinanceChart::setToolTipDateFormat), noTag);
     c.method<
         "setDateLabelFormat(yearFormat as string, firstMonthFormat as string, otherMonthFormat as string, "
         "firstDayFormat as string, otherDayFormat as string, firstHourFormat as string, otherHourFormat as string)">(
         with<TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil>(
-            &FinanceChart::setDateLabelFormat));
-    c.method<"getToolTipDateFormat as string">(&FinanceChart::getToolTipDateFormat);
+            &FinanceChart::setDateLabelFormat),
+        noTag);
+    c.method<"getToolTipDateFormat as string">(&FinanceChart::getToolTipDateFormat, noTag);
     c.method<
         "setData(timeStamps() as double, highData() as double, lowData() as double, openData() as double, "
         "closeData() as double, volData() as double, extraPoints as integer)">(&FinanceChart::setData);
     c.method<"addMainChart(height as integer) as QlpXYChartXRV">(with<Pixels>(&FinanceChart::addMainChart));
-    c.method<"addIndicator(height as integer) as QlpXYChartXRV">(with<Pixels>(&FinanceChart::addIndicator));
+    c.method<"addIndicator(height as integer) as QlpXYChartXRV">(with<Pixels>(&FinanceChart::addIndicator), noTag);
     c.method<"addHLOC(upColor as integer, downColor as integer) as QlpHLOCLayerXRV",
-             "addHLOC(upColor as color, downColor as color) as QlpHLOCLayerXRV">(&FinanceChart::addHLOC);
+             "addHLOC(upColor as color, downColor as color) as QlpHLOCLayerXRV">(&FinanceChart::addHLOC, noTag);
     c.method<"addCandleStick(upColor as integer, downColor as integer) as QlpCandleStickLayerXRV",
              "addCandleStick(upColor as color, downColor as color) as QlpCandleStickLayerXRV">(
-        &FinanceChart::addCandleStick);
-    c.method<"setPercentageAxis as QlpAxisXRV">(&FinanceChart::setPercentageAxis, cached("percentageAxis"));
+        &FinanceChart::addCandleStick, noTag);
+    c.method<"setPercentageAxis as QlpAxisXRV">(&FinanceChart::setPercentageAxis, cached("percentageAxis") | noTag);
     c.method<"addComparison(data() as double, ColorValue as integer, Name as string) as QlpLineLayerXRV",
              "addComparison(data() as double, ColorValue as color, Name as string) as QlpLineLayerXRV">(
-        &FinanceChart::addComparison);
+        &FinanceChart::addComparison, noTag);
     c.method<
         "addBand(upperLine() as double, lowerLine() as double, LineColor as integer, FillColor as integer, "
         "Name as string) as QlpInterLineLayerXRV",
         "addBand(upperLine() as double, lowerLine() as double, LineColor as color, FillColor as color, "
-        "Name as string) as QlpInterLineLayerXRV">(&FinanceChart::addBand);
+        "Name as string) as QlpInterLineLayerXRV">(&FinanceChart::addBand, noTag);
     // The height of the volume bars stands unscaled, as callers have long passed it.
     c.method<
         "addVolBars(height as integer, upColor as integer, downColor as integer, flatColor as integer) as QlpBarLayerXRV",
         "addVolBars(height as integer, upColor as color, downColor as color, flatColor as color) as QlpBarLayerXRV">(
-        &FinanceChart::addVolBars);
+        &FinanceChart::addVolBars, noTag);
     c.method<
         "addVolIndicator(height as integer, upColor as integer, downColor as integer, flatColor as integer) as QlpXYChartXRV",
         "addVolIndicator(height as integer, upColor as color, downColor as color, flatColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addVolIndicator));
+        with<Pixels, int, int, int>(&FinanceChart::addVolIndicator), noTag);
     c.method<
         "addLineIndicator(height as integer, data() as double, ColorValue as integer, name as string) as QlpXYChartXRV",
         "addLineIndicator(height as integer, data() as double, ColorValue as color, name as string) as QlpXYChartXRV">(
-        with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addLineIndicator));
+        with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addLineIndicator), noTag);
     c.method<
         "addBarIndicator(height as integer, data() as double, ColorValue as integer, name as string) as QlpXYChartXRV",
         "addBarIndicator(height as integer, data() as double, ColorValue as color, name as string) as QlpXYChartXRV">(
-        with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addBarIndicator));
+        with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addBarIndicator), noTag);
     c.method<
         "addLineIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer, name as string) as QlpLineLayerXRV",
         "addLineIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as color, name as string) as QlpLineLayerXRV">(
         [](FinanceChart& chart, Panel panel, DoubleArray data, int color, const char* name) {
             return chart.addLineIndicator(panel.get(), data, color, name);
-        });
+        },
+        noTag);
     c.method<
         "addBarIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer, name as string) as QlpBarLayerXRV",
         "addBarIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as color, name as string) as QlpBarLayerXRV">(
         [](FinanceChart& chart, Panel panel, DoubleArray data, int color, const char* name) {
             return chart.addBarIndicator(panel.get(), data, color, name);
-        });
+        },
+        noTag);
     c.method<
         "addThreshold(chart as QlpXYChartXRV, layer as QlpLineLayerXRV, topRange as double, topColor as integer, "
         "bottomRange as double, bottomColor as integer)",
@@ -112,176 +124,177 @@ void declareFrame(Builder& c) {
         "bottomRange as double, bottomColor as color)">(
         [](FinanceChart& chart, Panel panel, Line layer, double top, int topColor, double bottom, int bottomColor) {
             chart.addThreshold(panel.get(), layer.get(), top, topColor, bottom, bottomColor);
-        });
-    c.method<"currentChart as QlpXYChartXRV">(&FinanceChart::currentChart);
-    c.method<"mainChart as QlpXYChartXRV">(&FinanceChart::mainChart);
+        },
+        noTag);
+    c.method<"currentChart as QlpXYChartXRV">(&FinanceChart::currentChart, noTag);
+    c.method<"mainChart as QlpXYChartXRV">(&FinanceChart::mainChart, noTag);
 }
 
 void declarePriceLines(Builder& c) {
     c.method<"addSimpleMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
              "addSimpleMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
-        &FinanceChart::addSimpleMovingAvg);
+        &FinanceChart::addSimpleMovingAvg, noTag);
     c.method<"addExpMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
              "addExpMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
-        &FinanceChart::addExpMovingAvg);
+        &FinanceChart::addExpMovingAvg, noTag);
     c.method<"addTriMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
              "addTriMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
-        &FinanceChart::addTriMovingAvg);
+        &FinanceChart::addTriMovingAvg, noTag);
     c.method<"addWeightedMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
              "addWeightedMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
-        &FinanceChart::addWeightedMovingAvg);
+        &FinanceChart::addWeightedMovingAvg, noTag);
     c.method<"addMedianPrice(ColorValue as integer) as QlpLineLayerXRV",
-             "addMedianPrice(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addMedianPrice);
+             "addMedianPrice(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addMedianPrice, noTag);
     c.method<"addTypicalPrice(ColorValue as integer) as QlpLineLayerXRV",
-             "addTypicalPrice(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addTypicalPrice);
+             "addTypicalPrice(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addTypicalPrice, noTag);
     c.method<"addWeightedClose(ColorValue as integer) as QlpLineLayerXRV",
-             "addWeightedClose(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addWeightedClose);
+             "addWeightedClose(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addWeightedClose, noTag);
     c.method<"addCloseLine(ColorValue as integer) as QlpLineLayerXRV",
-             "addCloseLine(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addCloseLine);
+             "addCloseLine(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addCloseLine, noTag);
     c.method<
         "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, symbolType as integer, "
         "symbolSize as integer, fillColor as integer, edgeColor as integer) as QlpLineLayerXRV",
         "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, symbolType as integer, "
         "symbolSize as integer, fillColor as color, edgeColor as color) as QlpLineLayerXRV">(
-        with<double, double, double, int, SymbolSize, int, int>(&FinanceChart::addParabolicSAR));
+        with<double, double, double, int, SymbolSize, int, int>(&FinanceChart::addParabolicSAR), noTag);
     // The band width is a count of deviations, not pixels: it passes unscaled, as in addBollingerWidth.
     c.method<
         "addBollingerBand(period as integer, bandWidth as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
         "addBollingerBand(period as integer, bandWidth as double, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
-        &FinanceChart::addBollingerBand);
+        &FinanceChart::addBollingerBand, noTag);
     c.method<
         "addDonchianChannel(period as integer, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
         "addDonchianChannel(period as integer, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
-        &FinanceChart::addDonchianChannel);
+        &FinanceChart::addDonchianChannel, noTag);
     c.method<
         "addEnvelop(period as integer, range as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
         "addEnvelop(period as integer, range as double, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
-        &FinanceChart::addEnvelop);
+        &FinanceChart::addEnvelop, noTag);
 }
 
 // Every indicator panel's height is scaled; its periods, ranges and colours are not.
 void declarePanels(Builder& c) {
     c.method<"addAccDist(height as integer, ColorValue as integer) as QlpXYChartXRV",
              "addAccDist(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addAccDist));
+        with<Pixels, int>(&FinanceChart::addAccDist), noTag);
     c.method<
         "addAroon(height as integer, period as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addAroon(height as integer, period as integer, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addAroon));
+        with<Pixels, int, int, int>(&FinanceChart::addAroon), noTag);
     c.method<"addAroonOsc(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addAroonOsc(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addAroonOsc));
+        with<Pixels, int, int>(&FinanceChart::addAroonOsc), noTag);
     c.method<
         "addADX(height as integer, period as integer, posColor as integer, negColor as integer, ColorValue as integer) as QlpXYChartXRV",
         "addADX(height as integer, period as integer, posColor as color, negColor as color, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int>(&FinanceChart::addADX));
+        with<Pixels, int, int, int, int>(&FinanceChart::addADX), noTag);
     c.method<"addATR(height as integer, period as integer, color1 as integer, color2 as integer) as QlpXYChartXRV",
              "addATR(height as integer, period as integer, color1 as color, color2 as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addATR));
+        with<Pixels, int, int, int>(&FinanceChart::addATR), noTag);
     c.method<
         "addBollingerWidth(height as integer, period as integer, width as double, colorValue as integer) as QlpXYChartXRV",
         "addBollingerWidth(height as integer, period as integer, width as double, colorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, double, int>(&FinanceChart::addBollingerWidth));
+        with<Pixels, int, double, int>(&FinanceChart::addBollingerWidth), noTag);
     c.method<
         "addCCI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addCCI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, double, int, int>(&FinanceChart::addCCI));
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addCCI), noTag);
     c.method<"addChaikinMoneyFlow(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addChaikinMoneyFlow(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addChaikinMoneyFlow));
+        with<Pixels, int, int>(&FinanceChart::addChaikinMoneyFlow), noTag);
     c.method<"addChaikinOscillator(height as integer, ColorValue as integer) as QlpXYChartXRV",
              "addChaikinOscillator(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addChaikinOscillator));
+        with<Pixels, int>(&FinanceChart::addChaikinOscillator), noTag);
     c.method<
         "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as integer) as QlpXYChartXRV",
         "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addChaikinVolatility));
+        with<Pixels, int, int, int>(&FinanceChart::addChaikinVolatility), noTag);
     c.method<"addCLV(height as integer, ColorValue as integer) as QlpXYChartXRV",
              "addCLV(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addCLV));
+        with<Pixels, int>(&FinanceChart::addCLV), noTag);
     c.method<"addDPO(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addDPO(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addDPO));
+        with<Pixels, int, int>(&FinanceChart::addDPO), noTag);
     c.method<"addDonchianWidth(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addDonchianWidth(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addDonchianWidth));
+        with<Pixels, int, int>(&FinanceChart::addDonchianWidth), noTag);
     c.method<
         "addEaseOfMovement(height as integer, period as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
         "addEaseOfMovement(height as integer, period as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addEaseOfMovement));
+        with<Pixels, int, int, int>(&FinanceChart::addEaseOfMovement), noTag);
     c.method<
         "addFastStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
         "addFastStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int>(&FinanceChart::addFastStochastic));
+        with<Pixels, int, int, int, int>(&FinanceChart::addFastStochastic), noTag);
     c.method<
         "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
         "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addMACD));
+        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addMACD), noTag);
     c.method<
         "addMassIndex(height as integer, ColorValue as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addMassIndex(height as integer, ColorValue as color, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addMassIndex));
+        with<Pixels, int, int, int>(&FinanceChart::addMassIndex), noTag);
     c.method<
         "addMFI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addMFI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, double, int, int>(&FinanceChart::addMFI));
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addMFI), noTag);
     c.method<"addMomentum(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addMomentum(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addMomentum));
+        with<Pixels, int, int>(&FinanceChart::addMomentum), noTag);
     c.method<
         "addNVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
         "addNVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addNVI));
+        with<Pixels, int, int, int>(&FinanceChart::addNVI), noTag);
     c.method<"addOBV(height as integer, ColorValue as integer) as QlpXYChartXRV",
              "addOBV(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addOBV));
+        with<Pixels, int>(&FinanceChart::addOBV), noTag);
     c.method<"addPerformance(height as integer, ColorValue as integer) as QlpXYChartXRV",
              "addPerformance(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addPerformance));
+        with<Pixels, int>(&FinanceChart::addPerformance), noTag);
     c.method<
         "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
         "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPPO));
+        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPPO), noTag);
     c.method<
         "addPVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
         "addPVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addPVI));
+        with<Pixels, int, int, int>(&FinanceChart::addPVI), noTag);
     c.method<
         "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
         "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPVO));
+        with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPVO), noTag);
     c.method<"addPVT(height as integer, ColorValue as integer) as QlpXYChartXRV",
              "addPVT(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addPVT));
+        with<Pixels, int>(&FinanceChart::addPVT), noTag);
     c.method<"addROC(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addROC(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addROC));
+        with<Pixels, int, int>(&FinanceChart::addROC), noTag);
     c.method<
         "addRSI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addRSI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, double, int, int>(&FinanceChart::addRSI));
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addRSI), noTag);
     c.method<
         "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
         "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int>(&FinanceChart::addSlowStochastic));
+        with<Pixels, int, int, int, int>(&FinanceChart::addSlowStochastic), noTag);
     c.method<"addStdDev(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addStdDev(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addStdDev));
+        with<Pixels, int, int>(&FinanceChart::addStdDev), noTag);
     c.method<
         "addStochRSI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addStochRSI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, double, int, int>(&FinanceChart::addStochRSI));
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addStochRSI), noTag);
     c.method<"addTRIX(height as integer, Period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addTRIX(height as integer, Period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addTRIX));
+        with<Pixels, int, int>(&FinanceChart::addTRIX), noTag);
     c.method<
         "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int, double, int, int>(&FinanceChart::addUltimateOscillator));
+        with<Pixels, int, int, int, int, double, int, int>(&FinanceChart::addUltimateOscillator), noTag);
     c.method<
         "addWilliamR(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addWilliamR(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, double, int, int>(&FinanceChart::addWilliamR));
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addWilliamR), noTag);
 }
 
 void declare(Builder& c) {

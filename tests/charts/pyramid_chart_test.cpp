@@ -121,16 +121,58 @@ TEST(PyramidChart, AFunnelLayerAcrossTheNeckHasTwoAreas) {
     EXPECT_THAT(hrefs, testing::ElementsAre("u?0", "u?1", "u?1", "u?2"));
 }
 
-TEST(PyramidChart, LegendEntriesOnlyForLayersThatAreDrawn) {
+TEST(PyramidChart, LegendEntriesForEveryLabelledLayerWithAValue) {
+    // A layer of value 0 is not drawn but keeps its key; a layer without a value has neither.
     const auto chart = PyramidChart::create(400, 300);
     chart->addLegend(300, 10);
     chart->setData(Doubles{3, 0, NoValue, 2}, std::vector<const char*>{"three", "zero", "none", "two"});
     chart->makeChart();
-    const std::string map = orEmpty(chart->getLegend()->getHTMLImageMap("u", "{label}"));
-    EXPECT_THAT(map, HasSubstr("u?three"));
-    EXPECT_THAT(map, HasSubstr("u?two"));
-    EXPECT_THAT(map, testing::Not(HasSubstr("u?zero")));
+    const std::string map = orEmpty(chart->getLegend()->getHTMLImageMap("u", "{label}|{percent}"));
+    EXPECT_THAT(map, HasSubstr("u?three|60.00"));
+    EXPECT_THAT(map, HasSubstr("u?zero|0.00"));
+    EXPECT_THAT(map, HasSubstr("u?two|40.00"));
     EXPECT_THAT(map, testing::Not(HasSubstr("u?none")));
+
+    // With nothing drawable the total is 0, and so is every share of it.
+    const auto empty = PyramidChart::create(400, 300);
+    empty->addLegend(300, 10);
+    empty->setData(Doubles{0, 0}, std::vector<const char*>{"a", "b"});
+    empty->makeChart();
+    const std::string keys = orEmpty(empty->getLegend()->getHTMLImageMap("u", "{label}|{percent}"));
+    EXPECT_THAT(keys, HasSubstr("u?a|0.00"));
+    EXPECT_THAT(keys, HasSubstr("u?b|0.00"));
+}
+
+TEST(PyramidChart, ATransparentSolidShowsItsBackFacesThroughTheFront) {
+    // One pyramid of a blue that lets half the light through, lit by ambient light alone so that its colour stays.
+    // Over white, one face leaves red at 255 x 127 / 255 = 127, and each face more halves it again. Outside a flat
+    // view the back faces (here the bottom cap at least) are painted first, behind the front ones; a flat view has
+    // one pass.
+    struct Case {
+        double elevation;
+        double rotation;
+        int x;
+        int y;
+        int minRed;
+        int maxRed;
+    };
+    const Case cases[] = {
+        {30, 20, 177, 260, 0, 80},   // the centre of the front face, with the base behind it
+        {0, 0, 200, 250, 115, 140},  // flat: the front alone
+    };
+    for (const Case& c : cases) {
+        const auto chart = PyramidChart::create(400, 400);
+        chart->setPyramidSize(200, 200, 100, 200);
+        chart->setViewAngle(c.elevation, c.rotation);
+        chart->setLighting(1, 0, 0, 0);
+        chart->setData(Doubles{1}, {});
+        chart->getLayer(0)->setColor(0x800000FF);
+        DrawArea* area = chart->makeChart();
+        const Color pixel = area->getPixel(c.x, c.y);
+        EXPECT_GE(static_cast<int>((pixel >> 16) & 0xFF), c.minRed) << c.elevation;
+        EXPECT_LE(static_cast<int>((pixel >> 16) & 0xFF), c.maxRed) << c.elevation;
+        EXPECT_EQ(pixel & 0xFF, 0xFFu) << c.elevation;
+    }
 }
 
 TEST(PyramidChartInput, AnySettingsGiveAChart) {
@@ -163,6 +205,14 @@ TEST(PyramidChartInput, AnySettingsGiveAChart) {
     chart->setData(Doubles{1, 2}, {});
     chart->makeChart();
     EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);
+
+    // A gap that is not above 0 is no gap, NaN included: the layers are still drawn.
+    const auto gaps = PyramidChart::create(200, 200);
+    gaps->setData(Doubles{1, 2}, {});
+    gaps->getLayer(0)->setLayerGap(NAN);
+    gaps->setLayerGap(NAN);
+    gaps->makeChart();
+    EXPECT_EQ(areasOf(gaps->getHTMLImageMap("u")).size(), 2u);
 }
 
 }  // namespace

@@ -143,11 +143,12 @@ TEST(FinanceChart, DateLabelsFollowTheTimeThatOneSpacingCovers) {
     EXPECT_THAT(months, testing::Contains(""));
     EXPECT_THAT(timeLabels(ofYears), testing::Contains("2000"));
     EXPECT_THAT(timeLabels(fiveMinutes), testing::Contains(testing::EndsWith("am")));
-    // Every point has room for its label: one a day.
-    const std::vector<std::string> days = timeLabels(fewDays);
-    ASSERT_GE(days.size(), 4U);
-    EXPECT_THAT(std::vector(days.begin(), days.begin() + 4),
-                testing::ElementsAre("<*font=bold*>24 May", "25", "26", "27"));
+    // Every point has room for its label: one a day, the last day's included. The day filter's initial margin of half
+    // a day leaves the first point unlabelled when it lies later in its day (these points are at 16:00)...
+    EXPECT_THAT(timeLabels(fewDays), testing::ElementsAre("<*font=bold*>24 May", "25", "26", "27"));
+    // ...and labels it when it lies within the margin (here at midnight).
+    for (double& time : fewDays) time -= 16 * 3600.0;
+    EXPECT_THAT(timeLabels(fewDays), testing::ElementsAre("<*font=bold*>23 May", "24", "25", "26", "27"));
 }
 
 TEST(FinanceChart, LegendTextsCarryTheLastValidValue) {
@@ -256,20 +257,117 @@ TEST(FinanceChart, APreviousCloseOfZeroLeavesTheVolumeIndexesSound) {
     for (const double value : nvi) EXPECT_TRUE(std::isfinite(value));
 }
 
-TEST(FinanceChart, PeriodsOutsideTheDataGiveNoValues) {
+// A period below 1 or longer than the data goes to the array calculator as given, except where it would divide by zero
+// or make a smoothing factor of 2 or more: those indicators have no values then.
+TEST(FinanceChart, PeriodsOutsideTheDataFollowTheArrayCalculator) {
     const Series close(20, 7.0);
-    for (const int period : {0, -3, 21, INT_MAX, INT_MIN, 46'341}) {
-        for (const Series& series :
-             {finance::simpleMovingAverage(close, period), finance::exponentialMovingAverage(close, period),
-              finance::weightedMovingAverage(close, period), finance::triangularMovingAverage(close, period),
-              finance::relativeStrengthIndex(close, period), finance::momentum(close, period),
-              finance::trix(close, period), finance::movingStdDev(close, period)}) {
-            ASSERT_EQ(series.size(), close.size()) << period;
-            for (const double value : series) EXPECT_EQ(value, NoValue) << period;
-        }
+    const Series none(20, NoValue);
+    Series fifty(20, 50.0), zeroFromSecond(20, 0.0);
+    fifty[0] = zeroFromSecond[0] = NoValue;  // no change at the first point
+    for (const int period : {0, -3, INT_MIN}) {
+        // A window below 2 leaves the closes as they are; the RSI counts such a period as 1.
+        EXPECT_EQ(finance::simpleMovingAverage(close, period), close) << period;
+        EXPECT_EQ(finance::triangularMovingAverage(close, period), close) << period;
+        EXPECT_EQ(finance::momentum(close, period), close) << period;
+        EXPECT_EQ(finance::movingStdDev(close, period), close) << period;
+        EXPECT_EQ(finance::relativeStrengthIndex(close, period), fifty) << period;
+        // 2 / (period + 1) and period x (period + 1) / 2 are no factor and no divisor.
+        EXPECT_EQ(finance::exponentialMovingAverage(close, period), none) << period;
+        EXPECT_EQ(finance::weightedMovingAverage(close, period), none) << period;
+        EXPECT_EQ(finance::trix(close, period), none) << period;
+    }
+    for (const int period : {21, 46'341, INT_MAX}) {
+        EXPECT_EQ(finance::simpleMovingAverage(close, period), none) << period;
+        EXPECT_EQ(finance::triangularMovingAverage(close, period), none) << period;
+        EXPECT_EQ(finance::momentum(close, period), none) << period;
+        EXPECT_EQ(finance::movingStdDev(close, period), none) << period;
+        EXPECT_EQ(finance::relativeStrengthIndex(close, period), none) << period;
+        EXPECT_EQ(finance::weightedMovingAverage(close, period), none) << period;
+        // An exponential average is seeded by the first value, whatever its period.
+        EXPECT_EQ(finance::exponentialMovingAverage(close, period), close) << period;
+        EXPECT_EQ(finance::trix(close, period), zeroFromSecond) << period;
     }
     // A period as long as the data still has its one value.
     EXPECT_DOUBLE_EQ(finance::weightedMovingAverage(close, 20).back(), 7);
+    // Bands over a period below 2 are the prices themselves: the deviation is the close, the lower line clamped at 0.
+    const finance::Band bollinger = finance::bollingerBand(close, 0, 2);
+    EXPECT_EQ(bollinger.upper, Series(20, 21.0));
+    EXPECT_EQ(bollinger.lower, Series(20, 0.0));
+    finance::Prices prices;
+    const Series high(20, 8.0), low(20, 6.0);
+    prices.high = high;
+    prices.low = low;
+    prices.close = close;
+    EXPECT_EQ(finance::donchianChannel(prices, -1).upper, high);
+    EXPECT_EQ(finance::williamsR(prices, 0), Series(20, -50.0));
+    // ADX and ATR smooth from the first value whatever the period; a period below 1 gives no factor.
+    EXPECT_EQ(finance::averageTrueRange(prices, 50), Series(20, 2.0));
+    EXPECT_EQ(finance::averageDirectionalIndex(prices, 50).adx[19], 0);
+    EXPECT_EQ(finance::averageDirectionalIndex(prices, 0).adx, none);
+    EXPECT_EQ(finance::averageTrueRange(prices, -1), none);
+    // MACD(26, 12, 9) over 20 points: both averages start at the first close, so every line is 0.
+    const finance::SignalLines macd = finance::signalOscillator(close, 26, 12, 9, false);
+    EXPECT_EQ(macd.line, Series(20, 0.0));
+    EXPECT_EQ(macd.divergence, Series(20, 0.0));
+}
+
+// Any period gives a series of the right length whose values are finite or missing, over data with a gap.
+TEST(FinanceChart, EveryFormulaTakesAnyPeriod) {
+    Wave wave(40);
+    for (Series* series : {&wave.high, &wave.low, &wave.open, &wave.close, &wave.volume}) (*series)[17] = NoValue;
+    finance::Prices prices;
+    prices.high = wave.high;
+    prices.low = wave.low;
+    prices.open = wave.open;
+    prices.close = wave.close;
+    prices.volume = wave.volume;
+    const DoubleArray close = wave.close;
+    for (const int p : {INT_MIN, -7, -2, -1, 0, 1, 2, 39, 40, 41, INT_MAX}) {
+        const finance::Band bollinger = finance::bollingerBand(close, p, 2),
+                            donchian = finance::donchianChannel(prices, p),
+                            envelope = finance::envelope(close, p, 0.05);
+        const finance::Directional adx = finance::averageDirectionalIndex(prices, p);
+        const finance::SignalLines macd = finance::signalOscillator(close, p, p, p, true);
+        for (const Series& series : {finance::simpleMovingAverage(close, p),
+                                     finance::exponentialMovingAverage(close, p),
+                                     finance::triangularMovingAverage(close, p),
+                                     finance::weightedMovingAverage(close, p),
+                                     bollinger.upper,
+                                     bollinger.lower,
+                                     donchian.upper,
+                                     donchian.lower,
+                                     envelope.upper,
+                                     envelope.lower,
+                                     finance::bollingerWidth(close, p, 2),
+                                     finance::donchianWidth(prices, p),
+                                     adx.plusDI,
+                                     adx.minusDI,
+                                     adx.adx,
+                                     finance::averageTrueRange(prices, p),
+                                     finance::aroonUp(close, p),
+                                     finance::aroonDown(close, p),
+                                     finance::chaikinMoneyFlow(prices, p),
+                                     finance::commodityChannelIndex(prices, p),
+                                     finance::detrendedPriceOscillator(close, p),
+                                     finance::fastStochastic(prices, p),
+                                     finance::chaikinVolatility(prices, p, p),
+                                     macd.line,
+                                     macd.signal,
+                                     macd.divergence,
+                                     finance::relativeStrengthIndex(close, p),
+                                     finance::stochasticRSI(close, p),
+                                     finance::slowStochastic(prices, p),
+                                     finance::williamsR(prices, p),
+                                     finance::moneyFlowIndex(prices, p),
+                                     finance::ultimateOscillator(prices, p, p, p),
+                                     finance::momentum(close, p),
+                                     finance::rateOfChange(close, p),
+                                     finance::trix(close, p),
+                                     finance::movingStdDev(close, p)}) {
+            ASSERT_EQ(series.size(), 40U) << p;
+            for (const double value : series) EXPECT_TRUE(value == NoValue || std::isfinite(value)) << p;
+        }
+    }
 }
 
 // Every operation on no data, on zero prices and volumes, and with bad periods, then drawn.

@@ -1,12 +1,105 @@
 // The contour layer's host class and the XY chart's member that makes it.
 #include "tests/support/host_test.h"
 
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "host/tables.h"
+
 namespace qlx::test {
 namespace {
 
 using namespace standin;
 
-class ContourLayerClass : public HostTest {};
+class ContourLayerClass : public HostTest {
+protected:
+    void TearDown() override {
+        host.shared().set("ScaleFactor", 1);
+        HostTest::TearDown();
+    }
+
+    /// A layer of z = x over 0 ... 10 on a plot area of 200 x 200 pixels at (50, 50).
+    Value newLayer(const Value& chart) {
+        chart.call("setPlotArea", 50, 50, 200, 200);
+        chart.call("xAxis").call("setLinearScale", 0, 10, 5);
+        chart.call("yAxis").call("setLinearScale", 0, 10, 5);
+        return chart.call("addContourLayer", Doubles{0, 10}, Doubles{0, 10}, Doubles{0, 10, 0, 10});
+    }
+};
+
+TEST_F(ContourLayerClass, DeclaresEveryMemberAsTheHostSeesIt) {
+    std::vector<std::string> declared;
+    for (const Method& method : host.classNamed("QlpContourLayerXRV").methods) {
+        declared.push_back(method.declaration);
+        EXPECT_EQ(method.flags, 4u) << method.declaration;
+    }
+    EXPECT_THAT(
+        declared,
+        testing::UnorderedElementsAre(
+            "setZData(zData() as double)", "setZBounds(minZ as double, maxZ as double)",
+            "setSmoothInterpolation(b as boolean)",
+            "setContourColor(contourColor as integer, minorContourColor as integer = -1)",
+            "setContourColor(contourColor as color, minorContourColor as color)",
+            "setContourWidth(contourWidth as integer, minorContourWidth as integer = -1)",
+            "setExactContour(contour as boolean, markContour as boolean)", "setExactContour(contour as boolean = true)",
+            "setContourLabelFormat(formatString as string)",
+            "setContourLabelStyle(font as string = \"normal\", fontsize as double = 12, fontColor as integer = "
+            "&hffff0002) as QlpTextBoxXRV",
+            "setContourLabelSpacing(labelSpacing as Integer, minContourLen as Integer)",
+            "addCustomContour(z as double, contourColor as Integer, contourWidth as Integer, contourLabel as string, "
+            "font as string = \"normal\", fontsize as double = 12, fontColor as integer = &hffff0002) as QlpMarkXRV",
+            "getZAtValue(x as double, y as double) as Double", "getZAtPixel(x as Integer, y as Integer) as Double",
+            "getCrossSection(x0 as Integer, y0 as Integer, x1 as Integer, y1 as Integer) as Double()",
+            "colorAxis as QlpColorAxisXRV",
+            "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as "
+            "integer) as QlpColorAxisXRV"));
+
+    // Four members trace only their handle line.
+    const Value chart = host.create("QlpXYChartXRV", 300, 300);
+    const Value layer = newLayer(chart);
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { layer.call("setZBounds", 1, 2); }, "handle"},
+        {[&] { layer.call("setExactContour", true, false); }, "handle"},
+        {[&] { layer.call("setExactContour"); }, "handle"},
+        {[&] { layer.call("setContourLabelSpacing", 100, 10); }, "handle"},
+        {[&] {
+             layer.call("setZData", Doubles{1, 2, 3, 4});
+         },
+         "setZData"},
+        {[&] { layer.call("setContourColor", Color{0xFF}, Color{0xFF00}); }, "setContourColor"},
+    };
+    for (const auto& [call, tag] : cases) {
+        host.startTrace();
+        call();
+        const Strings trace = host.stopTrace();
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ(trace.front().substr(0, tag.size()), tag);
+    }
+}
+
+TEST_F(ContourLayerClass, KeepsItsColorAxisObjectUntilANewAxisIsPlaced) {
+    const Value chart = host.create("QlpXYChartXRV", 300, 300);
+    const Value layer = newLayer(chart);
+    const Value axis = layer.call("colorAxis");
+    EXPECT_TRUE(axis.is(layer.call("colorAxis")));
+    const Value placed = layer.call("setColorAxis", 260, 50, 7, 200, 6);
+    EXPECT_FALSE(placed.is(axis));
+    EXPECT_TRUE(placed.is(layer.call("colorAxis")));
+}
+
+TEST_F(ContourLayerClass, PixelArgumentsAreScaled) {
+    host.shared().set("ScaleFactor", 2);
+    const Value chart = host.create("QlpXYChartXRV", 300, 300);
+    const Value layer = newLayer(chart);  // engine pixels 100 ... 500 for z = 0 ... 10
+    chart.call("makeChart", host.constant("kPNG"));
+    // Host pixels (100, 100) to (200, 200) are engine pixels (200, 200) to (400, 400): 201 samples.
+    const std::vector<double> section = layer.call("getCrossSection", 100, 100, 200, 200).asDoubles();
+    ASSERT_EQ(section.size(), 201u);
+    EXPECT_NEAR(section.front(), 2.5, 1e-9);
+    EXPECT_NEAR(section.back(), 7.5, 1e-9);
+    EXPECT_NEAR(layer.call("getZAtPixel", 150, 150).asDouble(), 5, 1e-9);
+}
 
 TEST_F(ContourLayerClass, ReachesEveryPartOfTheLayer) {
     const Value chart = host.create("QlpXYChartXRV", 300, 300);

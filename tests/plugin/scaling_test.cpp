@@ -229,6 +229,84 @@ TEST_F(Scaling, ColorAxis) {
                                    });
 }
 
+TEST_F(Scaling, PyramidChartAndLayer) {
+    // Positions, sizes, line widths and font sizes are scaled; gaps, fractions, counts and brightness are not.
+    const auto newPyramid = [&] {
+        const Value chart = host.create("QlpPyramidChartXRV", px(300), px(240));
+        chart.call("setPyramidSize", px(120), px(120), px(70), px(160));
+        chart.call("setViewAngle", 20, 10);
+        chart.call("setData", Doubles{3, 2, 1}, Strings{"a", "b", "c"});
+        chart.call("setRightLabel", "{label}", "arial.ttf", px(8.0));
+        return chart;
+    };
+    const auto layer = [](const Value& chart) { return chart.call("getLayer", 1); };
+    expectSamePictures(newPyramid,
+                       {
+                           CALL("setConeSize", px(130), px(110), px(60), px(150)),
+                           CALL("setFunnelSize", px(130), px(110), px(60), px(150), 0.2, 0.3),
+                           CALL("setPyramidSides", 6),
+                           CALL("setLayerGap", 0.05),
+                           CALL("setViewAngle", 30, 10, 5),
+                           CALL("setLighting", 0.6, 0.4, 1, 8),
+                           CALL("setGradientShading", 0.5, 1.5),
+                           CALL("setJoinLine", kRed, px(3)),
+                           CALL("setJoinLine", Color{kRed}, px(3)),
+                           CALL("setLayerBorder", kRed, px(2)),
+                           CALL("setLayerBorder", Color{kRed}, px(2)),
+                           CALL("setJoinLineGap", 9),
+                           CALL("setJoinLineGap", 9, 25),
+                           CALL("setJoinLineGap", 9, 25, 8),
+                           CALL("setCenterLabel", "{value}", "arial.ttf", px(9.0), kRed),
+                           CALL("setCenterLabel", "{value}", "arial.ttf", px(9.0), Color{kRed}),
+                           CALL("setLeftLabel", "{value}", "arial.ttf", px(9.0)),
+                           CALL("setRightLabel", "{percent}", "arial.ttf", px(10.0)),
+                           CALL_ON(layer(target), "setColor", Color{kRed}),
+                           CALL_ON(layer(target), "setLayerGap", 0.05),
+                           CALL_ON(layer(target), "setJoinLine", kRed, px(3)),
+                           CALL_ON(layer(target), "setJoinLine", Color{kRed}, px(3)),
+                           CALL_ON(layer(target), "setLayerBorder", kRed, px(2)),
+                           CALL_ON(layer(target), "setLayerBorder", Color{kRed}, px(2)),
+                           CALL_ON(layer(target), "setJoinLineGap", 9),
+                           CALL_ON(layer(target), "setJoinLineGap", 9, 25),
+                           CALL_ON(layer(target), "setJoinLineGap", 9, 25, 8),
+                           CALL_ON(layer(target), "setCenterLabel", "{value}", "arial.ttf", px(9.0), kRed),
+                           CALL_ON(layer(target), "setCenterLabel", "{value}", "arial.ttf", px(9.0), Color{kRed}),
+                           CALL_ON(layer(target), "setLeftLabel", "{value}", "arial.ttf", px(9.0)),
+                           CALL_ON(layer(target), "setRightLabel", "{value}", "arial.ttf", px(10.0)),
+                       });
+}
+
+TEST_F(Scaling, ContourLayer) {
+    const auto newContour = [&] {
+        const Value chart = newChart();
+        const Value layer = chart.call("addContourLayer", Doubles{0, 4}, Doubles{0, 4}, Doubles{0, 4, 1, 3});
+        layer.call("setContourLabelStyle", "", px(8.0));
+        return chart;
+    };
+    const auto layer = [](const Value& chart) { return chart.call("getLayer", 0); };
+    // The layer's host object holds its colour axis's, so both are kept until the axis is styled.
+    const auto placeColorAxis = [&](const Value& chart) {
+        const Value contour = layer(chart);
+        restyleByHand(contour.call("setColorAxis", px(205), px(30), 7, px(100), 6), false);
+    };
+    expectSamePictures(newContour, {
+                                       CALL_ON(layer(target), "setContourWidth", px(3)),
+                                       CALL_ON(layer(target), "setContourWidth", px(3), px(2)),
+                                       CALL_ON(layer(target), "setContourLabelFormat", "{value}"),
+                                       CALL_ON(layer(target), "setContourLabelStyle", "", px(10.0), kRed),
+                                       CALL_ON(layer(target), "addCustomContour", 2.5, kRed, 3, "mid", "", px(9.0)),
+                                       Case{"setColorAxis", placeColorAxis},
+                                   });
+    // Label spacing and the shortest labelled contour are pixels too.
+    expectSamePictures(
+        [&] {
+            const Value chart = newContour();
+            layer(chart).call("setContourLabelFormat", "{value}");
+            return chart;
+        },
+        {CALL_ON(layer(target), "setContourLabelSpacing", px(40), px(10))});
+}
+
 TEST_F(Scaling, AnXYChartMadeAboveAFactorOf1HasLargerLabelsAndTicks) {
     const auto draw = [&](double factor, int width, int height, int x, int y, const Strings& restyled) {
         host.shared().set("ScaleFactor", factor);

@@ -93,6 +93,21 @@ TEST(GlyphBitmap, FinishingSteps) {
     EXPECT_THAT(glyph.bitmap, ElementsAre(0, 0, 1, 0, 2, 0, 0, 3, 0, 0, 4, 0));
     EXPECT_EQ(glyph.left, -1);
 
+    // A subpixel bitmap leans by rounded subpixels: row r moves (3 - r) * 3 / 4 = 2, 2, 1, 0, -1 bytes, and the row
+    // below the last -2. `left` moves a whole pixel, so the rows start 3 bytes further on, and grow to whole pixels.
+    glyph = {.top = 3, .rowBytes = 3, .rows = 5, .mode = GlyphMode::kSubpixelGrey};
+    for (int row = 0; row < 5; ++row) {
+        for (int byte = 1; byte <= 3; ++byte) glyph.bitmap.push_back(static_cast<uint8_t>(10 * row + byte));
+    }
+    shearBitmap(glyph);
+    EXPECT_EQ(glyph.rowBytes, 9);
+    EXPECT_EQ(glyph.left, -1);
+    EXPECT_THAT(glyph.bitmap, ElementsAre(0, 0, 0, 0, 0, 1, 2, 3, 0,     //
+                                          0, 0, 0, 0, 0, 11, 12, 13, 0,  //
+                                          0, 0, 0, 0, 21, 22, 23, 0, 0,  //
+                                          0, 0, 0, 31, 32, 33, 0, 0, 0,  //
+                                          0, 0, 41, 42, 43, 0, 0, 0, 0));
+
     glyph = {.rowBytes = 3, .rows = 1, .mode = GlyphMode::kSubpixelColor, .bitmap = {255, 255, 255}};
     filterSubpixels(glyph);
     EXPECT_THAT(glyph.bitmap, ElementsAre(0, 0, 96, 160, 255, 160, 96, 0, 0));

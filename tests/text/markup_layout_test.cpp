@@ -162,6 +162,12 @@ TEST_F(MarkupLayout, PlacesItemsWhereItDrawsThem) {
     vertical.vertical = true;
     draw("a<*bgcolor=ff0000*>  ", 10, 20, kTopLeft, vertical);
     EXPECT_EQ(boundsOf(kRed), (Rectangle{10, 43, 21, 88}));
+    // A vertical run is underlined glyph by glyph, each one pixel below its own baseline (17 pixels below its top,
+    // the face's ascent; the line height is 23), across the glyph's 12-pixel advance.
+    draw("<*color=ff0000,underline=1*>  ", 10, 20, kTopLeft, vertical);
+    EXPECT_EQ(boundsOf(kRed), (Rectangle{10, 38, 21, 61}));
+    EXPECT_EQ(area_->getPixel(15, 39) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(area_->getPixel(15, 61) & 0xFFFFFF, kRed);
 }
 
 TEST_F(MarkupLayout, OutlivesItsSurfaceAndItsShapes) {

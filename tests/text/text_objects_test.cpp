@@ -61,6 +61,21 @@ TEST_F(TextObjects, AnInheritingBoxIsPlacedByItsAlignmentUnlessSized) {
     EXPECT_EQ(box.getOutline(), (Outline{46, 31, 105, 50}));
 }
 
+TEST_F(TextObjects, LayoutModeTwoMeasuresTheInkOfEveryLine) {
+    // The font's line height holds room above and below a lower-case x; its ink does not.
+    const auto heightOf = [&](const char* text, int layoutMode) {
+        TextBoxImpl2 box(area_.get());
+        box.setMargin(0);
+        box.setLayoutMode(layoutMode);
+        box.setText(text);
+        return box.clone()->getHeight();
+    };
+    EXPECT_LT(heightOf("x", 2), heightOf("x", 0));
+    EXPECT_LT(heightOf("x<*br*>x", 2), heightOf("x<*br*>x", 0));
+    EXPECT_EQ(heightOf("x", 1), heightOf("x", 2));
+    EXPECT_GT(heightOf("xd", 2), heightOf("x", 2));
+}
+
 TEST_F(TextObjects, APlainBoxIsPlacedOnceAndItsCopyAgain) {
     TextBoxImpl style;
     style.setText(block(40, 10).c_str());

@@ -196,10 +196,12 @@ TEST_F(ContourLayerTest, ACustomContourReplacesTheLevelAtItsValue) {
     ContourLayer& layer = add(kSide, kSide, tabulate(kSide, kSide, [](double x, double) { return x; }));
     layer.setContourColor(0x000000);
     layer.setContourWidth(3);
-    layer.addCustomContour(5, 0x00FF00, 3, nullptr);
+    // Labels of contours are measured by their ink, so that they sit centred on the line.
+    EXPECT_EQ(layer.addCustomContour(5, 0x00FF00, 3, nullptr)->getLayoutMode(), 2);
     DrawArea* area = chart->makeChart();
     EXPECT_EQ(area->getPixel(150, 150), 0x00FF00u);
     EXPECT_EQ(area->getPixel(130, 150), kRed);
+    EXPECT_EQ(layer.setContourLabelStyle()->getLayoutMode(), 2);
 }
 
 TEST(ContourLabels, KeepClearOfEachOtherAndTheEdgesAndNeverReadUpsideDown) {

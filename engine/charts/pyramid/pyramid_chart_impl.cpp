@@ -134,7 +134,8 @@ void PyramidLayerImpl::setJoinLineGap(int pyramidGap, int pyramidMargin, int tex
 }
 
 void PyramidLayerImpl::setLayerGap(double gap) {
-    layerGap = gap == NoValue ? NoValue : std::max(gap, 0.0);
+    // NaN is not above 0 either, so it stores 0.
+    layerGap = gap == NoValue ? NoValue : gap > 0 ? gap : 0;
 }
 
 void PyramidLayerImpl::setLayerBorder(Color newColor, int width) {
@@ -291,8 +292,8 @@ void PyramidChartImpl::addLegendEntries() {
     LegendBox* const legend = peekLegend();
     if (!legend) return;
     for (const auto& layer : layers_) {
-        // A layer of value 0 has nothing to show, so no key either.
-        if (!layer->isDrawable() || layer->text.empty()) continue;
+        // A layer of value 0 or NaN is not drawn, but it still has its key.
+        if (layer->value == NoValue || layer->text.empty()) continue;
         legend->addKeyWithIcon(satMul(kLegendOrderStep, layer->index + 1),
                                std::make_unique<PyramidLegend>(*this, layer->index), layer->color, 0, nullptr);
     }

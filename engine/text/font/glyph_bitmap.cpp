@@ -49,13 +49,20 @@ void emboldenBitmap(FontGlyph& glyph) {
 
 void shearBitmap(FontGlyph& glyph) {
     constexpr double kRowsPerPixel = 4;
-    const auto shiftOf = [top = glyph.top](int row) { return roundAwayToInt((top - row) / kRowsPerPixel); };
     const int pixel = glyph.bytesPerPixel();
+    // In bytes, so that a subpixel bitmap leans in steps of a subpixel.
+    const auto shiftOf = [&](int row) {
+        return roundAwayToInt((static_cast<double>(glyph.top) - row) * pixel / kRowsPerPixel);
+    };
+    // `left` counts whole pixels: it moves by the lowest shift rounded down to a pixel, and the rows keep the rest.
     const int lowestShift = shiftOf(glyph.rows);
-    widenRows(glyph, (shiftOf(0) - lowestShift) * pixel, [&](int row, SourceRow source, TargetRow target) {
-        std::ranges::copy(source, target.begin() + (shiftOf(row) - lowestShift) * pixel);
+    const int leftShift = lowestShift >= 0 ? lowestShift / pixel : -((pixel - 1 - lowestShift) / pixel);
+    const int origin = leftShift * pixel;
+    const int extraBytes = (shiftOf(0) - origin + pixel - 1) / pixel * pixel;  // whole pixels, or the last is lost
+    widenRows(glyph, extraBytes, [&](int row, SourceRow source, TargetRow target) {
+        std::ranges::copy(source, target.begin() + (shiftOf(row) - origin));
     });
-    glyph.left += lowestShift;
+    glyph.left += leftShift;
 }
 
 void darkenSmallGlyph(FontGlyph& glyph, int pixelSize) {

@@ -9,7 +9,8 @@ namespace qlx {
 /// Synthetic bold: unites the glyph with itself moved one pixel to the right.
 void emboldenBitmap(FontGlyph& glyph);
 
-/// Synthetic italic for a glyph that has no outline to shear: one pixel for every four rows.
+/// Synthetic italic for a glyph that has no outline to shear: a row leans right by a quarter of its height above the
+/// baseline, rounded to whole bytes (subpixels in a subpixel bitmap); the baseline row keeps its place.
 void shearBitmap(FontGlyph& glyph);
 
 /// Raises the coverage of text below 19 pixels, whose thin strokes would look pale.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "engine/base/number_text.h"
@@ -92,11 +91,14 @@ HotSpot lineHotSpot(int x1, int y1, int x2, int y2, int width) {
 }
 
 HotSpot sectorHotSpot(double rx, double ry, double innerRx, double innerRy, double startAngle, double endAngle) {
-    constexpr double kStep = std::numbers::pi / 6;
+    // The step and the turn as image maps have always been made with, a few units in the last place below pi / 6 and 2
+    // pi.
+    constexpr double kStep = 0.5235987755982984;
+    constexpr double kFullTurn = 6.28318530717958;
     constexpr double kStepTolerance = 0.05;
     constexpr int kMaxSteps = 24;  // two turns; more would only retrace the outline
 
-    if (startAngle > endAngle) endAngle += 2 * std::numbers::pi;
+    if (startAngle > endAngle) endAngle += kFullTurn;
     if (startAngle == endAngle) return {};
     const int steps = std::clamp(ceilToInt((endAngle - startAngle) / kStep - kStepTolerance), 1, kMaxSteps);
     const auto angleAt = [&](int step) { return std::min(endAngle, startAngle + step * kStep); };

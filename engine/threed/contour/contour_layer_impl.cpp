@@ -7,6 +7,7 @@
 #include "engine/base/draw_area.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/text/format/label_template.h"
+#include "engine/text/markup/create_text.h"
 #include "engine/threed/geometry/contour_tracer.h"
 
 namespace qlx {
@@ -72,6 +73,7 @@ TextBoxImpl2& ContourLayerImpl::labelBox() {
         labelBox_ = std::make_unique<TextBoxImpl2>(&drawArea());
         labelBox_->setMargin(1);
         labelBox_->setAlignment(kCenter);
+        labelBox_->setLayoutMode(kLayoutAllByInk);  // a label sits centred on its line by its ink
     }
     return *labelBox_;
 }
@@ -101,6 +103,7 @@ Mark* ContourLayerImpl::addCustomContour(double z, Color contourColor, int conto
     std::unique_ptr<Mark> mark = colorAxis_->createMark();
     mark->setMargin(1);
     mark->setAlignment(kCenter);
+    mark->setLayoutMode(kLayoutAllByInk);
     mark->setValue(z);
     mark->setMarkColor(contourColor, fontColor, kDefaultColor);
     mark->setLineWidth(contourWidth);
