@@ -180,9 +180,10 @@ std::size_t BinaryTreeLayout::splitPoint(const Values& values, std::size_t begin
     const double total = values.sum(begin, end);
     if (bySize_ && total > 0) {
         const double half = 0.5 * total;
-        // The running sums rise, so the first item that brings the sum to half is found by bisection.
+        // The running sums rise, so the first item that brings the sum to half is found by bisection. The items
+        // scanned are those from begin to end - 2: the sums after them stand at prefix[begin + 1] to prefix[end - 1].
         const auto first = values.prefix.begin() + static_cast<std::ptrdiff_t>(begin) + 1;
-        const auto last = values.prefix.begin() + static_cast<std::ptrdiff_t>(end) - 1;
+        const auto last = values.prefix.begin() + static_cast<std::ptrdiff_t>(end);
         const auto reach = std::lower_bound(first, last, values.prefix[begin] + half);
         if (reach == last) {
             m = end - 1;
