@@ -189,6 +189,16 @@ TEST(MeterPainting, BadInputEndsQuickly) {
         bar->addPointer(far);
         EXPECT_NE(bar->makeChart(), nullptr);
     }
+    // A body and a rail at the ends of the integers, on every side.
+    for (const int side : {2, 4, 6, 8}) {
+        auto bar = LinearMeter::create(300, 80);
+        bar->setMeter(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                      2, side, false);
+        bar->setRail(0x000000, 2, std::numeric_limits<int>::min());
+        bar->setScale(0, 100, 10);
+        bar->addPointer(50);
+        EXPECT_NE(bar->makeChart(), nullptr);
+    }
     // Scales with an infinite end, whose labels fall on infinite or NaN positions.
     for (const double end : {inf, -inf}) {
         auto dial = AngularMeter::create(200, 200);
