@@ -86,6 +86,10 @@ TEST_F(MeterAndTreeMapClasses, MetersScaleTheirPixels) {
     other.call("setShape", Integers{-10, 0, 10, 0, 0, 1000});
     dial.call("addGlare");
     dial.call("addScaleBackground", 90, 0xCCCCCC);
+    // A dynamic colour comes back as the negative integer that its 32 bits read as signed.
+    const std::int64_t gradient = dial.call("relativeRadialGradient", Doubles{0, 0xFF0000, 1, 0x00FF00}).asInteger();
+    EXPECT_LT(gradient, 0);
+    EXPECT_EQ(static_cast<std::uint32_t>(gradient) & 0xFFFF0000u, 0xFFFE0000u);
     EXPECT_FALSE(dial.call("makeChart").call("outBMP").asString().empty());
     EXPECT_EQ(dial.call("getTicks").call("count").asInteger(), 11);
 
@@ -212,6 +216,12 @@ TEST_F(MeterAndTreeMapClasses, EachMemberHasItsTagAndEachClassItsWord) {
         const ClassTable& table = host.classNamed(expected.name);
         ASSERT_EQ(table.methods.size(), expected.methods.size()) << expected.name;
         ASSERT_EQ(table.properties.size(), expected.properties.size()) << expected.name;
+        // Only the node's empty constructor is flagged as one; properties are read-only.
+        for (const Method& method : table.methods) {
+            const bool nodeConstructor = table.name == "QlpTreeMapNodeXRV" && method.name == "Constructor";
+            EXPECT_EQ(method.flags, nodeConstructor ? 0x84u : 4u) << method.declaration;
+        }
+        for (const Property& property : table.properties) EXPECT_EQ(property.flags, 6u) << property.name;
         const Value object = host.instantiate(expected.name);
         for (std::size_t i = 0; i < table.methods.size(); ++i) {
             const Method& method = table.methods[i];
