@@ -363,6 +363,17 @@ TEST(MeterPainting, LabelsBesideTheDialStandClearOfTheScale) {
     EXPECT_GT(last, first + 30);
 }
 
+TEST(MeterPainting, LinearLabelsKeepTheAutomaticMargins) {
+    // Beside the left side a label ends at the body, less its right margin: (8 + 2) / 4 = 2 pixels for the
+    // default font of 8. The dial's labels have none.
+    auto bar = LinearMeter::create(200, 300, 0xFFFFFF);
+    bar->setMeter(100, 50, 20, 200, 4, false);
+    bar->addLabel(50, "~8");
+    const auto [first, last] = inkColumns(*bar->makeChart(), 60, 100, 140, 160);
+    EXPECT_GE(last, 95);
+    EXPECT_LE(last, 98);
+}
+
 TEST(MeterPainting, LinearBarsAndZonesFillTheBody) {
     auto bar = LinearMeter::create(100, 300, 0xFFFFFF);
     bar->setMeter(40, 20, 20, 200, 4, false);

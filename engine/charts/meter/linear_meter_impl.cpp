@@ -31,6 +31,7 @@ LinearMeterImpl::LinearMeterImpl()
                      .labelInside = false,
                      .labelFontHeight = 8,
                      .labelAlignment = -1,
+                     .labelMarginZero = false,
                      .majorTickLength = kAcrossBody,
                      .minorTickLength = kMinorAcrossBody,
                      .microTickLength = kMicroAcrossBody,
