@@ -239,12 +239,20 @@ void BinaryTreeLayout::place(Items items, const Values& values, double x0, doubl
 }
 
 void SliceLayout::place(Items items, const Values& values, double x0, double y0, double x1, double y1) {
-    const double total = values.sum(0, items.size());
+    const std::size_t count = items.size();
+    const double total = values.sum(0, count);
     if (!(total > 0)) return;
-    if (columns_) {
-        placeAlongX(items, values.value, 0, items.size(), x0, x1, y0, y1, total);
-    } else {
-        placeAlongY(items, values.value, 0, items.size(), y0, y1, x0, x1, total);
+    // Each slice spans its value times the extent of one unit, the last one ending on the far edge.
+    const double unit = columns_ ? (x1 - x0) / total : (y1 - y0) / total;
+    double at = columns_ ? x0 : y0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double next = i + 1 == count ? (columns_ ? x1 : y1) : values.value[i] * unit + at;
+        if (columns_) {
+            items[i]->setRect(at, y0, next, y1);
+        } else {
+            items[i]->setRect(x0, at, x1, next);
+        }
+        at = next;
     }
 }
 
