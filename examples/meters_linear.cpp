@@ -25,6 +25,7 @@ Value draw(Host& host) {
     top.call("addText", 10, 6, "Right, reversed", "arialbd.ttf", 9, 0x1F2937);
     top.call("setMeter", 40, 35, 30, 240, host.constant("kRight"), true);
     top.call("setScale", -40, 40, 10, 5);
+    top.call("setLabelPos", false, 4);  // clear of the body, so that the minus signs read
     top.call("addColorScale", Doubles{-40, 0x3B82F6, 0, 0xFFFFFF, 40, 0xEF4444});
     top.call("setRail", 0x374151, 3, 8);
     const Value pointer = top.call("addPointer", 12, 0xF97316, 0x7C2D12);

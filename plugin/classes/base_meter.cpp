@@ -19,7 +19,7 @@ void declareScale(Builder& c) {
     c.method<"setScale(lowerLimit as double, upperLimit as double, labels() as string)">(
         with<double, double, StringArray>(&BaseMeter::setScale), tag("setScale2"));
     c.method<"setScale(lowerLimit as double, upperLimit as double, labels() as double, formatstring as string = \"\")">(
-        with<double, double, DoubleArray, const char*>(&BaseMeter::setScale), tag("setScale3"));
+        with<double, double, DoubleArray, TextOrNil>(&BaseMeter::setScale), tag("setScale3"));
     c.method<"setTickLength(majorLen as integer)">(
         [](BaseMeter& meter, Pixels major) { meter.setTickLength(major, kUnset, kUnset); }, tag("setTickLength1"));
     c.method<"setTickLength(majorLen as integer, minorLen as integer)">(
@@ -45,10 +45,10 @@ void declareLabels(Builder& c) {
         "setLabelStyle(font as string = \"\", fontsize as double = -1, fontcolor as integer = &hffff0002, "
         "fontAngle as double = 0) as QlpTextBoxXRV",
         "setLabelStyle(font as string, fontsize as double, fontcolor as color, fontAngle as double = 0) as "
-        "QlpTextBoxXRV">(with<const char*, FontSize, int, double>(&BaseMeter::setLabelStyle));
+        "QlpTextBoxXRV">(with<TextOrNil, FontSize, int, double>(&BaseMeter::setLabelStyle));
     c.method<"setLabelPos(labelInside as boolean, labelOffset as integer = 0)">(&BaseMeter::setLabelPos);
-    c.method<"setLabelFormat(mainLabelFormat as string)">(&BaseMeter::setLabelFormat);
-    c.method<"addLabel(v as double, label as string)">(&BaseMeter::addLabel);
+    c.method<"setLabelFormat(mainLabelFormat as string)">(with<TextOrNil>(&BaseMeter::setLabelFormat));
+    c.method<"addLabel(v as double, label as string)">(with<double, TextOrNil>(&BaseMeter::addLabel));
     c.method<"getLabel(v as double) as string">(&BaseMeter::getLabel);
     c.method<"getCoor(v as double) as integer">(&BaseMeter::getCoor);
     c.method<

@@ -31,7 +31,7 @@ void declare(Builder& c) {
         "addZone(startValue as double, endValue as double, colorvalue as integer, label as string = \"\") as "
         "QlpTextBoxXRV",
         "addZone(startValue as double, endValue as double, colorvalue as color, label as string = \"\") as "
-        "QlpTextBoxXRV">(&LinearMeter::addZone, tag(",addZoneC"));
+        "QlpTextBoxXRV">(with<double, double, int, TextOrNil>(&LinearMeter::addZone), tag(",addZoneC"));
     c.method<
         "addBar(startValue as double, endValue as double, colorvalue as integer, effect as integer = 0, "
         "roundedCorner as integer = 0) as QlpTextBoxXRV",

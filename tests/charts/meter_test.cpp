@@ -189,6 +189,16 @@ TEST(MeterPainting, BadInputEndsQuickly) {
         bar->addPointer(far);
         EXPECT_NE(bar->makeChart(), nullptr);
     }
+    // A body and a rail at the ends of the integers, on every side.
+    for (const int side : {2, 4, 6, 8}) {
+        auto bar = LinearMeter::create(300, 80);
+        bar->setMeter(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                      2, side, false);
+        bar->setRail(0x000000, 2, std::numeric_limits<int>::min());
+        bar->setScale(0, 100, 10);
+        bar->addPointer(50);
+        EXPECT_NE(bar->makeChart(), nullptr);
+    }
     // Scales with an infinite end, whose labels fall on infinite or NaN positions.
     for (const double end : {inf, -inf}) {
         auto dial = AngularMeter::create(200, 200);
@@ -245,6 +255,123 @@ TEST(MeterPainting, FaceDecorationsShow) {
     const Color lit = pixel(*glare, 100, 25);
     EXPECT_NEAR(static_cast<int>(lit & 0xFF), 33, 2);
     EXPECT_EQ(pixel(*glare, 100, 150), 0x000000u);
+}
+
+/// Whether two colours differ by at most `tolerance` in every channel.
+bool near(Color actual, Color expected, int tolerance) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = static_cast<int>((actual >> shift) & 0xFF);
+        const int e = static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance) return false;
+    }
+    return true;
+}
+
+TEST(MeterPainting, RelativeGradientsScaleTheirStopsToTheDial) {
+    // Radial, radius 40 and last position 2: the colours reach out to 80 pixels, and the middle stop at 0.5 of
+    // 40 lies 20 pixels from the centre; at 40 pixels a third of the way on to blue.
+    auto radial = AngularMeter::create(200, 200, 0xFFFFFF);
+    radial->setMeter(100, 100, 80, -135, 135);
+    radial->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    const Color rings =
+        radial->relativeRadialGradient(std::vector<double>{0, 0xFF0000, 0.5, 0x00FF00, 2, 0x0000FF}, 40);
+    radial->addRing(0, 95, rings, rings);
+    EXPECT_TRUE(near(pixel(*radial, 120, 100), 0x00FF00, 8)) << std::hex << pixel(*radial, 120, 100);
+    EXPECT_TRUE(near(pixel(*radial, 100, 190), 0x0000FF, 8)) << std::hex << pixel(*radial, 100, 190);
+    EXPECT_TRUE(near(pixel(*radial, 100, 60), 0x00AA55, 8)) << std::hex << pixel(*radial, 100, 60);
+
+    // Linear at 90 degrees over the dial radius (-1): from the centre 80 pixels to the right, green halfway.
+    auto linear = AngularMeter::create(200, 200, 0xFFFFFF);
+    linear->setMeter(100, 100, 80, -135, 135);
+    linear->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    const Color band = linear->relativeLinearGradient(std::vector<double>{0, 0xFF0000, 0.5, 0x00FF00, 1, 0x0000FF}, 90);
+    linear->addRing(0, 95, band, band);
+    EXPECT_TRUE(near(pixel(*linear, 140, 100), 0x00FF00, 8)) << std::hex << pixel(*linear, 140, 100);
+    EXPECT_TRUE(near(pixel(*linear, 60, 100), 0xFF0000, 8)) << std::hex << pixel(*linear, 60, 100);
+    EXPECT_TRUE(near(pixel(*linear, 190, 100), 0x0000FF, 8)) << std::hex << pixel(*linear, 190, 100);
+
+    // One pair is its colour; no pair is no colour; a radius that rounds to nothing is the last colour.
+    EXPECT_EQ(linear->relativeLinearGradient(std::vector<double>{0.3, 0x123456}), 0x123456u);
+    EXPECT_EQ(linear->relativeRadialGradient(std::vector<double>{0.3}), kTransparent);
+    EXPECT_EQ(linear->relativeRadialGradient(std::vector<double>{0, 0xFF0000, 0.004, 0x00FF00}), 0x00FF00u);
+}
+
+TEST(MeterPainting, CapsAreLitFromTheUpperLeft) {
+    // A back cap of 90 pixels (ratio 0.9 of 100) at lighting ratio 0.25: the brightness falls from 1024 at (37, 37)
+    // to 256 at (131, 131), from 63 = 7 x 90 / 10 pixels up and left to half of that down and right.
+    const auto backCap = [](double lighting) {
+        auto dial = AngularMeter::create(200, 200, 0xFFFFFF);
+        dial->setMeter(100, 100, 100, -135, 135);
+        dial->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+        dial->setCap2(0x808080, kTransparent, kTransparent, lighting, 0.9, 0, 0);
+        return dial;
+    };
+    auto lit = backCap(0.25);
+    // (36, 60) lies 22 / 188 of the way: 1024 - 0.117 x 768 = 934 of 1024.
+    EXPECT_TRUE(near(pixel(*lit, 36, 60), 0x757575, 3)) << std::hex << pixel(*lit, 36, 60);
+    EXPECT_TRUE(near(pixel(*lit, 150, 150), 0x202020, 3)) << std::hex << pixel(*lit, 150, 150);
+    // Halfway along the gradient: 1024 - 0.5 x 768 of 1024.
+    EXPECT_TRUE(near(pixel(*lit, 84, 84), 0x505050, 4)) << std::hex << pixel(*lit, 84, 84);
+    // A lighting ratio of 1 leaves the colour flat; so does a cap in absolute mode.
+    auto flat = backCap(1.0);
+    EXPECT_EQ(pixel(*flat, 150, 150), 0x808080u);
+    auto absolute = AngularMeter::create(200, 200, 0xFFFFFF);
+    absolute->setMeter(100, 100, 100, -135, 135);
+    absolute->setCap(40, 0x808080, kTransparent);
+    EXPECT_EQ(pixel(*absolute, 120, 120), 0x808080u);
+    EXPECT_EQ(pixel(*absolute, 80, 80), 0x808080u);
+}
+
+/// The leftmost and rightmost columns of dark pixels between two rows, from `fromX` on.
+std::pair<int, int> inkColumns(DrawArea& area, int fromX, int toX, int top, int bottom) {
+    int first = -1;
+    int last = -1;
+    for (int x = fromX; x < toX; ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if ((area.getPixel(x, y) & 0xFF) < 128) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(MeterPainting, LabelsBesideTheDialStandClearOfTheScale) {
+    // At 90 degrees on a dial of radius 100 with ticks of -10, an inside label would be centred 80 pixels out (90 less
+    // its font size). A text of three bytes or more wider than 20 pixels, and a lone character narrower than 18, move
+    // to end 2 pixels (a fifth of the font size) inside radius 90: at x = 150 + 88.
+    for (const char* text : {"~WIDE TEXT", "~8"}) {
+        auto dial = AngularMeter::create(330, 300, 0xFFFFFF);
+        dial->setMeter(150, 150, 100, 0, 180);
+        dial->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+        dial->addLabel(50, text);
+        const auto [first, last] = inkColumns(*dial->makeChart(), 160, 330, 135, 165);
+        EXPECT_GE(last, 235) << text;
+        EXPECT_LE(last, 238) << text;
+    }
+    // Outside, the label begins 2 pixels beyond radius 100.
+    auto outside = AngularMeter::create(330, 300, 0xFFFFFF);
+    outside->setMeter(150, 150, 100, 0, 180);
+    outside->setMeterColors(kTransparent, kDefaultColor, kTransparent);
+    outside->setLabelPos(false, 0);
+    outside->addLabel(50, "~WIDE TEXT");
+    const auto [first, last] = inkColumns(*outside->makeChart(), 160, 330, 135, 165);
+    EXPECT_GE(first, 252);
+    EXPECT_LE(first, 254);
+    EXPECT_GT(last, first + 30);
+}
+
+TEST(MeterPainting, LinearLabelsKeepTheAutomaticMargins) {
+    // Beside the left side a label ends at the body, less its right margin: (8 + 2) / 4 = 2 pixels for the
+    // default font of 8. The dial's labels have none.
+    auto bar = LinearMeter::create(200, 300, 0xFFFFFF);
+    bar->setMeter(100, 50, 20, 200, 4, false);
+    bar->addLabel(50, "~8");
+    const auto [first, last] = inkColumns(*bar->makeChart(), 60, 100, 140, 160);
+    EXPECT_GE(last, 95);
+    EXPECT_LE(last, 98);
 }
 
 TEST(MeterPainting, LinearBarsAndZonesFillTheBody) {

@@ -83,6 +83,12 @@ TEST(TreeMapLayout, StrategiesPlaceAsSpecified) {
                                                            {4.75, 3.2, 6, 4}});
     BinaryTreeLayout size(true);
     expectRects(Items({1, 1, 2}).layout(size, 0, 0, 100, 100), {{0, 0, 50, 50}, {0, 50, 50, 100}, {50, 0, 100, 100}});
+    // The item before the last may end the first half: 1 + 3 overshoots 2.5 by as much as 1 falls short, and on
+    // equality the 3 goes to the second half. Cut at 1/5, then 3 against 1 across the rest.
+    expectRects(Items({1, 3, 1}).layout(size, 0, 0, 100, 100), {{0, 0, 20, 100}, {20, 0, 100, 75}, {20, 75, 100, 100}});
+    // 2 + 5 overshoots 4 by 3, more than the shortfall of 2 without the 5: the cut falls at 2/8.
+    expectRects(Items({2, 5, 1}).layout(size, 0, 0, 100, 100),
+                {{0, 0, 25, 100}, {25, 0, 100, 83.3333}, {25, 83.3333, 100, 100}});
     SliceLayout columns(true);
     expectRects(Items({1, 2, 1}).layout(columns, 0, 0, 100, 50), {{0, 0, 25, 50}, {25, 0, 75, 50}, {75, 0, 100, 50}});
 }

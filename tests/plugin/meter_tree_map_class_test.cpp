@@ -1,12 +1,18 @@
 // The host classes of the meters and the treemap: scaling, layout constants, node access and their errors.
-#include <string>
+#include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/tables.h"
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
 namespace {
 
 using namespace standin;
+using testing::HasSubstr;
 
 class MeterAndTreeMapClasses : public HostTest {
 protected:
@@ -80,6 +86,10 @@ TEST_F(MeterAndTreeMapClasses, MetersScaleTheirPixels) {
     other.call("setShape", Integers{-10, 0, 10, 0, 0, 1000});
     dial.call("addGlare");
     dial.call("addScaleBackground", 90, 0xCCCCCC);
+    // A dynamic colour comes back as the negative integer that its 32 bits read as signed.
+    const std::int64_t gradient = dial.call("relativeRadialGradient", Doubles{0, 0xFF0000, 1, 0x00FF00}).asInteger();
+    EXPECT_LT(gradient, 0);
+    EXPECT_EQ(static_cast<std::uint32_t>(gradient) & 0xFFFF0000u, 0xFFFE0000u);
     EXPECT_FALSE(dial.call("makeChart").call("outBMP").asString().empty());
     EXPECT_EQ(dial.call("getTicks").call("count").asInteger(), 11);
 
@@ -89,6 +99,160 @@ TEST_F(MeterAndTreeMapClasses, MetersScaleTheirPixels) {
     EXPECT_EQ(bar.call("getCoor", 0).asInteger(), 100);  // the bottom of 40 + 60, in engine pixels
     EXPECT_FALSE(bar.call("addBar", 0, 70, 0x00CC00, 0, 3).isNil());
     EXPECT_EQ(raisedBy([&] { host.create("QlpMeterPointerXRV").call("setPos", 1); }), kNotInitialized);
+}
+
+/// Arguments for the parameters that have no default: ones, and arrays of one element.
+std::vector<Value> plainArguments(const Method& method) {
+    std::vector<Value> arguments;
+    for (const Parameter& parameter : method.parameters) {
+        if (parameter.defaultText) break;
+        const std::string& type = parameter.type;
+        arguments.push_back(type == "double()"    ? Value(Doubles{1})
+                            : type == "integer()" ? Value(Integers{1})
+                            : type == "color()"   ? Value(Colors{Color{1}})
+                            : type == "string()"  ? Value(Strings{"a"})
+                            : type == "color"     ? Value(Color{1})
+                            : type == "double"    ? Value(1.0)
+                            : type == "boolean"   ? Value(true)
+                            : type == "string"    ? Value("a")
+                                                  : Value(1));
+    }
+    return arguments;
+}
+
+// Every member traces its tag and, on an object that no constructor or owner gave a meter or node, raises the
+// class's word; the constructors trace theirs. Tags stand in the order of the class records.
+TEST_F(MeterAndTreeMapClasses, EachMemberHasItsTagAndEachClassItsWord) {
+    struct Class {
+        const char* name;
+        const char* word;
+        std::vector<std::string> methods;
+        std::vector<std::string> properties;
+    };
+    const Class classes[] = {
+        {"QlpBaseMeterXRV",
+         "basemeter",
+         {"setScale",      "setScale2",      "setScale3",      "setTickLength1", "setTickLength2", "setTickLength3",
+          "setLineWidth",  "setMeterColors", "setMeterColors", "getTicks",       "addColorScale",  "addColorScale",
+          "setLabelStyle", "setLabelStyle",  "setLabelPos",    "setLabelFormat", "addLabel",       "getLabel",
+          "getCoor",       "addPointer",     "addPointer"},
+         {}},
+        {"QlpAngularMeterXRV",
+         "angularmeter",
+         {"AngularMeterConstructor",
+          "setMeter",
+          "addRing",
+          "addRing",
+          "addRingSector",
+          "addRingSector",
+          "addZone",
+          "addZone",
+          "addZone2",
+          "addZone2",
+          "addScaleBackground6",
+          "addScaleBackgroundC6",
+          "addScaleBackground4",
+          "setCap",
+          "setCap",
+          "setCap2I3",
+          "setCap2C3",
+          "setCap2I4",
+          "setCap2C4",
+          "setCap2I5",
+          "setCap2C5",
+          "setCap2I6",
+          "setCap2C6",
+          "setCap2I7",
+          "setCap2C7",
+          "addGlare0",
+          "addGlare3",
+          "addGlare5",
+          "relativeRadialGradient",
+          "relativeLinearGradient",
+          "addPointer2I4",
+          "addPointer2I5",
+          "addPointer2C5",
+          "addPointer2I6",
+          "addPointer2C6",
+          "addPointer2I7",
+          "addPointer2C7",
+          "AngularMeterConstructor",
+          "addScaleBackgroundC4",
+          "addPointer2C4"},
+         {}},
+        {"QlpLinearMeterXRV",
+         "linearmeter",
+         {"LinearMeterConstructor", "setMeter", "setRail", "setRailC", "addZone", "addZoneC", "addBar", "addBarC",
+          "LinearMeterConstructorC"},
+         {}},
+        {"QlpMeterPointerXRV",
+         "meterpointer",
+         {"setPos", "setColor", "setColor", "setShape1", "setShape2", "setShape3", "setShapeAndOffset1",
+          "setShapeAndOffset2", "setShapeAndOffset3", "setShapeAndOffset4", "setShape4", "setShape5", "setShape6",
+          "setShapeAndOffset1a", "setShapeAndOffset2a", "setShapeAndOffset3a", "setShapeAndOffset4a"},
+         {}},
+        {"QlpTreeMapChartXRV",
+         "treemapchart",
+         {"TreeMapChartConstructor", "setPlotArea", "setMapLevel", "getLevelPrototype", "TreeMapChartConstructor"},
+         {"getRootNode"}},
+        {"QlpTreeMapNodeXRV",
+         "ptr",
+         {"", "setData1", "setData2", "setData3", "setData4", "addExtraField", "addExtraField2", "setColors",
+          "setColorsC", "setLabelFormat", "setLabelFormat2", "setPos", "setSorting", "setLayoutAspectRatio",
+          "setLayoutAspectMultiplier", "setLayoutMethod1", "setLayoutMethod2", "getNode"},
+         {"", "getLeftX", "getTopY", "getWidth", "getHeight", "getRightX", "getBottomY", "getNodeCount", "getValue",
+          "getLabel"}}};
+    const auto expectTraced = [&](const std::string& member, const std::string& tag, const char* word,
+                                  const std::function<void()>& run) {
+        host.startTrace();
+        const std::string raised = raisedBy(run);
+        const Strings trace = host.stopTrace();
+        ASSERT_FALSE(trace.empty()) << member;
+        EXPECT_EQ(trace.front(), tag) << member;
+        EXPECT_EQ(trace.back(), std::string("RaiseNotInitialzed ") + word) << member;
+        EXPECT_THAT(raised, HasSubstr("Object not initialzed correctly.")) << member;
+    };
+    for (const Class& expected : classes) {
+        const ClassTable& table = host.classNamed(expected.name);
+        ASSERT_EQ(table.methods.size(), expected.methods.size()) << expected.name;
+        ASSERT_EQ(table.properties.size(), expected.properties.size()) << expected.name;
+        // Only the node's empty constructor is flagged as one; properties are read-only.
+        for (const Method& method : table.methods) {
+            const bool nodeConstructor = table.name == "QlpTreeMapNodeXRV" && method.name == "Constructor";
+            EXPECT_EQ(method.flags, nodeConstructor ? 0x84u : 4u) << method.declaration;
+        }
+        for (const Property& property : table.properties) EXPECT_EQ(property.flags, 6u) << property.name;
+        const Value object = host.instantiate(expected.name);
+        for (std::size_t i = 0; i < table.methods.size(); ++i) {
+            const Method& method = table.methods[i];
+            if (method.name == "Constructor") {
+                if (expected.methods[i].empty()) continue;  // does nothing, traces nothing
+                std::vector<Value> arguments = plainArguments(method);
+                for (Value& argument : arguments) argument = Value(100);  // a size, and colours of 100
+                if (method.declaration.find("as color") != std::string::npos) {
+                    arguments = {Value(100), Value(100), Value(Color{0xFFFFFF}), Value(Color{0})};
+                }
+                host.startTrace();
+                host.invoke(method, host.instantiate(expected.name), arguments);
+                const Strings trace = host.stopTrace();
+                ASSERT_FALSE(trace.empty()) << method.declaration;
+                EXPECT_EQ(trace.front(), expected.methods[i]) << method.declaration;
+                continue;
+            }
+            expectTraced(method.declaration, expected.methods[i], expected.word,
+                         [&] { host.invoke(method, object, plainArguments(method)); });
+        }
+        for (std::size_t i = 0; i < table.properties.size(); ++i) {
+            const Property& property = table.properties[i];
+            if (expected.properties[i].empty()) continue;  // the handle is a plain field
+            expectTraced(property.name, expected.properties[i], expected.word, [&] { host.read(property, object); });
+        }
+    }
+    // The two members that an old host cannot declare stand last, so that it can leave them out.
+    restart({.version = 2011.04});
+    const std::vector<Method>& old = host.classNamed("QlpAngularMeterXRV").methods;
+    ASSERT_EQ(old.size(), 38u);
+    for (const Method& method : old) EXPECT_EQ(method.declaration.find("&cFFFFFFFF"), std::string::npos);
 }
 
 TEST_F(MeterAndTreeMapClasses, PartsKeepTheirChartAlive) {

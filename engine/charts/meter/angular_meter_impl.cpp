@@ -30,6 +30,7 @@ AngularMeterImpl::AngularMeterImpl()
                      .labelInside = true,
                      .labelFontHeight = 10,
                      .labelAlignment = kCenter,
+                     .labelMarginZero = true,
                      .majorTickLength = -10,
                      .minorTickLength = -6,
                      .microTickLength = -3,

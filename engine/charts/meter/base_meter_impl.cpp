@@ -79,7 +79,7 @@ BaseMeterImpl::BaseMeterImpl(const MeterDefaults& defaults)
     labelStyle_.setFontSize(defaults.labelFontHeight);
     labelStyle_.setFontColor(kTextColor);
     labelStyle_.setAlignment(defaults.labelAlignment);
-    labelStyle_.setMargin(0, 0, 0, 0);
+    if (defaults.labelMarginZero) labelStyle_.setMargin(0, 0, 0, 0);
 }
 
 BaseMeterImpl::~BaseMeterImpl() = default;

@@ -23,6 +23,8 @@ struct MeterDefaults {
     bool labelInside;
     double labelFontHeight;
     int labelAlignment;
+    /// Whether the label margins are 0; otherwise they are the text boxes' automatic ones.
+    bool labelMarginZero;
     int majorTickLength, minorTickLength, microTickLength;
     int majorTickWidth;
 };

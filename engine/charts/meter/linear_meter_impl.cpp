@@ -31,6 +31,7 @@ LinearMeterImpl::LinearMeterImpl()
                      .labelInside = false,
                      .labelFontHeight = 8,
                      .labelAlignment = -1,
+                     .labelMarginZero = false,
                      .majorTickLength = kAcrossBody,
                      .minorTickLength = kMinorAcrossBody,
                      .microTickLength = kMicroAcrossBody,
@@ -79,7 +80,7 @@ std::unique_ptr<BaseMeterImpl::ColorScale> LinearMeterImpl::newColorScale(std::v
 }
 
 int LinearMeterImpl::resolveTickLength(int length) const {
-    const int across = -thickness();
+    const int across = satSub(0, thickness());
     switch (length) {
         case kAcrossBody: return across;
         case kMinorAcrossBody: return truncToInt(across * 6.0 / 10);
@@ -89,29 +90,29 @@ int LinearMeterImpl::resolveTickLength(int length) const {
 }
 
 void LinearMeterImpl::drawAxis(DrawArea& area, Color color, int width) {
-    const int right = satAdd(leftX_, width_);
-    const int bottom = satAdd(topY_, height_);
+    // In doubles: a rail offset far outside the chart must not overflow.
+    const double left = leftX_;
+    const double top = topY_;
+    const double right = left + width_;
+    const double bottom = top + height_;
+    const double offset = railOffset_;
     const Color rail = barAdded_ && !railSet_ ? kTransparent : railColor_;
     switch (axisPos_) {
         case kBottomSide:
-            area.line(leftX_, bottom, right, bottom, color, width);
-            area.line(leftX_ - kRailOverhang, topY_ - railOffset_, right + kRailOverhang, topY_ - railOffset_, rail,
-                      railWidth_);
+            area.line(left, bottom, right, bottom, color, width);
+            area.line(left - kRailOverhang, top - offset, right + kRailOverhang, top - offset, rail, railWidth_);
             break;
         case kRightSide:
-            area.line(right, topY_, right, bottom, color, width);
-            area.line(leftX_ - railOffset_, topY_ - kRailOverhang, leftX_ - railOffset_, bottom + kRailOverhang, rail,
-                      railWidth_);
+            area.line(right, top, right, bottom, color, width);
+            area.line(left - offset, top - kRailOverhang, left - offset, bottom + kRailOverhang, rail, railWidth_);
             break;
         case kTopSide:
-            area.line(leftX_, topY_, right, topY_, color, width);
-            area.line(leftX_ - kRailOverhang, static_cast<double>(bottom) + railOffset_, right + kRailOverhang,
-                      static_cast<double>(bottom) + railOffset_, rail, railWidth_);
+            area.line(left, top, right, top, color, width);
+            area.line(left - kRailOverhang, bottom + offset, right + kRailOverhang, bottom + offset, rail, railWidth_);
             break;
         default:
-            area.line(leftX_, topY_, leftX_, bottom, color, width);
-            area.line(static_cast<double>(right) + railOffset_, topY_ - kRailOverhang,
-                      static_cast<double>(right) + railOffset_, bottom + kRailOverhang, rail, railWidth_);
+            area.line(left, top, left, bottom, color, width);
+            area.line(right + offset, top - kRailOverhang, right + offset, bottom + kRailOverhang, rail, railWidth_);
             break;
     }
 }

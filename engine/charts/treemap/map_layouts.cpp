@@ -180,9 +180,10 @@ std::size_t BinaryTreeLayout::splitPoint(const Values& values, std::size_t begin
     const double total = values.sum(begin, end);
     if (bySize_ && total > 0) {
         const double half = 0.5 * total;
-        // The running sums rise, so the first item that brings the sum to half is found by bisection.
+        // The running sums rise, so the first item that brings the sum to half is found by bisection. The items
+        // scanned are those from begin to end - 2: the sums after them stand at prefix[begin + 1] to prefix[end - 1].
         const auto first = values.prefix.begin() + static_cast<std::ptrdiff_t>(begin) + 1;
-        const auto last = values.prefix.begin() + static_cast<std::ptrdiff_t>(end) - 1;
+        const auto last = values.prefix.begin() + static_cast<std::ptrdiff_t>(end);
         const auto reach = std::lower_bound(first, last, values.prefix[begin] + half);
         if (reach == last) {
             m = end - 1;
@@ -238,12 +239,20 @@ void BinaryTreeLayout::place(Items items, const Values& values, double x0, doubl
 }
 
 void SliceLayout::place(Items items, const Values& values, double x0, double y0, double x1, double y1) {
-    const double total = values.sum(0, items.size());
+    const std::size_t count = items.size();
+    const double total = values.sum(0, count);
     if (!(total > 0)) return;
-    if (columns_) {
-        placeAlongX(items, values.value, 0, items.size(), x0, x1, y0, y1, total);
-    } else {
-        placeAlongY(items, values.value, 0, items.size(), y0, y1, x0, x1, total);
+    // Each slice spans its value times the extent of one unit, the last one ending on the far edge.
+    const double unit = columns_ ? (x1 - x0) / total : (y1 - y0) / total;
+    double at = columns_ ? x0 : y0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double next = i + 1 == count ? (columns_ ? x1 : y1) : values.value[i] * unit + at;
+        if (columns_) {
+            items[i]->setRect(at, y0, next, y1);
+        } else {
+            items[i]->setRect(x0, at, x1, next);
+        }
+        at = next;
     }
 }
 

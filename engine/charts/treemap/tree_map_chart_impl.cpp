@@ -18,7 +18,6 @@ constexpr const char* kDefaultQuery = "index={index}&label={label}&value={value}
 constexpr std::string_view kParentPrefix = "parent.";
 constexpr int kDefaultDirection = 7;
 constexpr int kDefaultSorting = 2;
-constexpr int kMetricViewportTopEdge = 0x208;
 
 bool flipsX(int direction) {
     return direction == 3 || direction == 6 || direction == 9;
@@ -67,7 +66,7 @@ double TreeMapChartImpl::getMetric(int id) const {
         case kMetricViewportBottom: return root_.getBottomY();
         case kMetricViewportLeft: return root_.getLeftX();
         case kMetricViewportRight: return root_.getRightX();
-        case kMetricViewportTopEdge: return root_.getTopY();
+        case kMetricViewportTop: return root_.getTopY();
         case kMetricRadiusBottomLeft:
         case kMetricRadiusBottomRight:
         case kMetricRadiusTopLeft:
