@@ -150,9 +150,11 @@ void declare(Builder& c) {
     c.constructor<
         "Constructor(width as integer, height as integer, bgColor as color, edgeColor as color, raisedEffect as "
         "integer = 0)">(create, tag("AngularMeterConstructor") | registeredLast);
+    // The pointers first: of the two members that old hosts cannot declare, addPointer stands before
+    // addScaleBackground.
+    declarePointers(c);
     declareFace(c);
     declareCap(c);
-    declarePointers(c);
 }
 
 const HostClass kClass("QlpAngularMeterXRV", "angularmeter", declare);

@@ -43,22 +43,31 @@ void declarePlotArea(Builder& c) {
     c.property<"radialAxis as QlpRadialAxisXRV">(&PolarChart::radialAxis, cached("radialAxis"));
 }
 
-/// The double, date and DateTime forms of a layer-adding member, each with its colour twin.
-#define QLP_ADD_POLAR_LAYER(name, result)                                                                 \
-    c.method<#name "(data() as double, colorvalue as integer = -1, name as string = \"\") as " result,    \
-             #name "(data() as double, colorvalue as color, name as string = \"\") as " result,           \
-             #name "(dates() as date, colorvalue as integer = -1, name as string = \"\") as " result,     \
-             #name "(dates() as date, colorvalue as color, name as string = \"\") as " result,            \
-             #name "(dates() as dateTime, colorvalue as integer = -1, name as string = \"\") as " result, \
+/// The double and date forms of a layer-adding member, each with its colour twin.
+#define QLP_ADD_POLAR_LAYER_DATES(name, result)                                                        \
+    c.method<#name "(data() as double, colorvalue as integer = -1, name as string = \"\") as " result, \
+             #name "(data() as double, colorvalue as color, name as string = \"\") as " result,        \
+             #name "(dates() as date, colorvalue as integer = -1, name as string = \"\") as " result,  \
+             #name "(dates() as date, colorvalue as color, name as string = \"\") as " result>(        \
+        with<DoubleArray, int, TextOrNil>(&PolarChart::name), tag(#name ", " #name ", " #name "Date, " #name "Date"))
+
+/// The DateTime forms, which old hosts lose; `options` may add the flag word of a date member.
+#define QLP_ADD_POLAR_LAYER_DATE_TIMES(name, result, options)                                             \
+    c.method<#name "(dates() as dateTime, colorvalue as integer = -1, name as string = \"\") as " result, \
              #name "(dates() as dateTime, colorvalue as color, name as string = \"\") as " result>(       \
-        with<DoubleArray, int, TextOrNil>(&PolarChart::name),                                             \
-        tag(#name ", " #name ", " #name "Date, " #name "Date, " #name "DateTime, " #name "DateTime"))
+        with<DoubleArray, int, TextOrNil>(&PolarChart::name), tag(#name "DateTime, " #name "DateTime") options)
 
 void declareLayers(Builder& c) {
-    QLP_ADD_POLAR_LAYER(addAreaLayer, "QlpPolarAreaLayerXRV");
-    QLP_ADD_POLAR_LAYER(addLineLayer, "QlpPolarLineLayerXRV");
-    QLP_ADD_POLAR_LAYER(addSplineLineLayer, "QlpPolarSplineLineLayerXRV");
-    QLP_ADD_POLAR_LAYER(addSplineAreaLayer, "QlpPolarSplineAreaLayerXRV");
+    QLP_ADD_POLAR_LAYER_DATES(addAreaLayer, "QlpPolarAreaLayerXRV");
+    QLP_ADD_POLAR_LAYER_DATES(addLineLayer, "QlpPolarLineLayerXRV");
+    QLP_ADD_POLAR_LAYER_DATES(addSplineLineLayer, "QlpPolarSplineLineLayerXRV");
+    QLP_ADD_POLAR_LAYER_DATES(addSplineAreaLayer, "QlpPolarSplineAreaLayerXRV");
+    // The DateTime forms stand last, in this order, which old hosts trim; only those of addLineLayer carry the flag
+    // word of a date member.
+    QLP_ADD_POLAR_LAYER_DATE_TIMES(addSplineLineLayer, "QlpPolarSplineLineLayerXRV", );
+    QLP_ADD_POLAR_LAYER_DATE_TIMES(addSplineAreaLayer, "QlpPolarSplineAreaLayerXRV", );
+    QLP_ADD_POLAR_LAYER_DATE_TIMES(addAreaLayer, "QlpPolarAreaLayerXRV", );
+    QLP_ADD_POLAR_LAYER_DATE_TIMES(addLineLayer, "QlpPolarLineLayerXRV", | dateFlags);
     c.method<
         "addVectorLayer(rdata() as double, adata() as double, lengths() as double, directions() as double, "
         "lengthScale as integer = 0, colorvalue as integer = -1, name as string = \"\") as QlpPolarVectorLayerXRV",
@@ -67,7 +76,8 @@ void declareLayers(Builder& c) {
         with<DoubleArray, DoubleArray, DoubleArray, DoubleArray, int, int, TextOrNil>(&PolarChart::addVectorLayer));
 }
 
-#undef QLP_ADD_POLAR_LAYER
+#undef QLP_ADD_POLAR_LAYER_DATES
+#undef QLP_ADD_POLAR_LAYER_DATE_TIMES
 
 void declare(Builder& c) {
     c.constructor<

@@ -217,9 +217,6 @@ TEST_F(ClassRecords, OlderHostsGetTheSameTablesLessTheirTrims) {
 }
 
 TEST_F(ClassRecords, TheTrimmedMethodsStandLastInTheirOrder) {
-    GTEST_SKIP() << "QlpAngularMeterXRV registers addScaleBackground before addPointer, and QlpPolarChartXRV its "
-                    "DateTime overloads as area, line, spline line, spline area in place of spline line, spline area, "
-                    "area, line";
     restart({.version = 2020.02});
     const std::map<std::string, Strings> newest = methodsByClass();
     for (const Trim& trim : kTrims) {
@@ -307,7 +304,6 @@ TEST_F(ClassRecords, FlagWordsFollowTheHostVersion) {
 }
 
 TEST_F(ClassRecords, ThePolarChartsDateTimeLineLayersCarryTheDateFlags) {
-    GTEST_SKIP() << "QlpPolarChartXRV registers its two DateTime overloads of addLineLayer with the flag word 4";
     const std::pair<double, std::uint32_t> cases[] = {{2020.02, 0x308}, {2020.01, 4}, {2019.02, 4}};
     for (const auto& [version, flags] : cases) {
         restart({.version = version});
