@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Proves that the gallery is the same everywhere: check_gallery.py LINUX_BUILD WINDOWS_BUILD DLL OUTPUT_FOLDER
 
-1. The Linux gallery, made twice (the second time under a locale with a decimal comma), gives the same bytes for every
-   file, but for a PDF's creation date and subset tags.
+1. The Linux gallery, made twice, gives the same bytes for every file, but for a PDF's creation date and subset tags.
+   The second run has a locale with a decimal comma, another time zone, and fresh memory filled with a pattern (which
+   shows a value that is read before it is set).
 2. The gallery made under Wine by the Windows programs through DLL equals the Linux one, but for the C libraries'
    rounding: at most 0.1% of a picture's pixels, of an SVG's numbers or of a PDF's numbers may differ, and a number by
    one unit of its last digit only. Pictures of another size, and any other difference, fail.
@@ -20,6 +21,8 @@ from PIL import Image
 ROOT = Path(__file__).resolve().parent.parent
 MAKE_GALLERY = ROOT / "tools/make_gallery.py"
 DECIMAL_COMMA_LOCALE = "de_DE.UTF-8"
+OTHER_TIME_ZONE = "Pacific/Chatham"  # 12:45 from UTC, 13:45 in summer
+MEMORY_PATTERN = "165"
 LARGEST_SHARE = 0.001
 SHOWN_DIFFERENCES = 5
 
@@ -182,11 +185,13 @@ def main():
     linux_build, windows_build, dll, output = (Path(argument).resolve() for argument in sys.argv[1:5])
     linux, again, windows = output / "linux", output / "linux-decimal-comma", output / "windows"
     make_gallery(linux_build, linux, {"LC_ALL": "C.UTF-8"})
-    make_gallery(linux_build, again, {"LC_ALL": DECIMAL_COMMA_LOCALE, "LOCPATH": str(locale_folder(linux_build))})
+    make_gallery(linux_build, again, {"LC_ALL": DECIMAL_COMMA_LOCALE, "LOCPATH": str(locale_folder(linux_build)),
+                                      "TZ": OTHER_TIME_ZONE, "MALLOC_PERTURB_": MEMORY_PATTERN})
     make_gallery(windows_build, windows, {"QUELPLOT_PLUGIN": str(dll)})
 
     count, faults = check_same_bytes(linux, again)
-    print(f"Two Linux runs, the second under {DECIMAL_COMMA_LOCALE}: {count} files, {len(faults)} differ")
+    print(f"Two Linux runs, the second under {DECIMAL_COMMA_LOCALE} and {OTHER_TIME_ZONE}: {count} files, "
+          f"{len(faults)} differ")
     count, windows_faults, notes = check_windows(linux, windows)
     faults += windows_faults
     print(f"Windows against Linux: {count} files, {len(notes)} within the C libraries' rounding, "
