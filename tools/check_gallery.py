@@ -10,6 +10,7 @@
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import zlib
@@ -62,12 +63,14 @@ def first_difference(a, b):
     return f"sizes {len(a)} and {len(b)}, first difference at byte {index}: {a[shown]!r} / {b[shown]!r}"
 
 
+def pictures_in(folder):
+    return {path.name for path in folder.iterdir() if path.suffix in (".png", ".svg", ".pdf")}
+
+
 def check_same_bytes(first, second):
-    names = sorted(path.name for path in first.iterdir() if path.suffix in (".png", ".svg", ".pdf"))
-    faults = []
-    if names != sorted(path.name for path in second.iterdir() if path.suffix in (".png", ".svg", ".pdf")):
-        faults.append(f"{first} and {second} hold different files")
-    for name in names:
+    names, others = pictures_in(first), pictures_in(second)
+    faults = [f"{name}: made in one run only" for name in sorted(names ^ others)]
+    for name in sorted(names & others):
         a, b = comparable(first / name), comparable(second / name)
         if a != b:
             faults.append(f"{name}: {first_difference(a, b)}")
@@ -184,6 +187,7 @@ def check_windows(linux, windows):
 def main():
     linux_build, windows_build, dll, output = (Path(argument).resolve() for argument in sys.argv[1:5])
     linux, again, windows = output / "linux", output / "linux-decimal-comma", output / "windows"
+    shutil.rmtree(output, ignore_errors=True)
     make_gallery(linux_build, linux, {"LC_ALL": "C.UTF-8"})
     make_gallery(linux_build, again, {"LC_ALL": DECIMAL_COMMA_LOCALE, "LOCPATH": str(locale_folder(linux_build)),
                                       "TZ": OTHER_TIME_ZONE, "MALLOC_PERTURB_": MEMORY_PATTERN})
