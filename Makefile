@@ -9,12 +9,18 @@ SOURCES = $(shell find platform engine finance plugin host examples tests bench 
 build = cmake --preset $(1) -DQUELPLOT_WERROR=$(WERROR) --log-level=WARNING >/dev/null && \
 	ninja -C build/$(1) -j $(JOBS) $(2) >&2
 
-.PHONY: gallery test dll bench fuzz reference format lint clean packages
+.PHONY: gallery same-gallery test dll bench fuzz reference format lint clean packages
 .NOTPARALLEL:
 
 gallery: packages
 	@$(call build,release,examples)
 	@tools/make_gallery.py build/release build/gallery
+
+# The gallery under a decimal-comma locale and under Wine through the DLL of dist/, compared with the Linux one.
+same-gallery: dll
+	@$(call build,release,examples)
+	@$(call build,windows,examples)
+	@tools/check_gallery.py build/release build/windows dist/quelplot.dll build/same-gallery
 
 test: test-release test-sanitize test-windows
 

@@ -45,8 +45,12 @@ Value curvedFits(Host& host) {
     const Value quadratic = chart.call("addTrendLayer", xs, growth, 0x7C3AED, "");
     quadratic.call("setRegressionType", host.shared().call("PolynomialRegression", 2));
     quadratic.call("setLineWidth", 2);
-    const auto coefficient = [&](int i) { return std::to_string(quadratic.call("getCoefficient", i).asDouble()); };
-    const std::string equation = "y = " + coefficient(2).substr(0, 5) + " x^2 + " + coefficient(1).substr(0, 5) + " x";
+    // The chart formats the numbers, so that the legend reads the same under any locale.
+    const auto number = [&](double value) { return chart.call("formatValue", value, "{value|2}").asString(); };
+    const double square = quadratic.call("getCoefficient", 2).asDouble();
+    const double linear = quadratic.call("getCoefficient", 1).asDouble();
+    const std::string equation =
+        "y = " + number(square) + " x^2 " + (linear < 0 ? "- " : "+ ") + number(std::abs(linear)) + " x";
     quadratic.call("getDataSet", 0).call("setDataName", equation);
     const Value exponential = chart.call("addTrendLayer", xs, growth, 0xDC2626, "Exponential, 90% band");
     exponential.call("setRegressionType", host.constant("kExponentialRegression"));

@@ -1,5 +1,6 @@
 #include "host/gallery.h"
 
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 
@@ -24,6 +25,8 @@ void save(const Host& host, const Value& drawing, const std::string& file) {
 }  // namespace
 
 int runExample(int argc, char** argv, Value (*draw)(Host& host)) {
+    // As a desktop application does, so that the gallery shows what the user's number conventions do to the output.
+    std::setlocale(LC_ALL, "");
     try {
         const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
         std::filesystem::create_directories(folder);
