@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/base/ref.h"
 
 namespace qlx {
@@ -9,9 +11,10 @@ class Watchable {
 public:
     /// Outlives the object for as long as anybody watches it.
     struct Pulse : RefCounted {
-        bool alive = true;
+        std::atomic<bool> alive = true;
     };
 
+    /// Safe from several threads at once: charts on separate threads may watch one shared object.
     Ref<Pulse> pulse() const;
 
 protected:
@@ -22,7 +25,8 @@ protected:
     ~Watchable();
 
 private:
-    mutable Ref<Pulse> pulse_;
+    /// Made by the first watcher; holds one reference.
+    mutable std::atomic<Pulse*> pulse_ = nullptr;
 };
 
 /// A pointer that turns null when its target dies. It is how one chart keeps a part of another.

@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
+#include <thread>
 
 #include "abc/axis.h"
 #include "abc/bar_layer.h"
@@ -12,6 +14,7 @@
 #include "abc/line_layer.h"
 #include "abc/plot_area.h"
 #include "abc/xy_chart.h"
+#include "engine/base/image_format.h"
 #include "engine/base/numeric.h"
 #include "finance/finance_chart.h"
 #include "finance/indicators/indicators.h"
@@ -431,6 +434,33 @@ TEST(FinanceChart, DateLabelsSurviveHugeSpacingsAndNoPlotWidth) {
     Wave(30).into(narrow);
     narrow.addMainChart(100);
     EXPECT_NE(narrow.makeChart(), nullptr);
+}
+
+// Finance charts on separate threads share only the process-wide tables; the thread sanitizer judges them.
+TEST(FinanceChart, ChartsOnSeparateThreadsDrawTheSame) {
+    const auto draw = [](std::vector<std::string>& outputs) {
+        FinanceChart chart(300);
+        Wave(80).into(chart, kDay, 20);
+        chart.addMainChart(120);
+        chart.addCandleStick(0x00FF00, 0xFF0000);
+        chart.addVolBars(40, 0x99FF99, 0xFF9999, 0x999999);
+        chart.addMACD(60, 26, 12, 9, 0x0000FF, 0xFF00FF, 0x008000);
+        chart.addRSI(60, 14, 0x800080, 20, 0xFF6666, 0x6666FF);
+        for (const int format : {kPNG, kSVG, kPDF}) {
+            const MemBlock bytes = chart.makeChart(format);
+            // The vector formats name their objects by process-wide ids.
+            outputs.push_back(format == kPNG ? std::string(bytes.begin(), bytes.end()) : std::to_string(bytes.empty()));
+        }
+    };
+    std::vector<std::vector<std::string>> outputs(4);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& drawn : outputs) threads.emplace_back(draw, std::ref(drawn));
+    }
+    ASSERT_EQ(outputs.front().size(), 3);
+    EXPECT_EQ(outputs.front(), (std::vector<std::string>{outputs.front().front(), "0", "0"}));
+    EXPECT_FALSE(outputs.front().front().empty());
+    for (const auto& drawn : outputs) EXPECT_TRUE(drawn == outputs.front());
 }
 
 }  // namespace
