@@ -26,8 +26,14 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr Int kMin = std::numeric_limits<Int>::min();
 constexpr Int kMax = std::numeric_limits<Int>::max();
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer aborts where a length near the limits asks for gigabytes; elsewhere that is an exception.
+constexpr Int kMin32 = -(1 << 20);
+constexpr Int kMax32 = 1 << 20;
+#else
 constexpr Int kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr Int kMax32 = std::numeric_limits<std::int32_t>::max();
+#endif
 /// Half transparent, so that the alpha byte takes part.
 constexpr std::uint32_t kTwinColor = 0x40CC3366;
 
