@@ -11,6 +11,10 @@
 #include <set>
 #include <span>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 #include "host/tables.h"
 #include "tests/support/host_test.h"
 
@@ -34,6 +38,27 @@ constexpr Int kMax32 = 1 << 20;
 constexpr Int kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr Int kMax32 = std::numeric_limits<std::int32_t>::max();
 #endif
+
+/// Lets an allocation of gigabytes fail, as it does on a host without that much memory, in place of taking the machine.
+class AddressSpaceLimit {
+public:
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+    AddressSpaceLimit() = default;
+#else
+    AddressSpaceLimit() {
+        getrlimit(RLIMIT_AS, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = std::min<rlim_t>(before_.rlim_cur, rlim_t{4} << 30);
+        setrlimit(RLIMIT_AS, &limited);
+    }
+    ~AddressSpaceLimit() {
+        setrlimit(RLIMIT_AS, &before_);
+    }
+
+private:
+    rlimit before_{};
+#endif
+};
 /// Half transparent, so that the alpha byte takes part.
 constexpr std::uint32_t kTwinColor = 0x40CC3366;
 
@@ -340,6 +365,7 @@ protected:
         return png;
     }
 
+    const AddressSpaceLimit limit;
     std::set<std::string> pluginClasses;
     std::map<std::string, Made> made;
     std::deque<Value> byRefVariables;
