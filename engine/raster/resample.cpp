@@ -77,12 +77,19 @@ void shrink(BitmapView source, double scaleX, double scaleY, const ClipRect& win
         endColumn = std::max(endColumn, taps.first + countOf(taps.weights));
     }
     std::vector<Color> line(source.width);
+    Taps lineRows{-1, {}};
     for (int y = 0; y < target.height(); ++y) {
-        const Taps rows = tapsAt(window.top + y, scaleY, source.height);
+        // Where the rows are enlarged, many target rows mix the same source rows alike: such a row is made once.
+        Taps rows = tapsAt(window.top + y, scaleY, source.height);
+        if (y > 0 && rows.first == lineRows.first && rows.weights == lineRows.weights) {
+            std::copy_n(target.row(y - 1), target.width(), target.row(y));
+            continue;
+        }
         for (int x = firstColumn; x < endColumn; ++x)
             line[x] = applyTaps(rows, source.row(rows.first) + x, source.width);
         std::ranges::transform(columns, target.row(y),
                                [&](const Taps& taps) { return storable(applyTaps(taps, &line[taps.first], 1)); });
+        lineRows = std::move(rows);
     }
 }
 

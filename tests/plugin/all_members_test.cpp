@@ -1,0 +1,457 @@
+// Every registered member, called on a live object with plain and with hostile arguments. The registered tables are the
+// list of members; a value of each declared type comes from the samples below. The sanitizers judge what is not seen.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <set>
+#include <span>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+#include "host/tables.h"
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+using Int = std::int64_t;
+using Sample = std::function<Value()>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr Int kMin = std::numeric_limits<Int>::min();
+constexpr Int kMax = std::numeric_limits<Int>::max();
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer aborts where a length near the limits asks for gigabytes; elsewhere that is an exception.
+constexpr Int kMin32 = -(1 << 20);
+constexpr Int kMax32 = 1 << 20;
+#else
+constexpr Int kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr Int kMax32 = std::numeric_limits<std::int32_t>::max();
+#endif
+
+/// Lets an allocation of gigabytes fail, as it does on a host without that much memory, in place of taking the machine.
+class AddressSpaceLimit {
+public:
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+    AddressSpaceLimit() = default;
+#else
+    AddressSpaceLimit() {
+        getrlimit(RLIMIT_AS, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = std::min<rlim_t>(before_.rlim_cur, rlim_t{4} << 30);
+        setrlimit(RLIMIT_AS, &limited);
+    }
+    ~AddressSpaceLimit() {
+        setrlimit(RLIMIT_AS, &before_);
+    }
+
+private:
+    rlimit before_{};
+#endif
+};
+/// Half transparent, so that the alpha byte takes part.
+constexpr std::uint32_t kTwinColor = 0x40CC3366;
+
+/// The plain sample of each type comes first, the hostile ones follow.
+const std::map<std::string, std::vector<Sample>>& samples() {
+    static const std::map<std::string, std::vector<Sample>> table = {
+        {"integer",
+         {[] { return Value(0); }, [] { return Value(-1); }, [] { return Value(kMax); }, [] { return Value(kMin); },
+          [] { return Value(kMax32); }, [] { return Value(kMin32); }, [] { return Value(1); }}},
+        {"double",
+         {[] { return Value(2.5); }, [] { return Value(kNaN); }, [] { return Value(kInfinity); },
+          [] { return Value(-kInfinity); }, [] { return Value(0.0); }, [] { return Value(-1.0); },
+          [] { return Value(kLargest); }, [] { return Value(-kLargest); }}},
+        {"boolean", {[] { return Value(true); }, [] { return Value(false); }}},
+        {"color",
+         {[] { return Value(Color{0x336699}); }, [] { return Value(Color{0xFFFFFFFF}); },
+          [] { return Value(Color{0}); }, [] { return Value(Color{0x80000000}); }}},
+        {"string",
+         {[] { return Value("Ab"); }, [] { return Value(""); }, [] { return Value("\xFF\xC3(\xE2\x82"); },
+          [] { return Value("<*font=nofont.ttf,size=1e308*>{value|2147483647}<*img=@/none*>%s%n"); },
+          [] { return encodedString("\xD8\x00", kUtf16); }, [] { return Value(std::string(3000, 'w')); }}},
+        {"double()",
+         {[] {
+              return Value(Doubles{3, 1, 4, 1, 5});
+          },
+          [] { return Value(Doubles{}); }, [] { return Value(nullptr); }, [] { return Value(Doubles{kNaN}); },
+          [] {
+              return Value(Doubles{kInfinity, -kInfinity, kLargest, -kLargest, kNaN, 0, -1});
+          }}},
+        {"integer()",
+         {[] {
+              return Value(Integers{0x336699, 0xCC3333, 1});
+          },
+          [] { return Value(Integers{}); }, [] { return Value(nullptr); },
+          [] {
+              return Value(Integers{kMin, -1, kMax, kMin32, kMax32});
+          }}},
+        {"color()",
+         {[] {
+              return Value(Colors{{0x336699}, {0xCC3333}});
+          },
+          [] { return Value(Colors{}); }, [] { return Value(nullptr); },
+          [] {
+              return Value(Colors{{0xFFFFFFFF}, {0}, {0x80000000}});
+          }}},
+        {"string()",
+         {[] {
+              return Value(Strings{"a", "b", "c"});
+          },
+          [] { return Value(Strings{}); }, [] { return Value(nullptr); },
+          [] {
+              return Value(Strings{"\xFF", "", "<*block*>"});
+          }}},
+        {"date", {[] { return date(2024, 2, 29); }, [] { return Value(nullptr); }, [] { return date(1, 1, 1); }}},
+        {"datetime",
+         {[] { return dateTime(2024, 2, 29, 12); }, [] { return Value(nullptr); },
+          [] { return dateTime(9999, 12, 31, 23, 59, 59); }}},
+        {"date()",
+         {[] {
+              return arrayOf("Date", {date(2024, 1, 1), date(2024, 2, 1), date(2024, 3, 1)});
+          },
+          [] { return arrayOf("Date", {}); }, [] { return Value(nullptr); },
+          [] {
+              return arrayOf("Date", {nullptr, date(1, 1, 1), nullptr});
+          }}},
+        {"datetime()",
+         {[] {
+              return arrayOf("DateTime", {dateTime(2024, 1, 1), dateTime(2024, 2, 1), dateTime(2024, 3, 1)});
+          },
+          [] { return arrayOf("DateTime", {}); }, [] { return Value(nullptr); },
+          [] {
+              return arrayOf("DateTime", {nullptr, dateTime(9999, 12, 31)});
+          }}},
+        {"folderitem",
+         {[] { return folderItem(testing::TempDir() + "quelplot_all_members.png"); }, [] { return Value(nullptr); },
+          [] { return folderItem(""); }, [] { return folderItem(testing::TempDir() + "no/such/folder/x.svg"); }}},
+        {"folderitem()",
+         {[] { return arrayOf("FolderItem", {folderItem(testing::TempDir() + "quelplot_all_members.ttf")}); },
+          [] { return arrayOf("FolderItem", {}); }, [] { return Value(nullptr); },
+          [] {
+              return arrayOf("FolderItem", {nullptr, folderItem("")});
+          }}},
+        {"picture",
+         {[] {
+              return picture({.width = 3, .height = 2, .pixels = {1, 2, 3, 4, 5, 6}});
+          },
+          [] { return Value(nullptr); }, [] { return picture({.width = 0, .height = 0}); },
+          [] { return picture({.width = 5000, .height = 1}); },
+          [] { return picture({.width = 2, .height = 2, .isVector = true}); }}},
+        {"memoryblock",
+         {[] { return memoryBlock("\x89PNG\r\n\x1A\n"); }, [] { return Value(nullptr); },
+          [] { return memoryBlock(""); }, [] { return memoryBlock(std::string("\0\xFF\xD8\xFF", 4)); }}},
+    };
+    return table;
+}
+
+/// An object of the plugin, and how to make it again: its constructor, or a member of the object it came from.
+struct Made {
+    Value object;
+    const Made* from = nullptr;
+    const Method* maker = nullptr;
+    std::vector<Value> arguments;
+};
+
+struct Live {
+    Value root;
+    Value object;
+};
+
+class AllMembers : public HostTest {
+protected:
+    AllMembers() {
+        for (const ClassTable* table : host.classes()) pluginClasses.insert(lowerCase(table->name));
+    }
+
+    /// The process-wide resources live on by design: their registrations are removed, and their dictionary is left.
+    void TearDown() override {
+        for (const Sample& id : samples().at("string")) {
+            call("setResourceGlobal", [&] { return host.shared().call("setResourceGlobal", id(), ""); });
+        }
+        EXPECT_LE(host.living(), 1) << "host values are left alive";
+    }
+
+    bool isPluginClass(const std::string& type) const { return pluginClasses.contains(type); }
+    const ClassTable& typeOf(const Value& object) const { return host.classNamed(object.typeName()); }
+
+    /// The `round`th sample for the parameter at `index`: round 0 is plain, the others cycle through the hostile ones.
+    Value sample(const std::string& type, std::size_t index, int round) {
+        if (isPluginClass(type)) {
+            if (round == 0) return anyMade(type);
+            switch ((round + index) % 3) {
+                case 0: return nullptr;
+                case 1: return host.instantiate(host.classNamed(type).name);
+                default: return anyMade(type);
+            }
+        }
+        const auto found = samples().find(type);
+        if (found == samples().end()) {
+            ADD_FAILURE() << "no sample of type " << type;
+            return nullptr;
+        }
+        const std::vector<Sample>& values = found->second;
+        return values[round == 0 ? 0 : 1 + (round - 1 + index) % (values.size() - 1)]();
+    }
+
+    /// All arguments, or only those without a default.
+    std::vector<Value> argumentsFor(const Method& method, int round, bool all) {
+        std::size_t count = method.parameters.size();
+        while (!all && count > 0 && method.parameters[count - 1].defaultText) --count;
+        std::vector<Value> arguments;
+        for (const Parameter& parameter : std::span(method.parameters).first(count)) {
+            if (parameter.byRef) {
+                arguments.push_back(byRef(byRefVariables.emplace_back(round == 0 ? "" : "\xFF")));
+            } else {
+                arguments.push_back(sample(parameter.type, arguments.size(), round));
+            }
+        }
+        return arguments;
+    }
+
+    Value anyMade(const std::string& type) {
+        for (const auto& [name, each] : made) {
+            if (each.object.cell() && typeOf(each.object).isA(type)) return each.object;
+        }
+        return nullptr;
+    }
+
+    /// The host exception that the call raises, checked; nil if none.
+    Value call(const std::string& what, const std::function<Value()>& action) {
+        try {
+            return action();
+        } catch (const HostException& exception) {
+            static const std::set<std::string> stated = {
+                "NilObjectException",           "OutOfBoundsException",
+                "OutOfMemoryException",         "UnsupportedOperationException",
+                "QlpNotInitialzedExceptionXRV", "RuntimeException"};
+            EXPECT_TRUE(stated.contains(exception.className)) << what << ": " << exception.what();
+            EXPECT_FALSE(exception.message.starts_with("C++ reports") || exception.message.starts_with("Sorry"))
+                << what << ": " << exception.what();
+            EXPECT_EQ(exception.errorNumber, 0) << what;
+        } catch (const std::exception& exception) {
+            ADD_FAILURE() << what << " lets through: " << exception.what();
+        }
+        return nullptr;
+    }
+
+    Value invoke(const Method& method, const Value& self, const std::vector<Value>& arguments) {
+        return call(method.declaration, [&] { return host.invoke(method, self, arguments); });
+    }
+
+    /// Makes the object again, as it was made the first time.
+    Live remake(const Made& recipe) {
+        if (!recipe.from) {
+            const Value object = host.instantiate(typeOf(recipe.object).name);
+            invoke(*recipe.maker, object, recipe.arguments);
+            return {object, object};
+        }
+        const Live parent = remake(*recipe.from);
+        return {parent.root, parent.object.isNil() ? Value() : invoke(*recipe.maker, parent.object, recipe.arguments)};
+    }
+
+    /// Objects of every class that a constructor or another object's member can make.
+    void makeAll() {
+        for (const ClassTable* table : host.classes()) {
+            for (const Method& method : table->methods) {
+                if (method.name != "Constructor" || made.contains(table->name)) continue;
+                const Value object = host.instantiate(table->name);
+                const std::vector<Value> arguments = argumentsFor(method, 0, false);
+                invoke(method, object, arguments);
+                if (initialized(object)) made[table->name] = {object, nullptr, &method, arguments};
+            }
+        }
+        // Each object from a parent made afresh, so that it can be made again.
+        for (std::size_t known = 0; known != made.size();) {
+            known = made.size();
+            for (const auto& [name, parent] : std::map(made)) {
+                for (const ClassTable* type = &typeOf(parent.object); type; type = type->super) {
+                    for (const Method& method : type->methods) {
+                        if (method.shared || !isPluginClass(method.resultType)) continue;
+                        const Live fresh = remake(parent);
+                        const std::vector<Value> arguments = argumentsFor(method, 0, false);
+                        const Value result = invoke(method, fresh.object, arguments);
+                        if (result.cell() && !made.contains(result.typeName())) {
+                            made[result.typeName()] = {result, &made.at(name), &method, arguments};
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    bool initialized(const Value& object) {
+        for (const Method& method : typeOf(object).methods) {
+            if (method.shared || method.name == "Constructor" || method.name == "Destructor") continue;
+            try {
+                host.invoke(method, object, argumentsFor(method, 0, false));
+            } catch (const HostException& exception) {
+                return exception.className != "QlpNotInitialzedExceptionXRV";
+            } catch (const std::exception&) {
+                return true;  // reported where it is called again
+            }
+            return true;
+        }
+        return true;
+    }
+
+    /// Gives a chart or drawing area that a hostile size made huge its default size again, to bound the run time.
+    void keepSmall(const Value& root) {
+        const ClassTable& table = typeOf(root);
+        if (!table.isA("qlpbasechartxrv") && !table.isA("qlpdrawareaxrv")) return;
+        const Value width = call("getWidth", [&] { return root.call("getWidth"); });
+        const Value height = call("getHeight", [&] { return root.call("getHeight"); });
+        if (width.kind() != Value::Kind::Integer || height.kind() != Value::Kind::Integer) return;
+        if (std::abs(width.asInteger() * height.asInteger()) > 1 << 20 ||
+            std::max(std::abs(width.asInteger()), std::abs(height.asInteger())) > 1 << 14) {
+            call("setSize", [&] { return root.call("setSize", 640, 480); });
+        }
+    }
+
+    void callEveryMember(const Live& live, int round) {
+        const ClassTable& table = typeOf(live.object);
+        for (const ClassTable* type = &table; type; type = type->super) {
+            for (const Method& method : type->methods) {
+                if (method.name == "Constructor" || method.name == "Destructor") continue;
+                invoke(method, method.shared ? Value() : live.object, argumentsFor(method, round, true));
+                keepSmall(live.root);
+            }
+            for (const Property& property : type->properties) {
+                const std::string what = table.name + "." + property.name;
+                const Value before = call(what, [&] { return host.read(property, live.object); });
+                if (!property.setter) continue;
+                const Value value = sample(lowerCase(property.type), 0, round);
+                call(what, [&] {
+                    host.write(property, live.object, value);
+                    return Value();
+                });
+                if (property.shared) host.write(property, live.object, before);
+                keepSmall(live.root);
+            }
+        }
+    }
+
+    /// What the root draws, in every format; the PNG bytes are returned.
+    std::string render(const Value& root) {
+        if (root.isNil()) return "";
+        const ClassTable& table = typeOf(root);
+        std::string png;
+        if (table.isA("qlpbasechartxrv")) {
+            for (const char* format : {"kPNG", "kGIF", "kJPG", "kWMP", "kBMP", "kSVG", "kSVGZ", "kPDF"}) {
+                const Value bytes = call(format, [&] { return root.call("makeChart", host.constant(format)); });
+                if (png.empty() && bytes.kind() == Value::Kind::String) png = bytes.asString();
+            }
+            call("makeChartPicture", [&] { return root.call("makeChartPicture"); });
+        }
+        for (const ClassTable* type = &table; type; type = type->super) {
+            for (const Method& method : type->methods) {
+                if (!method.name.starts_with("out") ||
+                    (!method.parameters.empty() && !method.parameters[0].defaultText))
+                    continue;
+                const Value bytes = invoke(method, root, {});
+                if (png.empty() && method.name == "outPNG") png = bytes.asString();
+            }
+        }
+        return png;
+    }
+
+    const AddressSpaceLimit limit;
+    std::set<std::string> pluginClasses;
+    std::map<std::string, Made> made;
+    std::deque<Value> byRefVariables;
+};
+
+TEST_F(AllMembers, EveryMemberTakesPlainAndHostileValues) {
+    makeAll();
+    EXPECT_GE(made.size(), 49u);
+    for (const ClassTable* table : host.classes()) {
+        if (!made.contains(table->name)) {
+            std::cout << "no live object of " << table->name << "\n";
+            continue;
+        }
+        for (const int round : {0, 1, 2, 3, 4}) {
+            const Live live = remake(made.at(table->name));
+            if (live.object.isNil()) {
+                ADD_FAILURE() << table->name << " is not made again";
+                continue;
+            }
+            callEveryMember(live, round);
+            render(live.root);
+        }
+    }
+    made.clear();
+    byRefVariables.clear();
+}
+
+/// `color` and `color()` parameters, and the twin of the same name that has `integer` and `integer()` in their place.
+const Method* integerTwin(const ClassTable& table, const Method& method) {
+    const auto [first, last] = table.methodsByName.equal_range(lowerCase(method.name));
+    for (auto entry = first; entry != last; ++entry) {
+        const Method& twin = table.methods[entry->second];
+        if (twin.parameters.size() != method.parameters.size() || &twin == &method) continue;
+        bool fits = true;
+        for (std::size_t i = 0; i < twin.parameters.size(); ++i) {
+            const std::string& mine = method.parameters[i].type;
+            const std::string& its = twin.parameters[i].type;
+            fits = fits &&
+                   (mine == its || (mine == "color" && its == "integer") || (mine == "color()" && its == "integer()"));
+        }
+        if (fits) return &twin;
+    }
+    return nullptr;
+}
+
+TEST_F(AllMembers, EachColourOverloadDrawsWhatItsIntegerTwinDraws) {
+    makeAll();
+    int twins = 0;
+    for (const auto& [name, recipe] : std::map(made)) {
+        for (const Method& method : typeOf(recipe.object).methods) {
+            const Method* twin = integerTwin(typeOf(recipe.object), method);
+            if (!twin) continue;
+            ++twins;
+            // The arguments up to the last colour or required one, the colour as a `Color` or as an `Integer`.
+            std::size_t count = 0;
+            for (std::size_t i = 0; i < method.parameters.size(); ++i) {
+                if (method.parameters[i].type.starts_with("color") || !method.parameters[i].defaultText) count = i + 1;
+            }
+            std::pair<Value, std::string> drawn[2];
+            for (const int asColor : {0, 1}) {
+                std::vector<Value> arguments;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::string& type = method.parameters[i].type;
+                    if (type == "color") {
+                        arguments.push_back(asColor ? Value(Color{kTwinColor}) : Value(Int{kTwinColor}));
+                    } else if (type == "color()") {
+                        arguments.push_back(asColor ? Value(Colors{{kTwinColor}, {0xFF0000}})
+                                                    : Value(Integers{kTwinColor, 0xFF0000}));
+                    } else {
+                        arguments.push_back(sample(type, i, 0));
+                    }
+                }
+                const Live live = remake(recipe);
+                const Value result = invoke(asColor ? method : *twin, live.object, arguments);
+                drawn[asColor] = {result, render(live.root)};
+            }
+            EXPECT_EQ(drawn[0].second, drawn[1].second) << name << "." << method.declaration;
+            if (drawn[0].first.kind() == Value::Kind::Integer || drawn[0].first.kind() == Value::Kind::Color) {
+                EXPECT_EQ(drawn[0].first.asInteger() & 0xFFFFFFFF, drawn[1].first.asInteger() & 0xFFFFFFFF)
+                    << name << "." << method.declaration;
+            }
+        }
+    }
+    EXPECT_GT(twins, 100);
+    made.clear();
+}
+
+}  // namespace
+}  // namespace qlx::test
