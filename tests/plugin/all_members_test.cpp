@@ -11,11 +11,8 @@
 #include <set>
 #include <span>
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
-
 #include "host/tables.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
@@ -39,26 +36,6 @@ constexpr Int kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr Int kMax32 = std::numeric_limits<std::int32_t>::max();
 #endif
 
-/// Lets an allocation of gigabytes fail, as it does on a host without that much memory, in place of taking the machine.
-class AddressSpaceLimit {
-public:
-#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
-    AddressSpaceLimit() = default;
-#else
-    AddressSpaceLimit() {
-        getrlimit(RLIMIT_AS, &before_);
-        rlimit limited = before_;
-        limited.rlim_cur = std::min<rlim_t>(before_.rlim_cur, rlim_t{4} << 30);
-        setrlimit(RLIMIT_AS, &limited);
-    }
-    ~AddressSpaceLimit() {
-        setrlimit(RLIMIT_AS, &before_);
-    }
-
-private:
-    rlimit before_{};
-#endif
-};
 /// Half transparent, so that the alpha byte takes part.
 constexpr std::uint32_t kTwinColor = 0x40CC3366;
 
@@ -365,7 +342,7 @@ protected:
         return png;
     }
 
-    const AddressSpaceLimit limit;
+    const AddressSpaceLimit limit{std::uint64_t{4} << 30};
     std::set<std::string> pluginClasses;
     std::map<std::string, Made> made;
     std::deque<Value> byRefVariables;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qlx::test {
+
+/// While it lives, an allocation beyond `bytes` of address space fails, as it does on a host without that much memory,
+/// in place of taking the machine. Where the system or the address sanitizer offers no such limit, it does nothing.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(std::uint64_t bytes);
+    ~AddressSpaceLimit();
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    std::uint64_t before_ = 0;
+    bool limited_ = false;
+};
+
+}  // namespace qlx::test
