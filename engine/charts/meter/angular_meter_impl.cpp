@@ -117,7 +117,7 @@ void AngularMeterImpl::paintCap(DrawArea& area) const {
     if (rf <= 0) return;
     int ew = cap_.edgeWidth;
     if (cap_.ratioMode) {
-        const int limit = satMul(10, satAdd(getWidth(), getHeight()));
+        const int limit = std::max(satMul(10, satAdd(getWidth(), getHeight())), 0);  // a hostile size may be negative
         ew = std::clamp(roundToInt(radius_ * cap_.edgeWidthRatio), -limit, limit);
     }
     const Color edge = ew == 0 ? kTransparent : capShade(cap_.frontEdgeColor, rf);
