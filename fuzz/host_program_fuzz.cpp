@@ -144,6 +144,9 @@ public:
             byRefs_.clear();
         }
         pool_.clear();
+        // A global resource keeps the host's data, by design, until its id is given other data.
+        for (const Value& id : globalIds_) host_.shared().call("setResourceGlobal", id, Value());
+        globalIds_.clear();
     }
 
 private:
@@ -205,7 +208,9 @@ private:
         const std::vector<const Method*> members = membersOf(tableOf(self));
         if (members.empty()) return;
         const Method& method = *members[input.below(members.size())];
-        keep(host_.invoke(method, self, arguments(input, method)));
+        const std::vector<Value> values = arguments(input, method);
+        if (lowerCase(method.name) == "setresourceglobal" && !values.empty()) globalIds_.push_back(values[0]);
+        keep(host_.invoke(method, self, values));
     }
 
     void property(Input& input) {
@@ -318,6 +323,7 @@ private:
     std::vector<const ClassTable*> makeable_;
     std::vector<Value> pool_;
     std::deque<Value> byRefs_;  ///< The variables that byref parameters point at.
+    std::vector<Value> globalIds_;
     std::filesystem::path folder_;
 };
 
@@ -326,10 +332,15 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Host host;
     static Program program(host);
+    // The dictionary of global resources lives as long as the library, so it is made before the first program.
+    static const long permanent = [] {
+        host.shared().call("setResourceGlobal", "", Value());
+        return host.living();
+    }();
     Input input({data, size});
     program.play(input);
-    if (host.living() != 0) {
-        std::fprintf(stderr, "host program fault: %ld objects outlive the program\n", host.living());
+    if (host.living() != permanent) {
+        std::fprintf(stderr, "host program fault: %ld objects outlive the program\n", host.living() - permanent);
         std::abort();
     }
     return 0;
