@@ -58,7 +58,7 @@ private:
 bool isSizeName(const std::string& name) {
     const std::string lower = lowerCase(name);
     for (const char* word :
-         {"width", "height", "size", "count", "length", "radius", "num", "noof", "cols", "rows", "points"}) {
+         {"width", "height", "size", "count", "length", "radius", "num", "len", "noof", "cols", "rows", "points"}) {
         if (lower.find(word) != std::string::npos) return true;
     }
     return lower == "w" || lower == "h";
