@@ -24,6 +24,11 @@ add_compile_options(-ffp-contract=off)
 if(QUELPLOT_SANITIZERS)
     add_compile_options(-fsanitize=${QUELPLOT_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUELPLOT_SANITIZERS})
+    # Host and plugin call each other through C function pointers, whose types each side writes in its own words;
+    # Clang's check of a callee's type cannot hold across that boundary.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND QUELPLOT_SANITIZERS MATCHES "undefined")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 if(WIN32)

@@ -1,0 +1,347 @@
+// Random host programs, played through the registered tables: the bytes choose which objects to make, which members
+// to call with which arguments (hostile ones among them), when to drop an object and when to render a chart. The
+// plugin may raise the host's documented exceptions; anything else, and any object left alive, is a fault.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/tables.h"
+
+namespace {
+
+using namespace standin;
+
+constexpr int kMostSteps = 48;
+constexpr std::size_t kPoolSize = 8;
+constexpr std::size_t kLongestArray = 12;
+/// Of a width, height, count or size drawn from the input: a hostile one is 0 or -1, never the integer limits, so that
+/// one input stays within milliseconds.
+constexpr std::int64_t kLargestSize = 640;
+
+constexpr std::array kDocumentedExceptions = {
+    "NilObjectException", "OutOfBoundsException",          "OutOfMemoryException",
+    "RuntimeException",   "UnsupportedOperationException", "QlpNotInitialzedExceptionXRV"};
+
+/// Reads the input; past its end every read is zero.
+class Input {
+public:
+    explicit Input(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool empty() const { return next_ >= bytes_.size(); }
+    std::uint8_t byte() { return empty() ? 0 : bytes_[next_++]; }
+    std::size_t below(std::size_t count) { return count == 0 ? 0 : byte() % count; }
+    template <class T>
+    T raw() {
+        std::array<std::uint8_t, sizeof(T)> bits{};
+        for (std::uint8_t& each : bits) each = byte();
+        T value;
+        std::memcpy(&value, bits.data(), sizeof value);
+        return value;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t next_ = 0;
+};
+
+bool isSizeName(const std::string& name) {
+    const std::string lower = lowerCase(name);
+    for (const char* word :
+         {"width", "height", "size", "count", "length", "radius", "num", "len", "noof", "cols", "rows", "points"}) {
+        if (lower.find(word) != std::string::npos) return true;
+    }
+    return lower == "w" || lower == "h";
+}
+
+std::int64_t integerOf(Input& input, bool isSize) {
+    constexpr std::array<std::int64_t, 10> kHostile = {0,
+                                                       -1,
+                                                       1,
+                                                       std::numeric_limits<std::int32_t>::max(),
+                                                       std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int64_t>::max(),
+                                                       std::numeric_limits<std::int64_t>::min(),
+                                                       0x7FFF,
+                                                       -0x10000,
+                                                       0xFF000000};
+    const std::uint8_t choice = input.byte();
+    if (isSize) return choice < 32 ? -static_cast<std::int64_t>(choice % 2) : choice * kLargestSize / 255;
+    if (choice < 64) return kHostile[choice % kHostile.size()];
+    if (choice < 192) return static_cast<std::int8_t>(input.byte());
+    return input.raw<std::int32_t>();
+}
+
+double doubleOf(Input& input) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr std::array kHostile = {0.0,
+                                     -1.0,
+                                     std::numeric_limits<double>::quiet_NaN(),
+                                     kInfinity,
+                                     -kInfinity,
+                                     std::numeric_limits<double>::max(),
+                                     std::numeric_limits<double>::lowest(),
+                                     std::numeric_limits<double>::denorm_min(),
+                                     -0.0,
+                                     1.7e308,
+                                     9.2233720368547758e18,
+                                     1e-300};
+    const std::uint8_t choice = input.byte();
+    if (choice < 64) return kHostile[choice % kHostile.size()];
+    if (choice < 192) return static_cast<std::int8_t>(input.byte()) / 4.0;
+    return input.raw<double>();
+}
+
+std::string textOf(Input& input) {
+    static const std::array<std::string, 10> kHostile = {"",
+                                                         "\xC3",
+                                                         "\xFF\xFE",
+                                                         "\xED\xA0\x80",
+                                                         std::string("a\0b", 3),
+                                                         "<*br*><*img=x.png*>",
+                                                         "{value}|{x|2}",
+                                                         "\xE2\x80\xAE\xD8\xB9",
+                                                         "%s%n%%",
+                                                         "yyyy-mm-dd hh:nn:ss"};
+    const std::uint8_t choice = input.byte();
+    if (choice < 128) return kHostile[choice % kHostile.size()];
+    std::string text(input.below(16), ' ');
+    for (char& each : text) each = static_cast<char>(input.byte());
+    return text;
+}
+
+class Program {
+public:
+    explicit Program(const Host& host) : host_(host) {
+        for (const ClassTable* table : host.classes()) {
+            if (table->methodsByName.contains("constructor")) makeable_.push_back(table);
+        }
+        folder_ = std::filesystem::temp_directory_path() / "host_program_fuzz";
+        std::filesystem::create_directories(folder_);
+    }
+
+    void play(Input& input) {
+        for (int step = 0; step < kMostSteps && !input.empty(); ++step) {
+            try {
+                act(input);
+            } catch (const HostException& exception) {
+                if (std::ranges::find(kDocumentedExceptions, exception.className) == kDocumentedExceptions.end()) {
+                    fail(exception.what());
+                }
+            } catch (const std::logic_error& refusal) {
+                fail(refusal.what());
+            }
+            byRefs_.clear();
+        }
+        pool_.clear();
+        // A global resource keeps the host's data, by design, until its id is given other data.
+        for (const Value& id : globalIds_) host_.shared().call("setResourceGlobal", id, Value());
+        globalIds_.clear();
+    }
+
+private:
+    [[noreturn]] static void fail(const char* what) {
+        std::fprintf(stderr, "host program fault: %s\n", what);
+        std::abort();
+    }
+
+    void keep(const Value& value) {
+        if (!value.cell() || value.typeName().rfind("Qlp", 0) != 0) return;
+        if (pool_.size() < kPoolSize) {
+            pool_.push_back(value);
+        } else {
+            pool_[pool_.size() - 1] = value;
+        }
+    }
+
+    void act(Input& input) {
+        const std::uint8_t what = input.byte();
+        if (what < 40 || pool_.empty()) return construct(input);
+        if (what < 52) {
+            pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(input.below(pool_.size())));
+            return;
+        }
+        if (what < 64) return render(input);
+        if (what < 80) return property(input);
+        callMember(input);
+    }
+
+    void construct(Input& input) {
+        if (makeable_.empty()) return;
+        const ClassTable& table = *makeable_[input.below(makeable_.size())];
+        const auto [first, last] = table.methodsByName.equal_range("constructor");
+        auto chosen = first;
+        std::advance(chosen, input.below(static_cast<std::size_t>(std::distance(first, last))));
+        const Value object = host_.instantiate(table.name);
+        const Method& constructor = table.methods[chosen->second];
+        host_.invoke(constructor, object, arguments(input, constructor));
+        keep(object);
+    }
+
+    const ClassTable* tableOf(const Value& object) const { return &host_.classNamed(object.typeName()); }
+
+    const Value& anyObject(Input& input) { return pool_[input.below(pool_.size())]; }
+
+    /// Every member of the object's class and of the classes above it.
+    static std::vector<const Method*> membersOf(const ClassTable* table) {
+        std::vector<const Method*> members;
+        for (; table; table = table->super) {
+            for (const Method& method : table->methods) {
+                if (lowerCase(method.name) != "constructor") members.push_back(&method);
+            }
+        }
+        return members;
+    }
+
+    void callMember(Input& input) {
+        const Value self = anyObject(input);
+        const std::vector<const Method*> members = membersOf(tableOf(self));
+        if (members.empty()) return;
+        const Method& method = *members[input.below(members.size())];
+        const std::vector<Value> values = arguments(input, method);
+        if (lowerCase(method.name) == "setresourceglobal" && !values.empty()) globalIds_.push_back(values[0]);
+        keep(host_.invoke(method, self, values));
+    }
+
+    void property(Input& input) {
+        const Value self = anyObject(input);
+        std::vector<const Property*> properties;
+        for (const ClassTable* table = tableOf(self); table; table = table->super) {
+            for (const Property& each : table->properties) {
+                if (lowerCase(each.name) != "debugging") properties.push_back(&each);  // it only writes a trace
+            }
+        }
+        if (properties.empty()) return;
+        const Property& chosen = *properties[input.below(properties.size())];
+        if (chosen.setter && input.byte() % 2) {
+            host_.write(chosen, self, argument(input, {.name = chosen.name, .type = lowerCase(chosen.type)}));
+        } else {
+            keep(host_.read(chosen, self));
+        }
+    }
+
+    /// Renders a chart of the pool in one of the output formats, to a file or to memory.
+    void render(Input& input) {
+        std::vector<Value> charts;
+        for (const Value& each : pool_) {
+            if (tableOf(each)->isA("qlpbasechartxrv")) charts.push_back(each);
+        }
+        if (charts.empty()) return;
+        const Value& chart = charts[input.below(charts.size())];
+        static const std::array<const char*, 9> kExtensions = {".png", ".svg", ".svgz", ".pdf", ".jpg",
+                                                               ".gif", ".bmp", ".wmp",  ""};
+        const std::string name = std::string("chart") + kExtensions[input.below(kExtensions.size())];
+        switch (input.below(3)) {
+            case 0: chart.call("makeChart", folderItem((folder_ / name).string())); break;
+            case 1: chart.call("makeChart", static_cast<std::int64_t>(input.below(10)) - 1); break;
+            default: chart.call("makeChartPicture");
+        }
+    }
+
+    std::vector<Value> arguments(Input& input, const Method& method) {
+        std::vector<Value> values;
+        const auto& parameters = method.parameters;
+        for (auto parameter = parameters.begin(); parameter != parameters.end(); ++parameter) {
+            const bool restHaveDefaults =
+                std::all_of(parameter, parameters.end(), [](const Parameter& each) { return each.defaultText; });
+            if (restHaveDefaults && input.byte() < 32) break;
+            values.push_back(argument(input, *parameter));
+        }
+        return values;
+    }
+
+    Value objectOfType(Input& input, const std::string& type) {
+        if (type == "folderitem") return folderItem((folder_ / ("file" + std::to_string(input.below(4)))).string());
+        if (type == "date") return date(input.byte() * 20, input.below(14), input.below(33));
+        if (type == "datetime") return dateTime(1900 + input.byte(), input.below(14), input.below(33), input.below(25));
+        if (type == "memoryblock") return memoryBlock(textOf(input));
+        if (type == "picture") {
+            return picture({.width = static_cast<int>(input.below(24)), .height = static_cast<int>(input.below(24))});
+        }
+        std::vector<const Value*> fitting;
+        for (const Value& each : pool_) {
+            if (tableOf(each)->isA(type)) fitting.push_back(&each);
+        }
+        return fitting.empty() ? Value() : *fitting[input.below(fitting.size())];
+    }
+
+    Value arrayOfType(Input& input, const std::string& element, bool isSize) {
+        const std::size_t count = input.below(kLongestArray + 1);
+        if (element == "double") {
+            Doubles values(count);
+            for (double& each : values) each = doubleOf(input);
+            return values;
+        }
+        if (element == "integer") {
+            Integers values(count);
+            for (std::int64_t& each : values) each = integerOf(input, isSize);
+            return values;
+        }
+        if (element == "color") {
+            Colors values(count);
+            for (Color& each : values) each = Color{static_cast<std::uint32_t>(integerOf(input, false))};
+            return values;
+        }
+        if (element == "string") {
+            Strings values(count);
+            for (std::string& each : values) each = textOf(input);
+            return values;
+        }
+        std::vector<Value> values(count);
+        for (Value& each : values) each = input.byte() < 32 ? Value() : objectOfType(input, element);
+        return arrayOf(element == "date" ? "Date" : element == "datetime" ? "DateTime" : "FolderItem", values);
+    }
+
+    Value argument(Input& input, const Parameter& parameter) {
+        const std::string& type = parameter.type;
+        const bool isSize = isSizeName(parameter.name);
+        if (parameter.byRef) {
+            byRefs_.emplace_back(textOf(input));
+            return byRef(byRefs_.back());
+        }
+        if (type.ends_with("()")) return arrayOfType(input, type.substr(0, type.size() - 2), isSize);
+        if (type == "integer") return integerOf(input, isSize);
+        if (type == "double") return isSize && input.byte() >= 64 ? Value(input.byte() * 2.5) : Value(doubleOf(input));
+        if (type == "boolean") return input.byte() % 2 == 1;
+        if (type == "color") return Color{static_cast<std::uint32_t>(integerOf(input, false))};
+        if (type == "string") return textOf(input);
+        if (input.byte() < 24) return {};
+        return objectOfType(input, type);
+    }
+
+    const Host& host_;
+    std::vector<const ClassTable*> makeable_;
+    std::vector<Value> pool_;
+    std::deque<Value> byRefs_;  ///< The variables that byref parameters point at.
+    std::vector<Value> globalIds_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Host host;
+    static Program program(host);
+    // The dictionary of global resources lives as long as the library, so it is made before the first program.
+    static const long permanent = [] {
+        host.shared().call("setResourceGlobal", "", Value());
+        return host.living();
+    }();
+    Input input({data, size});
+    program.play(input);
+    if (host.living() != permanent) {
+        std::fprintf(stderr, "host program fault: %ld objects outlive the program\n", host.living() - permanent);
+        std::abort();
+    }
+    return 0;
+}
