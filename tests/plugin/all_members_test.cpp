@@ -27,14 +27,14 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr Int kMin = std::numeric_limits<Int>::min();
 constexpr Int kMax = std::numeric_limits<Int>::max();
-#ifdef __SANITIZE_ADDRESS__
-// The address sanitizer aborts where a length near the limits asks for gigabytes; elsewhere that is an exception.
-constexpr Int kMin32 = -(1 << 20);
-constexpr Int kMax32 = 1 << 20;
-#else
-constexpr Int kMin32 = std::numeric_limits<std::int32_t>::min();
-constexpr Int kMax32 = std::numeric_limits<std::int32_t>::max();
-#endif
+// Where no address-space limit makes them fail, lengths near the limits would take gigabytes: there they stay near a
+// million.
+Int min32() {
+    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::min() : -(1 << 20);
+}
+Int max32() {
+    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::max() : 1 << 20;
+}
 
 /// Half transparent, so that the alpha byte takes part.
 constexpr std::uint32_t kTwinColor = 0x40CC3366;
@@ -44,7 +44,7 @@ const std::map<std::string, std::vector<Sample>>& samples() {
     static const std::map<std::string, std::vector<Sample>> table = {
         {"integer",
          {[] { return Value(0); }, [] { return Value(-1); }, [] { return Value(kMax); }, [] { return Value(kMin); },
-          [] { return Value(kMax32); }, [] { return Value(kMin32); }, [] { return Value(1); }}},
+          [] { return Value(max32()); }, [] { return Value(min32()); }, [] { return Value(1); }}},
         {"double",
          {[] { return Value(2.5); }, [] { return Value(kNaN); }, [] { return Value(kInfinity); },
           [] { return Value(-kInfinity); }, [] { return Value(0.0); }, [] { return Value(-1.0); },
@@ -71,7 +71,7 @@ const std::map<std::string, std::vector<Sample>>& samples() {
           },
           [] { return Value(Integers{}); }, [] { return Value(nullptr); },
           [] {
-              return Value(Integers{kMin, -1, kMax, kMin32, kMax32});
+              return Value(Integers{kMin, -1, kMax, min32(), max32()});
           }}},
         {"color()",
          {[] {

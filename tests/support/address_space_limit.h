@@ -6,6 +6,9 @@ namespace qlx::test {
 
 /// While it lives, an allocation beyond `bytes` of address space fails, as it does on a host without that much memory,
 /// in place of taking the machine. Where the system or the address sanitizer offers no such limit, it does nothing.
+/// Whether `AddressSpaceLimit` takes effect here; where it does not, a test keeps the sizes that it asks for small.
+bool addressSpaceCanBeLimited();
+
 class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(std::uint64_t bytes);

@@ -6,14 +6,22 @@
 
 namespace qlx::test {
 
-AddressSpaceLimit::AddressSpaceLimit([[maybe_unused]] std::uint64_t bytes) {
-#ifndef __SANITIZE_ADDRESS__  // the address sanitizer reserves far more address space than it uses
+bool addressSpaceCanBeLimited() {
+#ifdef __SANITIZE_ADDRESS__
+    return false;
+#else
+    return true;
+#endif
+}
+
+AddressSpaceLimit::AddressSpaceLimit(std::uint64_t bytes) {
+    // The address sanitizer reserves far more address space than it uses.
+    if (!addressSpaceCanBeLimited()) return;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0) return;
     before_ = limit.rlim_cur;
     limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, bytes);
     limited_ = setrlimit(RLIMIT_AS, &limit) == 0;
-#endif
 }
 
 AddressSpaceLimit::~AddressSpaceLimit() {

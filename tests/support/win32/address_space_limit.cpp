@@ -2,7 +2,11 @@
 
 namespace qlx::test {
 
-// Windows commits what it hands out, so an allocation of gigabytes already fails on a smaller machine.
+// Wine hands out what Linux overcommits, so nothing here makes an allocation of gigabytes fail in time.
+bool addressSpaceCanBeLimited() {
+    return false;
+}
+
 AddressSpaceLimit::AddressSpaceLimit(std::uint64_t) {}
 
 AddressSpaceLimit::~AddressSpaceLimit() = default;
