@@ -5,11 +5,25 @@
 
 namespace qlx::raster {
 
-void FilteredSampler::Window::place(double position, double scale, double support, int size) {
+namespace {
+
+/// A window of more pixels than this is weighed by lines, whose sums neighbouring samples share.
+constexpr std::int64_t kMostPixelsWeighedAtOnce = 1024;
+
+Color colorOfSums(double opacity, double red, double green, double blue, double total) {
+    const double transparency = 255 - opacity / total;
+    if (!(transparency < 254.5)) return kTransparent;
+    const auto byte = [](double value) { return clampByte(roundToInt(value)); };
+    return packColor(byte(transparency), byte(red / opacity), byte(green / opacity), byte(blue / opacity));
+}
+
+}  // namespace
+
+bool FilteredSampler::Window::place(double position, double scale, double support, int size) {
     // Beyond this the picture is a speck under the filter, and only the work would grow.
     constexpr double kMaxPicturesAcross = 8;
     scale = std::min(scale, kMaxPicturesAcross * size + kMaxBlur);
-    if (position == center && scale == width) return;
+    if (position == center && scale == width) return false;
     center = position;
     width = scale;
     first = ceilToInt(position - support * scale);
@@ -17,6 +31,7 @@ void FilteredSampler::Window::place(double position, double scale, double suppor
     firstInside = std::max(first, 0);
     lastInside = std::min(last, size - 1);
     weights.clear();
+    return true;
 }
 
 void FilteredSampler::Window::weigh(const Filter& filter) {
@@ -30,9 +45,17 @@ void FilteredSampler::Window::weigh(const Filter& filter) {
 }
 
 Color FilteredSampler::sample(double x, double y, double scaleX, double scaleY) {
-    columns_.place(x, scaleX, filter_.support, source_.width);
-    rows_.place(y, scaleY, filter_.support, source_.height);
+    const bool columnsMoved = columns_.place(x, scaleX, filter_.support, source_.width);
+    const bool rowsMoved = rows_.place(y, scaleY, filter_.support, source_.height);
+    if (columnsMoved) ++rowLines_.placing;
+    if (rowsMoved) ++columnLines_.placing;
     if (columns_.missesPicture() || rows_.missesPicture()) return kTransparent;
+    if (std::int64_t{columns_.insideCount()} * rows_.insideCount() > kMostPixelsWeighedAtOnce) {
+        columns_.weigh(filter_);
+        rows_.weigh(filter_);
+        // The columns, unless only the rows moved: then the rows are what the last sample left to share.
+        return weighLines(!rowsMoved || columnsMoved);
+    }
     if (columns_.liesInPicture() && rows_.liesInPicture() && isWindowUniform()) {
         return source_.at(columns_.first, rows_.first);
     }
@@ -69,10 +92,50 @@ Color FilteredSampler::weighWindow() const {
             ++pixel;
         }
     }
-    const double transparency = 255 - opacity / (columns_.total * rows_.total);
-    if (!(transparency < 254.5)) return kTransparent;
-    const auto byte = [](double value) { return clampByte(roundToInt(value)); };
-    return packColor(byte(transparency), byte(red / opacity), byte(green / opacity), byte(blue / opacity));
+    return colorOfSums(opacity, red, green, blue, columns_.total * rows_.total);
+}
+
+const FilteredSampler::Line& FilteredSampler::lineAt(int index, bool byColumns) {
+    Lines& lines = byColumns ? columnLines_ : rowLines_;
+    const Window& along = byColumns ? rows_ : columns_;
+    if (lines.lines.empty()) lines.lines.resize(byColumns ? source_.width : source_.height);
+    Line& line = lines.lines[index];
+    if (line.placing == lines.placing) return line;
+    line = {.placing = lines.placing, .isUniform = true};
+    const Color* pixel = byColumns ? source_.row(along.firstInside) + index : source_.row(index) + along.firstInside;
+    const std::ptrdiff_t step = byColumns ? source_.width : 1;
+    line.color = *pixel;
+    for (const double weight : along.weights) {
+        const double opaque = opacityOf(*pixel) * weight;
+        line.isUniform = line.isUniform && *pixel == line.color;
+        line.opacity += opaque;
+        line.red += redOf(*pixel) * opaque;
+        line.green += greenOf(*pixel) * opaque;
+        line.blue += blueOf(*pixel) * opaque;
+        pixel += step;
+    }
+    return line;
+}
+
+Color FilteredSampler::weighLines(bool byColumns) {
+    const Window& across = byColumns ? columns_ : rows_;
+    bool isUniform = columns_.liesInPicture() && rows_.liesInPicture();
+    const Color first = lineAt(across.firstInside, byColumns).color;
+    double opacity = 0;
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    int index = across.firstInside;
+    for (const double weight : across.weights) {
+        const Line& line = lineAt(index++, byColumns);
+        isUniform = isUniform && line.isUniform && line.color == first;
+        opacity += line.opacity * weight;
+        red += line.red * weight;
+        green += line.green * weight;
+        blue += line.blue * weight;
+    }
+    if (isUniform) return first;
+    return colorOfSums(opacity, red, green, blue, columns_.total * rows_.total);
 }
 
 }  // namespace qlx::raster

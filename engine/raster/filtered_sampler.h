@@ -8,6 +8,10 @@
 namespace qlx::raster {
 
 /// Samples a picture between its pixels through a filter. All around the picture it is transparent.
+///
+/// A sample whose filter covers many pixels is weighed line by line: the lines across the window that stayed where
+/// the last sample had it are weighed once, and the samples that share that window share them. A run of samples that
+/// keep one window and move the other thus costs the pixels under the moving one, not the whole window each time.
 class FilteredSampler {
 public:
     FilteredSampler(BitmapView source, const Filter& filter) : source_(source), filter_(filter) {}
@@ -18,10 +22,12 @@ public:
 private:
     /// The pixels under the filter along one axis. Neighbouring samples often share one.
     struct Window {
-        void place(double position, double scale, double support, int size);
+        /// False when the window stays as it was.
+        bool place(double position, double scale, double support, int size);
         void weigh(const Filter& filter);
         bool missesPicture() const { return firstInside > lastInside; }
         bool liesInPicture() const { return first == firstInside && last == lastInside; }
+        int insideCount() const { return lastInside - firstInside + 1; }
 
         double center = 0;
         double width = 0;
@@ -33,13 +39,35 @@ private:
         double total = 0;             ///< Of all pixels.
     };
 
+    /// What the pixels of one column or row under the other window add up to, each weighed by the filter there.
+    struct Line {
+        unsigned placing = 0;  ///< Of the window that the line crosses; the sums hold for that placing only.
+        bool isUniform = false;
+        Color color = 0;  ///< Of its pixels, when they are all one.
+        double opacity = 0;
+        double red = 0;
+        double green = 0;
+        double blue = 0;
+    };
+
+    /// The lines that cross one window, with the count of the placings of that window so far.
+    struct Lines {
+        std::vector<Line> lines;
+        unsigned placing = 1;
+    };
+
     bool isWindowUniform() const;
     Color weighWindow() const;
+    /// Weighs the window by the lines across `along`, which are columns when `byColumns`.
+    Color weighLines(bool byColumns);
+    const Line& lineAt(int index, bool byColumns);
 
     BitmapView source_;
     const Filter& filter_;
     Window columns_;
     Window rows_;
+    Lines columnLines_;  ///< Across the rows window.
+    Lines rowLines_;     ///< Across the columns window.
 };
 
 }  // namespace qlx::raster

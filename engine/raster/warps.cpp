@@ -17,9 +17,13 @@ struct Source {
 
 constexpr double kNowhere = -1;
 
+/// Which way the pixels are visited. The sampler shares the work of samples in a row that keep the filter's window
+/// along one axis; by columns suits a mapping whose source column depends on the column alone.
+enum class Walk { kByRows, kByColumns };
+
 /// `sourceOf(x, y)` gives a `Source`; one outside the picture, or NaN, is none.
 template <class SourceOf>
-void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf) {
+void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf, Walk walk = Walk::kByRows) {
     const ClipRect clip = canvas.clip();
     if (isEmpty(clip)) return;
     canvas.commitSuperPixels();
@@ -27,15 +31,21 @@ void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf) {
     FilteredSampler sampler(original.view(), style.filter);
     const double blur = std::min(style.blur, kMaxBlur);
     const auto widened = [blur](double scale) { return scale * blur > 1 ? scale * blur : 1; };
-    for (int y = clip.top; y <= clip.bottom; ++y) {
+    const auto paint = [&](int x, int y) {
+        const Source from = sourceOf(x, y);
+        const bool exists =
+            from.x >= 0 && from.x <= original.width() - 1 && from.y >= 0 && from.y <= original.height() - 1;
+        canvas.bitmap().at(x, y) =
+            exists ? sampler.sample(from.x, from.y, widened(from.scaleX), widened(from.scaleY)) : style.back.at(x, y);
+    };
+    if (walk == Walk::kByColumns) {
         for (int x = clip.left; x <= clip.right; ++x) {
-            const Source from = sourceOf(x, y);
-            const bool exists =
-                from.x >= 0 && from.x <= original.width() - 1 && from.y >= 0 && from.y <= original.height() - 1;
-            canvas.bitmap().at(x, y) = exists
-                                           ? sampler.sample(from.x, from.y, widened(from.scaleX), widened(from.scaleY))
-                                           : style.back.at(x, y);
+            for (int y = clip.top; y <= clip.bottom; ++y) paint(x, y);
         }
+        return;
+    }
+    for (int y = clip.top; y <= clip.bottom; ++y) {
+        for (int x = clip.left; x <= clip.right; ++x) paint(x, y);
     }
 }
 
@@ -131,10 +141,13 @@ void warpVerticalTriangle(Canvas& canvas, int distance, const WarpStyle& style) 
 void warpHorizontalTriangle(Canvas& canvas, int distance, const WarpStyle& style) {
     const double apex = distance;
     const double left = distance > 0 ? apex : apex + canvas.width();
-    warp(canvas, style, [&](double x, int y) {
-        const Taper taper(y, canvas.height(), (left - x) / apex);
-        return Source{x, taper.source, 1, taper.scale};
-    });
+    warp(
+        canvas, style,
+        [&](double x, int y) {
+            const Taper taper(y, canvas.height(), (left - x) / apex);
+            return Source{x, taper.source, 1, taper.scale};
+        },
+        Walk::kByColumns);
 }
 
 void warpWave(Canvas& canvas, const Wave& wave, const WarpStyle& style) {

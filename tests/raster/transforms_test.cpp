@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
+#include "engine/base/numeric.h"
 #include "engine/raster/filters.h"
 #include "tests/raster/renderer.h"
 
@@ -115,6 +118,94 @@ TEST(Warps, TakePixelsFromWhereTheirMappingSays) {
     EXPECT_THAT(sourceOf(13, 9, [](DrawBMP& r) { r.waveTransform(8, 2, 0, 0, true, kRed, 0, 1); }), Pair(14, 9));
     EXPECT_THAT(sourceOf(2, 9, [](DrawBMP& r) { r.waveTransform(0, 3, 0, 0, false, kRed, 0, 1); }), Pair(2, 9));
     EXPECT_THAT(sourceOf(9, 4, [](DrawBMP& r) { r.shearTransform(0.5, 0, kRed, kLinearFilter, 1); }), Pair(7, 4));
+}
+
+/// The filtered sample of a picture, pixel by pixel as its definition has it.
+Color sampleOf(const Colors& pixels, int width, int height, double x, double y, double scaleX, double scaleY) {
+    const Filter& filter = filterOf(kLinearFilter);
+    const auto weights = [&](double at, double scale, int& first) {
+        first = static_cast<int>(std::ceil(at - filter.support * scale));
+        std::vector<double> taps;
+        for (int i = first; i <= std::floor(at + filter.support * scale); ++i)
+            taps.push_back(filter.kernel((at - i) / scale));
+        return taps;
+    };
+    int left = 0;
+    int top = 0;
+    const std::vector<double> across = weights(x, scaleX, left);
+    const std::vector<double> down = weights(y, scaleY, top);
+    // Pixels outside the picture are transparent: they add their weight to the whole and to the transparency alone.
+    const auto sum = [](const std::vector<double>& taps) { return std::accumulate(taps.begin(), taps.end(), 0.0); };
+    const double all = sum(across) * sum(down);
+    double transparency = 255 * all;
+    double opacity = 0;
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    for (int row = std::max(top, 0); row < std::min(top + countOf(down), height); ++row) {
+        for (int column = std::max(left, 0); column < std::min(left + countOf(across), width); ++column) {
+            const Color pixel = pixels[row * width + column];
+            const double weight = across[column - left] * down[row - top];
+            const double alpha = (255 - (pixel >> 24)) * weight;
+            transparency -= alpha;
+            opacity += alpha;
+            red += (pixel >> 16 & 0xFF) * alpha;
+            green += (pixel >> 8 & 0xFF) * alpha;
+            blue += (pixel & 0xFF) * alpha;
+        }
+    }
+    if (transparency / all >= 254.5) return kTransparent;
+    const auto byte = [](double value) { return static_cast<Color>(std::clamp(std::floor(value + 0.5), 0.0, 255.0)); };
+    return byte(transparency / all) << 24 | byte(red / opacity) << 16 | byte(green / opacity) << 8 |
+           byte(blue / opacity);
+}
+
+TEST(Warps, WeighWideFiltersAsNarrowOnes) {
+    // Toward the apex the filter covers whole rows or columns; a blur widens it along the other axis too.
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 64;
+    constexpr double kBlur = 8;
+    Colors pixels(kWidth * kHeight);
+    std::uint32_t state = 7;
+    for (Color& pixel : pixels) {
+        state = state * 1103515245 + 12345;
+        pixel = state >> 8 & 0x3FFFFFFF;
+    }
+    const auto widened = [](double scale) { return std::max(scale * kBlur, 1.0); };
+    Colors upright(pixels.size(), kRed);
+    Colors sideways(pixels.size(), kRed);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const double narrowing = static_cast<double>(y) / kHeight;
+            const double source = y == 0 ? kWidth / 2 : (x - (1 - narrowing) * kWidth * 0.5) / narrowing;
+            if (source >= 0 && source <= kWidth - 1) {
+                upright[y * kWidth + x] =
+                    sampleOf(pixels, kWidth, kHeight, source, y, widened(y == 0 ? kWidth : 1 / narrowing), widened(1));
+            }
+            const double across = static_cast<double>(kWidth - x) / kWidth;
+            const double down = (y - (1 - across) * kHeight * 0.5) / across;
+            if (down >= 0 && down <= kHeight - 1) {
+                sideways[y * kWidth + x] = sampleOf(pixels, kWidth, kHeight, x, down, widened(1), widened(1 / across));
+            }
+        }
+    }
+    const auto warped = [&](auto warp) {
+        const auto renderer = makeRenderer(kWidth, pixels);
+        warp(*renderer);
+        return pixelsOf(*renderer);
+    };
+    // Where the sums of the definition fall on a half, the rounding may go either way.
+    const auto expectNear = [](const Colors& actual, const Colors& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            for (const int shift : {0, 8, 16, 24}) {
+                const int difference = static_cast<int>(actual[i] >> shift & 0xFF) - (expected[i] >> shift & 0xFF);
+                EXPECT_LE(std::abs(difference), 1) << "pixel " << i;
+            }
+        }
+    };
+    expectNear(warped([](DrawBMP& r) { r.vTriangleTransform(-1, kRed, kLinearFilter, kBlur); }), upright);
+    expectNear(warped([](DrawBMP& r) { r.hTriangleTransform(-1, kRed, kLinearFilter, kBlur); }), sideways);
 }
 
 TEST(Resize, FiltersDownAndInterpolatesUp) {
