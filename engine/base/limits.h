@@ -66,6 +66,9 @@ inline constexpr int kMaxExpressionDepth = 200;
 inline constexpr int kMaxTableSide = 1 << 16;
 inline constexpr int kMaxTablePositions = 1 << 20;
 
+/// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
+inline constexpr int kMaxSimulatedBars = 1 << 20;
+
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;
 

@@ -1,9 +1,11 @@
 #include "engine/data/finance_simulator.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 
 #include "engine/base/calendar.h"
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/data/ran_table.h"
 #include "engine/data/random_fill.h"
@@ -44,12 +46,16 @@ int64_t firstOfMonthAfter(int64_t time, int months) {
 std::vector<double> tradingTimes(int64_t start, int64_t end, int resolution) {
     std::vector<double> times;
     if (resolution < 1 || end < startOfDay(start)) return times;
-    // More bars than memory holds fail here, not after hours. Trading takes a fifth of the week.
-    times = allocateSeries((end - startOfDay(start)) / resolution / 8);
-    times.clear();
+    // Trading takes more than an eighth of the week, so a span with more bars than the limit fails here, not later.
+    const int64_t fewestBars = (end - startOfDay(start)) / resolution / 8;
+    if (fewestBars > kMaxSimulatedBars) throw std::bad_array_new_length();
+    times.reserve(fewestBars);
 
     const auto emit = [&](int64_t time, auto next) {
-        for (; time <= end; time = next(time)) times.push_back(static_cast<double>(time));
+        for (; time <= end; time = next(time)) {
+            if (times.size() == kMaxSimulatedBars) throw std::bad_array_new_length();
+            times.push_back(static_cast<double>(time));
+        }
     };
     if (resolution >= kSecondsPerDay) start = startOfDay(start);
     if (resolution >= kSecondsPerNominalMonth) {

@@ -1,6 +1,7 @@
 #include "engine/data/ran_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/base/numeric.h"
 #include "engine/data/random_fill.h"
@@ -15,10 +16,15 @@ double roundPrice(double price) {
     return std::floor(scale * price + 0.5) / scale;
 }
 
+/// The count of columns is checked first: a negative one is a length error, whatever the count of rows.
+std::vector<std::vector<double>> zeros(int noOfCols, int noOfRows) {
+    if (noOfCols < 0) throw std::length_error("A table cannot have fewer than no columns.");
+    return std::vector<std::vector<double>>(static_cast<std::size_t>(noOfCols), allocateSeries(noOfRows));
+}
+
 class RanTableImpl final : public RanTable {
 public:
-    RanTableImpl(int seed, int noOfCols, int noOfRows)
-        : random_(seed), columns_(static_cast<std::size_t>(noOfCols), allocateSeries(noOfRows)) {}
+    RanTableImpl(int seed, int noOfCols, int noOfRows) : random_(seed), columns_(zeros(noOfCols, noOfRows)) {}
 
     int selectDate(int colNo, double minDate, double maxDate) override {
         if (!hasColumn(colNo)) return 0;

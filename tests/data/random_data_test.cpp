@@ -2,6 +2,7 @@
 
 #include "engine/base/calendar.h"
 #include "engine/base/chart_time.h"
+#include "engine/base/limits.h"
 #include "engine/data/finance_simulator.h"
 #include "engine/data/isaac_random.h"
 #include "engine/data/ran_series.h"
@@ -64,6 +65,8 @@ TEST(RandomData, SeriesKeepTheirBounds) {
     EXPECT_THROW(series->get2DSeries(-2, -2, 0, 1), std::bad_alloc);
     EXPECT_THROW(series->get2DSeries(65536, 65536, 0, 1), std::bad_alloc);
     EXPECT_THROW(createRanTable(0, -1, 0), std::length_error);
+    EXPECT_THROW(createRanTable(0, -1, -1), std::length_error);
+    EXPECT_THROW(createRanTable(0, 0, -1), std::bad_alloc);
 }
 
 TEST(RandomData, DatesStepThroughTheCalendar) {
@@ -88,6 +91,9 @@ TEST(RandomData, TheSimulatorKeepsTradingHours) {
     EXPECT_EQ(times(chartTime(2024, 1, 1, 12), chartTime(2024, 2, 20), 2592000), januaryDays({1, 32}));
     EXPECT_TRUE(times(0, 1e9, 0).empty());
     EXPECT_THROW(times(0, 1e300, 1), std::bad_alloc);
+    // Past the limit on bars, whether the span shows it at once or only the bars counted do.
+    EXPECT_THROW(times(0, 8.0 * kMaxSimulatedBars + 2 * kSecondsPerDay, 1), std::bad_alloc);
+    EXPECT_THROW(times(0, 60.0 * kMaxSimulatedBars, 8), std::bad_alloc);
 }
 
 TEST(RandomData, ATableIsCutByDate) {
