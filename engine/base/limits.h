@@ -69,6 +69,10 @@ inline constexpr int kMaxTablePositions = 1 << 20;
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;
 
+/// The most points that the passes of one LOWESS fit weigh together: each pass weighs the window of every point.
+/// A larger fit fails as out of memory, before the series changes.
+inline constexpr long long kMaxLowessSteps = 1LL << 27;
+
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;
 

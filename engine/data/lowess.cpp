@@ -1,7 +1,9 @@
 #include "engine/data/lowess.h"
 
 #include <algorithm>
+#include <new>
 
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/data/statistics.h"
 
@@ -67,6 +69,9 @@ public:
 
     std::vector<double> takeFitted() { return std::move(fitted_); }
 
+    /// The points that one pass weighs, each point's window in turn.
+    long long stepsOfPass() const { return static_cast<long long>(count_) * windowSize_; }
+
 private:
     double fitAt(int index, int left) {
         const double at = x_[index];
@@ -131,8 +136,10 @@ private:
 std::vector<double> fitLowess(std::span<const double> x, std::span<const double> y, double smoothness, int iterations) {
     if (y.size() < 2) return {y.begin(), y.end()};
     Smoother smoother(x, y, smoothness);
+    const int passes = std::clamp(iterations, 0, kMaxIterations);
+    if (smoother.stepsOfPass() * (passes + 1) > kMaxLowessSteps) throw std::bad_alloc();
     smoother.fitAll();
-    for (int pass = 0; pass < std::min(iterations, kMaxIterations); ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         smoother.weighResiduals();
         smoother.fitAll();
     }

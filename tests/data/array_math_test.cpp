@@ -110,6 +110,16 @@ TEST(ArrayMath, LowessInterpolatesWhatTheScanPassesOver) {
     EXPECT_GIVES((Series{4, 1, 2, 6}), lowess(Series{1, 1, 2, 2}, 0, 0), 2.5, 2.5, 4, 4);  // ties share one fit
 }
 
+TEST(ArrayMath, RefusesALowessFitBeyondItsLimit) {
+    // Every pass weighs each point's window: windows of all 12,000 points are past the limit, windows of two are not.
+    const Series values(12'000, 1);
+    const auto math = createArrayMath(values);
+    EXPECT_THROW(math->lowess(1, 0), std::bad_alloc);
+    EXPECT_THROW(math->lowess(0.5, 1), std::bad_alloc);
+    EXPECT_EQ(math->result().toVector(), values);
+    EXPECT_EQ(math->lowess(0, 50).result().toVector(), values);
+}
+
 TEST(ArrayMath, SelectsPeriodStarts) {
     const auto day = [](int month, int dayOfMonth, int hour = 0) {
         return static_cast<double>(CalendarTime(2024, month, dayOfMonth, hour).toSeconds());
