@@ -1,4 +1,4 @@
-// Linear meters: horizontal ones with labelled zones and a pointer and with a bar under the scale, a lit vertical bar,
+// Linear meters: horizontal ones, with labelled zones and a pointer and with a bar below the scale; a lit vertical bar;
 // a reversed scale.
 #include "host/gallery.h"
 
