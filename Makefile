@@ -16,7 +16,7 @@ gallery: packages
 	@$(call build,release,examples)
 	@tools/make_gallery.py build/release build/gallery
 
-# The gallery under a decimal-comma locale and under Wine through the DLL of dist/, compared with the Linux one.
+# The gallery on Linux and under Wine through the DLL of dist/, each also under a decimal-comma locale, compared.
 same-gallery: dll
 	@$(call build,release,examples)
 	@$(call build,windows,examples)

@@ -1,5 +1,5 @@
-// Area layers: overlaid with a gap, stacked in 3D with totals, as percentages on a swapped chart, in depth on a
-// swapped chart with a reversed x axis, stacked in 3D with a broken gap, and with labels on both sides of the base.
+// Area layers: overlaid with a gap, stacked in 3D with totals, as percentages on a swapped chart, in depth with a
+// reversed x axis, stacked in 3D with a broken gap, and with labels on both sides of the base.
 #include "host/gallery.h"
 
 using namespace standin;
@@ -51,12 +51,18 @@ Value draw(Host& host) {
     addEnergy(shares);
     shares.call("setBorderColor", 0xFFFFFF);
     shares.call("setDataLabelStyle", "arial.ttf", 7);
+    shares.call("setDataLabelFormat", "{percent|0}%");
 
-    const Value depth = panel(host, "In depth, swapped, x reversed", true, 56);
+    // Each set stands one step behind the one before it, so the smallest comes first; the plot leaves room above and
+    // to the right for the steps of the sets behind.
+    const Value depth = panel(host, "In depth, x reversed", false, 40);
+    depth.call("setPlotArea", 50, 64, 250, 166, 0xF3F4F6, -1, none, 0xE5E7EB, none);
     depth.call("xAxis").call("setReverse");
-    const Value deep = depth.call("addAreaLayer", host.constant("kDepth"), 12);
-    addEnergy(deep);
-    deep.call("setGapColor", none);
+    const Value deep = depth.call("addAreaLayer", host.constant("kDepth"), 20);
+    deep.call("addDataSet", kHydro, 0x14B8A6, "Hydro");
+    deep.call("addDataSet", kWind, 0x0EA5E9, "Wind");
+    deep.call("addDataSet", kSolar, 0xF59E0B, "Solar");
+    deep.call("setBorderColor", 0xFFFFFF);
 
     const Value broken = panel(host, "Stacked in 3D, swapped, a month missing", true, 50);
     const Value brokenStack = broken.call("addAreaLayer", host.constant("kStack"), 8);

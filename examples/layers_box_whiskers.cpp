@@ -1,4 +1,5 @@
-// Box-whisker plots with a colour and a legend entry for each box, and a narrow plain box beside each.
+// Box-whisker plots with a colour and a legend entry for each box, and a narrow plain box beside each for last year's
+// quartiles.
 #include "host/gallery.h"
 
 using namespace standin;
@@ -14,8 +15,9 @@ Value draw(Host& host) {
     const Value chart = host.create("QlpXYChartXRV", 720, 380, 0xFFFFFF);
     chart.call("setColor", host.constant("kTextColor"), 0x4B5563);
     chart.call("addText", 20, 14, "Reaction times by group", "arialbd.ttf", 12, 0x1F2937);
-    chart.call("setPlotArea", 56, 56, 440, 280, none, -1, none, 0xE5E7EB);
-    chart.call("addLegend", 520, 56, true, "", 9).call("setBackground", none, none);
+    chart.call("setPlotArea", 56, 56, 500, 280, none, -1, none, 0xE5E7EB);
+    const Value legend = chart.call("addLegend", 580, 56, true, "", 9);
+    legend.call("setBackground", none, none);
 
     const Value boxes = chart.call("addBoxWhiskerLayer2", kTop, kBottom, kMax, kMin, kMedian,
                                    Integers{0x60A5FA, 0x34D399, 0xFBBF24, 0xF87171, 0xA78BFA}, 0.55,
@@ -34,6 +36,7 @@ Value draw(Host& host) {
     chart.call("xAxis").call("setColors", 0x9CA3AF);
     chart.call("yAxis").call("setColors", none);
     chart.call("yAxis").call("setLabelFormat", "{value} ms");
+    legend.call("addKey", "Last year", 0xFFFFFF);
     return chart;
 }
 

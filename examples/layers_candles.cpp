@@ -1,4 +1,5 @@
-// A month of prices as candles over a week of high-low-open-close bars, with a legend of the colours.
+// A month of prices as candles, outlined in orange where they close below the day before, over a month of
+// high-low-open-close bars of another price.
 #include <cmath>
 
 #include "host/gallery.h"
@@ -38,8 +39,8 @@ Value draw(Host& host) {
     candles.call("setRoundedCorners", 2);
     candles.call("setHTMLImageMap", "", "", "title='{open} {close}'");
 
-    const Prices week = walk(30, 84);
-    const Value bars = chart.call("addHLOCLayer", week.high, week.low, week.open, week.close, 0x2563EB, 0xDB2777);
+    const Prices other = walk(30, 84);
+    const Value bars = chart.call("addHLOCLayer", other.high, other.low, other.open, other.close, 0x2563EB, 0xDB2777);
     bars.call("setLineWidth", 2);
     bars.call("setDataGap", 0.4);
 

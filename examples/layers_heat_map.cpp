@@ -25,10 +25,11 @@ Value draw(Host& host) {
     for (int i = 0; i < 7; ++i) rows.push_back(i);
     const Value map = chart.call("addDiscreteHeatMapLayer", columns, rows, activity);
     map.call("setCellGap", 2);
+    map.call("setBorderColor", none);
     map.call("setDataLabelStyle", "arial.ttf", 8).call("setFontColor", 0x0F172A);
     map.call("setHTMLImageMap", "", "", "title='{z} visits'");
     const Value scale = map.call("setColorAxis", 620, 50, host.constant("kTopLeft"), 300, host.constant("kRight"));
-    scale.call("setColorGradient", true, Integers{0xEFF6FF, 0x93C5FD, 0x2563EB, 0x1E3A8A});
+    scale.call("setColorGradient", true, Integers{0xEFF6FF, 0xBFDBFE, 0x60A5FA, 0x3B82F6});
     scale.call("setLabelStyle", "", 8);
 
     Strings hours, days{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};

@@ -1,5 +1,7 @@
 // Line layers: lines with symbols and a bridged gap, 3D ribbons, a swapped spline, a step line, a scatter layer and
 // an inter-line band.
+#include <cstdint>
+
 #include "host/gallery.h"
 
 using namespace standin;
@@ -55,19 +57,29 @@ Value draw(Host& host) {
     step.call("setAlignment", host.constant("kCenter"));
 
     const Value cloud = panel(host, "Scatter", false);
+    // A cloud about a rising line, from a small generator of numbers so that every run draws the same points.
+    std::uint32_t state = 7;
+    const auto uniform = [&state] {
+        state = state * 1103515245U + 12345U;
+        return (state >> 8 & 0xFFFF) / 65536.0;
+    };
     Doubles xs, ys;
     for (int i = 0; i < 60; ++i) {
-        xs.push_back((i * 37 % 60) / 6.0);
-        ys.push_back(5 + (i * 53 % 47) / 4.7 + xs.back());
+        xs.push_back(0.3 + 11.4 * uniform());
+        ys.push_back(4 + 1.3 * xs.back() + 5 * (uniform() + uniform() - 1));
     }
     cloud.call("addScatterLayer", xs, ys, "Samples", host.constant("kCircleShape"), 7, 0x803B82F6, 0x1D4ED8);
-    cloud.call("addScatterLayer", Doubles{2, 5, 8}, Doubles{6, 13, 19}, "Means", host.constant("kTriangleShape"), 11,
-               0xEF4444, 0x991B1B);
+    cloud.call("addScatterLayer", Doubles{2, 6, 10}, Doubles{6.6, 11.8, 17}, "Means", host.constant("kTriangleShape"),
+               11, 0xEF4444, 0x991B1B);
+    cloud.call("addLegend", 60, 28, false, "", 8).call("setBackground", none, none);
 
     const Value band = panel(host, "Between two lines", false);
     band.call("xAxis").call("setLabels", kDays);
-    const Value high = band.call("addLineLayer", Doubles{21, 24, 23, 14, 30, 28, 25}, 0xEF4444, "High");
+    // The first line dips below the second for two days, where the band takes the second colour.
+    const Value high = band.call("addLineLayer", Doubles{21, 24, 13, 11, 30, 28, 25}, 0xEF4444, "High");
     const Value low = band.call("addLineLayer", kLow, 0x3B82F6, "Low");
+    high.call("setLineWidth", 2);
+    low.call("setLineWidth", 2);
     band.call("addInterLineLayer", high.call("getLine"), low.call("getLine"), 0x80EF4444, 0x803B82F6);
 
     const Value sheet = host.create("QlpMultiChartXRV", 780, 790);

@@ -26,8 +26,12 @@ Value draw(Host& host) {
             directions.push_back(200 + 10 * spoke - 15 * ring);
         }
     }
-    field.call("addVectorLayer", radii, angles, speeds, directions, host.constant("kPixelScale"), 0x2563EB, "Wind")
-        .call("setArrowHead", 9, 9);
+    // The stations stand on the rings, and the outer ring leaves room for their arrows.
+    field.call("radialAxis").call("setLinearScale", 0, 120, 30);
+    const Value wind =
+        field.call("addVectorLayer", radii, angles, speeds, directions, host.constant("kPixelScale"), 0x2563EB, "Wind");
+    wind.call("setArrowHead", 9, 9);
+    wind.call("setDataSymbol", host.constant("kCircleSymbol"), 5, 0x2563EB, 0x2563EB);
 
     const Value path = panel(host, "A course from fix to fix");
     const Value course =

@@ -1,4 +1,4 @@
-// Treemaps: squarified with two levels and parent labels, strip, slice and dice, binary tree by size with aspect.
+// Treemaps: squarified with two levels and region labels, strip, slice and dice, binary tree by size with aspect.
 #include "host/gallery.h"
 
 using namespace standin;
@@ -7,17 +7,16 @@ const Strings kRegions{"North", "East", "South", "West"};
 // Without values of their own, the regions are worth the sum of their products.
 const Doubles kSales{1.7e308, 1.7e308, 1.7e308, 1.7e308};
 
+// Every leaf is large enough for its label in each layout.
 Value tree(Host& host, const char* title, std::int64_t method) {
     const Value chart = host.create("QlpTreeMapChartXRV", 400, 300, 0xFFFFFF);
     chart.call("addTitle", title, "arialbd.ttf", 10);
     chart.call("setPlotArea", 10, 28, 380, 262);
     const Value root = chart.call("RootNode");
     root.call("setData", kSales, kRegions);
-    const Doubles values[] = {{40, 25, 12, 8, 5}, {30, 30, 10}, {18, 14, 9, 6, 3, 2}, {22, 11}};
-    const Strings names[] = {{"Tools", "Garden", "Paint", "Lumber", "Misc"},
-                             {"Phones", "Laptops", "Cables"},
-                             {"Tea", "Coffee", "Sugar", "Milk", "Cocoa", "Salt"},
-                             {"Boots", "Coats"}};
+    const Doubles values[] = {{40, 25, 15}, {30, 30, 14}, {18, 16, 12}, {22, 14}};
+    const Strings names[] = {
+        {"Tools", "Garden", "Paint"}, {"Phones", "Laptops", "Cables"}, {"Tea", "Coffee", "Sugar"}, {"Boots", "Coats"}};
     for (int i = 0; i < 4; ++i) root.call("Node", i).call("setData", values[i], names[i]);
     root.call("setLayoutMethod", method);
     const Value level1 = chart.call("getLevelPrototype", 1);
@@ -26,7 +25,7 @@ Value tree(Host& host, const char* title, std::int64_t method) {
     level1.call("setLabelFormat", "{label}", "arialbd.ttf", 9, 0x000000, 7);
     const Value level2 = chart.call("getLevelPrototype", 2);
     level2.call("setColors", 0x40FFFFFF, 0xFFFFFF);
-    level2.call("setLabelFormat", "{label}\n{value} of {parent.label}", "arial.ttf", 8, 0x111827, 5);
+    level2.call("setLabelFormat", "{label}\n{value}", "arial.ttf", 8, 0x111827, 5);
     return chart;
 }
 

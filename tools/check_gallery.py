@@ -4,9 +4,11 @@
 1. The Linux gallery, made twice, gives the same bytes for every file, but for a PDF's creation date and subset tags.
    The second run has a locale with a decimal comma, another time zone, and fresh memory filled with a pattern (which
    shows a value that is read before it is set).
-2. The gallery made under Wine by the Windows programs through DLL equals the Linux one, but for the C libraries'
-   rounding: at most 0.1% of a picture's pixels, of an SVG's numbers or of a PDF's numbers may differ, and a number by
-   one unit of its last digit only. Pictures of another size, and any other difference, fail.
+2. The gallery made under Wine by the Windows programs through DLL, made twice, gives the same bytes in the same way.
+   The second run has the decimal-comma locale and the other time zone, which Wine hands to Windows.
+3. The first Windows gallery equals the first Linux one, but for the C libraries' rounding: at most 0.1% of a
+   picture's pixels, of an SVG's numbers or of a PDF's numbers may differ, and a number by one unit of its last digit
+   only. Pictures of another size, and any other difference, fail.
 """
 import os
 import re
@@ -23,6 +25,7 @@ ROOT = Path(__file__).resolve().parent.parent
 MAKE_GALLERY = ROOT / "tools/make_gallery.py"
 DECIMAL_COMMA_LOCALE = "de_DE.UTF-8"
 OTHER_TIME_ZONE = "Pacific/Chatham"  # 12:45 from UTC, 13:45 in summer
+WINDOWS_TIME_ZONE = "CHA-12:45CHD"  # the same offsets in the only form that the Windows C library reads
 MEMORY_PATTERN = "165"
 LARGEST_SHARE = 0.001
 SHOWN_DIFFERENCES = 5
@@ -186,16 +189,23 @@ def check_windows(linux, windows):
 
 def main():
     linux_build, windows_build, dll, output = (Path(argument).resolve() for argument in sys.argv[1:5])
-    linux, again, windows = output / "linux", output / "linux-decimal-comma", output / "windows"
+    linux, again = output / "linux", output / "linux-decimal-comma"
+    windows, windows_again = output / "windows", output / "windows-decimal-comma"
     shutil.rmtree(output, ignore_errors=True)
-    make_gallery(linux_build, linux, {"LC_ALL": "C.UTF-8"})
-    make_gallery(linux_build, again, {"LC_ALL": DECIMAL_COMMA_LOCALE, "LOCPATH": str(locale_folder(linux_build)),
-                                      "TZ": OTHER_TIME_ZONE, "MALLOC_PERTURB_": MEMORY_PATTERN})
-    make_gallery(windows_build, windows, {"QUELPLOT_PLUGIN": str(dll)})
+    first = {"LC_ALL": "C.UTF-8"}
+    second = {"LC_ALL": DECIMAL_COMMA_LOCALE, "LOCPATH": str(locale_folder(linux_build))}
+    through_dll = {"QUELPLOT_PLUGIN": str(dll)}
+    make_gallery(linux_build, linux, first)
+    make_gallery(linux_build, again, second | {"TZ": OTHER_TIME_ZONE, "MALLOC_PERTURB_": MEMORY_PATTERN})
+    make_gallery(windows_build, windows, first | through_dll)
+    make_gallery(windows_build, windows_again, second | through_dll | {"TZ": WINDOWS_TIME_ZONE})
 
-    count, faults = check_same_bytes(linux, again)
-    print(f"Two Linux runs, the second under {DECIMAL_COMMA_LOCALE} and {OTHER_TIME_ZONE}: {count} files, "
-          f"{len(faults)} differ")
+    faults = []
+    for system, runs in (("Linux", (linux, again)), ("Windows", (windows, windows_again))):
+        count, differing = check_same_bytes(*runs)
+        print(f"Two {system} runs, the second under {DECIMAL_COMMA_LOCALE} and another time zone: {count} files, "
+              f"{len(differing)} differ")
+        faults += [f"{system}: {fault}" for fault in differing]
     count, windows_faults, notes = check_windows(linux, windows)
     faults += windows_faults
     print(f"Windows against Linux: {count} files, {len(notes)} within the C libraries' rounding, "

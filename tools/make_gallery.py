@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Runs every example and writes an index of the pictures: make_gallery.py BUILD_FOLDER OUTPUT_FOLDER [NAME...]"""
 import html
+import itertools
 import os
 import subprocess
 import sys
@@ -33,8 +34,10 @@ def run_example(build, output, name):
 
 
 def caption_of(name):
-    """An example's first line is a comment that says what it shows."""
-    return html.escape((ROOT / "examples" / f"{name}.cpp").read_text().partition("\n")[0].lstrip("/ "))
+    """An example begins with a comment, of one line or more, that says what it shows."""
+    lines = (ROOT / "examples" / f"{name}.cpp").read_text().splitlines()
+    comment = itertools.takewhile(lambda line: line.startswith("//"), lines)
+    return html.escape(" ".join(line.lstrip("/ ") for line in comment))
 
 
 def main():

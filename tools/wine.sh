@@ -3,7 +3,9 @@
 set -euo pipefail
 
 export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/quelplot/wine
-export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LC_ALL=C.UTF-8
+export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+# Wine gives Windows the locale of LC_ALL, which is C.UTF-8 unless the caller names another, and the time zone of TZ.
+export LC_ALL=${LC_ALL:-C.UTF-8}
 unset DISPLAY
 wine=/usr/lib/wine/wine64
 

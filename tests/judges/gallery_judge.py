@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Runs the gallery and checks that each example's SVG and PDF pass xmllint and qpdf, and look like its PNG."""
+"""Runs the gallery and checks that each example's SVG and PDF pass xmllint and qpdf, and look like its PNG, and that
+the pictures of docs/images are the gallery's."""
 import os
 import subprocess
 import sys
@@ -53,6 +54,16 @@ def subset_tag_faults(pdfs):
                 yield f"{pdf.name} and {seen[tag][0].name} give the tag {tag} to different subsets"
 
 
+def copied_picture_faults(folder):
+    """The pictures of the documents are gallery pictures, copied unchanged, so that they show what the code draws."""
+    for picture in sorted((ROOT / "docs/images").glob("*.png")):
+        made = folder / picture.name
+        if not made.exists():
+            yield f"docs/images/{picture.name} is no example's picture"
+        elif made.read_bytes() != picture.read_bytes():
+            yield f"docs/images/{picture.name} is not the gallery's picture: copy build/gallery/{picture.name} over it"
+
+
 def main():
     build = Path(sys.argv[1])
     names = sorted(source.stem for source in (ROOT / "examples").glob("*.cpp"))
@@ -64,6 +75,7 @@ def main():
         subprocess.run([ROOT / "tools/make_gallery.py", build, folder], check=True, stdout=subprocess.DEVNULL)
         faults = [fault for example in names for fault in faults_of(folder / f"{example}.png")]
         faults += list(subset_tag_faults([folder / f"{example}.pdf" for example in names]))
+        faults += list(copied_picture_faults(folder))
     sys.exit("\n".join(faults) or 0)
 
 
