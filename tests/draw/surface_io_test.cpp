@@ -130,11 +130,17 @@ TEST_F(SurfaceIo, ResourcesOfTheSurfaceHideThoseOfTheProcess) {
 }
 
 TEST_F(SurfaceIo, SurfaceMayShowItselfAsAPattern) {
+    // Its own resource, the surface does not hold itself, so that it still dies with its last outside reference.
+    const int references = area->referenceCount();
     area->setResource("self", area.get());
+    EXPECT_EQ(area->referenceCount(), references);
+    EXPECT_EQ(area->loadImage("@/self"), area);
     area->rect(0, 0, 50, 50, kRed, area->patternColor("@/self"));
     EXPECT_THAT(textOf(area->outSVG()), StartsWith("<?xml"));
     EXPECT_TRUE(DrawArea::create()->loadData(area->outPNG()));
-    area->setResource("self", nullptr);
+    EXPECT_EQ(area->referenceCount(), references);
+    area->setResource("self", makeSurface(2, 2, kRed).get());
+    EXPECT_NE(area->loadImage("@/self"), area);
 }
 
 TEST_F(SurfaceIo, FontNamesGoThroughTheTable) {

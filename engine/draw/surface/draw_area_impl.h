@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,8 @@ private:
     FontTable fonts_;
     std::string searchPath_;
     ResourceTable resources_;
+    /// The ids under which the surface is its own resource. It is not held there: holding itself, it would never die.
+    std::set<std::string, std::less<>> selfResourceIds_;
 
     MetaDraw list_{*this};
     std::unique_ptr<DrawBMP> renderer_;

@@ -118,7 +118,14 @@ void DrawAreaImpl::setSearchPath(const char* path) {
 }
 
 void DrawAreaImpl::setResource(const char* id, DrawArea* area) {
-    resources_.setArea(id, area);
+    const bool isSelf = area == this;
+    resources_.setArea(id, isSelf ? nullptr : area);
+    if (isEmptyText(id)) return;
+    if (isSelf) {
+        selfResourceIds_.emplace(id);
+    } else if (const auto found = selfResourceIds_.find(id); found != selfResourceIds_.end()) {
+        selfResourceIds_.erase(found);
+    }
 }
 
 void DrawAreaImpl::setResource(const char* id, MemBlock data) {
@@ -127,7 +134,9 @@ void DrawAreaImpl::setResource(const char* id, MemBlock data) {
 
 Ref<DrawArea> DrawAreaImpl::findImageResource(const char* id) {
     if (isEmptyText(id)) return nullptr;
-    Ref<DrawArea> own = root().resources_.findArea(id);
+    DrawAreaImpl& owner = root();
+    if (owner.selfResourceIds_.contains(id)) return Ref<DrawArea>(&owner);
+    Ref<DrawArea> own = owner.resources_.findArea(id);
     return own ? own : findGlobalImageResource(id);
 }
 
