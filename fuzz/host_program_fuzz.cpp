@@ -102,6 +102,16 @@ double doubleOf(Input& input) {
     return input.raw<double>();
 }
 
+/// Of the shared scale factor, which multiplies every size that follows: drawn like a size, small or hostile (which
+/// counts as 1), never the largest factor, which would turn a small chart into one of millions of pixels.
+double scaleFactorOf(Input& input) {
+    constexpr double kLargestScaleFactor = 3;
+    constexpr std::array kHostile = {std::numeric_limits<double>::quiet_NaN(), 0.0, -1.0};
+    const std::uint8_t choice = input.byte();
+    if (choice < 32) return kHostile[choice % kHostile.size()];
+    return 1 + (choice - 32) * (kLargestScaleFactor - 1) / 223;
+}
+
 std::string textOf(Input& input) {
     static const std::array<std::string, 10> kHostile = {"",
                                                          "\xC3",
@@ -147,6 +157,8 @@ public:
         // A global resource keeps the host's data, by design, until its id is given other data.
         for (const Value& id : globalIds_) host_.shared().call("setResourceGlobal", id, Value());
         globalIds_.clear();
+        // The scale factor is the process's as well: the next program starts from the default again.
+        host_.shared().set("ScaleFactor", 1.0);
     }
 
 private:
@@ -224,7 +236,10 @@ private:
         if (properties.empty()) return;
         const Property& chosen = *properties[input.below(properties.size())];
         if (chosen.setter && input.byte() % 2) {
-            host_.write(chosen, self, argument(input, {.name = chosen.name, .type = lowerCase(chosen.type)}));
+            host_.write(chosen, self,
+                        lowerCase(chosen.name) == "scalefactor"
+                            ? Value(scaleFactorOf(input))
+                            : argument(input, {.name = chosen.name, .type = lowerCase(chosen.type)}));
         } else {
             keep(host_.read(chosen, self));
         }
