@@ -244,5 +244,48 @@ TEST(Glyphs, ArePlacedToAThirdOfAPixel) {
     }
 }
 
+// A glyph placed between pixels is drawn as the same glyph with its subpixels moved right by hand, row by row and
+// under a clip that cuts its first column, over a ground with some transparent pixels.
+TEST(Glyphs, PlacedBetweenPixelsEqualGlyphsMovedByHand) {
+    constexpr int kWidth = 5;
+    constexpr int kRows = 6;
+    constexpr int kGround = kWidth + 3;
+    std::mt19937 random(4);
+    for (const GlyphMode mode : {GlyphMode::kSubpixelGrey, GlyphMode::kSubpixelColor}) {
+        for (const int shift : {1, 2}) {
+            for (const int column : {0, -1}) {
+                std::vector<uint8_t> bytes(3 * kWidth * kRows);
+                for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random() % 3 ? random() % 256 : 0);
+                std::vector<uint8_t> moved;
+                for (int row = 0; row < kRows; ++row) {
+                    moved.insert(moved.end(), shift, 0);
+                    moved.insert(moved.end(), &bytes[3 * kWidth * row], &bytes[3 * kWidth * (row + 1)]);
+                    moved.insert(moved.end(), 3 - shift, 0);
+                }
+                Colors ground(kGround * kRows);
+                for (Color& pixel : ground) pixel = random() % 5 ? random() & kWhite : random() | 0x01000000;
+                const Color color = random() % 2 ? random() & kWhite : 0x60000000 | (random() & kWhite);
+
+                const auto draw = [&](std::vector<uint8_t> glyphBytes, double x) {
+                    const auto glyph = std::make_shared<FontGlyph>();
+                    glyph->mode = mode;
+                    glyph->top = kRows;
+                    glyph->rows = kRows;
+                    glyph->rowBytes = static_cast<int>(glyphBytes.size()) / kRows;
+                    glyph->bitmap = std::move(glyphBytes);
+                    const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+                    glyphs->records().push_back({.glyph = glyph, .color = color, .x = x, .y = 0});
+                    const auto renderer = makeRenderer(kGround, ground);
+                    renderer->setAntiAlias(true, 1);
+                    renderer->drawGlyphs(*glyphs, 0, 1, 0, kRows, kBlack);
+                    return pixelsOf(*renderer);
+                };
+                EXPECT_EQ(draw(bytes, column + shift / 3.0), draw(moved, column))
+                    << "mode " << static_cast<int>(mode) << ", shift " << shift << ", column " << column;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qlx::test
