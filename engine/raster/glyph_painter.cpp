@@ -45,20 +45,11 @@ void GlyphPainter::draw(Canvas& canvas, const GlyphRecord& record, int x, int y,
     const ClipRect box = intersect(canvas.clip(), {left, top, left + width - 1, top + glyph.rows - 1});
     if (isEmpty(box)) return;
 
-    // A shifted row keeps its place in the buffer, so the zeros at its two ends are written once for the glyph.
-    if (shift > 0) shiftedRow_.assign(static_cast<size_t>(width) * kSubpixels, 0);
-    const auto rowBytes = [&, shift = shift](int row) {
-        const std::uint8_t* bytes = glyph.bitmap.data() + static_cast<ptrdiff_t>(row - top) * glyph.rowBytes;
-        if (shift > 0) {
-            std::copy_n(bytes, glyph.pixelWidth() * kSubpixels, shiftedRow_.begin() + shift);
-            bytes = shiftedRow_.data();
-        }
-        return bytes + (box.left - left) * glyph.bytesPerPixel();
-    };
+    const Origin origin{left, top, shift};
     switch (glyph.mode) {
-        case GlyphMode::kGrey: drawRows<GlyphMode::kGrey>(canvas, box, rowBytes, ink); break;
-        case GlyphMode::kSubpixelGrey: drawRows<GlyphMode::kSubpixelGrey>(canvas, box, rowBytes, ink); break;
-        case GlyphMode::kSubpixelColor: drawRows<GlyphMode::kSubpixelColor>(canvas, box, rowBytes, ink); break;
+        case GlyphMode::kGrey: drawRows<GlyphMode::kGrey>(canvas, glyph, origin, box, ink); break;
+        case GlyphMode::kSubpixelGrey: drawRows<GlyphMode::kSubpixelGrey>(canvas, glyph, origin, box, ink); break;
+        case GlyphMode::kSubpixelColor: drawRows<GlyphMode::kSubpixelColor>(canvas, glyph, origin, box, ink); break;
     }
 }
 
@@ -71,19 +62,9 @@ GlyphPainter::Coverage GlyphPainter::coverageAt(const std::uint8_t* pixel) {
 
 // Nearly all text is of a plain colour on an opaque ground. That case of `blend` is spelled out here, with all that
 // depends on the colour alone taken out of the loops; for subpixel glyphs in colour it is looked up in a table.
-template <GlyphMode kMode, typename RowBytes>
-void GlyphPainter::drawRows(Canvas& canvas, ClipRect box, const RowBytes& rowBytes, const Ink& ink) {
-    constexpr int kStep = kMode == GlyphMode::kGrey ? 1 : kSubpixels;
-    if (!ink.isPlain()) {
-        for (int y = box.top; y <= box.bottom; ++y) {
-            const std::uint8_t* bytes = rowBytes(y);
-            for (int x = box.left; x <= box.right; ++x, bytes += kStep) {
-                const Coverage coverage = coverageAt<kMode>(bytes);
-                if ((coverage.red | coverage.green | coverage.blue) != 0) drawPixel(canvas, x, y, ink, coverage);
-            }
-        }
-        return;
-    }
+template <GlyphMode kMode>
+void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink) {
+    const bool plain = ink.isPlain();
     const Color color = ink.color();
     const bool opaque = isOpaque(color);
     const unsigned opacity = opacityOf(color);
@@ -94,20 +75,42 @@ void GlyphPainter::drawRows(Canvas& canvas, ClipRect box, const RowBytes& rowByt
         return fromLinear_[(toLinear_[under] * (255 - cover) + over * cover) / 255];
     };
     constexpr bool kByTable = kMode == GlyphMode::kSubpixelColor;
-    MixTable* table = kByTable ? &mixTableFor(color) : nullptr;
+    MixTable* table = kByTable && plain ? &mixTableFor(color) : nullptr;
     const auto mixed = [&](int channel, int cover, int under) {
         const MixTable::Mixes* mixes = table->rows[channel * 256U + static_cast<unsigned>(cover)];
         return (mixes ? *mixes : makeMixes(*table, channel, cover))[static_cast<std::size_t>(under)];
     };
 
+    constexpr int kStep = kMode == GlyphMode::kGrey ? 1 : kSubpixels;
+    const int width = glyph.pixelWidth();
+    // A shifted row keeps its place in the buffer, so the zeros at its two ends are written once for the glyph.
+    if (origin.shift > 0) shiftedRow_.assign(static_cast<size_t>(width + 1) * kSubpixels, 0);
+    const FontGlyph::InkedColumns* const inked = glyph.inkedColumns.empty() ? nullptr : glyph.inkedColumns.data();
+    // A row moved right reaches a pixel further.
+    const int reach = origin.shift > 0 ? 0 : 1;
+
     for (int y = box.top; y <= box.bottom; ++y) {
-        const std::uint8_t* bytes = rowBytes(y);
-        Color* pixel = &canvas.bitmap().at(box.left, y);
-        for (int x = box.left; x <= box.right; ++x, ++pixel, bytes += kStep) {
+        int left = box.left;
+        int right = box.right;
+        if (inked) {
+            const auto [first, end] = inked[y - origin.top];
+            left = std::max(left, origin.left + first);
+            right = std::min(right, origin.left + end - reach);
+            if (first == end || left > right) continue;
+        }
+        const std::uint8_t* bytes = glyph.bitmap.data() + static_cast<ptrdiff_t>(y - origin.top) * glyph.rowBytes;
+        if (origin.shift > 0) {
+            std::copy_n(bytes, width * kSubpixels, shiftedRow_.begin() + origin.shift);
+            bytes = shiftedRow_.data();
+        }
+        bytes += (left - origin.left) * kStep;
+
+        Color* pixel = &canvas.bitmap().at(left, y);
+        for (int x = left; x <= right; ++x, ++pixel, bytes += kStep) {
             const Coverage coverage = coverageAt<kMode>(bytes);
             if ((coverage.red | coverage.green | coverage.blue) == 0) continue;
             const Color old = *pixel;
-            if (!isOpaque(old)) [[unlikely]] {
+            if (!plain || !isOpaque(old)) [[unlikely]] {
                 // Read again rather than kept, so that the coverage need not stay in memory on the common path.
                 drawPixel(canvas, x, y, ink, coverageAt<kMode>(bytes));
                 continue;

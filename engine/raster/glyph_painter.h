@@ -8,6 +8,7 @@
 #include "engine/raster/canvas.h"
 
 namespace qlx {
+struct FontGlyph;
 struct GlyphRecord;
 enum class GlyphMode;
 }  // namespace qlx
@@ -47,9 +48,15 @@ private:
         std::vector<std::unique_ptr<Mixes>> store;
     };
 
-    /// Draws the pixels of `box`, both ends included; `rowBytes` (y) gives the coverages of a row from its left end.
-    template <GlyphMode kMode, typename RowBytes>
-    void drawRows(Canvas& canvas, ClipRect box, const RowBytes& rowBytes, const Ink& ink);
+    /// Where the first pixel of a glyph's bitmap lies, and the subpixels by which its rows move right.
+    struct Origin {
+        int left;
+        int top;
+        int shift;
+    };
+    /// Draws the rows of the glyph that lie in `box`.
+    template <GlyphMode kMode>
+    void drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink);
     MixTable& mixTableFor(Color color);
     /// Makes the row of what a channel becomes under the colour of `table` when a glyph covers it by `cover`.
     const MixTable::Mixes& makeMixes(MixTable& table, int channel, int cover);

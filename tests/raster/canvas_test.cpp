@@ -4,6 +4,7 @@
 
 #include "engine/base/glyph_container.h"
 #include "engine/raster/canvas.h"
+#include "engine/text/font/glyph_bitmap.h"
 #include "tests/raster/renderer.h"
 
 namespace qlx::test {
@@ -284,6 +285,53 @@ TEST(Glyphs, PlacedBetweenPixelsEqualGlyphsMovedByHand) {
                     << "mode " << static_cast<int>(mode) << ", shift " << shift << ", column " << column;
             }
         }
+    }
+}
+
+// Drawing passes over the columns of a row that have no coverage; it draws what whole rows draw, at every shift, under
+// a clip, in a brush and over translucent pixels.
+TEST(Glyphs, DrawOnlyTheirInkedColumnsAsWholeRowsDo) {
+    constexpr int kGround = 12;
+    std::mt19937 random(6);
+    for (int round = 0; round < 60; ++round) {
+        const GlyphMode mode = std::array{GlyphMode::kGrey, GlyphMode::kSubpixelGrey,
+                                          GlyphMode::kSubpixelColor}[static_cast<std::size_t>(round % 3)];
+        auto glyph = std::make_shared<FontGlyph>();
+        glyph->mode = mode;
+        glyph->rows = 1 + static_cast<int>(random() % 6);
+        glyph->top = glyph->rows;
+        const int width = 1 + static_cast<int>(random() % 8);
+        glyph->rowBytes = width * glyph->bytesPerPixel();
+        for (int row = 0; row < glyph->rows; ++row) {
+            // Rows with blank ends, and some blank rows.
+            const int first = static_cast<int>(random() % (width + 1));
+            const int end = first + static_cast<int>(random() % (width + 1 - first));
+            for (int byte = 0; byte < glyph->rowBytes; ++byte) {
+                const bool inside = byte >= first * glyph->bytesPerPixel() && byte < end * glyph->bytesPerPixel();
+                glyph->bitmap.push_back(static_cast<uint8_t>(inside && random() % 4 ? random() % 256 : 0));
+            }
+        }
+        Colors ground(kGround * glyph->rows);
+        for (Color& pixel : ground) pixel = random() % 5 ? random() & kWhite : random() | 0x01000000;
+        const Color plain = random() & kWhite;
+        const Color color = round / 3 % 3 == 0 ? plain : round / 3 % 3 == 1 ? 0x50000000 | plain : kDynamicColor;
+        const double x = static_cast<int>(random() % 5) - 1 + static_cast<int>(random() % 3) / 3.0;
+        const int clipLeft = static_cast<int>(random() % 3);
+
+        const auto draw = [&](const std::shared_ptr<FontGlyph>& drawn) {
+            const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+            glyphs->records().push_back({.glyph = drawn, .color = color, .x = x, .y = 0});
+            const auto renderer = makeRenderer(kGround, ground);
+            renderer->setAntiAlias(true, 1);
+            if (color == kDynamicColor) renderer->zoneColor(kDynamicColor, false, kGround / 2, 0x40FF0000, kBlue);
+            renderer->setClipRect(clipLeft, 0, kGround - 2, glyph->rows);
+            renderer->drawGlyphs(*glyphs, 0, 1, 0, glyph->rows, kBlack);
+            return pixelsOf(*renderer);
+        };
+        const Colors whole = draw(glyph);
+        auto skipping = std::make_shared<FontGlyph>(*glyph);
+        findInkedColumns(*skipping);
+        ASSERT_EQ(draw(skipping), whole) << "round " << round;
     }
 }
 
