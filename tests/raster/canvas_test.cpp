@@ -260,7 +260,8 @@ TEST(Glyphs, PlacedBetweenPixelsEqualGlyphsMovedByHand) {
                 std::vector<uint8_t> moved;
                 for (int row = 0; row < kRows; ++row) {
                     moved.insert(moved.end(), shift, 0);
-                    moved.insert(moved.end(), &bytes[3 * kWidth * row], &bytes[3 * kWidth * (row + 1)]);
+                    const auto start = bytes.begin() + 3 * kWidth * row;
+                    moved.insert(moved.end(), start, start + 3 * kWidth);
                     moved.insert(moved.end(), 3 - shift, 0);
                 }
                 Colors ground(kGround * kRows);
