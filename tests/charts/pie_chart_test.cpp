@@ -197,6 +197,36 @@ TEST_F(PieChartTest, SideLabelsDoNotOverlapWhereThereIsRoom) {
     }
 }
 
+// Quarters at the top right and bottom right, a half on the left, round (200, 150) with radius 80. In the side layout a
+// label's left edge stands at the centre x + radius + label position.
+TEST_F(PieChartTest, ASectorsOwnSettingsOverrideTheCharts) {
+    constexpr Color kRed = 0xFF0000;
+    constexpr Color kBlue = 0x0000FF;
+    constexpr Color kGreen = 0x00FF00;
+    const std::vector<double> values{1, 1, 2};
+    chart->setData(DoubleArray(values));
+    chart->setPieSize(200, 150, 80);
+    chart->setLabelStyle("", 8, 0x000000);
+    chart->sector(0)->setLabelPos(kSideLabelPosFlag | 30, kRed);
+    chart->sector(1)->setLabelLayout(kSideLayout, 20);
+    chart->sector(1)->setJoinLine(kBlue, 2);
+    chart->sector(2)->setStyle(-1, kGreen, 3);
+    DrawArea* area = chart->makeChart();
+    EXPECT_EQ(rectangles(std::string("shape=\"rect\" ") + chart->getSector(0)->getLabelCoor(0, 0)).at(0).at(0), 310);
+    EXPECT_EQ(rectangles(std::string("shape=\"rect\" ") + chart->getSector(1)->getLabelCoor(0, 0)).at(0).at(0), 300);
+    const auto count = [area](Color color, int fromX, int toX) {
+        int found = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = fromX; x < toX; ++x) found += area->getPixel(x, y) == color ? 1 : 0;
+        }
+        return found;
+    };
+    EXPECT_GT(count(kRed, 200, 400), 0) << "the join line of sector 0";
+    EXPECT_GT(count(kBlue, 200, 400), 0) << "the join line of sector 1";
+    EXPECT_GT(count(kGreen, 0, 200), 0) << "the edge of sector 2";
+    EXPECT_EQ(count(kGreen, 201, 400), 0);
+}
+
 TEST_F(PieChartTest, SectorsOfEarlierDataStayUsable) {
     const std::vector<double> values{1, 2, 3};
     chart->setData(DoubleArray(values));
