@@ -157,6 +157,7 @@ TEST_F(PolarChartTest, VectorsRunInTheirModes) {
     arrows->setVectorMargin(2);
     PolarVectorLayer* course =
         chart->addVectorLayer(Values{5, 5, NoValue}, Values{0, 90, 180}, {}, {}, kEndPointVectors, 0xFF0000, "c");
+    chart->addLegend(10, 10);
     chart->makeChart();
     EXPECT_NE(arrows->getImageCoor(0), nullptr);
     EXPECT_EQ(arrows->getImageCoor(1), nullptr);
@@ -174,6 +175,11 @@ TEST_F(PolarChartTest, VectorsRunInTheirModes) {
     EXPECT_EQ(course->getImageCoor(1), nullptr);
     const std::string map = course->getHTMLImageMap("u");
     EXPECT_NE(map.find("u?(0,5)->(5,90)"), std::string::npos) << map;
+
+    // A named vector layer has a legend entry.
+    const MemBlock block = chart->peekDrawArea()->outAGF();
+    const std::string listing(block.begin(), block.end());
+    EXPECT_NE(listing.find("Text(\"c\""), std::string::npos);
 }
 
 TEST(PolarChart, BadInputEndsQuicklyWithSomeChart) {
