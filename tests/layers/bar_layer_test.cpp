@@ -12,6 +12,7 @@
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/bar_layer.h"
 #include "engine/chart/xy/line_layer.h"
+#include "engine/chart/xy/plot_area.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/bar/bar_shape.h"
 
@@ -135,6 +136,43 @@ TEST_F(BarLayerTest, A3DBarShowsItsFacesInTheirBrightness) {
     const Color top = area.getPixel(150, 135);
     EXPECT_NEAR(top & 0xFF, 108.8, 1);
     EXPECT_EQ(top, (top & 0xFF) * 0x010101U);
+}
+
+// Without arguments the end corners take an automatic radius, (t + 4) / 8 = 4 for bars t = 29 wide, and the base
+// corners stay square; with two radii the first rounds the end and the second the base.
+TEST_F(BarLayerTest, RoundedCornersAtTheEndAndTheBase) {
+    constexpr Color kGrey = 0x808080;
+    constexpr Color kWhite = 0xFFFFFF;
+    for (const bool baseToo : {false, true}) {
+        chart_ = XYChart::create(300, 300);
+        chart_->setPlotArea(50, 20, 200, 200)->setGridColor(kTransparent, kTransparent);
+        chart_->yAxis()->setLinearScale(-100, 100, 10);
+        BarLayer& bars = *chart_->addBarLayer(kCombineSide, 0);
+        bars.addDataSet(Values{60, -60}, kGrey);
+        bars.setBorderColor(kTransparent, 0);
+        bars.setBarWidth(30);
+        if (baseToo) {
+            bars.setRoundedCorners(4, 4);
+        } else {
+            bars.setRoundedCorners();
+        }
+        DrawArea& area = *chart_->makeChart();
+        for (const int point : {0, 1}) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            std::sscanf(coords(bars, 0, point).c_str(), R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right,
+                        &bottom);
+            ASSERT_EQ(right - left, 29);
+            // The value end is at the top of the rising bar and at the bottom of the falling one.
+            const int end = point == 0 ? top : bottom;
+            const int base = point == 0 ? bottom : top;
+            EXPECT_EQ(area.getPixel(left, end), kWhite) << point;
+            EXPECT_EQ(area.getPixel(right, end), kWhite) << point;
+            EXPECT_NE(area.getPixel(left + 3, end), kGrey) << point;
+            EXPECT_EQ(area.getPixel(left + 4, end), kGrey) << point;
+            EXPECT_EQ(area.getPixel(left, base) == kGrey, !baseToo) << point;
+            EXPECT_EQ(area.getPixel(right, base) == kGrey, !baseToo) << point;
+        }
+    }
 }
 
 // Where bars lie along x. The x axis has 50 pixels a unit and no indent: x = 0 lies at pixel 75, 1 at 125, and the plot
