@@ -227,6 +227,50 @@ TEST_F(PieChartTest, ASectorsOwnSettingsOverrideTheCharts) {
     EXPECT_EQ(count(kGreen, 201, 400), 0);
 }
 
+// A grey quarter at the top right and three grey quarters round (200, 150), radius 100 and a hole of `hole`; the
+// pixels are read along the diagonal at 45 degrees, r pixels out.
+class PieShading : public testing::Test {
+protected:
+    DrawArea& draw(int shading, int hole = 0) {
+        chart_ = PieChart::create(400, 300, 0xFFFFFF);
+        const std::vector<double> values{1, 3};
+        chart_->setData(DoubleArray(values));
+        chart_->setDonutSize(200, 150, 100, hole);
+        chart_->setLabelStyle("", 8, kTransparent);
+        chart_->setSectorStyle(shading, kTransparent);
+        for (const int i : {0, 1}) chart_->sector(i)->setColor(0x808080);
+        return *chart_->makeChart();
+    }
+    static int greyAt(DrawArea& area, double r, bool left = false) {
+        const int d = static_cast<int>(r / std::sqrt(2.0));
+        return static_cast<int>(area.getPixel(left ? 200 - d : 200 + d, 150 - d) & 0xFF);
+    }
+
+    std::unique_ptr<PieChart> chart_;
+};
+
+// The global gradient spans the whole pie, so sectors of any height show the same colour at one height; the local
+// one spans each sector's own height.
+TEST_F(PieShading, TheGlobalGradientIsSharedByTheSectors) {
+    DrawArea& global = draw(kGlobalGradientShading);
+    EXPECT_EQ(greyAt(global, 40), greyAt(global, 40, true));
+    EXPECT_LT(greyAt(global, 90), greyAt(global, 40)) << "darker towards the top";
+    DrawArea& local = draw(kLocalGradientShading);
+    EXPECT_NE(greyAt(local, 40), greyAt(local, 40, true));
+}
+
+// Radial lighting is brightest in the middle of the pie, ring lighting in the middle of the ring (75 pixels out from
+// a hole of 50), and both fall off towards the rim.
+TEST_F(PieShading, RadialAndRingLightingPeakWhereTheirProfilesDo) {
+    DrawArea& radial = draw(kRadialShading);
+    EXPECT_GT(greyAt(radial, 15), 0x80);
+    EXPECT_LT(greyAt(radial, 95), 0x80);
+    DrawArea& ring = draw(kRingShading, 50);
+    EXPECT_GT(greyAt(ring, 75), greyAt(ring, 55));
+    EXPECT_GT(greyAt(ring, 75), greyAt(ring, 95));
+    EXPECT_GT(greyAt(ring, 75), 0x80);
+}
+
 TEST_F(PieChartTest, SectorsOfEarlierDataStayUsable) {
     const std::vector<double> values{1, 2, 3};
     chart->setData(DoubleArray(values));
