@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/effects.h"
 #include "engine/base/symbol_codes.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/bar_layer.h"
@@ -172,6 +173,26 @@ TEST_F(BarLayerTest, RoundedCornersAtTheEndAndTheBase) {
             EXPECT_EQ(area.getPixel(left, base) == kGrey, !baseToo) << point;
             EXPECT_EQ(area.getPixel(right, base) == kGrey, !baseToo) << point;
         }
+    }
+}
+
+// A bar lighting code shades a bar from its start brightness at the bottom to its end brightness at the top, flat or
+// with depth.
+TEST_F(BarLayerTest, BarLightingRunsUpTheBar) {
+    for (const int depth : {0, 10}) {
+        chart_ = XYChart::create(300, 300);
+        chart_->setPlotArea(50, 40, 200, 200);
+        chart_->yAxis()->setLinearScale(0, 100, 10);
+        BarLayer& bars = *chart_->addBarLayer(kCombineSide, depth);
+        bars.addDataSet(Values{80}, 0x808080);
+        bars.setBorderColor(kTransparent, barLighting(0.5, 1.5));
+        DrawArea& area = *chart_->makeChart();
+        // The bar runs from y = 240 up to 80 around x = 150.
+        const auto grey = [&](int y) { return static_cast<int>(area.getPixel(140, y) & 0xFF); };
+        EXPECT_GT(grey(90), 0x80) << depth;
+        EXPECT_LT(grey(230), 0x80) << depth;
+        EXPECT_GT(grey(90), grey(160)) << depth;
+        EXPECT_GT(grey(160), grey(230)) << depth;
     }
 }
 
