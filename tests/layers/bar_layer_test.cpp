@@ -100,6 +100,23 @@ TEST_F(BarLayerTest, ShortShapeArraysAreShadedCylinders) {
     }
 }
 
+// The legend key of 2D cylinders is lit across its width, like the bars; that of plain bars is flat. The key stands at
+// (15, 17) to (24, 26).
+TEST_F(BarLayerTest, TheKeyOfFlatCylindersIsLitAcross) {
+    constexpr Color kColor = 0x3366CC;
+    for (const bool cylinder : {false, true}) {
+        std::unique_ptr<XYChart> chart = XYChart::create(300, 300);
+        chart->setPlotArea(50, 60, 200, 200);
+        chart->addLegend(5, 5);
+        BarLayer* bars = chart->addBarLayer(Values{10, 20, 30}, kColor, "bars", 0);
+        if (cylinder) bars->setBarShape(kCircleShape);
+        DrawArea* area = chart->makeChart();
+        EXPECT_EQ(area->getPixel(16, 21) != area->getPixel(20, 21), cylinder);
+        EXPECT_EQ(area->getPixel(16, 18), area->getPixel(16, 25)) << cylinder;
+        if (!cylinder) EXPECT_EQ(area->getPixel(20, 21), kColor);
+    }
+}
+
 TEST_F(BarLayerTest, ShapeKeysDoNotAlias) {
     // The outline of group 1's bar at item 1, in 3D, where it follows the bar's shape.
     const auto outlineWithTriangleAt = [this](std::optional<std::pair<int, int>> key) {
