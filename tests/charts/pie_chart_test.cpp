@@ -172,6 +172,20 @@ TEST_F(PieChartTest, ImageMapCarriesTheSectorFields) {
     EXPECT_EQ(chart->getHTMLImageMap("{disable}", nullptr, nullptr, 0, 0), nullptr);
 }
 
+// Only sectors with a value and a label have a legend entry.
+TEST_F(PieChartTest, LabelledSectorsWithAValueHaveLegendEntries) {
+    const std::vector<double> values{1, 2, NoValue};
+    const std::vector<const char*> labels{"Pork", "", "Fish"};
+    chart->setData(DoubleArray(values), StringArray(labels));
+    chart->setLabelStyle("", 8, kTransparent);
+    chart->addLegend(5, 5);
+    chart->makeChart();
+    const MemBlock block = chart->peekDrawArea()->outAGF();
+    const std::string listing(block.begin(), block.end());
+    EXPECT_NE(listing.find("Text(\"Pork\""), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("Fish"), std::string::npos);
+}
+
 TEST_F(PieChartTest, SideLabelsDoNotOverlapWhereThereIsRoom) {
     std::vector<double> values{40, 30};
     for (int i = 0; i < 14; ++i) values.push_back(1);
