@@ -113,7 +113,9 @@ TEST_F(BarLayerTest, TheKeyOfFlatCylindersIsLitAcross) {
         DrawArea* area = chart->makeChart();
         EXPECT_EQ(area->getPixel(16, 21) != area->getPixel(20, 21), cylinder);
         EXPECT_EQ(area->getPixel(16, 18), area->getPixel(16, 25)) << cylinder;
-        if (!cylinder) EXPECT_EQ(area->getPixel(20, 21), kColor);
+        if (!cylinder) {
+            EXPECT_EQ(area->getPixel(20, 21), kColor);
+        }
     }
 }
 
