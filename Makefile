@@ -9,7 +9,7 @@ SOURCES = $(shell find platform engine finance plugin host examples tests bench 
 build = cmake --preset $(1) -DQUELPLOT_WERROR=$(WERROR) --log-level=WARNING >/dev/null && \
 	ninja -C build/$(1) -j $(JOBS) $(2) >&2
 
-.PHONY: gallery same-gallery test dll bench fuzz reference format lint clean packages
+.PHONY: gallery same-gallery test dll bench fuzz coverage reference format lint clean packages
 .NOTPARALLEL:
 
 gallery: packages
@@ -40,6 +40,16 @@ bench: packages
 fuzz: packages
 	@$(call build,fuzz,fuzzers plugin)
 	@tools/run_fuzzers.sh $(FUZZ_SECONDS)
+
+# Line counts of one run of the tests, to read what never ran. No figure is a target. The cache stays out: it would
+# hand out notes files that name another checkout.
+coverage: packages
+	@cmake --preset release -B build/coverage -DCMAKE_CXX_FLAGS_RELEASE="-Og --coverage" \
+		-DCMAKE_EXE_LINKER_FLAGS=--coverage -DCMAKE_MODULE_LINKER_FLAGS=--coverage --log-level=WARNING >/dev/null
+	@CCACHE_DISABLE=1 ninja -C build/coverage -j $(JOBS) all >&2
+	@find build/coverage -name '*.gcda' -delete
+	@GTEST_BRIEF=1 ctest --test-dir build/coverage -j $(JOBS) --timeout 1800 >&2
+	@tools/line_coverage.py build/coverage $(JOBS)
 
 reference: packages
 	@$(call build,release,write_reference)

@@ -136,10 +136,6 @@ int DataSymbol::imageHeight() const {
     return getImage() ? getImage()->getHeight() : 0;
 }
 
-bool DataSymbol::isSet() const {
-    return userArea_ || shape_ != kNoShape || !imageFile_.empty();
-}
-
 void DataSymbol::prepare(DrawArea& area) {
     if (getImage()) return;
     if (shape_ != kNoShape) {

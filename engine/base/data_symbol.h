@@ -51,8 +51,6 @@ public:
     /// The size of `getImage`, 0 without one.
     int imageWidth() const;
     int imageHeight() const;
-    /// Whether any kind of symbol is set.
-    bool isSet() const;
     /// The shape code; 0 for images and surfaces.
     int shape() const { return shape_; }
 

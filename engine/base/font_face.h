@@ -27,6 +27,15 @@ struct FontGlyph {
     int rows = 0;
     GlyphMode mode = GlyphMode::kGrey;
     std::vector<uint8_t> bitmap;  ///< rows * rowBytes coverage bytes, top row first.
+    /// Of each row, the pixels from the first with coverage to just past the last; 0 to 0 when none has. Empty when not
+    /// worked out, which stands for whole rows.
+    struct InkedColumns {
+        int first = 0;
+        int end = 0;
+
+        bool operator==(const InkedColumns&) const = default;
+    };
+    std::vector<InkedColumns> inkedColumns;
 
     int bytesPerPixel() const { return mode == GlyphMode::kGrey ? 1 : 3; }
     int pixelWidth() const { return rowBytes / bytesPerPixel(); }

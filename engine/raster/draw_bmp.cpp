@@ -45,13 +45,14 @@ void DrawBMPImpl::setAntiAlias(bool shapes, int textMode) {
 
 void DrawBMPImpl::setSize(int width, int height, Color bgColor) {
     const Bitmap& old = canvas_.bitmap();
-    Bitmap sized(width, height);
+    const Ink background = ink(bgColor);
     if (old.width() == 1 && old.height() == 1) {
-        canvas_.setBitmap(std::move(sized));
-        setBgColor(bgColor);
+        // A plain ground is the new bitmap's fill, so that its pixels are written once.
+        canvas_.setBitmap(Bitmap(width, height, background.isPlain() ? background.color() : kTransparent));
+        setBackground(bgColor, background.isPlain());
         return;
     }
-    const Ink background = ink(bgColor);
+    Bitmap sized(width, height);
     for (int y = 0; y < sized.height(); ++y) {
         const int kept = y < old.height() ? std::min(sized.width(), old.width()) : 0;
         if (kept > 0) std::copy_n(old.row(y), kept, sized.row(y));
@@ -79,9 +80,13 @@ void DrawBMPImpl::setClipRect(int left, int top, int right, int bottom) {
 }
 
 void DrawBMPImpl::setBgColor(Color color) {
+    setBackground(color, false);
+}
+
+void DrawBMPImpl::setBackground(Color color, bool filled) {
     const Ink background = ink(color);
     output_.bgNotOpaque = background.isPlain() && !isOpaque(color);
-    canvas_.fillClip(background);
+    if (!filled) canvas_.fillClip(background);
 }
 
 void DrawBMPImpl::roundCorners(int topLeft, int topRight, int bottomRight, int bottomLeft, Color color) {

@@ -114,6 +114,8 @@ private:
     };
 
     Ink ink(Color color) const { return {brushes_, color}; }
+    /// `setBgColor`, for a bitmap that may already hold the colour.
+    void setBackground(Color color, bool filled);
     WarpStyle warpStyle(Color backColor, int filter, double blur) const {
         return {ink(backColor), filterOf(filter), blur};
     }

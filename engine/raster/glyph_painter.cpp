@@ -45,32 +45,25 @@ void GlyphPainter::draw(Canvas& canvas, const GlyphRecord& record, int x, int y,
     const ClipRect box = intersect(canvas.clip(), {left, top, left + width - 1, top + glyph.rows - 1});
     if (isEmpty(box)) return;
 
-    for (int row = box.top; row <= box.bottom; ++row) {
-        const std::uint8_t* bytes = glyph.bitmap.data() + static_cast<ptrdiff_t>(row - top) * glyph.rowBytes;
-        if (shift > 0) bytes = shiftRow(bytes, glyph.pixelWidth(), shift);
-        bytes += (box.left - left) * glyph.bytesPerPixel();
-        const Row target{box.left, box.right, row};
-        switch (glyph.mode) {
-            case GlyphMode::kGrey: drawRow<GlyphMode::kGrey>(canvas, target, bytes, ink); break;
-            case GlyphMode::kSubpixelGrey: drawRow<GlyphMode::kSubpixelGrey>(canvas, target, bytes, ink); break;
-            case GlyphMode::kSubpixelColor: drawRow<GlyphMode::kSubpixelColor>(canvas, target, bytes, ink); break;
-        }
+    const Origin origin{left, top, shift};
+    switch (glyph.mode) {
+        case GlyphMode::kGrey: drawRows<GlyphMode::kGrey>(canvas, glyph, origin, box, ink); break;
+        case GlyphMode::kSubpixelGrey: drawRows<GlyphMode::kSubpixelGrey>(canvas, glyph, origin, box, ink); break;
+        case GlyphMode::kSubpixelColor: drawRows<GlyphMode::kSubpixelColor>(canvas, glyph, origin, box, ink); break;
     }
 }
 
 template <GlyphMode kMode>
-GlyphPainter::Coverage GlyphPainter::takeCoverage(const std::uint8_t*& bytes) {
-    const std::uint8_t* pixel = bytes;
-    bytes += kMode == GlyphMode::kGrey ? 1 : kSubpixels;
+GlyphPainter::Coverage GlyphPainter::coverageAt(const std::uint8_t* pixel) {
     if (kMode == GlyphMode::kSubpixelColor) return {pixel[0], pixel[1], pixel[2]};
     const int grey = kMode == GlyphMode::kGrey ? pixel[0] : ((pixel[1] + 1) * 3 + (pixel[0] + pixel[2]) * 2) / 7;
     return {grey, grey, grey};
 }
 
 // Nearly all text is of a plain colour on an opaque ground. That case of `blend` is spelled out here, with all that
-// depends on the colour alone taken out of the loop; for subpixel glyphs in colour it is looked up in a table.
+// depends on the colour alone taken out of the loops; for subpixel glyphs in colour it is looked up in a table.
 template <GlyphMode kMode>
-void GlyphPainter::drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, const Ink& ink) {
+void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink) {
     const bool plain = ink.isPlain();
     const Color color = ink.color();
     const bool opaque = isOpaque(color);
@@ -83,30 +76,56 @@ void GlyphPainter::drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, c
     };
     constexpr bool kByTable = kMode == GlyphMode::kSubpixelColor;
     MixTable* table = kByTable && plain ? &mixTableFor(color) : nullptr;
+    const auto mixed = [&](int channel, int cover, int under) {
+        const MixTable::Mixes* mixes = table->rows[channel * 256U + static_cast<unsigned>(cover)];
+        return (mixes ? *mixes : makeMixes(*table, channel, cover))[static_cast<std::size_t>(under)];
+    };
 
-    Color* pixel = &canvas.bitmap().at(row.left, row.y);
-    for (int x = row.left; x <= row.right; ++x, ++pixel) {
-        const Coverage coverage = takeCoverage<kMode>(bytes);
-        if ((coverage.red | coverage.green | coverage.blue) == 0) continue;
-        const Color old = *pixel;
-        if (!plain || !isOpaque(old)) [[unlikely]] {
-            drawPixel(canvas, x, row.y, ink, coverage);
-            continue;
+    constexpr int kStep = kMode == GlyphMode::kGrey ? 1 : kSubpixels;
+    const int width = glyph.pixelWidth();
+    // A shifted row keeps its place in the buffer, so the zeros at its two ends are written once for the glyph.
+    if (origin.shift > 0) shiftedRow_.assign(static_cast<size_t>(width + 1) * kSubpixels, 0);
+    const FontGlyph::InkedColumns* const inked = glyph.inkedColumns.empty() ? nullptr : glyph.inkedColumns.data();
+    // A row moved right reaches a pixel further.
+    const int reach = origin.shift > 0 ? 0 : 1;
+
+    for (int y = box.top; y <= box.bottom; ++y) {
+        int left = box.left;
+        int right = box.right;
+        if (inked) {
+            const auto [first, end] = inked[y - origin.top];
+            left = std::max(left, origin.left + first);
+            right = std::min(right, origin.left + end - reach);
+            if (first == end || left > right) continue;
         }
-        // Only an opaque colour can cover a pixel: any other leaves the mean coverage below 255.
-        if (opaque && (coverage.blue + 2 * (coverage.green + 1) + coverage.red) / 4 == 255) {
-            *pixel = color;
-        } else if (kByTable) {
-            const auto mixed = [&](int channel, int cover, int under) {
-                const MixTable::Mixes* mixes = table->rows[static_cast<std::size_t>(channel * 256 + cover)];
-                return (mixes ? *mixes : makeMixes(*table, channel, cover))[static_cast<std::size_t>(under)];
-            };
-            *pixel = packColor(0, mixed(0, coverage.red, redOf(old)), mixed(1, coverage.green, greenOf(old)),
-                               mixed(2, coverage.blue, blueOf(old)));
-        } else {
-            *pixel = packColor(0, mix(redOf(old), overRed, coverage.red * opacity / 255),
-                               mix(greenOf(old), overGreen, coverage.green * opacity / 255),
-                               mix(blueOf(old), overBlue, coverage.blue * opacity / 255));
+        const std::uint8_t* bytes = glyph.bitmap.data() + static_cast<ptrdiff_t>(y - origin.top) * glyph.rowBytes;
+        if (origin.shift > 0) {
+            std::copy_n(bytes, width * kSubpixels, shiftedRow_.begin() + origin.shift);
+            bytes = shiftedRow_.data();
+        }
+        bytes += (left - origin.left) * kStep;
+
+        Color* pixel = &canvas.bitmap().at(left, y);
+        for (int x = left; x <= right; ++x, ++pixel, bytes += kStep) {
+            const Coverage coverage = coverageAt<kMode>(bytes);
+            if ((coverage.red | coverage.green | coverage.blue) == 0) continue;
+            const Color old = *pixel;
+            if (!plain || !isOpaque(old)) [[unlikely]] {
+                // Read again rather than kept, so that the coverage need not stay in memory on the common path.
+                drawPixel(canvas, x, y, ink, coverageAt<kMode>(bytes));
+                continue;
+            }
+            // Only an opaque colour can cover a pixel: any other leaves the mean coverage below 255.
+            if (opaque && (coverage.blue + 2 * (coverage.green + 1) + coverage.red) / 4 == 255) {
+                *pixel = color;
+            } else if (kByTable) {
+                *pixel = packColor(0, mixed(0, coverage.red, redOf(old)), mixed(1, coverage.green, greenOf(old)),
+                                   mixed(2, coverage.blue, blueOf(old)));
+            } else {
+                *pixel = packColor(0, mix(redOf(old), overRed, coverage.red * opacity / 255),
+                                   mix(greenOf(old), overGreen, coverage.green * opacity / 255),
+                                   mix(blueOf(old), overBlue, coverage.blue * opacity / 255));
+            }
         }
     }
 }
@@ -135,12 +154,6 @@ const GlyphPainter::MixTable::Mixes& GlyphPainter::makeMixes(MixTable& table, in
     row = mixes.get();
     table.store.push_back(std::move(mixes));
     return *row;
-}
-
-const std::uint8_t* GlyphPainter::shiftRow(const std::uint8_t* bytes, int width, int shift) {
-    shiftedRow_.assign(static_cast<size_t>(width + 1) * kSubpixels, 0);
-    std::copy_n(bytes, width * kSubpixels, shiftedRow_.begin() + shift);
-    return shiftedRow_.data();
 }
 
 void GlyphPainter::drawPixel(Canvas& canvas, int x, int y, const Ink& ink, Coverage coverage) const {

@@ -8,6 +8,7 @@
 #include "engine/raster/canvas.h"
 
 namespace qlx {
+struct FontGlyph;
 struct GlyphRecord;
 enum class GlyphMode;
 }  // namespace qlx
@@ -33,16 +34,9 @@ private:
         int blue;
     };
 
-    /// Pixels inside the clip; both ends are included.
-    struct Row {
-        int left;
-        int right;
-        int y;
-    };
-
-    /// Reads one pixel of a glyph bitmap and moves past it.
+    /// Reads one pixel of a glyph bitmap.
     template <GlyphMode kMode>
-    static Coverage takeCoverage(const std::uint8_t*& bytes);
+    static Coverage coverageAt(const std::uint8_t* pixel);
     /// The mixes of one plain colour over each opaque channel value, by channel and coverage. A row is made when it is
     /// first needed: the coverages of a subpixel glyph in colour take few values.
     struct MixTable {
@@ -54,13 +48,18 @@ private:
         std::vector<std::unique_ptr<Mixes>> store;
     };
 
+    /// Where the first pixel of a glyph's bitmap lies, and the subpixels by which its rows move right.
+    struct Origin {
+        int left;
+        int top;
+        int shift;
+    };
+    /// Draws the rows of the glyph that lie in `box`.
     template <GlyphMode kMode>
-    void drawRow(Canvas& canvas, Row row, const std::uint8_t* bytes, const Ink& ink);
+    void drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink);
     MixTable& mixTableFor(Color color);
     /// Makes the row of what a channel becomes under the colour of `table` when a glyph covers it by `cover`.
     const MixTable::Mixes& makeMixes(MixTable& table, int channel, int cover);
-    /// A row of subpixels moved right by one or two, and so one pixel longer. Valid until the next call.
-    const std::uint8_t* shiftRow(const std::uint8_t* bytes, int width, int shift);
     void drawPixel(Canvas& canvas, int x, int y, const Ink& ink, Coverage coverage) const;
     Color blend(Color old, Color color, Coverage coverage) const;
 
@@ -68,6 +67,7 @@ private:
     int gamma_ = 0;
     std::array<std::uint8_t, 256> toLinear_{};
     std::array<std::uint8_t, 256> fromLinear_{};
+    /// A row of subpixels moved right by one or two, and so one pixel longer.
     std::vector<std::uint8_t> shiftedRow_;
     /// A few, for text that changes between a few colours.
     std::array<MixTable, 4> mixTables_;

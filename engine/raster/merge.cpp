@@ -77,7 +77,12 @@ void blendBlock(Canvas& canvas, BitmapView source, int x, int y, int transparenc
         const Color* const from = source.row(row - y) + (box.left - x);
         Color* const to = canvas.bitmap().row(row) + box.left;
         for (int i = 0; i < count; ++i) {
-            if (!isClear(from[i])) canvas.blend(to[i], transparency > 0 ? fadedBy(from[i], transparency) : from[i]);
+            // An opaque colour laid fully over an opaque pixel is what the blend gives: the colour itself.
+            if (transparency == 0 && isOpaque(from[i]) && isOpaque(to[i])) {
+                to[i] = from[i];
+            } else if (!isClear(from[i])) {
+                canvas.blend(to[i], transparency > 0 ? fadedBy(from[i], transparency) : from[i]);
+            }
         }
     }
 }

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "abc/array_math.h"
 #include "abc/axis.h"
 #include "abc/data_set.h"
 #include "abc/draw_area.h"
@@ -25,6 +27,25 @@ std::unique_ptr<abc::XYChart> newChart() {
     auto chart = std::make_unique<abc::XYChart>(200, 150, static_cast<int>(0xFFFF0000), kTransparentColor, 0);
     chart->setPlotArea(30, 20, 150, 100, -1, -1, kTransparentColor, -1, -1);
     return chart;
+}
+
+std::vector<double> valuesOf(abc::ArrayMath& math) {
+    const DoubleArray values = math.result();
+    return {values.data, values.data + values.len};
+}
+
+TEST(Wrappers, CopiesOfACalculatorNeverShareIt) {
+    abc::ArrayMath original{DoubleArray(kValues)};
+    abc::ArrayMath copy(original);
+    abc::ArrayMath assigned{DoubleArray(kValues, 1)};
+    assigned = original;
+    const abc::ArrayMath& same = assigned;
+    assigned = same;
+    original.addValue(1);
+    copy.mulValue(2);
+    EXPECT_EQ(valuesOf(original), (std::vector<double>{2, 4, 3}));
+    EXPECT_EQ(valuesOf(copy), (std::vector<double>{2, 6, 4}));
+    EXPECT_EQ(valuesOf(assigned), (std::vector<double>{1, 3, 2}));
 }
 
 TEST(Wrappers, PartsAskedForAgainAreTheSameWrapper) {

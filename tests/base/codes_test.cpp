@@ -106,6 +106,24 @@ TEST(SymbolCodes, GiveTheirOutlines) {
     star.resize(8);
     EXPECT_THAT(star, ElementsAre(0, 1000, 163, 838, 391, 812, 366, 583));
 
+    // The fixed outlines; a cross parameter p gives w = p * 500 / 4095.
+    const std::pair<int, std::vector<int>> outlines[] = {
+        {kRightTriangleShape, {-500, 0, 500, 500, -500, 1000}},
+        {kLeftTriangleShape, {-500, 500, 500, 0, 500, 1000}},
+        {kCircleShapeNoShading, {0, 500, 0, 500}},
+        {kCrossShape | 2048 << 12, {-250, 0,    250,  0,    250,  250, 500,  250, 500,  750, 250,  750,
+                                    250,  1000, -250, 1000, -250, 750, -500, 750, -500, 250, -250, 250}},
+        {kCross2Shape | 2048 << 12, {-250, 0,    0, 250, 250,  0,    500,  250, 250,  500, 500,  750,
+                                     250,  1000, 0, 750, -250, 1000, -500, 750, -250, 500, -500, 250}},
+        {kStarShape | 3 << 12, {0, 1000, 125, 440, 500, 0, 0, 200, -500, 0, -125, 440}},
+        {kStarShape | 4 << 12, {0, 1000, 125, 625, 500, 500, 125, 375, 0, 0, -125, 375, -500, 500, -125, 625}},
+        {kStarShape | 6 << 12, {0, 1000, 133,  750, 500,  750, 367,  500, 500,  250, 133,  250,
+                                0, 0,    -133, 250, -500, 250, -367, 500, -500, 750, -133, 750}},
+        {kStarShape | 8 << 12, {0, 1000, 104,  750, 354,  854, 250,  604, 500,  500, 250,  396, 354,  146, 104,  250,
+                                0, 0,    -104, 250, -354, 146, -250, 396, -500, 500, -250, 604, -354, 854, -104, 750}},
+    };
+    for (const auto& [code, outline] : outlines) EXPECT_EQ(symbolPolygon(code), outline) << code;
+
     EXPECT_EQ(arrowShape(), 0x03265912);
     EXPECT_EQ(arrowShape(NAN, NAN, -1, 7), 0x3212);
     EXPECT_THAT(symbolPolygon(arrowShape(30)),

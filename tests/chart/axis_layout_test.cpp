@@ -69,6 +69,29 @@ TEST_F(AxisLayout, TitleTurnsWithTheAxisAndStandsBeyondTheLabels) {
     EXPECT_EQ(cornerOf(*title), std::pair(44, 100 - 3 - 6 - 39));
 }
 
+// The outer corners stand beyond an end of the axis, on one side of its line; a horizontal axis also takes a title on
+// its left or right. The axis starts at (50, 300) and is 200 long; the title is 12 by 40, the gap 3, the labels' font
+// 8 pixels high.
+TEST_F(AxisLayout, TitlesAtTheOuterCornersAndTheEnds) {
+    const struct {
+        int side, alignment;
+        std::pair<int, int> corner;
+    } cases[] = {{kSideLeft, kTopLeft2, {39, 52}},       {kSideLeft, kTopRight2, {50, 52}},
+                 {kSideLeft, kBottomLeft2, {39, 309}},   {kSideLeft, kBottomRight2, {50, 309}},
+                 {kSideBottom, kTopLeft2, {36, 261}},    {kSideBottom, kTopRight2, {253, 261}},
+                 {kSideBottom, kBottomLeft2, {36, 300}}, {kSideBottom, kBottomRight2, {253, 300}},
+                 {kSideBottom, kLeft, {36, 280}},        {kSideBottom, kRight, {253, 280}}};
+    for (const auto& c : cases) {
+        const auto axis = scaledAxis(c.side);
+        TextBox* title = axis->setTitle("T");
+        title->setSize(12, 40);
+        axis->setTitlePos(c.alignment);
+        axis->paintAxis();
+        EXPECT_EQ(title->getFontAngle(), 0) << c.side << " " << c.alignment;
+        EXPECT_EQ(cornerOf(*title), c.corner) << c.side << " " << c.alignment;
+    }
+}
+
 TEST_F(AxisLayout, LabelsGiveWayToMarksCrossingsAndTheEnd) {
     const auto axis = scaledAxis(kSideBottom);
     axis->addMark(52, 0xFF0000, "mark");

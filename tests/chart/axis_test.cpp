@@ -181,6 +181,25 @@ TEST_F(AxisLabels, ConditionsChooseTheFormat) {
     EXPECT_EQ(texts({5, 1000}), (Texts{"5!", "1000!"}));
 }
 
+// A comparison holds the largest magnitude of the labels against its operand: 20 here.
+TEST_F(AxisLabels, EveryComparisonChoosesItsFormat) {
+    const struct {
+        const char* word;
+        double operand;
+        bool holds;
+    } cases[] = {{"<", 30, true},   {"<", 20, false}, {">=", 20, true},  {">=", 21, false}, {"<=", 20, true},
+                 {"<=", 19, false}, {"=", 20, true},  {"==", 19, false}, {"<>", 20, false}, {"!=", 10, true}};
+    for (const auto& c : cases) {
+        const auto axis = makeAxis();
+        axis->setLabels(Values{5, -20});
+        axis->setFormatCondition(c.word, c.operand);
+        axis->setLabelFormat("yes");
+        axis->setFormatCondition("else");
+        axis->setLabelFormat("no");
+        EXPECT_EQ(textsOf(*axis).at(0), c.holds ? "yes" : "no") << c.word << " " << c.operand;
+    }
+}
+
 TEST_F(AxisLabels, FiltersSpansAndPromotion) {
     const auto axis = makeAxis();
     Values days;

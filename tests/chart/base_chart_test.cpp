@@ -127,6 +127,11 @@ TEST_F(BaseChartTest, FormatCodePicksTheEncoder) {
         const MemBlock bytes = chart.makeChart(c.format);
         EXPECT_TRUE(std::string_view(bytes.data, bytes.size()).starts_with(c.start)) << c.format;
     }
+    // The form that fills a pointer and a length.
+    const char* data = nullptr;
+    int length = 0;
+    EXPECT_TRUE(chart.makeChart(kBMP, &data, &length));
+    EXPECT_TRUE(std::string_view(data, static_cast<std::size_t>(length)).starts_with("BM"));
     EXPECT_TRUE(chart.makeChart(""));
     EXPECT_FALSE(chart.makeChart("no/such/folder/chart.png"));
 }

@@ -172,6 +172,20 @@ TEST_F(PieChartTest, ImageMapCarriesTheSectorFields) {
     EXPECT_EQ(chart->getHTMLImageMap("{disable}", nullptr, nullptr, 0, 0), nullptr);
 }
 
+// Only sectors with a value and a label have a legend entry.
+TEST_F(PieChartTest, LabelledSectorsWithAValueHaveLegendEntries) {
+    const std::vector<double> values{1, 2, NoValue};
+    const std::vector<const char*> labels{"Pork", "", "Fish"};
+    chart->setData(DoubleArray(values), StringArray(labels));
+    chart->setLabelStyle("", 8, kTransparent);
+    chart->addLegend(5, 5);
+    chart->makeChart();
+    const MemBlock block = chart->peekDrawArea()->outAGF();
+    const std::string listing(block.begin(), block.end());
+    EXPECT_NE(listing.find("Text(\"Pork\""), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("Fish"), std::string::npos);
+}
+
 TEST_F(PieChartTest, SideLabelsDoNotOverlapWhereThereIsRoom) {
     std::vector<double> values{40, 30};
     for (int i = 0; i < 14; ++i) values.push_back(1);
@@ -195,6 +209,80 @@ TEST_F(PieChartTest, SideLabelsDoNotOverlapWhereThereIsRoom) {
             EXPECT_TRUE(apart) << i << " and " << j;
         }
     }
+}
+
+// Quarters at the top right and bottom right, a half on the left, round (200, 150) with radius 80. In the side layout a
+// label's left edge stands at the centre x + radius + label position.
+TEST_F(PieChartTest, ASectorsOwnSettingsOverrideTheCharts) {
+    constexpr Color kRed = 0xFF0000;
+    constexpr Color kBlue = 0x0000FF;
+    constexpr Color kGreen = 0x00FF00;
+    const std::vector<double> values{1, 1, 2};
+    chart->setData(DoubleArray(values));
+    chart->setPieSize(200, 150, 80);
+    chart->setLabelStyle("", 8, 0x000000);
+    chart->sector(0)->setLabelPos(kSideLabelPosFlag | 30, kRed);
+    chart->sector(1)->setLabelLayout(kSideLayout, 20);
+    chart->sector(1)->setJoinLine(kBlue, 2);
+    chart->sector(2)->setStyle(-1, kGreen, 3);
+    DrawArea* area = chart->makeChart();
+    EXPECT_EQ(rectangles(std::string("shape=\"rect\" ") + chart->getSector(0)->getLabelCoor(0, 0)).at(0).at(0), 310);
+    EXPECT_EQ(rectangles(std::string("shape=\"rect\" ") + chart->getSector(1)->getLabelCoor(0, 0)).at(0).at(0), 300);
+    const auto count = [area](Color color, int fromX, int toX) {
+        int found = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = fromX; x < toX; ++x) found += area->getPixel(x, y) == color ? 1 : 0;
+        }
+        return found;
+    };
+    EXPECT_GT(count(kRed, 200, 400), 0) << "the join line of sector 0";
+    EXPECT_GT(count(kBlue, 200, 400), 0) << "the join line of sector 1";
+    EXPECT_GT(count(kGreen, 0, 200), 0) << "the edge of sector 2";
+    EXPECT_EQ(count(kGreen, 201, 400), 0);
+}
+
+// A grey quarter at the top right and three grey quarters round (200, 150), radius 100 and a hole of `hole`; the
+// pixels are read along the diagonal at 45 degrees, r pixels out.
+class PieShading : public testing::Test {
+protected:
+    DrawArea& draw(int shading, int hole = 0) {
+        chart_ = PieChart::create(400, 300, 0xFFFFFF);
+        const std::vector<double> values{1, 3};
+        chart_->setData(DoubleArray(values));
+        chart_->setDonutSize(200, 150, 100, hole);
+        chart_->setLabelStyle("", 8, kTransparent);
+        chart_->setSectorStyle(shading, kTransparent);
+        for (const int i : {0, 1}) chart_->sector(i)->setColor(0x808080);
+        return *chart_->makeChart();
+    }
+    static int greyAt(DrawArea& area, double r, bool left = false) {
+        const int d = static_cast<int>(r / std::sqrt(2.0));
+        return static_cast<int>(area.getPixel(left ? 200 - d : 200 + d, 150 - d) & 0xFF);
+    }
+
+    std::unique_ptr<PieChart> chart_;
+};
+
+// The global gradient spans the whole pie, so sectors of any height show the same colour at one height; the local
+// one spans each sector's own height.
+TEST_F(PieShading, TheGlobalGradientIsSharedByTheSectors) {
+    DrawArea& global = draw(kGlobalGradientShading);
+    EXPECT_EQ(greyAt(global, 40), greyAt(global, 40, true));
+    EXPECT_LT(greyAt(global, 90), greyAt(global, 40)) << "darker towards the top";
+    DrawArea& local = draw(kLocalGradientShading);
+    EXPECT_NE(greyAt(local, 40), greyAt(local, 40, true));
+}
+
+// Radial lighting is brightest in the middle of the pie, ring lighting in the middle of the ring (75 pixels out from
+// a hole of 50), and both fall off towards the rim.
+TEST_F(PieShading, RadialAndRingLightingPeakWhereTheirProfilesDo) {
+    DrawArea& radial = draw(kRadialShading);
+    EXPECT_GT(greyAt(radial, 15), 0x80);
+    EXPECT_LT(greyAt(radial, 95), 0x80);
+    DrawArea& ring = draw(kRingShading, 50);
+    EXPECT_GT(greyAt(ring, 75), greyAt(ring, 55));
+    EXPECT_GT(greyAt(ring, 75), greyAt(ring, 95));
+    EXPECT_GT(greyAt(ring, 75), 0x80);
 }
 
 TEST_F(PieChartTest, SectorsOfEarlierDataStayUsable) {

@@ -10,6 +10,7 @@
 #include "engine/base/draw_area.h"
 #include "engine/chart/axis/angular_axis.h"
 #include "engine/chart/axis/axis.h"
+#include "engine/chart/axis/mark.h"
 #include "engine/charts/polar/polar_line_layers.h"
 
 namespace qlx {
@@ -113,6 +114,30 @@ TEST_F(PolarChartTest, GapsDrawInTheGapStyle) {
     }
 }
 
+// Four spokes. At 45 degrees a square of "radius" r passes at r cos 45: the zone from 25 to 35 pixels covers 17.7 to
+// 24.7 there on the polygon grid, and misses 21 pixels on the round one.
+TEST(PolarRadialAxis, ZonesAndMarksFollowTheGrid) {
+    constexpr Color kRed = 0xFF0000;
+    constexpr Color kBlue = 0x0000FF;
+    for (const bool polygon : {false, true}) {
+        auto polar = PolarChart::create(400, 300);
+        polar->setPlotArea(200, 150, 100, kTransparent, kTransparent, 0);
+        polar->setGridColor(kTransparent, 0, kTransparent, 0);
+        polar->setGridStyle(polygon);
+        polar->radialAxis()->setLinearScale(0, 10, 2);
+        polar->radialAxis()->setColors(kTransparent, kTransparent);
+        polar->angularAxis()->setLinearScale(0, 4, 1);
+        polar->angularAxis()->setLabelStyle("", 8, kTransparent, 0);
+        polar->radialAxis()->addZone(2.5, 3.5, kRed);
+        polar->radialAxis()->addMark(5, kBlue)->setLineWidth(3);
+        DrawArea* area = polar->makeChart();
+        EXPECT_EQ(area->getPixel(230, 150), kRed) << polygon;
+        EXPECT_EQ(area->getPixel(214, 135) == kRed, polygon) << "21 pixels out at 45 degrees";
+        EXPECT_EQ(area->getPixel(250, 150), kBlue) << polygon;
+        EXPECT_EQ(area->getPixel(240, 150), 0xFFFFFF) << polygon;
+    }
+}
+
 TEST_F(PolarChartTest, ImageMapsFollowTheTemplates) {
     PolarLayer* layer = chart->addAreaLayer(Values{2, NoValue, 4}, 0xFF0000, "Wind");
     chart->angularAxis()->setLabels(StringArray(std::vector<const char*>{"N", "E", "S"}));
@@ -132,6 +157,7 @@ TEST_F(PolarChartTest, VectorsRunInTheirModes) {
     arrows->setVectorMargin(2);
     PolarVectorLayer* course =
         chart->addVectorLayer(Values{5, 5, NoValue}, Values{0, 90, 180}, {}, {}, kEndPointVectors, 0xFF0000, "c");
+    chart->addLegend(10, 10);
     chart->makeChart();
     EXPECT_NE(arrows->getImageCoor(0), nullptr);
     EXPECT_EQ(arrows->getImageCoor(1), nullptr);
@@ -149,6 +175,11 @@ TEST_F(PolarChartTest, VectorsRunInTheirModes) {
     EXPECT_EQ(course->getImageCoor(1), nullptr);
     const std::string map = course->getHTMLImageMap("u");
     EXPECT_NE(map.find("u?(0,5)->(5,90)"), std::string::npos) << map;
+
+    // A named vector layer has a legend entry.
+    const MemBlock block = chart->peekDrawArea()->outAGF();
+    const std::string listing(block.begin(), block.end());
+    EXPECT_NE(listing.find("Text(\"c\""), std::string::npos);
 }
 
 TEST(PolarChart, BadInputEndsQuicklyWithSomeChart) {

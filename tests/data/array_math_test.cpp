@@ -169,6 +169,10 @@ TEST(ArrayMath, AggregatesOverTheSource) {
     EXPECT_THAT(aggregated(kAggregateSum), ElementsAre(6, N, 7, 8));
     EXPECT_THAT(aggregated(kAggregateCount), ElementsAre(2, 0, 1, 8));
     EXPECT_THAT(aggregated(kAggregateFirst), ElementsAre(N, N, 7, 8));
+    EXPECT_THAT(aggregated(kAggregateLast), ElementsAre(4, N, 7, 8));
+    EXPECT_THAT(aggregated(kAggregateStdDev), ElementsAre(1, N, 0, 8));
+    EXPECT_THAT(aggregated(kAggregateMed), ElementsAre(3, N, 7, 8));
+    EXPECT_THAT(aggregated(kAggregateMax), ElementsAre(4, N, 7, 8));
     EXPECT_THAT(aggregated(kAggregatePercentile), ElementsAre(2.5, N, 7, 8));
     EXPECT_THAT(aggregated(-1), ElementsAre(3, N, 7, 8));
 }

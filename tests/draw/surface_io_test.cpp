@@ -1,5 +1,7 @@
 #include <climits>
 #include <filesystem>
+#include <functional>
+#include <tuple>
 
 #include "engine/base/resources.h"
 #include "engine/base/settings.h"
@@ -43,6 +45,27 @@ TEST_F(SurfaceIo, ExtensionChoosesTheFormat) {
     }
     EXPECT_FALSE(area->out(""));
     EXPECT_FALSE(area->out(nullptr));
+}
+
+// The forms that fill a pointer and a length hand out the bytes of the forms that return a block.
+TEST_F(SurfaceIo, EachImageFormatIsAlsoHandedOutThroughAPointer) {
+    using PointerForm = std::function<bool(const char**, int*)>;
+    using BlockForm = std::function<MemBlock()>;
+    const std::tuple<PointerForm, BlockForm, std::string> cases[] = {
+        {[&](const char** d, int* n) { return area->outPNG(d, n); }, [&] { return area->outPNG(); }, "\x89PNG"},
+        {[&](const char** d, int* n) { return area->outJPG(d, n, 80); }, [&] { return area->outJPG(80); }, "\xFF\xD8"},
+        {[&](const char** d, int* n) { return area->outWMP(d, n); }, [&] { return area->outWMP(); }, "\0\0"s},
+        {[&](const char** d, int* n) { return area->outBMP(d, n); }, [&] { return area->outBMP(); }, "BM"},
+    };
+    for (const auto& [pointerForm, blockForm, signature] : cases) {
+        const char* data = nullptr;
+        int length = 0;
+        ASSERT_TRUE(pointerForm(&data, &length)) << signature;
+        const std::string handedOut(data, static_cast<std::size_t>(length));
+        EXPECT_THAT(handedOut, StartsWith(signature));
+        const MemBlock block = blockForm();
+        EXPECT_EQ(handedOut, std::string(block.begin(), block.end())) << signature;
+    }
 }
 
 TEST_F(SurfaceIo, FailedOutputsSaySo) {

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/effects.h"
 #include "engine/base/symbol_codes.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/bar_layer.h"
 #include "engine/chart/xy/line_layer.h"
+#include "engine/chart/xy/plot_area.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/bar/bar_shape.h"
 
@@ -98,6 +100,25 @@ TEST_F(BarLayerTest, ShortShapeArraysAreShadedCylinders) {
     }
 }
 
+// The legend key of 2D cylinders is lit across its width, like the bars; that of plain bars is flat. The key stands at
+// (15, 17) to (24, 26).
+TEST_F(BarLayerTest, TheKeyOfFlatCylindersIsLitAcross) {
+    constexpr Color kColor = 0x3366CC;
+    for (const bool cylinder : {false, true}) {
+        std::unique_ptr<XYChart> chart = XYChart::create(300, 300);
+        chart->setPlotArea(50, 60, 200, 200);
+        chart->addLegend(5, 5);
+        BarLayer* bars = chart->addBarLayer(Values{10, 20, 30}, kColor, "bars", 0);
+        if (cylinder) bars->setBarShape(kCircleShape);
+        DrawArea* area = chart->makeChart();
+        EXPECT_EQ(area->getPixel(16, 21) != area->getPixel(20, 21), cylinder);
+        EXPECT_EQ(area->getPixel(16, 18), area->getPixel(16, 25)) << cylinder;
+        if (!cylinder) {
+            EXPECT_EQ(area->getPixel(20, 21), kColor);
+        }
+    }
+}
+
 TEST_F(BarLayerTest, ShapeKeysDoNotAlias) {
     // The outline of group 1's bar at item 1, in 3D, where it follows the bar's shape.
     const auto outlineWithTriangleAt = [this](std::optional<std::pair<int, int>> key) {
@@ -135,6 +156,63 @@ TEST_F(BarLayerTest, A3DBarShowsItsFacesInTheirBrightness) {
     const Color top = area.getPixel(150, 135);
     EXPECT_NEAR(top & 0xFF, 108.8, 1);
     EXPECT_EQ(top, (top & 0xFF) * 0x010101U);
+}
+
+// Without arguments the end corners take an automatic radius, (t + 4) / 8 = 4 for bars t = 29 wide, and the base
+// corners stay square; with two radii the first rounds the end and the second the base.
+TEST_F(BarLayerTest, RoundedCornersAtTheEndAndTheBase) {
+    constexpr Color kGrey = 0x808080;
+    constexpr Color kWhite = 0xFFFFFF;
+    for (const bool baseToo : {false, true}) {
+        chart_ = XYChart::create(300, 300);
+        chart_->setPlotArea(50, 20, 200, 200)->setGridColor(kTransparent, kTransparent);
+        chart_->yAxis()->setLinearScale(-100, 100, 10);
+        BarLayer& bars = *chart_->addBarLayer(kCombineSide, 0);
+        bars.addDataSet(Values{60, -60}, kGrey);
+        bars.setBorderColor(kTransparent, 0);
+        bars.setBarWidth(30);
+        if (baseToo) {
+            bars.setRoundedCorners(4, 4);
+        } else {
+            bars.setRoundedCorners();
+        }
+        DrawArea& area = *chart_->makeChart();
+        for (const int point : {0, 1}) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            std::sscanf(coords(bars, 0, point).c_str(), R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right,
+                        &bottom);
+            ASSERT_EQ(right - left, 29);
+            // The value end is at the top of the rising bar and at the bottom of the falling one.
+            const int end = point == 0 ? top : bottom;
+            const int base = point == 0 ? bottom : top;
+            EXPECT_EQ(area.getPixel(left, end), kWhite) << point;
+            EXPECT_EQ(area.getPixel(right, end), kWhite) << point;
+            EXPECT_NE(area.getPixel(left + 3, end), kGrey) << point;
+            EXPECT_EQ(area.getPixel(left + 4, end), kGrey) << point;
+            EXPECT_EQ(area.getPixel(left, base) == kGrey, !baseToo) << point;
+            EXPECT_EQ(area.getPixel(right, base) == kGrey, !baseToo) << point;
+        }
+    }
+}
+
+// A bar lighting code shades a bar from its start brightness at the bottom to its end brightness at the top, flat or
+// with depth.
+TEST_F(BarLayerTest, BarLightingRunsUpTheBar) {
+    for (const int depth : {0, 10}) {
+        chart_ = XYChart::create(300, 300);
+        chart_->setPlotArea(50, 40, 200, 200);
+        chart_->yAxis()->setLinearScale(0, 100, 10);
+        BarLayer& bars = *chart_->addBarLayer(kCombineSide, depth);
+        bars.addDataSet(Values{80}, 0x808080);
+        bars.setBorderColor(kTransparent, barLighting(0.5, 1.5));
+        DrawArea& area = *chart_->makeChart();
+        // The bar runs from y = 240 up to 80 around x = 150.
+        const auto grey = [&](int y) { return static_cast<int>(area.getPixel(140, y) & 0xFF); };
+        EXPECT_GT(grey(90), 0x80) << depth;
+        EXPECT_LT(grey(230), 0x80) << depth;
+        EXPECT_GT(grey(90), grey(160)) << depth;
+        EXPECT_GT(grey(160), grey(230)) << depth;
+    }
 }
 
 // Where bars lie along x. The x axis has 50 pixels a unit and no indent: x = 0 lies at pixel 75, 1 at 125, and the plot

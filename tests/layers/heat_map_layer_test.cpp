@@ -67,8 +67,9 @@ TEST_F(HeatMaps, CellsGapsColoursAndTheImageMap) {
 
     EXPECT_STREQ(layer.getImageCoor(1, 0, 0, 0), "shape=\"rect\" coords=\"121,122,218,219\"");
     EXPECT_EQ(layer.getImageCoor(5, 0, 0, 0), nullptr);
-    const std::string map = layer.getHTMLImageMap("u", "x={x}&x2={x2}&xMid={xMid}&k={zIndex}", nullptr, 0, 0);
-    EXPECT_NE(map.find("u?x=1&x2=2&xMid=1.5&k=1"), std::string::npos) << map;
+    const std::string map = layer.getHTMLImageMap(
+        "u", "x={x}&x2={x2}&xMid={xMid}&k={zIndex}&at={xIndex}|{yIndex}&label={xLabel}|{yLabel}", nullptr, 0, 0);
+    EXPECT_NE(map.find("u?x=1&x2=2&xMid=1.5&k=1&at=1|0&label=1|0"), std::string::npos) << map;
 }
 
 // The gap is not clamped: one beyond every cell leaves the boundaries at the far ends of the pixel range.

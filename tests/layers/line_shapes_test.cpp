@@ -138,6 +138,23 @@ TEST(LineOutlines, SharpTurnsAreBevelledWithinTheHalfWidth) {
     EXPECT_TRUE(std::ranges::any_of(mitred, [](LinePos corner) { return (corner - LinePos{5, -5}).length() < 1e-9; }));
 }
 
+// A joint whose second half turns back across the depth covers what both halves sweep, and nothing beyond.
+TEST(LineOutlines, AJointThatTurnsBackAcrossTheDepthCoversBothSweeps) {
+    const LinePos depth{10, -10};
+    const LineJoint joint{{0, 0}, {40, -20}, {20, -40}};
+    const LineOutline outline = sweptOutline(joint, depth);
+    for (const auto& [from, to] : {std::pair(joint.before, joint.at), std::pair(joint.at, joint.after)}) {
+        for (const double t : {0.25, 0.5, 0.75}) {
+            EXPECT_TRUE(encloses(outline, from + (to - from) * 0.5 + depth * t)) << t;
+            EXPECT_TRUE(encloses(outline, from + (to - from) * t + depth * 0.5)) << t;
+        }
+    }
+    // Both halves sweep over (42, -25), which an outline that ran round the joint once would leave out.
+    EXPECT_TRUE(encloses(outline, {42, -25}));
+    EXPECT_FALSE(encloses(outline, joint.at + depth * 1.5));
+    EXPECT_FALSE(encloses(outline, joint.before - depth * 0.5));
+}
+
 /// Three points at x = 0, 1, 2 on a plot 200 wide from x = 50: their pixels are 50, 150 and 250.
 class LineHotSpots : public testing::Test {
 protected:

@@ -54,6 +54,34 @@ TEST(Regression, StraightLinesAgreeWithSciPy) {
     EXPECT_EQ(logarithmic->evaluate(-1), NoValue);
 }
 
+// The line through an origin has n - 1 degrees of freedom; the logarithmic model's bands are the straight line's on ln
+// x.
+TEST(Regression, TheBandsOfTheOriginAndLogarithmicModelsAgreeWithNumPy) {
+    const auto origin = fitted(kConstrainedLinearRegression, kX, kY);
+    expectRelative(origin->evaluate(4), 8.061538461538461);
+    expectRelative(origin->confidenceHalfWidth(4), 0.062112705348265705);
+    expectRelative(origin->confidenceHalfWidth(10), 0.15528176337066427);
+    expectRelative(origin->predictionHalfWidth(10), 0.22178671987390514);
+
+    auto shifted = createRegression(kConstrainedLinearRegression);
+    shifted->setOrigin(1, 1);
+    for (std::size_t i = 0; i < kX.size(); ++i) shifted->addPoint(kX[i], kY[i]);
+    expectRelative(shifted->confidenceHalfWidth(4), 0.2457994210162035);
+    expectRelative(shifted->predictionHalfWidth(4), 0.7095618094517961);
+    EXPECT_EQ(shifted->confidenceHalfWidth(1), 0);
+
+    const auto logarithmic = fitted(kLogarithmicRegression, kX, kY);
+    expectRelative(logarithmic->confidenceHalfWidth(6), 0.885497505931536);
+    expectRelative(logarithmic->predictionHalfWidth(6), 1.7369415044408527);
+    expectRelative(logarithmic->confidenceHalfWidth(0.5), 1.844141836206273);
+    expectRelative(logarithmic->predictionHalfWidth(0.5), 2.373545674488807);
+    EXPECT_EQ(logarithmic->confidenceHalfWidth(-1), NoValue);
+    EXPECT_EQ(logarithmic->predictionHalfWidth(0), NoValue);
+
+    // One x for all points: the vertical fit stands at that x, e to the mean of the logarithms.
+    expectRelative(fitted(kLogarithmicRegression, {3, 3, 3}, {1, 2, 4})->coefficient(0), 3);
+}
+
 TEST(Regression, APolynomialAgreesWithNumPy) {
     const auto quadratic = fitted(2, kX, kY);
     expectRelative(quadratic->coefficient(0), 0.17142857142856885, 1e-10);

@@ -107,5 +107,25 @@ TEST_F(VectorLayers, EndPointsRunToTheNextPointAndWidenTheAxes) {
     EXPECT_NE(map.find("u?70/20"), std::string::npos) << map;
 }
 
+// Default formats: the length and direction at the foot; in end-point mode both points, at the middle of the arrow.
+TEST_F(VectorLayers, DataLabelsShowTheirDefaultFormats) {
+    // Feet at (40, 120) and (120, 120): the arrow that points up has its label below the foot, the other above it.
+    add({10, 50}, {50, 50}, {20, 10}, {45, 180}).setDataLabelStyle(nullptr, 8, kTextColor, 0);
+    add({1, 2}, {5, 7}, {}, {}, kEndPoints).setDataLabelStyle(nullptr, 8, kTextColor, 0);
+    chart->makeChart();
+    const MemBlock block = chart->peekDrawArea()->outAGF();
+    const std::string listing(block.begin(), block.end());
+    // Text("text", first, end, x, y, colour).
+    const auto yOf = [&listing](const std::string& text) {
+        const std::size_t at = listing.find("Text(\"" + text + "\"");
+        if (at == std::string::npos) return -1;
+        const std::size_t end = listing.find(", 0x", at);
+        return std::stoi(listing.substr(listing.rfind(", ", end - 1) + 2));
+    };
+    EXPECT_GT(yOf("(20,45)"), 120);
+    EXPECT_LT(yOf("(10,180)"), 120);
+    EXPECT_GT(yOf("(1,5)->(2,7)"), 0);
+}
+
 }  // namespace
 }  // namespace qlx

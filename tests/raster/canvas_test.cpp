@@ -4,6 +4,7 @@
 
 #include "engine/base/glyph_container.h"
 #include "engine/raster/canvas.h"
+#include "engine/text/font/glyph_bitmap.h"
 #include "tests/raster/renderer.h"
 
 namespace qlx::test {
@@ -241,6 +242,97 @@ TEST(Glyphs, ArePlacedToAThirdOfAPixel) {
         {0.16, {0x00FFFF, kWhite}}, {0.5, {0xFF00FF, kWhite}}, {0.8, {0xFFFF00, kWhite}}, {0.84, {kWhite, 0x00FFFF}}};
     for (const auto& [x, expected] : cases) {
         EXPECT_EQ(drawGlyph(GlyphMode::kSubpixelColor, {255, 0, 0}, x, kWhite), expected) << x;
+    }
+}
+
+// A glyph placed between pixels is drawn as the same glyph with its subpixels moved right by hand, row by row and
+// under a clip that cuts its first column, over a ground with some transparent pixels.
+TEST(Glyphs, PlacedBetweenPixelsEqualGlyphsMovedByHand) {
+    constexpr int kWidth = 5;
+    constexpr int kRows = 6;
+    constexpr int kGround = kWidth + 3;
+    std::mt19937 random(4);
+    for (const GlyphMode mode : {GlyphMode::kSubpixelGrey, GlyphMode::kSubpixelColor}) {
+        for (const int shift : {1, 2}) {
+            for (const int column : {0, -1}) {
+                std::vector<uint8_t> bytes(3 * kWidth * kRows);
+                for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random() % 3 ? random() % 256 : 0);
+                std::vector<uint8_t> moved;
+                for (int row = 0; row < kRows; ++row) {
+                    moved.insert(moved.end(), shift, 0);
+                    const auto start = bytes.begin() + 3 * kWidth * row;
+                    moved.insert(moved.end(), start, start + 3 * kWidth);
+                    moved.insert(moved.end(), 3 - shift, 0);
+                }
+                Colors ground(kGround * kRows);
+                for (Color& pixel : ground) pixel = random() % 5 ? random() & kWhite : random() | 0x01000000;
+                const Color color = random() % 2 ? random() & kWhite : 0x60000000 | (random() & kWhite);
+
+                const auto draw = [&](std::vector<uint8_t> glyphBytes, double x) {
+                    const auto glyph = std::make_shared<FontGlyph>();
+                    glyph->mode = mode;
+                    glyph->top = kRows;
+                    glyph->rows = kRows;
+                    glyph->rowBytes = static_cast<int>(glyphBytes.size()) / kRows;
+                    glyph->bitmap = std::move(glyphBytes);
+                    const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+                    glyphs->records().push_back({.glyph = glyph, .color = color, .x = x, .y = 0});
+                    const auto renderer = makeRenderer(kGround, ground);
+                    renderer->setAntiAlias(true, 1);
+                    renderer->drawGlyphs(*glyphs, 0, 1, 0, kRows, kBlack);
+                    return pixelsOf(*renderer);
+                };
+                EXPECT_EQ(draw(bytes, column + shift / 3.0), draw(moved, column))
+                    << "mode " << static_cast<int>(mode) << ", shift " << shift << ", column " << column;
+            }
+        }
+    }
+}
+
+// Drawing passes over the columns of a row that have no coverage; it draws what whole rows draw, at every shift, under
+// a clip, in a brush and over translucent pixels.
+TEST(Glyphs, DrawOnlyTheirInkedColumnsAsWholeRowsDo) {
+    constexpr int kGround = 12;
+    std::mt19937 random(6);
+    for (int round = 0; round < 60; ++round) {
+        const GlyphMode mode = std::array{GlyphMode::kGrey, GlyphMode::kSubpixelGrey,
+                                          GlyphMode::kSubpixelColor}[static_cast<std::size_t>(round % 3)];
+        auto glyph = std::make_shared<FontGlyph>();
+        glyph->mode = mode;
+        glyph->rows = 1 + static_cast<int>(random() % 6);
+        glyph->top = glyph->rows;
+        const int width = 1 + static_cast<int>(random() % 8);
+        glyph->rowBytes = width * glyph->bytesPerPixel();
+        for (int row = 0; row < glyph->rows; ++row) {
+            // Rows with blank ends, and some blank rows.
+            const int first = static_cast<int>(random() % (width + 1));
+            const int end = first + static_cast<int>(random() % (width + 1 - first));
+            for (int byte = 0; byte < glyph->rowBytes; ++byte) {
+                const bool inside = byte >= first * glyph->bytesPerPixel() && byte < end * glyph->bytesPerPixel();
+                glyph->bitmap.push_back(static_cast<uint8_t>(inside && random() % 4 ? random() % 256 : 0));
+            }
+        }
+        Colors ground(kGround * glyph->rows);
+        for (Color& pixel : ground) pixel = random() % 5 ? random() & kWhite : random() | 0x01000000;
+        const Color plain = random() & kWhite;
+        const Color color = round / 3 % 3 == 0 ? plain : round / 3 % 3 == 1 ? 0x50000000 | plain : kDynamicColor;
+        const double x = static_cast<int>(random() % 5) - 1 + static_cast<int>(random() % 3) / 3.0;
+        const int clipLeft = static_cast<int>(random() % 3);
+
+        const auto draw = [&](const std::shared_ptr<FontGlyph>& drawn) {
+            const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+            glyphs->records().push_back({.glyph = drawn, .color = color, .x = x, .y = 0});
+            const auto renderer = makeRenderer(kGround, ground);
+            renderer->setAntiAlias(true, 1);
+            if (color == kDynamicColor) renderer->zoneColor(kDynamicColor, false, kGround / 2, 0x40FF0000, kBlue);
+            renderer->setClipRect(clipLeft, 0, kGround - 2, glyph->rows);
+            renderer->drawGlyphs(*glyphs, 0, 1, 0, glyph->rows, kBlack);
+            return pixelsOf(*renderer);
+        };
+        const Colors whole = draw(glyph);
+        auto skipping = std::make_shared<FontGlyph>(*glyph);
+        findInkedColumns(*skipping);
+        ASSERT_EQ(draw(skipping), whole) << "round " << round;
     }
 }
 

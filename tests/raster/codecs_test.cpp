@@ -210,6 +210,18 @@ TEST(Readers, DamagedGifLeavesTheRestTransparent) {
     EXPECT_EQ(decoded(kGIF, head + "\x0C\2\0\0\0;"s), Colors());
 }
 
+// The decoder skips an application segment that it does not read, as cameras write them; one that claims more bytes
+// than the file holds makes the file unreadable.
+TEST(Readers, AJpegSkipsTheSegmentsItDoesNotRead) {
+    const std::string file = encoded(kJPG, noise(5, 4));
+    const auto withSegment = [&file](int length) {
+        const std::string segment = "\xFF\xE1"s + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF);
+        return file.substr(0, 2) + segment + "Exif\0\0"s + std::string(100, 'x') + file.substr(2);
+    };
+    EXPECT_EQ(decoded(kJPG, withSegment(2 + 6 + 100)), decoded(kJPG, file));
+    EXPECT_EQ(decoded(kJPG, withSegment(60000)), Colors());
+}
+
 std::string bmpFile(int width, int height, int bits, const Colors& palette, const std::string& rows) {
     std::string file = "BM";
     const auto count = static_cast<int>(palette.size());

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 
 #include "engine/base/numeric.h"
 #include "engine/raster/filters.h"
+#include "engine/raster/pixel.h"
 #include "tests/raster/renderer.h"
 
 namespace qlx::test {
@@ -226,6 +228,29 @@ TEST(Merge, AddsTransparencyAtAnySize) {
     target->merge(source.get(), 2, 0, 3, 3, 128);
     target->merge(source.get(), 5, 0, -1, -1, 255);
     EXPECT_EQ(pixelsOf(*target), (Colors{0x808080, kWhite, 0x808080, 0x808080, 0x808080, kWhite}));
+}
+
+TEST(Merge, FollowsTheCompositingRuleOnEveryPixel) {
+    // Mostly opaque words on both sides, as charts have them, with translucent and clear ones among them.
+    std::mt19937 random(5);
+    const auto word = [&] {
+        const unsigned kind = random() % 4;
+        return kind < 2 ? random() & kWhite : kind == 2 ? random() : kTransparent;
+    };
+    constexpr int kWidth = 9;
+    Colors under(kWidth * 7);
+    Colors over(kWidth * 5);
+    for (Color& pixel : under) pixel = word();
+    for (Color& pixel : over) pixel = word();
+    const auto target = makeRenderer(kWidth, under);
+    target->merge(makeRenderer(kWidth, over).get(), 0, 1, -1, -1, 0);
+
+    const Colors merged = pixelsOf(*target);
+    for (std::size_t i = 0; i < under.size(); ++i) {
+        const Color below = storable(under[i]);
+        const bool covered = i >= kWidth && i < kWidth + over.size();
+        ASSERT_EQ(merged[i], covered ? blendColor(storable(over[i - kWidth]), below) : below) << i;
+    }
 }
 
 TEST(Merge, TurnsAboutTheCorner) {

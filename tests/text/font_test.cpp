@@ -112,6 +112,19 @@ TEST(GlyphBitmap, FinishingSteps) {
     filterSubpixels(glyph);
     EXPECT_THAT(glyph.bitmap, ElementsAre(0, 0, 96, 160, 255, 160, 96, 0, 0));
     EXPECT_EQ(glyph.left, -1);
+
+    // A pixel is inked when any of its bytes is; an empty row has an empty range.
+    using Columns = FontGlyph::InkedColumns;
+    glyph = {.rowBytes = 4, .rows = 3, .bitmap = {0, 7, 0, 7, 0, 0, 0, 0, 9, 0, 0, 0}};
+    findInkedColumns(glyph);
+    EXPECT_THAT(glyph.inkedColumns, ElementsAre(Columns{1, 4}, Columns{0, 0}, Columns{0, 1}));
+    glyph = {.rowBytes = 9,
+             .rows = 2,
+             .mode = GlyphMode::kSubpixelColor,
+             .bitmap = {0, 0, 0, 0, 0, 1, 0, 0, 0,  //
+                        0, 0, 0, 0, 0, 0, 1, 0, 0}};
+    findInkedColumns(glyph);
+    EXPECT_THAT(glyph.inkedColumns, ElementsAre(Columns{1, 2}, Columns{2, 3}));
 }
 
 TEST_F(Fonts, SizesAndStyles) {

@@ -11,6 +11,7 @@
 #include "engine/base/ttf_text.h"
 #include "engine/text/markup/create_text.h"
 #include "engine/text/markup/line_piece.h"
+#include "tests/support/files.h"
 
 // Liberation Mono at 15 points is 20 pixels to the em. By its tables each character is then 12 pixels wide, and a line
 // is 23 high, of which 6 lie below the baseline.
@@ -99,6 +100,19 @@ TEST_F(MarkupLayout, Measures) {
         {"<*img=@@0*>", {1, 1}},
     };
     for (const auto& [markup, size] : cases) EXPECT_EQ(sizeOf(markup), size) << markup;
+}
+
+// A picture file given only one side keeps its proportions: here 20 by 10 pixels.
+TEST_F(MarkupLayout, APictureFileWithOneSideGivenKeepsItsProportions) {
+    const Ref<DrawArea> picture = DrawArea::create();
+    picture->setSize(20, 10, 0x336699);
+    const test::TemporaryFile file(".png");
+    ASSERT_TRUE(picture->outPNG(file.name()));
+    const std::string img = std::string("<*img=") + file.name();
+    EXPECT_EQ(sizeOf(img + "*>"), Size(20, 10));
+    EXPECT_EQ(sizeOf(img + ",width=40*>"), Size(40, 20));
+    EXPECT_EQ(sizeOf(img + ",height=5*>"), Size(10, 5));
+    EXPECT_EQ(sizeOf(img + ",width=7,height=30*>"), Size(7, 30));
 }
 
 TEST_F(MarkupLayout, MeasuresVerticalTextAndInk) {

@@ -233,6 +233,21 @@ TEST(ContourLabels, KeepClearOfEachOtherAndTheEdgesAndNeverReadUpsideDown) {
     }
 }
 
+// Two labels 40 by 10 at 45 degrees, which run down to the right on the screen, whose centres lie 30 apart: along their
+// length they overlap, across it they do not, though their bounding boxes overlap either way.
+TEST(ContourLabels, TurnedLabelsOverlapOnlyWhereTheyMeet) {
+    const double d = 30 / std::sqrt(2.0);
+    const LabelBox box(0, 1, 100, 100, 40, 10, 45);
+    const LabelBox along(0, 1, 100 + d, 100 + d, 40, 10, 45);
+    const LabelBox across(0, 1, 100 + d, 100 - d, 40, 10, 45);
+    ASSERT_LT(across.minX, box.maxX);
+    ASSERT_LT(across.minY, box.maxY);
+    EXPECT_TRUE(box.overlaps(along));
+    EXPECT_TRUE(along.overlaps(box));
+    EXPECT_FALSE(box.overlaps(across));
+    EXPECT_FALSE(across.overlaps(box));
+}
+
 TEST(ContourLabels, ASwappedRectangleIsSwappedForTheLabelsToo) {
     // z = column: the level is a vertical line in the grid, so a horizontal one on a swapped chart, 60 pixels long,
     // inside the swapped rectangle but outside the rectangle as given.

@@ -4,17 +4,13 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/base/effects.h"
+#include "engine/layers/base/corner_radius.h"
 #include "engine/layers/base/layer_impl.h"
 
 namespace qlx {
 namespace {
 
 constexpr double kEndFaceBrightness = 0.85;
-
-int automaticRadius(int thickness) {
-    const int least = thickness >= 15 ? 3 : thickness >= 7 ? 2 : 0;
-    return std::max((thickness + 4) / 8, least);
-}
 
 /// The end of a prism is bright under the glare of a glass effect.
 double endFaceBrightness(int effect) {
@@ -94,7 +90,7 @@ void BarPainter::paintRectangle(const BarSegment& segment, BarSpan span) {
 
 CornerRadii BarPainter::cornerRadii(const BarSegment& segment, int growth) const {
     const auto radius = [&](int given, bool applies) {
-        const int resolved = given < 0 ? automaticRadius(solid_.right() - solid_.left()) : clampCoord(given);
+        const int resolved = given < 0 ? automaticCornerRadius(solid_.right() - solid_.left()) : clampCoord(given);
         return applies && resolved > 0 ? resolved + growth : 0;
     };
     const BarCorners& given = look_.corners;

@@ -8,20 +8,10 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/effects.h"
 #include "engine/chart/xy/xy_chart.h"
+#include "engine/layers/base/corner_radius.h"
 
 namespace qlx {
 namespace {
-
-/// The automatic radius of a box `width` pixels wide.
-int automaticRadius(int width) {
-    constexpr int kWide = 15;
-    constexpr int kMedium = 7;
-    const int radius = (width + 4) / 8;
-    if (radius >= 3) return radius;
-    if (width >= kWide) return 3;
-    if (width >= kMedium) return 2;
-    return radius;
-}
 
 /// Screen coordinates of a point in the layer's frame.
 std::pair<int, int> screenPoint(const BoxPaintContext& context, int x, int y) {
@@ -143,7 +133,7 @@ void BaseBoxLayerImpl::drawBoxRect(BoxPaintContext& context, int x1, int y1, int
                                    Color fillColor, int effect) const {
     DrawArea& area = *context.surface;
     const std::int64_t across = context.swapXY ? std::int64_t{y1} - y2 : std::int64_t{x1} - x2;
-    const int automatic = automaticRadius(clampCoord((across < 0 ? -across : across) + 1));
+    const int automatic = automaticCornerRadius(clampCoord((across < 0 ? -across : across) + 1));
     std::array<int, 4> r{};
     std::ranges::transform(context.radius, r.begin(), [&](int c) { return c < 0 ? automatic : c; });
     if ((y2 < y1) != context.swapXY) r = {r[3], r[2], r[1], r[0]};

@@ -94,4 +94,22 @@ void filterSubpixels(FontGlyph& glyph) {
     --glyph.left;
 }
 
+void findInkedColumns(FontGlyph& glyph) {
+    const int step = glyph.bytesPerPixel();
+    glyph.inkedColumns.assign(static_cast<size_t>(glyph.rows), {});
+    for (int row = 0; row < glyph.rows && !glyph.bitmap.empty(); ++row) {
+        const SourceRow bytes =
+            SourceRow(glyph.bitmap).subspan(static_cast<size_t>(row) * glyph.rowBytes, glyph.rowBytes);
+        const auto inked = [&](int column) {
+            return std::ranges::any_of(bytes.subspan(static_cast<size_t>(column * step), step),
+                                       [](uint8_t byte) { return byte != 0; });
+        };
+        int first = 0;
+        int end = glyph.pixelWidth();
+        while (first < end && !inked(first)) ++first;
+        while (end > first && !inked(end - 1)) --end;
+        if (first < end) glyph.inkedColumns[static_cast<size_t>(row)] = {first, end};
+    }
+}
+
 }  // namespace qlx

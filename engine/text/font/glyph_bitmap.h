@@ -19,4 +19,7 @@ void darkenSmallGlyph(FontGlyph& glyph, int pixelSize);
 /// Spreads each subpixel over its neighbours to tame colour fringes. The glyph grows by a pixel on either side.
 void filterSubpixels(FontGlyph& glyph);
 
+/// Notes the columns of each row that have coverage, so that drawing can pass over the others.
+void findInkedColumns(FontGlyph& glyph);
+
 }  // namespace qlx

@@ -104,6 +104,7 @@ void makeBitmap(FT_GlyphSlot slot, const GlyphRequest& request, int mode, FontGl
     if (italic && !shearOutline) shearBitmap(glyph);
     if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) darkenSmallGlyph(glyph, request.pixelSize);
     if (glyph.mode == GlyphMode::kSubpixelColor) filterSubpixels(glyph);
+    findInkedColumns(glyph);
 }
 
 }  // namespace

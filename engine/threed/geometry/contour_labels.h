@@ -33,7 +33,8 @@ struct LabelBox {
     double end = 0;
     double cx = 0;
     double cy = 0;
-    /// In degrees, counter-clockwise; never between 90 and 270, so that no text reads upside down.
+    /// In degrees from the x axis towards the y axis, which points down; never between 90 and 270, so that no text
+    /// reads upside down.
     double angle = 0;
     std::array<double, 4> cornerX{};
     std::array<double, 4> cornerY{};
