@@ -44,6 +44,10 @@ inline constexpr int kMaxBrushEvaluations = 256;
 /// The largest blur factor of a warp, whose square is the work for each pixel.
 inline constexpr double kMaxBlur = 64;
 
+/// The most pixels that a warp weighs for one pixel where its filter's window moves along both axes from pixel to
+/// pixel, as in a turn. A wider blur or a stronger reduction is narrowed to it.
+inline constexpr int kMaxUnsharedWindowPixels = 1 << 10;
+
 /// The most steps, major and minor together, in one run of ticks.
 inline constexpr int kMaxTickSteps = 10000;
 

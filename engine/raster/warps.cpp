@@ -1,6 +1,11 @@
 #include "engine/raster/warps.h"
 
+#include <cmath>
+#include <tuple>
+#include <utility>
+
 #include "engine/base/degrees.h"
+#include "engine/base/limits.h"
 #include "engine/raster/filtered_sampler.h"
 #include "engine/raster/segment.h"
 
@@ -18,8 +23,20 @@ struct Source {
 constexpr double kNowhere = -1;
 
 /// Which way the pixels are visited. The sampler shares the work of samples in a row that keep the filter's window
-/// along one axis; by columns suits a mapping whose source column depends on the column alone.
-enum class Walk { kByRows, kByColumns };
+/// along one axis; by columns suits a mapping whose source column depends on the column alone. Where the window
+/// moves along both axes from pixel to pixel, nothing is shared, and the window is narrowed to a bounded size.
+enum class Walk { kByRows, kByColumns, kByRowsSharingNothing };
+
+/// Narrows the scales of a filter so that its window holds at most `kMaxUnsharedWindowPixels` pixels.
+void limitWindow(double support, double& scaleX, double& scaleY) {
+    const double budget = kMaxUnsharedWindowPixels / (4 * support * support);  // for the product of the scales
+    if (!(scaleX * scaleY > budget)) return;
+    const double narrowing = std::sqrt(budget / (scaleX * scaleY));
+    scaleX *= narrowing;
+    scaleY *= narrowing;
+    if (scaleX < 1) std::tie(scaleX, scaleY) = std::pair(1.0, budget);
+    if (scaleY < 1) std::tie(scaleX, scaleY) = std::pair(budget, 1.0);
+}
 
 /// `sourceOf(x, y)` gives a `Source`; one outside the picture, or NaN, is none.
 template <class SourceOf>
@@ -35,8 +52,14 @@ void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf, Walk walk =
         const Source from = sourceOf(x, y);
         const bool exists =
             from.x >= 0 && from.x <= original.width() - 1 && from.y >= 0 && from.y <= original.height() - 1;
-        canvas.bitmap().at(x, y) =
-            exists ? sampler.sample(from.x, from.y, widened(from.scaleX), widened(from.scaleY)) : style.back.at(x, y);
+        if (!exists) {
+            canvas.bitmap().at(x, y) = style.back.at(x, y);
+            return;
+        }
+        double scaleX = widened(from.scaleX);
+        double scaleY = widened(from.scaleY);
+        if (walk == Walk::kByRowsSharingNothing) limitWindow(style.filter.support, scaleX, scaleY);
+        canvas.bitmap().at(x, y) = sampler.sample(from.x, from.y, scaleX, scaleY);
     };
     if (walk == Walk::kByColumns) {
         for (int x = clip.left; x <= clip.right; ++x) {
@@ -104,7 +127,14 @@ double displacementAt(const Wave& wave, int phase) {
 void warpAffine(Canvas& canvas, const Affine& toSource, const WarpStyle& style) {
     const double scaleX = std::sqrt(toSource.a * toSource.a + toSource.b * toSource.b);
     const double scaleY = std::sqrt(toSource.d * toSource.d + toSource.e * toSource.e);
-    warp(canvas, style, [&](int x, int y) { return Source{toSource.mapX(x, y), toSource.mapY(x, y), scaleX, scaleY}; });
+    // Unless it turns, a row of pixels keeps the window of the rows; a turn moves both windows from pixel to pixel.
+    const Walk walk = toSource.b == 0 && toSource.d == 0 ? Walk::kByRows : Walk::kByRowsSharingNothing;
+    warp(
+        canvas, style,
+        [&](int x, int y) {
+            return Source{toSource.mapX(x, y), toSource.mapY(x, y), scaleX, scaleY};
+        },
+        walk);
 }
 
 void warpSphere(Canvas& canvas, int xDiameter, int yDiameter, const WarpStyle& style) {
@@ -161,10 +191,13 @@ void warpWave(Canvas& canvas, const Wave& wave, const WarpStyle& style) {
         offsets[i] = wave.longitudinal ? Point{displacement * cosine, displacement * sine}
                                        : Point{displacement * sine, displacement * cosine};
     }
-    warp(canvas, style, [&](int x, int y) {
-        return wave.longitudinal ? Source{x - offsets[x].x, y - offsets[y].y}
-                                 : Source{x - offsets[y].x, y - offsets[x].y};
-    });
+    warp(
+        canvas, style,
+        [&](int x, int y) {
+            return wave.longitudinal ? Source{x - offsets[x].x, y - offsets[y].y}
+                                     : Source{x - offsets[y].x, y - offsets[x].y};
+        },
+        wave.longitudinal ? Walk::kByRows : Walk::kByRowsSharingNothing);
 }
 
 }  // namespace qlx::raster

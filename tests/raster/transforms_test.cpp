@@ -3,6 +3,7 @@
 #include <numeric>
 #include <random>
 
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/raster/filters.h"
 #include "engine/raster/pixel.h"
@@ -208,6 +209,20 @@ TEST(Warps, WeighWideFiltersAsNarrowOnes) {
     };
     expectNear(warped([](DrawBMP& r) { r.vTriangleTransform(-1, kRed, kLinearFilter, kBlur); }), upright);
     expectNear(warped([](DrawBMP& r) { r.hTriangleTransform(-1, kRed, kLinearFilter, kBlur); }), sideways);
+}
+
+TEST(Warps, NarrowAWindowThatMovesAlongBothAxesToTheLimit) {
+    // With the linear filter a window of 2 s by 2 s pixels: a blur of 16 on a turn just fits, and 64 is narrowed to it.
+    const auto turned = [](double blur) {
+        Colors pixels(48 * 40);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<Color>(i * 2654435761u >> 8);
+        const auto renderer = makeRenderer(48, pixels);
+        renderer->rAffineTransform(0.8, 0.6, 2, -0.6, 0.8, 20, kRed, kLinearFilter, blur);
+        return pixelsOf(*renderer);
+    };
+    static_assert(kMaxUnsharedWindowPixels == 2 * 16 * 2 * 16);
+    EXPECT_EQ(turned(64), turned(16));
+    EXPECT_NE(turned(15), turned(16));
 }
 
 TEST(Resize, FiltersDownAndInterpolatesUp) {
