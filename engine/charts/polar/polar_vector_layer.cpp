@@ -22,18 +22,6 @@ double valueAt(const std::vector<double>& values, int item) {
     return item >= 0 && item < countOf(values) ? values[item] : NoValue;
 }
 
-class VectorLegend final : public LegendText {
-public:
-    explicit VectorLegend(PolarLayer& layer) : layer_(layer) {}
-    std::string text(std::string_view labelTemplate, int escapeFlags) const override {
-        LabelTemplate label(labelTemplate, escapeFlags);
-        return layer_.formatLabel(label, -1);
-    }
-
-private:
-    PolarLayer& layer_;
-};
-
 }  // namespace
 
 void PolarVectorLayerImpl::setVector(DoubleArray lengths, DoubleArray directions, int lengthScale) {
@@ -121,8 +109,7 @@ void PolarVectorLayerImpl::addLegendEntry(LegendBox* legend) {
     if (borderColor_ == kDefaultColor) borderColor_ = color_;
     prepareSymbol();
     if (legend && !name_.empty()) {
-        legend->addLegendEntry(legendOrder(), std::make_unique<VectorLegend>(*this), color_, 0,
-                               arrows_.createShape(lineWidth_, colors()));
+        legend->addLegendEntry(legendOrder(), legendText(), color_, 0, arrows_.createShape(lineWidth_, colors()));
     }
 }
 
