@@ -8,10 +8,7 @@ namespace qlx {
 CandleStickLayer* XYChart::addCandleStickLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
                                                DoubleArray closeData, Color riseColor, Color fallColor,
                                                Color edgeColor) {
-    auto* layer = addLayer(std::make_unique<CandleStickLayerImpl>());
-    layer->setDataCombineMethod(kCombineOverlay);
-    layer->set3D(0, 0);
-    indentXAxisByDefault();
+    auto* layer = attachBoxLayer(*this, std::make_unique<CandleStickLayerImpl>());
     for (const DoubleArray values : {highData, lowData, openData, closeData}) layer->addDataSet(values);
     layer->setDataGap(0.1);
     layer->getDataSet(kHighSet)->setDataColor(riseColor, edgeColor);

@@ -6,10 +6,7 @@
 namespace qlx {
 
 HLOCLayer* XYChart::addHLOCLayer() {
-    auto* layer = addLayer(std::make_unique<HLOCLayerImpl>());
-    layer->setDataCombineMethod(kCombineOverlay);
-    layer->set3D(0, 0);
-    indentXAxisByDefault();
+    auto* layer = attachBoxLayer(*this, std::make_unique<HLOCLayerImpl>());
     setChartKind(ChartKind::Finance);
     return layer;
 }
