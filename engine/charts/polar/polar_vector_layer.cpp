@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/degrees.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/chart/legend/legend_text.h"
 #include "engine/text/format/label_template.h"
@@ -9,7 +10,6 @@
 namespace qlx {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr const char* kVectorLabel = "({len},{dir|0})";
 constexpr const char* kVectorQuery = "x={x}&label={label}&name={name}&value={value}&dir={dir}&len={len}";
 constexpr const char* kEndPointQuery = "({x},{value})->({len},{dir})";
@@ -63,7 +63,7 @@ PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
         const double dx = static_cast<double>(chart_->getXCoor(length, vector.direction)) - vector.x;
         const double dy = vector.y - static_cast<double>(chart_->getYCoor(length, vector.direction));
         length = std::sqrt(dx * dx + dy * dy);
-        vector.direction = std::fmod(std::atan2(dx, dy) * 180 / kPi + 360, 360);
+        vector.direction = std::fmod(toDegrees(std::atan2(dx, dy)) + 360, 360);
     } else {
         if (length < 0) vector.direction = std::fmod(vector.direction + 180, 360);
         if (lengthScale_ == kRadialVectors || lengthScale_ == kRadialVectors2) {
@@ -76,7 +76,7 @@ PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
     double offset = startMargin_;
     if (alignment_ == kArrowToPoint) offset = startMargin_ - magnitude;
     if (alignment_ == kArrowAroundPoint) offset = startMargin_ - magnitude / 2;
-    const double radians = vector.direction * kPi / 180;
+    const double radians = toRadians(vector.direction);
     if (offset != 0) {
         vector.x = satAdd(vector.x, roundToInt(std::sin(radians) * offset));
         vector.y = satSub(vector.y, roundToInt(std::cos(radians) * offset));
