@@ -8,6 +8,7 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
 #include "engine/base/limits.h"
+#include "engine/base/numeric.h"
 #include "engine/base/object_id.h"
 #include "engine/base/ref.h"
 #include "engine/chart/xy/plot_area.h"
@@ -66,8 +67,8 @@ double ContourLayerImpl::zAtPoint(double px, double py) const {
     const double fx = ontoBorder(px - frame().left, w);
     const double fy = ontoBorder(py - frame().top, h);
     if (!(fx >= 0 && fx <= w && fy >= 0 && fy <= h)) return NoValue;
-    const int i = static_cast<int>(std::floor(fx));
-    const int j = static_cast<int>(std::floor(fy));
+    const int i = floorToInt(fx);
+    const int j = floorToInt(fy);
     const double tx = fx - i;
     const double ty = fy - j;
     const double z00 = grid_.at(i, j);
