@@ -8,6 +8,7 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
 #include "engine/base/limits.h"
+#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
 #include "engine/base/object_id.h"
 #include "engine/base/ref.h"
@@ -121,7 +122,7 @@ void ContourLayerImpl::writeImageMapAreas(ostream& out, const ImageMapRequest& r
     const auto [left, top] = frame().toScreen(frame().left, frame().top);
     const auto [width, height] = frame().toScreen(w, h);
     dynamicId_ = static_cast<int>(nextObjectId());
-    const std::string attributes = "dynamic='" + std::to_string(*dynamicId_) + "' " + request.attributes;
+    const std::string attributes = "dynamic='" + NumberText::integer(*dynamicId_).str() + "' " + request.attributes;
     const HotSpot rect{left, top, left + width, top + height};
     writeImageMapArea(out, rect, request.offsetX, request.offsetY, request.link, attributes);
 }
