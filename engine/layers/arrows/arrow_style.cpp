@@ -48,7 +48,7 @@ std::pair<double, double> place(double x, double y, double angle, double u, doub
 }
 
 int roundedPixel(double value) {
-    return clampCoord(floorToInt(std::clamp(value, -1e9, 1e9) + 0.5));
+    return clampCoord(roundToInt(std::clamp(value, -1e9, 1e9)));
 }
 
 /// The arrow of a legend entry.

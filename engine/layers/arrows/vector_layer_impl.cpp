@@ -17,10 +17,6 @@ double valueAt(const std::vector<double>& values, int i) {
     return i >= 0 && i < countOf(values) ? values[static_cast<std::size_t>(i)] : NoValue;
 }
 
-int along(double offset) {
-    return floorToInt(offset + 0.5);
-}
-
 }  // namespace
 
 VectorLayer* XYChart::addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths, DoubleArray directions,
@@ -98,8 +94,8 @@ std::optional<PointVector> VectorLayerImpl::computeVector(int dataSet, int point
                                                          : startMargin_;
     if (offset != 0) {
         const double r = toRadians(vector.direction);
-        vector.footX = clampCoord(std::int64_t{vector.footX} + along(std::sin(r) * offset));
-        vector.footY = clampCoord(std::int64_t{vector.footY} - along(std::cos(r) * offset));
+        vector.footX = clampCoord(std::int64_t{vector.footX} + roundToInt(std::sin(r) * offset));
+        vector.footY = clampCoord(std::int64_t{vector.footY} - roundToInt(std::cos(r) * offset));
     }
     vector.length -= startMargin_ + endMargin_;
     if (!(vector.length > 0)) return std::nullopt;
@@ -145,8 +141,8 @@ void VectorLayerImpl::paintLabels(DataSetImpl& set) {
         int alignment = d >= 270 || d <= 90 ? kTop : kBottom;
         if (endPoints()) {
             const double r = toRadians(vector->direction);
-            x = clampCoord(std::int64_t{x} + along(std::sin(r) * vector->length * 0.5));
-            y = clampCoord(std::int64_t{y} - along(std::cos(r) * vector->length * 0.5));
+            x = clampCoord(std::int64_t{x} + roundToInt(std::sin(r) * vector->length * 0.5));
+            y = clampCoord(std::int64_t{y} - roundToInt(std::cos(r) * vector->length * 0.5));
             if (style.getAlignment() == kCenter) {
                 alignment = kCenter;
             } else {
