@@ -14,14 +14,6 @@ constexpr const char* kVectorLabel = "({len},{dir|0})";
 constexpr const char* kVectorQuery = "x={x}&label={label}&name={name}&value={value}&dir={dir}&len={len}";
 constexpr const char* kEndPointQuery = "({x},{value})->({len},{dir})";
 
-bool isMissing(double value) {
-    return value == NoValue || std::isnan(value);
-}
-
-double valueAt(const std::vector<double>& values, int item) {
-    return item >= 0 && item < countOf(values) ? values[item] : NoValue;
-}
-
 }  // namespace
 
 void PolarVectorLayerImpl::setVector(DoubleArray lengths, DoubleArray directions, int lengthScale) {
@@ -39,12 +31,12 @@ double PolarVectorLayerImpl::directionAt(int item) const {
     if (lengthScale_ == kEndPointVectors && directions_.empty()) {
         return item + 1 < countOf(angles_) ? angles_[item + 1] : item + 1;
     }
-    return valueAt(directions_, item);
+    return DoubleArray(directions_).valueOr(item, NoValue);
 }
 
 double PolarVectorLayerImpl::lengthAt(int item) const {
-    if (lengthScale_ == kEndPointVectors && lengths_.empty()) return valueAt(data_, item + 1);
-    return valueAt(lengths_, item);
+    if (lengthScale_ == kEndPointVectors && lengths_.empty()) return DoubleArray(data_).valueOr(item + 1, NoValue);
+    return DoubleArray(lengths_).valueOr(item, NoValue);
 }
 
 PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
@@ -52,7 +44,8 @@ PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
     const double radius = radiusOf(item);
     Vector vector{0, 0, directionAt(item), lengthAt(item)};
     // NaN passes every comparison below: it is a missing value here too.
-    if (isMissing(angle) || isMissing(radius) || isMissing(vector.direction) || isMissing(vector.length)) {
+    if (!isValidValue(angle) || !isValidValue(radius) || !isValidValue(vector.direction) ||
+        !isValidValue(vector.length)) {
         vector.length = NoValue;
         return vector;
     }

@@ -13,10 +13,6 @@ namespace {
 constexpr int kTipOnPoint = 8;
 constexpr int kMiddleOnPoint = 5;
 
-double valueAt(const std::vector<double>& values, int i) {
-    return i >= 0 && i < countOf(values) ? values[static_cast<std::size_t>(i)] : NoValue;
-}
-
 }  // namespace
 
 VectorLayer* XYChart::addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths, DoubleArray directions,
@@ -49,12 +45,12 @@ const Axis* VectorLayerImpl::axisOf(const DataSetImpl& set) const {
 
 double VectorLayerImpl::directionInput(int point) const {
     if (endPoints() && directions_.empty()) return getValue(0, satAdd(point, 1));
-    return valueAt(directions_, point);
+    return DoubleArray(directions_).valueOr(point, NoValue);
 }
 
 double VectorLayerImpl::lengthInput(int point) const {
     if (endPoints() && lengths_.empty()) return xValueAt(satAdd(point, 1));
-    return valueAt(lengths_, point);
+    return DoubleArray(lengths_).valueOr(point, NoValue);
 }
 
 std::optional<PointVector> VectorLayerImpl::computeVector(int dataSet, int point) const {
