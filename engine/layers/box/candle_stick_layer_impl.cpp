@@ -29,24 +29,6 @@ void CandleStickLayerImpl::setExtraColors(Color upDownFillColor, Color upDownLin
     leadValue_ = leadValue;
 }
 
-void CandleStickLayerImpl::labelFieldValue(LabelTemplate& label, std::string_view field, const LabelItem& item) const {
-    if (!fillPriceField(*this, label, field, item)) BaseBoxLayerImpl::labelFieldValue(label, field, item);
-}
-
-const char* CandleStickLayerImpl::defaultImageMapQuery() const {
-    return kPriceImageMapQuery;
-}
-
-const char* CandleStickLayerImpl::defaultDataLabelFormat() const {
-    return kPriceLabelFormat;
-}
-
-void CandleStickLayerImpl::paintData() {
-    previousCloses_ = previousCloses(*this, leadValue_);
-    BaseBoxLayerImpl::paintData();
-    previousCloses_.clear();
-}
-
 void CandleStickLayerImpl::drawItem(BoxPaintContext& context, int item, int center) {
     PriceItem price = priceItemAt(*this, item);
     if (price.open == NoValue) price.open = price.close;

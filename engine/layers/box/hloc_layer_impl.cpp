@@ -50,24 +50,6 @@ void HLOCLayerImpl::setupDataSets() {
     BaseBoxLayerImpl::setupDataSets();
 }
 
-void HLOCLayerImpl::labelFieldValue(LabelTemplate& label, std::string_view field, const LabelItem& item) const {
-    if (!fillPriceField(*this, label, field, item)) BaseBoxLayerImpl::labelFieldValue(label, field, item);
-}
-
-const char* HLOCLayerImpl::defaultImageMapQuery() const {
-    return kPriceImageMapQuery;
-}
-
-const char* HLOCLayerImpl::defaultDataLabelFormat() const {
-    return kPriceLabelFormat;
-}
-
-void HLOCLayerImpl::paintData() {
-    previousCloses_ = previousCloses(*this, leadValue_);
-    BaseBoxLayerImpl::paintData();
-    previousCloses_.clear();
-}
-
 // A rise colour of -1 stands for data set 0's colour, and a fall colour of -1 for the rise colour, so that no item
 // of a coloured method is drawn in the transparent word -1.
 Color HLOCLayerImpl::itemColor(int item) const {
