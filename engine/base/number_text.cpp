@@ -93,10 +93,6 @@ NumberText NumberText::general(double value, int digits) {
     return write(value, std::chars_format::general, limitedPrecision(digits));
 }
 
-NumberText NumberText::shortest(double value) {
-    return write(value);
-}
-
 ScannedNumber<double> scanDouble(std::string_view text) {
     const Lead lead = scanLead(text);
     std::string_view digits = text.substr(lead.length);

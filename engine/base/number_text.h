@@ -26,8 +26,6 @@ public:
     static NumberText scientific(double value, int decimals);
     /// As "%.*g".
     static NumberText general(double value, int digits = 6);
-    /// The shortest text that reads back as the same double.
-    static NumberText shortest(double value);
 
     std::string_view view() const { return {buffer_, size_}; }
     std::string str() const { return std::string(view()); }
