@@ -5,6 +5,7 @@
 
 #include "engine/base/alignment.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/text/objects/text_box.h"
 
@@ -37,7 +38,7 @@ std::int64_t ceilDiv(std::int64_t value, std::int64_t divisor) {
 }
 
 std::int64_t ceilSqrt(std::int64_t value) {
-    auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(value)));
+    auto root = truncToInt64(std::sqrt(static_cast<double>(value)));
     while (root * root < value) ++root;
     return root;
 }
