@@ -544,5 +544,46 @@ TEST_F(AllMembers, EachColourOverloadDrawsWhatItsIntegerTwinDraws) {
     made.clear();
 }
 
+/// Each member that writes a file and says whether it did: what it writes to a file it writes to a full disk too, and
+/// there it returns false. The full disk is a link to the device that is always full, under each file type's name.
+TEST_F(AllMembers, EachOutputToAFullDiskReturnsFalse) {
+    if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no device that is always full";
+    makeAll();
+    std::vector<std::string> names;
+    for (const char* extension : {"png", "gif", "jpg", "bmp", "wmp", "svg", "svgz", "pdf"}) {
+        const std::string full = scratchFolder() + "/full." + extension;
+        std::filesystem::create_symlink("/dev/full", std::filesystem::u8path(full));
+        names.push_back(extension);
+    }
+    int written = 0;
+    for (const auto& [name, recipe] : std::map(made)) {
+        for (const ClassTable* type = &typeOf(recipe.object); type; type = type->super) {
+            for (const Method& method : type->methods) {
+                if (method.resultType != "boolean" || method.parameters.empty() ||
+                    (method.parameters[0].type != "folderitem" &&
+                     !(method.parameters[0].type == "string" && method.name.starts_with("out")))) {
+                    continue;
+                }
+                for (const std::string& extension : names) {
+                    bool wrote[2] = {};
+                    for (const bool full : {false, true}) {
+                        const std::string path = scratchFolder() + (full ? "/full." : "/file.") + extension;
+                        std::vector<Value> arguments = argumentsFor(method, 0, false);
+                        arguments[0] = method.parameters[0].type == "folderitem" ? folderItem(path) : Value(path);
+                        const Live live = remake(recipe);
+                        const Value result = invoke(method, live.object, arguments);
+                        wrote[full] = result.kind() == Value::Kind::Boolean && result.asBoolean();
+                    }
+                    if (!wrote[0]) continue;  // this type writes nothing of that kind
+                    ++written;
+                    EXPECT_FALSE(wrote[1]) << name << "." << method.declaration << " to a full ." << extension;
+                }
+            }
+        }
+    }
+    EXPECT_GT(written, 20);
+    made.clear();
+}
+
 }  // namespace
 }  // namespace qlx::test
