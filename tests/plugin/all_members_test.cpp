@@ -31,13 +31,14 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr Int kMin = std::numeric_limits<Int>::min();
 constexpr Int kMax = std::numeric_limits<Int>::max();
-// Where no address-space limit makes them fail, lengths near the limits would take gigabytes: there they stay near a
-// million.
+// Where no address-space limit makes them fail, lengths near the limits would take gigabytes: there they stay beyond
+// the engine's limits on segments and table sides, but not by far.
+constexpr Int kLongLength = Int{1} << 17;
 Int min32() {
-    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::min() : -(1 << 20);
+    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::min() : -kLongLength;
 }
 Int max32() {
-    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::max() : 1 << 20;
+    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::max() : kLongLength;
 }
 
 /// Where the members write their files.
