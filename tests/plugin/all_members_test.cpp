@@ -303,11 +303,11 @@ protected:
         return {parent.root, invoke(*recipe.maker, parent.object, recipe.arguments)};
     }
 
-    /// Gives the object its data, with plain values, so that it hands out the parts of that data.
+    /// Gives the object its data or pages, with plain values, so that it hands out their parts or writes them.
     void feed(const Value& object) {
         for (const ClassTable* type = &typeOf(object); type; type = type->super) {
             for (const Method& method : type->methods) {
-                if (!method.shared && lowerCase(method.name) == "setdata") {
+                if (!method.shared && (lowerCase(method.name) == "setdata" || lowerCase(method.name) == "addpage")) {
                     invoke(method, object, argumentsFor(method, 0, false));
                 }
             }
@@ -572,6 +572,7 @@ TEST_F(AllMembers, EachOutputToAFullDiskReturnsFalse) {
                         std::vector<Value> arguments = argumentsFor(method, 0, false);
                         arguments[0] = method.parameters[0].type == "folderitem" ? folderItem(path) : Value(path);
                         const Live live = remake(recipe);
+                        feed(live.object);
                         const Value result = invoke(method, live.object, arguments);
                         wrote[full] = result.kind() == Value::Kind::Boolean && result.asBoolean();
                     }
