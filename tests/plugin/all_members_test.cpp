@@ -550,11 +550,9 @@ TEST_F(AllMembers, EachColourOverloadDrawsWhatItsIntegerTwinDraws) {
 TEST_F(AllMembers, EachOutputToAFullDiskReturnsFalse) {
     if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no device that is always full";
     makeAll();
-    std::vector<std::string> names;
-    for (const char* extension : {"png", "gif", "jpg", "bmp", "wmp", "svg", "svgz", "pdf"}) {
-        const std::string full = scratchFolder() + "/full." + extension;
-        std::filesystem::create_symlink("/dev/full", std::filesystem::u8path(full));
-        names.push_back(extension);
+    const std::vector<std::string> extensions = {"png", "gif", "jpg", "bmp", "wmp", "svg", "svgz", "pdf"};
+    for (const std::string& extension : extensions) {
+        std::filesystem::create_symlink("/dev/full", std::filesystem::u8path(scratchFolder() + "/full." + extension));
     }
     int written = 0;
     for (const auto& [name, recipe] : std::map(made)) {
@@ -565,7 +563,7 @@ TEST_F(AllMembers, EachOutputToAFullDiskReturnsFalse) {
                      !(method.parameters[0].type == "string" && method.name.starts_with("out")))) {
                     continue;
                 }
-                for (const std::string& extension : names) {
+                for (const std::string& extension : extensions) {
                     bool wrote[2] = {};
                     for (const bool full : {false, true}) {
                         const std::string path = scratchFolder() + (full ? "/full." : "/file.") + extension;
