@@ -29,6 +29,7 @@ std::vector<double> edgesAround(std::span<const double> centres) {
 
 std::vector<double> indices(std::int64_t count) {
     std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));  // a count beyond memory fails at once
     for (std::int64_t i = 0; i < count; ++i) values.push_back(static_cast<double>(i));
     return values;
 }
