@@ -26,7 +26,7 @@ std::optional<std::string_view> takeSegment(std::string_view& rest) {
 std::string systemName(std::string_view name) {
     const auto number = scanInteger(name);
     const bool numbered = number.length == name.size() && number.value >= 1 && number.value <= kMaxResourceNumber;
-    return numbered ? '#' + std::to_string(number.value) : std::string(name);
+    return numbered ? '#' + NumberText::integer(number.value).str() : std::string(name);
 }
 
 std::string systemType(std::string_view type) {

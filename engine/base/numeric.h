@@ -55,6 +55,11 @@ constexpr int roundAwayToInt(double value) {
     return truncToInt(value < 0 ? value - 0.5 : value + 0.5);
 }
 
+/// 1, -1 or 0 (also for NaN).
+constexpr int signOf(double value) {
+    return (value > 0) - (value < 0);
+}
+
 /// The nearest value that an int can hold.
 constexpr int saturate(std::int64_t value) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
 #include "engine/chart/axis/axis_painter.h"
 #include "engine/chart/axis/label_map.h"
 #include "engine/chart/axis/label_placement.h"
@@ -13,10 +14,6 @@ namespace {
 constexpr double kSin80 = 0.984807753;
 constexpr double kCos80 = 0.173648178;
 constexpr double kSin30 = 0.5;
-
-int signOf(double value) {
-    return (value > 0) - (value < 0);
-}
 
 int mirroredYIf(bool condition, int anchor) {
     return condition ? mirrorAlignmentY(anchor) : anchor;

@@ -1,8 +1,6 @@
-// QlpAngularAxisXRV: the axis around the plot circle of a polar chart. QlpRadialAxisXRV, its partner along the radius,
-// has the members of QlpAxisXRV.
+// QlpAngularAxisXRV: the axis around the plot circle of a polar chart.
 #include "abc/angular_axis.h"
 
-#include "abc/axis.h"
 #include "abc/text_box.h"
 #include "plugin/runtime/class_builder.h"
 
@@ -54,10 +52,7 @@ void declare(ClassBuilder<AngularAxis>& c) {
         with<const char*, TextOrNil, TextOrNil, int, int>(&AngularAxis::getHTMLImageMap));
 }
 
-void declareRadial(ClassBuilder<abc::Axis, abc::Axis>& /*c*/) {}
-
 const HostClass kClass("QlpAngularAxisXRV", "ptr", declare);
-const HostClass kRadialClass("QlpRadialAxisXRV", "ptr", declareRadial);
 
 }  // namespace
 }  // namespace qlx::plugin

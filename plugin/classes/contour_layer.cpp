@@ -15,12 +15,6 @@ namespace {
 using abc::ContourLayer;
 using Builder = ClassBuilder<ContourLayer, abc::Layer>;
 
-abc::ColorAxis* setColorAxis(ContourLayer& layer, Pixels x, Pixels y, int alignment, Pixels length, int orientation) {
-    abc::ColorAxis* const axis = layer.setColorAxis(x, y, alignment, length, orientation);
-    restyleLabels(axis);
-    return axis;
-}
-
 abc::Mark* addCustomContour(ContourLayer& layer, double z, int contourColor, int contourWidth, TextOrNil label,
                             TextOrNil font, FontSize fontSize, int fontColor) {
     // The public interface takes a whole font size here.
@@ -61,7 +55,7 @@ void declareLookup(Builder& c) {
     c.method<"colorAxis as QlpColorAxisXRV">(&ContourLayer::colorAxis, cached("colorAxis"));
     c.method<
         "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as integer) as QlpColorAxisXRV">(
-        setColorAxis, replacesCached("colorAxis"));
+        setRestyledColorAxis<ContourLayer>, replacesCached("colorAxis"));
 }
 
 void declare(Builder& c) {

@@ -10,20 +10,13 @@ namespace {
 
 using abc::DiscreteHeatMapLayer;
 
-abc::ColorAxis* setColorAxis(DiscreteHeatMapLayer& layer, Pixels x, Pixels y, int alignment, Pixels length,
-                             int orientation) {
-    abc::ColorAxis* const axis = layer.setColorAxis(x, y, alignment, length, orientation);
-    restyleLabels(axis);
-    return axis;
-}
-
 void declare(ClassBuilder<DiscreteHeatMapLayer, abc::Layer>& c) {
     c.method<"setCellGap(gap as integer)">(with<PixelsOrDefault>(&DiscreteHeatMapLayer::setCellGap));
     c.method<"setDirectColoring(b as boolean = true)">(&DiscreteHeatMapLayer::setDirectColoring);
     c.method<"colorAxis as QlpColorAxisXRV">(&DiscreteHeatMapLayer::colorAxis, cached("colorAxis"));
     c.method<
         "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as integer) as QlpColorAxisXRV">(
-        setColorAxis, replacesCached("colorAxis"));
+        setRestyledColorAxis<DiscreteHeatMapLayer>, replacesCached("colorAxis"));
 }
 
 const HostClass kClass("QlpDiscreteHeatMapLayerXRV", "discreteHeatMapLayer", declare);

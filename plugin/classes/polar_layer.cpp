@@ -1,4 +1,4 @@
-// QlpPolarLayerXRV: what every layer of a polar chart has. Its subclasses are at the end.
+// QlpPolarLayerXRV: what every layer of a polar chart has.
 #include "abc/polar_layer.h"
 
 #include "abc/text_box.h"
@@ -81,28 +81,7 @@ void declare(Builder& c) {
     declareImageMaps(c);
 }
 
-void declareArea(ClassBuilder<abc::PolarAreaLayer, PolarLayer>& /*c*/) {}
-
-void declareLine(ClassBuilder<abc::PolarLineLayer, PolarLayer>& c) {
-    c.method<"setCloseLoop(b as boolean)">(&abc::PolarLineLayer::setCloseLoop);
-    c.method<"setGapColor(lineColor as integer, lineWidth as integer)",
-             "setGapColor(lineColor as color, lineWidth as integer)">(
-        with<int, PixelsOrDefault>(&abc::PolarLineLayer::setGapColor));
-}
-
-void declareSplineLine(ClassBuilder<abc::PolarSplineLineLayer, abc::PolarLineLayer>& c) {
-    c.method<"setTension(tension as double)">(&abc::PolarSplineLineLayer::setTension);
-}
-
-void declareSplineArea(ClassBuilder<abc::PolarSplineAreaLayer, abc::PolarAreaLayer>& c) {
-    c.method<"setTension(tension as double)">(&abc::PolarSplineAreaLayer::setTension);
-}
-
 const HostClass kClass("QlpPolarLayerXRV", "polarlayer", declare);
-const HostClass kAreaClass("QlpPolarAreaLayerXRV", "polarlayer", declareArea);
-const HostClass kLineClass("QlpPolarLineLayerXRV", "polarlinelayer", declareLine);
-const HostClass kSplineLineClass("QlpPolarSplineLineLayerXRV", "polarsplinelinelayer", declareSplineLine);
-const HostClass kSplineAreaClass("QlpPolarSplineAreaLayerXRV", "polarsplinearealayer", declareSplineArea);
 
 }  // namespace
 }  // namespace qlx::plugin

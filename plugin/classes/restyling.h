@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 #include "abc/axis.h"
+#include "abc/color_axis.h"
 #include "engine/base/color.h"
+#include "plugin/runtime/parameters.h"
 #include "plugin/runtime/scaling.h"
 
 namespace qlx::plugin {
@@ -24,6 +26,14 @@ inline void restyleAxes(std::initializer_list<abc::Axis*> axes) {
         restyleLabels(axis);
         if (axis && scaleFactor() > 1) axis->setTickWidth(scaled(1), -1);
     }
+}
+
+/// `setColorAxis` of a 3D chart, a contour layer or a heat-map layer, which hands out a colour axis of its own.
+template <class Owner>
+abc::ColorAxis* setRestyledColorAxis(Owner& owner, Pixels x, Pixels y, int alignment, Pixels length, int orientation) {
+    abc::ColorAxis* const axis = owner.setColorAxis(x, y, alignment, length, orientation);
+    restyleLabels(axis);
+    return axis;
 }
 
 }  // namespace qlx::plugin

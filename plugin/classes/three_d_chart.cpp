@@ -11,12 +11,6 @@ namespace {
 using abc::ThreeDChart;
 using Builder = ClassBuilder<ThreeDChart, abc::BaseChart>;
 
-abc::ColorAxis* setColorAxis(ThreeDChart& chart, Pixels x, Pixels y, int alignment, Pixels length, int orientation) {
-    abc::ColorAxis* const axis = chart.setColorAxis(x, y, alignment, length, orientation);
-    restyleLabels(axis);
-    return axis;
-}
-
 void declareView(Builder& c) {
     c.method<"setPlotRegion(cx as integer, cy as integer, xWidth as integer, yDepth as integer, zHeight as integer)">(
         with<Pixels, Pixels, Pixels, Pixels, Pixels>(&ThreeDChart::setPlotRegion), noTag);
@@ -57,7 +51,7 @@ void declareAxes(Builder& c) {
     c.method<"colorAxis as QlpColorAxisXRV">(&ThreeDChart::colorAxis, cached("colorAxis") | noTag);
     c.method<
         "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as integer) as QlpColorAxisXRV">(
-        setColorAxis, replacesCached("colorAxis"));
+        setRestyledColorAxis<ThreeDChart>, replacesCached("colorAxis"));
 }
 
 void declare(Builder& c) {

@@ -14,8 +14,9 @@ constexpr std::size_t kPaletteEntrySize = 4;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 
-std::uint32_t colorAt(Bytes bytes, std::size_t offset) {
-    return bytes[offset + 2] << 16 | bytes[offset + 1] << 8 | bytes[offset];
+/// Blue, green and red bytes, as 0xRRGGBB.
+std::uint32_t readColor(ByteReader& in) {
+    return in.littleEndian(3);
 }
 
 }  // namespace
@@ -64,19 +65,27 @@ bool BmpRows::decode(int y, std::span<std::uint32_t> colors) const {
     if (masks_) {
         decodeMasked(row, colors);
     } else {
-        const std::size_t step = bitsPerPixel_ / 8;
-        for (std::size_t x = 0; x < colors.size(); ++x) colors[x] = colorAt(row, x * step);
+        ByteReader in(row);
+        const std::size_t padding = bitsPerPixel_ / 8 - 3;
+        for (std::uint32_t& color : colors) {
+            color = readColor(in);
+            in.skip(padding);
+        }
     }
     return true;
 }
 
 bool BmpRows::decodeIndexed(Bytes row, std::span<std::uint32_t> colors) const {
     const std::size_t bits = bitsPerPixel_;
+    ByteReader in(row);
+    ByteReader palette(palette_);
+    std::uint8_t byte = 0;  // the depths divide 8, so a pixel never spans two bytes
     for (std::size_t x = 0; x < colors.size(); ++x) {
         const std::size_t firstBit = x * bits;
-        const std::size_t index = row[firstBit / 8] >> (8 - bits - firstBit % 8) & ((1u << bits) - 1);
+        if (firstBit % 8 == 0) byte = in.u8();
+        const std::size_t index = byte >> (8 - bits - firstBit % 8) & ((1u << bits) - 1);
         if (index >= palette_.size() / kPaletteEntrySize) return false;
-        colors[x] = colorAt(palette_, index * kPaletteEntrySize);
+        colors[x] = readColor(palette.seek(index * kPaletteEntrySize));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/base/number_text.h"
 #include "plugin/runtime/host_text.h"
 #include "plugin/runtime/trace.h"
 
@@ -104,8 +105,8 @@ void failOutOfBounds(std::int64_t value, std::int64_t minimum, std::int64_t limi
     try {
         const std::string place = method && *method ? std::string("to method ") + method : std::string();
         message = std::string("The parameter ") + (parameter ? parameter : "?") + " " + place + " is too " +
-                  (value < minimum ? "small" : "big") + ". Range is " + std::to_string(minimum) + " to " +
-                  std::to_string(limit - 1) + ", but value is " + std::to_string(value) + ".";
+                  (value < minimum ? "small" : "big") + ". Range is " + NumberText::integer(minimum).str() + " to " +
+                  NumberText::integer(limit - 1).str() + ", but value is " + NumberText::integer(value).str() + ".";
     } catch (const std::bad_alloc&) {
         // The short message stands.
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/number_text.h"
 #include "plugin/runtime/errors.h"
 #include "plugin/runtime/host_state.h"
 #include "plugin/runtime/trace.h"
@@ -53,7 +54,7 @@ ObjectRef REALBuildMemoryblock(std::string_view bytes) {
     if (!target) {
         DebugTrace("Error: Failed to allocate memoryblock", bytes.size());
         const std::string message =
-            "Failed to allocate a memoryblock with " + std::to_string(bytes.size()) + " bytes in size.";
+            "Failed to allocate a memoryblock with " + NumberText::integer(bytes.size()).str() + " bytes in size.";
         fail("OutOfMemoryException", message.c_str());
     }
     bytes.copy(static_cast<char*>(target), bytes.size());

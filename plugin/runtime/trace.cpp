@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
+#include "engine/base/number_text.h"
 #include "platform/platform.h"
 
 namespace qlx::plugin {
@@ -22,9 +23,9 @@ public:
     void append(const TraceValue& value) {
         switch (value.kind) {
             case TraceValue::Kind::Text: return appendText(static_cast<const char*>(value.pointer));
-            case TraceValue::Kind::Signed: return appendNumber(value.integer);
-            case TraceValue::Kind::Unsigned: return appendNumber(value.natural);
-            case TraceValue::Kind::Real: return appendNumber(value.real, std::chars_format::fixed, kDecimals);
+            case TraceValue::Kind::Signed: return append(NumberText::integer(value.integer));
+            case TraceValue::Kind::Unsigned: return append(NumberText::integer(saturatedSigned(value.natural)));
+            case TraceValue::Kind::Real: return append(NumberText::fixed(value.real, kDecimals));
             case TraceValue::Kind::Pointer: return appendPointer(value.pointer);
         }
     }
@@ -34,15 +35,15 @@ public:
 
 private:
     static constexpr int kDecimals = 6;
-    static constexpr std::size_t kLongestNumber = 320;
+    static constexpr std::size_t kLongestPointer = 32;
 
-    void appendNumber(auto... valueAndFormat) {
-        char digits[kLongestNumber];
-        append(std::string_view(digits, std::to_chars(digits, digits + kLongestNumber, valueAndFormat...).ptr));
+    /// Sizes and counts, which never reach the top bit.
+    static std::int64_t saturatedSigned(unsigned long long value) {
+        return static_cast<std::int64_t>(std::min<unsigned long long>(value, INT64_MAX));
     }
 
     void appendPointer(const void* pointer) {
-        char digits[kLongestNumber];
+        char digits[kLongestPointer];
         std::snprintf(digits, sizeof digits, "%p", pointer);
         appendText(digits);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "abc/angular_axis.h"
 #include "abc/array_math.h"
 #include "abc/axis.h"
 #include "abc/data_set.h"
@@ -12,6 +13,8 @@
 #include "abc/line_layer.h"
 #include "abc/markup_table.h"
 #include "abc/multi_chart.h"
+#include "abc/polar_chart.h"
+#include "abc/polar_layer.h"
 #include "abc/text_box.h"
 #include "abc/ttf_text.h"
 #include "abc/xy_chart.h"
@@ -67,6 +70,18 @@ TEST(Wrappers, PartsAskedForAgainAreTheSameWrapper) {
     abc::DrawArea* const area = chart->getDrawArea();
     EXPECT_EQ(chart->makeChart(), area);
     EXPECT_EQ(chart->initDynamicLayer(), area);
+}
+
+TEST(Wrappers, APolarChartHandsOutANewWrapperOfItsAxesEachCall) {
+    abc::PolarChart chart(200, 200, static_cast<int>(0xFFFF0000), kTransparentColor, 0);
+    abc::Axis* const radial = chart.radialAxis();
+    EXPECT_NE(chart.radialAxis(), radial);
+    EXPECT_EQ(abc::Axis::viewOf(chart.radialAxis()), abc::Axis::viewOf(radial)) << "of the one engine axis";
+    EXPECT_NE(chart.angularAxis(), chart.angularAxis());
+    abc::PolarLineLayer* const layer = chart.addLineLayer(DoubleArray(kValues), -1, "a");
+    layer->setLineWidth(2);
+    chart.radialAxis()->setLinearScale(0, 4, 1, 0);
+    EXPECT_GT(chart.makeChart(kPNG).len, 0);
 }
 
 TEST(Wrappers, WhatTheEngineDoesNotHaveIsNull) {

@@ -1,13 +1,17 @@
 // Every registered member, called on a live object with plain and with hostile arguments. The registered tables are the
 // list of members; a value of each declared type comes from the samples below. The sanitizers judge what is not seen.
+// Each object comes from a constructor or from the member or property of another object that hands it out, so that
+// every class is reached; the charts are small, and one that a hostile size made huge is made afresh.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <functional>
-#include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -27,13 +31,19 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr Int kMin = std::numeric_limits<Int>::min();
 constexpr Int kMax = std::numeric_limits<Int>::max();
-// Where no address-space limit makes them fail, lengths near the limits would take gigabytes: there they stay near a
-// million.
+// Where no address-space limit makes them fail, lengths near the limits would take gigabytes: there they stay beyond
+// the engine's limits on segments and table sides, but not by far.
+constexpr Int kLongLength = Int{1} << 17;
 Int min32() {
-    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::min() : -(1 << 20);
+    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::min() : -kLongLength;
 }
 Int max32() {
-    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::max() : 1 << 20;
+    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::max() : kLongLength;
+}
+
+/// Where the members write their files.
+std::string scratchFolder() {
+    return testing::TempDir() + "quelplot_all_members";
 }
 
 /// Half transparent, so that the alpha byte takes part.
@@ -110,10 +120,10 @@ const std::map<std::string, std::vector<Sample>>& samples() {
               return arrayOf("DateTime", {nullptr, dateTime(9999, 12, 31)});
           }}},
         {"folderitem",
-         {[] { return folderItem(testing::TempDir() + "quelplot_all_members.png"); }, [] { return Value(nullptr); },
+         {[] { return folderItem(scratchFolder() + "/chart.png"); }, [] { return Value(nullptr); },
           [] { return folderItem(""); }, [] { return folderItem(testing::TempDir() + "no/such/folder/x.svg"); }}},
         {"folderitem()",
-         {[] { return arrayOf("FolderItem", {folderItem(testing::TempDir() + "quelplot_all_members.ttf")}); },
+         {[] { return arrayOf("FolderItem", {folderItem(scratchFolder() + "/font.ttf")}); },
           [] { return arrayOf("FolderItem", {}); }, [] { return Value(nullptr); },
           [] {
               return arrayOf("FolderItem", {nullptr, folderItem("")});
@@ -132,18 +142,45 @@ const std::map<std::string, std::vector<Sample>>& samples() {
     return table;
 }
 
-/// An object of the plugin, and how to make it again: its constructor, or a member of the object it came from.
+/// An object of the plugin, and how to make it again: its constructor, or a member or property of the object it came
+/// from.
 struct Made {
     Value object;
     const Made* from = nullptr;
     const Method* maker = nullptr;
+    const Property* property = nullptr;
     std::vector<Value> arguments;
+    /// Whether the object it came from got its data first, as a sector needs a pie with data.
+    bool fedParent = false;
 };
 
 struct Live {
     Value root;
     Value object;
 };
+
+/// While it lives, files that members write under relative names land in a folder of their own, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() : before_(std::filesystem::current_path()) {
+        std::filesystem::create_directories(path_);
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchFolder() {
+        std::filesystem::current_path(before_);
+        std::filesystem::remove_all(path_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+private:
+    std::filesystem::path before_;
+    std::filesystem::path path_ = std::filesystem::u8path(scratchFolder());
+};
+
+/// The size of the charts and drawing areas: small, so that each of the many renders is quick.
+constexpr int kPlainWidth = 200;
+constexpr int kPlainHeight = 150;
 
 class AllMembers : public HostTest {
 protected:
@@ -196,6 +233,25 @@ protected:
         return arguments;
     }
 
+    /// Those without a default, and a small size in place of the default one.
+    std::vector<Value> constructorArguments(const Method& method) {
+        const auto sizeOf = [](const Parameter& parameter) -> std::optional<int> {
+            const std::string name = lowerCase(parameter.name);
+            if (parameter.type != "integer" || (name != "width" && name != "height")) return std::nullopt;
+            return name == "width" ? kPlainWidth : kPlainHeight;
+        };
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < method.parameters.size(); ++i) {
+            if (!method.parameters[i].defaultText || sizeOf(method.parameters[i])) count = i + 1;
+        }
+        std::vector<Value> arguments;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::optional<int> size = sizeOf(method.parameters[i]);
+            arguments.push_back(size ? Value(*size) : sample(method.parameters[i].type, i, 0));
+        }
+        return arguments;
+    }
+
     Value anyMade(const std::string& type) {
         for (const auto& [name, each] : made) {
             if (each.object.cell() && typeOf(each.object).isA(type)) return each.object;
@@ -203,15 +259,19 @@ protected:
         return nullptr;
     }
 
-    /// The host exception that the call raises, checked; nil if none.
+    /// The host exception that the call raises, checked; nil if none. `raisedLast` tells whether it raised one.
     Value call(const std::string& what, const std::function<Value()>& action) {
+        raisedLast = true;
         try {
-            return action();
+            Value result = action();
+            raisedLast = false;
+            return result;
         } catch (const HostException& exception) {
             static const std::set<std::string> stated = {
                 "NilObjectException",           "OutOfBoundsException",
                 "OutOfMemoryException",         "UnsupportedOperationException",
                 "QlpNotInitialzedExceptionXRV", "RuntimeException"};
+            raised.insert(exception.className);
             EXPECT_TRUE(stated.contains(exception.className)) << what << ": " << exception.what();
             EXPECT_FALSE(exception.message.starts_with("C++ reports") || exception.message.starts_with("Sorry"))
                 << what << ": " << exception.what();
@@ -234,18 +294,36 @@ protected:
             return {object, object};
         }
         const Live parent = remake(*recipe.from);
-        return {parent.root, parent.object.isNil() ? Value() : invoke(*recipe.maker, parent.object, recipe.arguments)};
+        if (parent.object.isNil()) return parent;
+        if (recipe.fedParent) feed(parent.object);
+        if (recipe.property) {
+            return {parent.root,
+                    call(recipe.property->name, [&] { return host.read(*recipe.property, parent.object); })};
+        }
+        return {parent.root, invoke(*recipe.maker, parent.object, recipe.arguments)};
     }
 
-    /// Objects of every class that a constructor or another object's member can make.
+    /// Gives the object its data or pages, with plain values, so that it hands out their parts or writes them.
+    void feed(const Value& object) {
+        for (const ClassTable* type = &typeOf(object); type; type = type->super) {
+            for (const Method& method : type->methods) {
+                if (!method.shared && (lowerCase(method.name) == "setdata" || lowerCase(method.name) == "addpage")) {
+                    invoke(method, object, argumentsFor(method, 0, false));
+                }
+            }
+        }
+    }
+
+    /// Objects of every class that a constructor, or another object's member or property, can make.
     void makeAll() {
         for (const ClassTable* table : host.classes()) {
             for (const Method& method : table->methods) {
                 if (method.name != "Constructor" || made.contains(table->name)) continue;
                 const Value object = host.instantiate(table->name);
-                const std::vector<Value> arguments = argumentsFor(method, 0, false);
+                const std::vector<Value> arguments = constructorArguments(method);
                 invoke(method, object, arguments);
-                if (initialized(object)) made[table->name] = {object, nullptr, &method, arguments};
+                if (initialized(object))
+                    made[table->name] = {.object = object, .maker = &method, .arguments = arguments};
             }
         }
         // Each object from a parent made afresh, so that it can be made again.
@@ -255,14 +333,27 @@ protected:
                 for (const ClassTable* type = &typeOf(parent.object); type; type = type->super) {
                     for (const Method& method : type->methods) {
                         if (method.shared || !isPluginClass(method.resultType)) continue;
-                        const Live fresh = remake(parent);
-                        const std::vector<Value> arguments = argumentsFor(method, 0, false);
-                        const Value result = invoke(method, fresh.object, arguments);
-                        if (result.cell() && !made.contains(result.typeName())) {
-                            made[result.typeName()] = {result, &made.at(name), &method, arguments};
-                        }
+                        keepWhatItHandsOut(
+                            {.from = &made.at(name), .maker = &method, .arguments = argumentsFor(method, 0, false)});
+                    }
+                    for (const Property& property : type->properties) {
+                        if (property.shared || !isPluginClass(lowerCase(property.type))) continue;
+                        keepWhatItHandsOut({.from = &made.at(name), .property = &property});
                     }
                 }
+            }
+        }
+    }
+
+    /// Keeps the recipe if it makes an object of a class that none made yet: from its parent as made, or else from one
+    /// that got its data first.
+    void keepWhatItHandsOut(Made recipe) {
+        for (const bool fed : {false, true}) {
+            recipe.fedParent = fed;
+            recipe.object = remake(recipe).object;
+            if (recipe.object.cell()) {
+                made.try_emplace(recipe.object.typeName(), recipe);
+                return;
             }
         }
     }
@@ -273,6 +364,7 @@ protected:
             try {
                 host.invoke(method, object, argumentsFor(method, 0, false));
             } catch (const HostException& exception) {
+                raised.insert(exception.className);
                 return exception.className != "QlpNotInitialzedExceptionXRV";
             } catch (const std::exception&) {
                 return true;  // reported where it is called again
@@ -282,44 +374,50 @@ protected:
         return true;
     }
 
-    /// Gives a chart or drawing area that a hostile size made huge its default size again, to bound the run time.
-    void keepSmall(const Value& root) {
+    /// Whether a hostile size made a chart or drawing area so large that each later render would take long.
+    bool tooLarge(const Value& root) {
         const ClassTable& table = typeOf(root);
-        if (!table.isA("qlpbasechartxrv") && !table.isA("qlpdrawareaxrv")) return;
+        if (!table.isA("qlpbasechartxrv") && !table.isA("qlpdrawareaxrv")) return false;
         const Value width = call("getWidth", [&] { return root.call("getWidth"); });
         const Value height = call("getHeight", [&] { return root.call("getHeight"); });
-        if (width.kind() != Value::Kind::Integer || height.kind() != Value::Kind::Integer) return;
-        if (std::abs(width.asInteger() * height.asInteger()) > 1 << 20 ||
-            std::max(std::abs(width.asInteger()), std::abs(height.asInteger())) > 1 << 14) {
-            call("setSize", [&] { return root.call("setSize", 640, 480); });
-        }
+        if (width.kind() != Value::Kind::Integer || height.kind() != Value::Kind::Integer) return false;
+        return std::abs(width.asInteger() * height.asInteger()) > 1 << 20 ||
+               std::max(std::abs(width.asInteger()), std::abs(height.asInteger())) > 1 << 14;
     }
 
-    void callEveryMember(const Live& live, int round) {
+    /// Calls each member of the object with the round's samples. Where a hostile size has made the chart too large to
+    /// render quickly, the object is made afresh; a chart that sums up the heights of its parts keeps growing.
+    void callEveryMember(const Made& recipe, Live& live, int round) {
         const ClassTable& table = typeOf(live.object);
+        const auto next = [&](const ClassTable& type) {
+            if (round == 0 && !raisedLast) reached.insert(type.name);
+            if (tooLarge(live.root)) live = remake(recipe);
+            return live.object.cell() != nullptr;
+        };
         for (const ClassTable* type = &table; type; type = type->super) {
             for (const Method& method : type->methods) {
                 if (method.name == "Constructor" || method.name == "Destructor") continue;
                 invoke(method, method.shared ? Value() : live.object, argumentsFor(method, round, true));
-                keepSmall(live.root);
+                if (!next(*type)) return;
             }
             for (const Property& property : type->properties) {
                 const std::string what = table.name + "." + property.name;
                 const Value before = call(what, [&] { return host.read(property, live.object); });
-                if (!property.setter) continue;
-                const Value value = sample(lowerCase(property.type), 0, round);
-                call(what, [&] {
-                    host.write(property, live.object, value);
-                    return Value();
-                });
-                if (property.shared) host.write(property, live.object, before);
-                keepSmall(live.root);
+                if (property.setter) {
+                    const Value value = sample(lowerCase(property.type), 0, round);
+                    call(what, [&] {
+                        host.write(property, live.object, value);
+                        return Value();
+                    });
+                    if (property.shared) host.write(property, live.object, before);
+                }
+                if (!next(*type)) return;
             }
         }
     }
 
-    /// What the root draws, in every format; the PNG bytes are returned.
-    std::string render(const Value& root) {
+    /// What the root draws, in every format or as a PNG only; the PNG bytes are returned.
+    std::string render(const Value& root, bool everyFormat) {
         if (root.isNil()) return "";
         const ClassTable& table = typeOf(root);
         std::string png;
@@ -327,13 +425,15 @@ protected:
             for (const char* format : {"kPNG", "kGIF", "kJPG", "kWMP", "kBMP", "kSVG", "kSVGZ", "kPDF"}) {
                 const Value bytes = call(format, [&] { return root.call("makeChart", host.constant(format)); });
                 if (png.empty() && bytes.kind() == Value::Kind::String) png = bytes.asString();
+                if (!everyFormat) return png;
             }
             call("makeChartPicture", [&] { return root.call("makeChartPicture"); });
         }
         for (const ClassTable* type = &table; type; type = type->super) {
             for (const Method& method : type->methods) {
                 if (!method.name.starts_with("out") ||
-                    (!method.parameters.empty() && !method.parameters[0].defaultText))
+                    (!method.parameters.empty() && !method.parameters[0].defaultText) ||
+                    (!everyFormat && method.name != "outPNG"))
                     continue;
                 const Value bytes = invoke(method, root, {});
                 if (png.empty() && method.name == "outPNG") png = bytes.asString();
@@ -343,29 +443,44 @@ protected:
     }
 
     const AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    const ScratchFolder scratch;
     std::set<std::string> pluginClasses;
     std::map<std::string, Made> made;
     std::deque<Value> byRefVariables;
+    bool raisedLast = false;
+    /// The classes with a member that a plain call reached, and those of the exceptions raised.
+    std::set<std::string> reached;
+    std::set<std::string> raised;
 };
 
 TEST_F(AllMembers, EveryMemberTakesPlainAndHostileValues) {
     makeAll();
-    EXPECT_GE(made.size(), 49u);
     for (const ClassTable* table : host.classes()) {
-        if (!made.contains(table->name)) {
-            std::cout << "no live object of " << table->name << "\n";
-            continue;
-        }
+        if (!made.contains(table->name)) continue;  // its members are reached through a subclass, if at all
         for (const int round : {0, 1, 2, 3, 4}) {
-            const Live live = remake(made.at(table->name));
+            Live live = remake(made.at(table->name));
             if (live.object.isNil()) {
                 ADD_FAILURE() << table->name << " is not made again";
                 continue;
             }
-            callEveryMember(live, round);
-            render(live.root);
+            callEveryMember(made.at(table->name), live, round);
+            render(live.root, true);
         }
     }
+    // Each class: a plain call of one of its members returned, or, if it declares none but its constructor, an object
+    // of it was made, or it is the exception that was raised.
+    std::vector<std::string> unreached;
+    for (const ClassTable* table : host.classes()) {
+        const bool declaresMembers =
+            !table->properties.empty() || std::ranges::any_of(table->methods, [](const Method& method) {
+                return method.name != "Constructor" && method.name != "Destructor";
+            });
+        if (!reached.contains(table->name) && (declaresMembers || !made.contains(table->name)) &&
+            !raised.contains(table->name)) {
+            unreached.push_back(table->name);
+        }
+    }
+    EXPECT_THAT(unreached, testing::IsEmpty());
     made.clear();
     byRefVariables.clear();
 }
@@ -417,7 +532,7 @@ TEST_F(AllMembers, EachColourOverloadDrawsWhatItsIntegerTwinDraws) {
                 }
                 const Live live = remake(recipe);
                 const Value result = invoke(asColor ? method : *twin, live.object, arguments);
-                drawn[asColor] = {result, render(live.root)};
+                drawn[asColor] = {result, render(live.root, false)};
             }
             EXPECT_EQ(drawn[0].second, drawn[1].second) << name << "." << method.declaration;
             if (drawn[0].first.kind() == Value::Kind::Integer || drawn[0].first.kind() == Value::Kind::Color) {
@@ -427,6 +542,46 @@ TEST_F(AllMembers, EachColourOverloadDrawsWhatItsIntegerTwinDraws) {
         }
     }
     EXPECT_GT(twins, 100);
+    made.clear();
+}
+
+/// Each member that writes a file and says whether it did: what it writes to a file it writes to a full disk too, and
+/// there it returns false. The full disk is a link to the device that is always full, under each file type's name.
+TEST_F(AllMembers, EachOutputToAFullDiskReturnsFalse) {
+    if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no device that is always full";
+    makeAll();
+    const std::vector<std::string> extensions = {"png", "gif", "jpg", "bmp", "wmp", "svg", "svgz", "pdf"};
+    for (const std::string& extension : extensions) {
+        std::filesystem::create_symlink("/dev/full", std::filesystem::u8path(scratchFolder() + "/full." + extension));
+    }
+    int written = 0;
+    for (const auto& [name, recipe] : std::map(made)) {
+        for (const ClassTable* type = &typeOf(recipe.object); type; type = type->super) {
+            for (const Method& method : type->methods) {
+                if (method.resultType != "boolean" || method.parameters.empty() ||
+                    (method.parameters[0].type != "folderitem" &&
+                     !(method.parameters[0].type == "string" && method.name.starts_with("out")))) {
+                    continue;
+                }
+                for (const std::string& extension : extensions) {
+                    bool wrote[2] = {};
+                    for (const bool full : {false, true}) {
+                        const std::string path = scratchFolder() + (full ? "/full." : "/file.") + extension;
+                        std::vector<Value> arguments = argumentsFor(method, 0, false);
+                        arguments[0] = method.parameters[0].type == "folderitem" ? folderItem(path) : Value(path);
+                        const Live live = remake(recipe);
+                        feed(live.object);
+                        const Value result = invoke(method, live.object, arguments);
+                        wrote[full] = result.kind() == Value::Kind::Boolean && result.asBoolean();
+                    }
+                    if (!wrote[0]) continue;  // this type writes nothing of that kind
+                    ++written;
+                    EXPECT_FALSE(wrote[1]) << name << "." << method.declaration << " to a full ." << extension;
+                }
+            }
+        }
+    }
+    EXPECT_GT(written, 20);
     made.clear();
 }
 

@@ -1,9 +1,12 @@
 // Whatever a program drops first, what remains either works or raises. The sanitizers judge the rest.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <functional>
 #include <random>
 #include <utility>
 
+#include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
@@ -205,6 +208,28 @@ TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
         }
     }
     host.shared().set("ScaleFactor", 1);
+}
+
+/// A picture beyond what a bitmap may hold fails everywhere; a grid of 2^31 cells fails where the address space can be
+/// limited. Either raises OutOfMemoryException, and the chart still draws and can be dropped.
+/// A picture beyond what a bitmap may hold fails everywhere; a grid of 2^31 cells fails where the address space can be
+/// limited. Either raises OutOfMemoryException, what the chart handed out still answers, and the chart can be dropped.
+TEST_F(ChartLifetime, AFailedAllocationRaisesOutOfMemoryAndTheChartCanBeDropped) {
+    const AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    Value chart = newChart();
+    const Value line = newLine(chart);
+    chart.call("setSize", 1 << 14, 1 << 16);
+    EXPECT_THAT(raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); }),
+                testing::StartsWith("OutOfMemoryException"));
+    if (addressSpaceCanBeLimited()) {
+        EXPECT_THAT(raisedBy([&] { chart.call("addDiscreteHeatMapLayer", Doubles{1}, INT32_MAX); }),
+                    testing::StartsWith("OutOfMemoryException"));
+    }
+    EXPECT_EQ(line.call("getDataSet", 0).call("getDataName").asString(), "");
+    chart = nullptr;
+    const std::string raised = raisedBy([&] { line.call("setLineWidth", 2); });
+    EXPECT_TRUE(raised.empty() || raised == kNotInitialized) << raised;
+    EXPECT_EQ(pictureData(newChart().call("makeChartPicture")).width, 160);
 }
 
 }  // namespace

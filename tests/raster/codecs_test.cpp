@@ -222,6 +222,17 @@ TEST(Readers, AJpegSkipsTheSegmentsItDoesNotRead) {
     EXPECT_EQ(decoded(kJPG, withSegment(60000)), Colors());
 }
 
+TEST(Readers, GifGraphicControlMarksItsTransparentIndex) {
+    const std::string screen = "GIF89a\2\0\1\0\x80\0\0\1\2\3\4\5\6"s;
+    // The codes clear, 1, 0 and end: the pixels are the second colour, then the first.
+    const std::string image = ",\0\0\0\0\2\0\1\0\0\2\2\x0C\x0A\0;"s;
+    const Colors opaque{0x040506, 0x010203};
+    EXPECT_EQ(decoded(kGIF, screen + image), opaque);
+    EXPECT_EQ(decoded(kGIF, screen + "!\xF9\4\1\0\0\0\0"s + image), (Colors{0x040506, kTransparent}));
+    EXPECT_EQ(decoded(kGIF, screen + "!\xF9\4\0\0\0\0\0"s + image), opaque) << "the flag is off";
+    EXPECT_EQ(decoded(kGIF, screen + "!\xF9\3\1\0\0\0"s + image), opaque) << "too short to hold the index";
+}
+
 std::string bmpFile(int width, int height, int bits, const Colors& palette, const std::string& rows) {
     std::string file = "BM";
     const auto count = static_cast<int>(palette.size());

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/ascii.h"
 #include "engine/base/numeric.h"
 #include "engine/chart/axis/label_filter.h"
 
 namespace qlx {
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 bool holds(const LabelFormat& condition, std::span<const double> values, bool previous) {
     const std::string& word = condition.text;

@@ -133,9 +133,8 @@ void AngularMeterImpl::MeterCircleSegment::paint(DrawArea* area) {
 
 void AngularMeterImpl::paintGlare(DrawArea& area) const {
     const Glare& g = glare_;
-    const double r = g.radius == NoValue || std::isnan(g.radius) || g.radius < 0 ? radius_ : g.radius;
-    const double gr =
-        g.glareRadius == NoValue || std::isnan(g.glareRadius) || g.glareRadius < 0 ? 1.5 * r : g.glareRadius;
+    const double r = !isValidValue(g.radius) || g.radius < 0 ? radius_ : g.radius;
+    const double gr = !isValidValue(g.glareRadius) || g.glareRadius < 0 ? 1.5 * r : g.glareRadius;
     const int alpha = std::clamp(roundToInt((1 - g.intensity) * 255), 0, 255);
     if (g.span == 0 || std::isnan(g.span) || !(r > 0) || !(gr > 0) || alpha == 255) return;
     if (!std::isfinite(r) || !std::isfinite(gr) || !std::isfinite(g.rotate)) return;

@@ -33,7 +33,7 @@ bool isMarkerChar(char c) {
 
 /// A step of 0 or `NoValue` is none; others are at least `least`.
 double resolveStep(double step, double least) {
-    if (step == 0 || step == NoValue || std::isnan(step)) return 0;
+    if (step == 0 || !isValidValue(step)) return 0;
     return std::max(std::abs(step), least);
 }
 
@@ -130,7 +130,7 @@ void BaseMeterImpl::setScale(double lowerLimit, double upperLimit, double majorT
     if (lowerLimit == upperLimit) return;
     lowerLimit_ = lowerLimit;
     upperLimit_ = upperLimit;
-    if (majorTickInc == 0 || majorTickInc == NoValue || std::isnan(majorTickInc)) return;
+    if (majorTickInc == 0 || !isValidValue(majorTickInc)) return;
     ticks_.clear();
     const double lo = std::min(lowerLimit, upperLimit);
     const double hi = std::max(lowerLimit, upperLimit);

@@ -18,7 +18,6 @@ class SectorLabelBox final : public TextBoxImpl2 {
 public:
     SectorLabelBox(DrawArea* area, const TextBoxImpl2& chartStyle) : TextBoxImpl2(area), chartStyle_(&chartStyle) {}
     void keepOwnStyle() { chartStyle_ = nullptr; }
-    bool followsChart() const { return chartStyle_ != nullptr; }
     const TextBoxImpl2& getStyleParent() const override { return chartStyle_ ? *chartStyle_ : defaultStyle(); }
 
 private:
@@ -105,8 +104,6 @@ public:
 
     /// The sectors of the current data, in data order.
     const std::vector<std::unique_ptr<SectorImpl>>& sectors() const { return sectors_; }
-    int labelTopBound() const { return topBound_; }
-    int labelBottomBound() const { return bottomBound_; }
 
 private:
     void addLegendEntries() override;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kMinSweep = 1e-9;
 constexpr double kMaxSweep = kPieTwoPi - kMinSweep;
-constexpr double kDegreesToRadians = kPiePi / 180;
+constexpr double kDegreesToRadians = kDrawPi / 180;
 
 int defaultExplode(const PieShape& shape) {
     return shape.radius / 4;
@@ -43,7 +43,7 @@ double normalizePieAngle(double angle) {
 }
 
 double pieMidAngle(double a, double b) {
-    return b > a ? (a + b) / 2 : normalizePieAngle((a + b) / 2 + kPiePi);
+    return b > a ? (a + b) / 2 : normalizePieAngle((a + b) / 2 + kDrawPi);
 }
 
 int nearestPixel(double value) {
@@ -71,7 +71,7 @@ std::vector<SectorGeometry> layoutSectors(const PieShape& shape, std::span<const
         const double flattening = std::abs(std::cos(shape.angle3D * kDegreesToRadians));
         common.ry = truncToInt(shape.radius * flattening);
         common.innerRy = truncToInt(shape.innerRadius * flattening);
-        common.depthAngle = kPiePi;
+        common.depthAngle = kDrawPi;
     }
     const double t = common.depthAngle;
     const int gx = nearestPixel(shape.depth * std::sin(t));

@@ -3,13 +3,14 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/degrees.h"
+
 // The geometry of a pie's sectors. Angles are radians, clockwise from 12 o'clock: the point at angle a on the ellipse
-// (rx, ry) around (cx, cy) is (cx + rx sin a, cy - ry cos a). The constants are those that the pie has always used.
+// (rx, ry) around (cx, cy) is (cx + rx sin a, cy - ry cos a).
 
 namespace qlx {
 
-inline constexpr double kPiePi = 3.14159265358979;
-inline constexpr double kPieTwoPi = 6.28318530717958;
+inline constexpr double kPieTwoPi = 2 * kDrawPi;
 
 /// In [0, 2 pi).
 double normalizePieAngle(double angle);
@@ -32,7 +33,7 @@ struct SectorGeometry {
     int innerRy = 0;
     int depthX = 0;  ///< from the top face to the bottom face, y up
     int depthY = 0;
-    double depthAngle = kPiePi;  ///< the pie angle towards which the depth extends
+    double depthAngle = kDrawPi;  ///< the pie angle towards which the depth extends
     bool hasSectorDepths = false;
 };
 

@@ -21,7 +21,7 @@ constexpr double kSevenEighths = 5.497787143782133;
 int circleAlignment(double m) {
     if (m < kQuarterTurn) return kBottomLeft;
     if (m <= kThreeEighths) return kLeft;
-    if (m <= kPiePi) return kTopLeft;
+    if (m <= kDrawPi) return kTopLeft;
     if (m < kFiveEighths) return kTopRight;
     if (m <= kSevenEighths) return kRight;
     return kBottomRight;
@@ -120,8 +120,8 @@ void labelOrigin(const SectorImpl& sector, int& px, int& py) {
     const SectorGeometry& g = sector.geometry_;
     px = g.centerX;
     py = g.centerY;
-    const double towardsDepth = normalizePieAngle(g.depthAngle - kPiePi / 2);
-    if (normalizePieAngle(g.midAngle - towardsDepth) < kPiePi && sector.settings_.labelPos >= 0) {
+    const double towardsDepth = normalizePieAngle(g.depthAngle - kDrawPi / 2);
+    if (normalizePieAngle(g.midAngle - towardsDepth) < kDrawPi && sector.settings_.labelPos >= 0) {
         px = satAdd(px, g.depthX);
         py = satSub(py, g.depthY);
     }
@@ -157,7 +157,7 @@ void PieChartImpl::placeLabel(SectorImpl& sector) {
     if (sector.settings_.labelPos >= 0) {
         sector.joinX_ = satAdd(px, nearestPixel(g.rx * std::sin(g.midAngle)));
         sector.joinY_ = satSub(py, nearestPixel(g.ry * std::cos(g.midAngle)));
-        alignment = sector.settings_.labelLayout == kSideLayout ? (g.midAngle <= kPiePi ? kLeft : kRight)
+        alignment = sector.settings_.labelLayout == kSideLayout ? (g.midAngle <= kDrawPi ? kLeft : kRight)
                                                                 : circleAlignment(g.midAngle);
     }
     // From here on the position is the top-left corner.
@@ -175,10 +175,10 @@ void PieChartImpl::packSideColumns() {
     const int n = countOf(sectors_);
     const auto mid = [&](int i) { return sectors_[i % n]->geometry_.midAngle; };
     int first = 0;
-    if (mid(0) > kPiePi) {
+    if (mid(0) > kDrawPi) {
         first = n;
         for (int i = 1; i < n; ++i) {
-            if (mid(i) <= kPiePi) {
+            if (mid(i) <= kDrawPi) {
                 first = i;
                 break;
             }
@@ -186,7 +186,7 @@ void PieChartImpl::packSideColumns() {
     } else {
         int last = -1;
         for (int i = 0; i < n; ++i) {
-            if (mid(i) > kPiePi) last = i;
+            if (mid(i) > kDrawPi) last = i;
         }
         first = (last + 1) % n;
     }
@@ -200,7 +200,7 @@ void PieChartImpl::packSideColumns() {
     int i = 0;
     for (; i < n; ++i) {
         SectorImpl& sector = *sectors_[(first + i) % n];
-        if (sector.geometry_.midAngle > kPiePi) break;
+        if (sector.geometry_.midAngle > kDrawPi) break;
         if (!qualifies(sector)) continue;
         sector.label_.setPos(satAdd(satAdd(centerX_, radius_), sector.settings_.labelPos), sector.label_.getTopY());
         right.push_back(&sector);
@@ -252,7 +252,7 @@ void PieChartImpl::paintLabel(SectorImpl& sector) {
             labelOrigin(sector, px, py);
             const int q = s.labelPos / 10;
             const auto [kx, ky] = pointBeyondRim(sector, px, py, q);
-            const bool leftSide = sector.geometry_.midAngle > kPiePi;
+            const bool leftSide = sector.geometry_.midAngle > kDrawPi;
             int ex = satAdd(ax, leftSide ? q : -q);
             if (leftSide && ex > kx) ex = std::max(ax, kx);
             if (!leftSide && ex < kx) ex = std::min(ax, kx);

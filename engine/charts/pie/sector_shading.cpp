@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
 #include "engine/charts/pie/pie_chart.h"
@@ -60,7 +61,6 @@ public:
 
 private:
     bool isFullCircle() const { return f_.start == 0 && f_.end == kPieTwoPi; }
-    double degrees(double radians) const { return radians * 180 / kPiePi; }
 
     /// The hole's share of the radius in profile units.
     int holeShare() const { return f_.rx == 0 ? 0 : saturate(std::int64_t{f_.innerRx} * 256 / f_.rx); }
@@ -90,7 +90,7 @@ private:
         // No edge along the line where a face was split.
         if (f_.part == TopFace::kFirstPart) edges.end = kTransparent;
         if (f_.part == TopFace::kSecondPart) edges.start = kTransparent;
-        area_.ringSectorBody(f_.cx, f_.cy, outer.x, outer.y, hole.x, hole.y, degrees(f_.start), degrees(f_.end),
+        area_.ringSectorBody(f_.cx, f_.cy, outer.x, outer.y, hole.x, hole.y, toDegrees(f_.start), toDegrees(f_.end),
                              edges.start, edges.end, edges.outer, edges.inner, width, color);
     }
 
@@ -100,7 +100,7 @@ private:
             area_.ringBody(f_.cx, f_.cy, outer.x, outer.y, hole.x, hole.y, kTransparent, kTransparent, 1, color, false,
                            false);
         } else {
-            area_.ringSectorBody(f_.cx, f_.cy, outer.x, outer.y, hole.x, hole.y, degrees(f_.start), degrees(f_.end),
+            area_.ringSectorBody(f_.cx, f_.cy, outer.x, outer.y, hole.x, hole.y, toDegrees(f_.start), toDegrees(f_.end),
                                  kTransparent, kTransparent, kTransparent, kTransparent, 1, color);
         }
     }
@@ -115,7 +115,7 @@ private:
         int bottom =
             std::max(satAdd(f_.cy, truncToInt(std::max(-ry * std::cos(f_.end), -ry * std::cos(f_.start)))), f_.cy);
         if (f_.start > f_.end || isFullCircle()) top = satSub(f_.cy, f_.ry);
-        if (normalizePieAngle(f_.start + kPiePi) > normalizePieAngle(f_.end + kPiePi) || isFullCircle()) {
+        if (normalizePieAngle(f_.start + kDrawPi) > normalizePieAngle(f_.end + kDrawPi) || isFullCircle()) {
             bottom = satAdd(f_.cy, f_.ry);
         }
         drawPlain(area_.lightingColor(stops(kVerticalProfile), f_.look.fill, 0,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
 #include "engine/charts/pie/pie_chart.h"
@@ -12,22 +13,18 @@
 namespace qlx {
 namespace {
 
-constexpr double kHalfPi = kPiePi / 2;
+constexpr double kHalfPi = kDrawPi / 2;
 constexpr double kKeyTolerance = 1e-10;
 constexpr double kSplitTolerance = 0.0001;
 constexpr int kSurfacesPerSector = 5;
 
 double fold(double angle) {
-    return angle <= kPiePi ? angle : kPieTwoPi - angle;
+    return angle <= kDrawPi ? angle : kPieTwoPi - angle;
 }
 
 /// Whether `b` lies strictly after `a` on the clockwise arc from `a` to `c`.
 bool isBetween(double a, double b, double c) {
     return normalizePieAngle(c - a) > normalizePieAngle(b - a);
-}
-
-double toDegrees(double radians) {
-    return radians * 180 / kPiePi;
 }
 
 /// Brightness along the rim, symmetric about its middle: positions 0, 4, ... 128.
@@ -57,16 +54,16 @@ public:
           edge_(sector.look.edgeWidth >= 1 ? sector.look.edge : kSameAsMainColor),
           opaque_(area.isOpaqueColor(sector.look.fill)),
           t_(g_.depthAngle),
-          o_(normalizePieAngle(t_ + kPiePi)),
-          backKey_(fold(normalizePieAngle(t_ - (t_ + kPiePi)))) {}
+          o_(normalizePieAngle(t_ + kDrawPi)),
+          backKey_(fold(normalizePieAngle(t_ - (t_ + kDrawPi)))) {}
 
     void makeSector() {
         makeTops();
         if (g_.depthX == 0 && g_.depthY == 0) return;
         makeSide(g_.startAngle, t_);
-        makeSide(g_.endAngle, t_ + kPiePi);
+        makeSide(g_.endAngle, t_ + kDrawPi);
         makeRims(t_, g_.rx, g_.ry);
-        if (g_.innerRx > 0 || g_.innerRy > 0) makeRims(normalizePieAngle(t_ + kPiePi), g_.innerRx, g_.innerRy);
+        if (g_.innerRx > 0 || g_.innerRy > 0) makeRims(normalizePieAngle(t_ + kDrawPi), g_.innerRx, g_.innerRy);
     }
 
     void makeFullCircle() {
@@ -116,7 +113,7 @@ private:
 
     void makeSide(double angle, double direction) {
         double key = backKey_;
-        if (normalizePieAngle(angle - direction) < kPiePi) {
+        if (normalizePieAngle(angle - direction) < kDrawPi) {
             key = fold(normalizePieAngle(t_ - angle));
         } else if (opaque_) {
             return;
@@ -147,14 +144,14 @@ private:
         const double rightN = normalizePieAngle(right);
         const double a0 = g_.startAngle;
         const double a1 = g_.endAngle;
-        if (normalizePieAngle(pieMidAngle(a0, a1) - leftN) < kPiePi) {
+        if (normalizePieAngle(pieMidAngle(a0, a1) - leftN) < kDrawPi) {
             double visibleStart = a0;
             double visibleEnd = a1;
-            if (normalizePieAngle(rightN - a0) > kPiePi) {
+            if (normalizePieAngle(rightN - a0) > kDrawPi) {
                 visibleStart = leftN;
                 if (!opaque_) addRim(a0, leftN, rx, ry, backKey_);
             }
-            if (normalizePieAngle(a1 - leftN) > kPiePi) {
+            if (normalizePieAngle(a1 - leftN) > kDrawPi) {
                 visibleEnd = rightN;
                 if (!opaque_) addRim(rightN, a1, rx, ry, backKey_);
             }
@@ -162,11 +159,11 @@ private:
         } else {
             double hiddenStart = a0;
             double hiddenEnd = a1;
-            if (normalizePieAngle(rightN - a0) < kPiePi) {
+            if (normalizePieAngle(rightN - a0) < kDrawPi) {
                 addRim(a0, right, rx, ry, arcKey(a0, right));
                 hiddenStart = right;
             }
-            if (normalizePieAngle(a1 - leftN) < kPiePi) {
+            if (normalizePieAngle(a1 - leftN) < kDrawPi) {
                 addRim(left, a1, rx, ry, arcKey(left, a1));
                 hiddenEnd = left;
             }

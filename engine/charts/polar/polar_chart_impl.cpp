@@ -11,7 +11,6 @@
 namespace qlx {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kNoDataMin = 1e304;
 constexpr int kObjectsUnderGrid = 0x1FFF;
 constexpr int kObjectsUnderData = 0xFFFE;
@@ -110,12 +109,12 @@ bool PolarChartImpl::formatLayerField(LabelTemplate& labelTemplate, const ValueF
 // ---- Coordinates
 
 double PolarChartImpl::getPreciseXCoor(double r, double a) const {
-    const double theta = angular_->getAngle(a) * kPi / 180;
+    const double theta = toRadians(angular_->getAngle(a));
     return centerX_ + radial_->valueToPixel(r) * std::sin(theta);
 }
 
 double PolarChartImpl::getPreciseYCoor(double r, double a) const {
-    const double theta = angular_->getAngle(a) * kPi / 180;
+    const double theta = toRadians(angular_->getAngle(a));
     return centerY_ - radial_->valueToPixel(r) * std::cos(theta);
 }
 

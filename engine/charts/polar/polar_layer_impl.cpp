@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/alignment.h"
+#include "engine/base/arrays.h"
 #include "engine/base/draw_area.h"
 #include "engine/chart/axis/angular_axis.h"
 #include "engine/chart/axis/axis.h"
@@ -18,15 +19,6 @@ namespace {
 constexpr int kLegendOrderStep = 10000;
 constexpr double kLabelFontSize = 8;
 
-std::vector<double> withoutNaN(DoubleArray values) {
-    std::vector<double> copy(values.begin(), values.end());
-    for (double& value : copy) {
-        if (std::isnan(value)) value = NoValue;
-    }
-    return copy;
-}
-
-/// The legend text of a layer: its template expanded for the layer as a whole.
 class PolarLegend final : public LegendText {
 public:
     explicit PolarLegend(PolarLayer& layer) : layer_(layer) {}
@@ -58,13 +50,13 @@ void PolarLayerImpl::attach(int index, PolarChart& chart, DrawArea& area, const 
 }
 
 void PolarLayerImpl::setData(DoubleArray data, Color color, const char* name) {
-    data_ = withoutNaN(data);
+    data_ = copyWithoutNaN(data);
     color_ = color;
     name_ = orEmpty(name);
 }
 
 void PolarLayerImpl::setAngles(DoubleArray data) {
-    angles_ = withoutNaN(data);
+    angles_ = copyWithoutNaN(data);
 }
 
 void PolarLayerImpl::setDataSymbol(IntArray polygon, int size, Color fillColor, Color edgeColor) {
@@ -128,6 +120,10 @@ int PolarLayerImpl::legendOrder() const {
     return satMul(satAdd(index_, 1), kLegendOrderStep);
 }
 
+std::unique_ptr<LegendText> PolarLayerImpl::legendText() {
+    return std::make_unique<PolarLegend>(*this);
+}
+
 std::pair<int, int> PolarLayerImpl::symbolSize(int item) const {
     if (item >= 0 && item < countOf(symbolScale_)) {
         const double s = symbolScale_[item];
@@ -157,8 +153,7 @@ void PolarLayerImpl::addLegendEntry(LegendBox* legend) {
     if (borderColor_ == kDefaultColor) borderColor_ = area_->halfColor(color_);
     prepareSymbol();
     if (legend && !name_.empty()) {
-        legend->addKeyWithIcon(legendOrder(), std::make_unique<PolarLegend>(*this), color_, lineWidth_,
-                               symbol_.getImage());
+        legend->addKeyWithIcon(legendOrder(), legendText(), color_, lineWidth_, symbol_.getImage());
     }
 }
 

@@ -15,6 +15,7 @@
 namespace qlx {
 
 class LegendBox;
+class LegendText;
 class ValueFormatter;
 
 /// What every polar layer shares: data, angles, symbols, labels, legend entry and image map. A layer type draws its
@@ -76,6 +77,8 @@ protected:
     double radiusOf(int item) const;
     std::pair<int, int> symbolSize(int item) const;
     int legendOrder() const;
+    /// The texts of the layer's legend entry: its template expanded for the layer as a whole.
+    std::unique_ptr<LegendText> legendText();
     /// Builds the symbol's image, which decides the symbol size of items without a scale value.
     void prepareSymbol();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/degrees.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/chart/legend/legend_text.h"
 #include "engine/text/format/label_template.h"
@@ -9,30 +10,9 @@
 namespace qlx {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr const char* kVectorLabel = "({len},{dir|0})";
 constexpr const char* kVectorQuery = "x={x}&label={label}&name={name}&value={value}&dir={dir}&len={len}";
 constexpr const char* kEndPointQuery = "({x},{value})->({len},{dir})";
-
-bool isMissing(double value) {
-    return value == NoValue || std::isnan(value);
-}
-
-double valueAt(const std::vector<double>& values, int item) {
-    return item >= 0 && item < countOf(values) ? values[item] : NoValue;
-}
-
-class VectorLegend final : public LegendText {
-public:
-    explicit VectorLegend(PolarLayer& layer) : layer_(layer) {}
-    std::string text(std::string_view labelTemplate, int escapeFlags) const override {
-        LabelTemplate label(labelTemplate, escapeFlags);
-        return layer_.formatLabel(label, -1);
-    }
-
-private:
-    PolarLayer& layer_;
-};
 
 }  // namespace
 
@@ -51,12 +31,12 @@ double PolarVectorLayerImpl::directionAt(int item) const {
     if (lengthScale_ == kEndPointVectors && directions_.empty()) {
         return item + 1 < countOf(angles_) ? angles_[item + 1] : item + 1;
     }
-    return valueAt(directions_, item);
+    return DoubleArray(directions_).valueOr(item, NoValue);
 }
 
 double PolarVectorLayerImpl::lengthAt(int item) const {
-    if (lengthScale_ == kEndPointVectors && lengths_.empty()) return valueAt(data_, item + 1);
-    return valueAt(lengths_, item);
+    if (lengthScale_ == kEndPointVectors && lengths_.empty()) return DoubleArray(data_).valueOr(item + 1, NoValue);
+    return DoubleArray(lengths_).valueOr(item, NoValue);
 }
 
 PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
@@ -64,7 +44,8 @@ PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
     const double radius = radiusOf(item);
     Vector vector{0, 0, directionAt(item), lengthAt(item)};
     // NaN passes every comparison below: it is a missing value here too.
-    if (isMissing(angle) || isMissing(radius) || isMissing(vector.direction) || isMissing(vector.length)) {
+    if (!isValidValue(angle) || !isValidValue(radius) || !isValidValue(vector.direction) ||
+        !isValidValue(vector.length)) {
         vector.length = NoValue;
         return vector;
     }
@@ -75,7 +56,7 @@ PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
         const double dx = static_cast<double>(chart_->getXCoor(length, vector.direction)) - vector.x;
         const double dy = vector.y - static_cast<double>(chart_->getYCoor(length, vector.direction));
         length = std::sqrt(dx * dx + dy * dy);
-        vector.direction = std::fmod(std::atan2(dx, dy) * 180 / kPi + 360, 360);
+        vector.direction = std::fmod(toDegrees(std::atan2(dx, dy)) + 360, 360);
     } else {
         if (length < 0) vector.direction = std::fmod(vector.direction + 180, 360);
         if (lengthScale_ == kRadialVectors || lengthScale_ == kRadialVectors2) {
@@ -88,7 +69,7 @@ PolarVectorLayerImpl::Vector PolarVectorLayerImpl::vectorOf(int item) const {
     double offset = startMargin_;
     if (alignment_ == kArrowToPoint) offset = startMargin_ - magnitude;
     if (alignment_ == kArrowAroundPoint) offset = startMargin_ - magnitude / 2;
-    const double radians = vector.direction * kPi / 180;
+    const double radians = toRadians(vector.direction);
     if (offset != 0) {
         vector.x = satAdd(vector.x, roundToInt(std::sin(radians) * offset));
         vector.y = satSub(vector.y, roundToInt(std::cos(radians) * offset));
@@ -121,8 +102,7 @@ void PolarVectorLayerImpl::addLegendEntry(LegendBox* legend) {
     if (borderColor_ == kDefaultColor) borderColor_ = color_;
     prepareSymbol();
     if (legend && !name_.empty()) {
-        legend->addLegendEntry(legendOrder(), std::make_unique<VectorLegend>(*this), color_, 0,
-                               arrows_.createShape(lineWidth_, colors()));
+        legend->addLegendEntry(legendOrder(), legendText(), color_, 0, arrows_.createShape(lineWidth_, colors()));
     }
 }
 

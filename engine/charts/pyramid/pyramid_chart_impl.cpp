@@ -101,7 +101,7 @@ void PyramidLayerImpl::detach() {
 }
 
 bool PyramidLayerImpl::isDrawable() const {
-    return value != 0 && value != NoValue && !std::isnan(value);
+    return value != 0 && isValidValue(value);
 }
 
 TextBox* PyramidLayerImpl::setCenterLabel(const char* labelTemplate, const char* font, double fontSize,

@@ -1,4 +1,5 @@
 #include "engine/draw/list/output_options.h"
+#include "engine/base/ascii.h"
 
 #include <algorithm>
 
@@ -6,20 +7,9 @@ namespace qlx {
 namespace {
 
 std::string trimmedLowerCase(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    std::string result(text.substr(0, text.find_last_not_of(kBlanks) + 1));
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    }
+    std::string result(trimBlanks(text));
+    std::ranges::transform(result, result.begin(), toLowerAscii);
     return result;
-}
-
-/// Takes the text up to the first `separator` off the front of `text`, together with the separator.
-std::string_view takeUntil(std::string_view& text, char separator) {
-    const std::string_view head = text.substr(0, text.find(separator));
-    text.remove_prefix(std::min(head.size() + 1, text.size()));
-    return head;
 }
 
 }  // namespace

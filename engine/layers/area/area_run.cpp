@@ -94,7 +94,7 @@ void AreaRun::floorFace(int x, int y, Color color, Color edgeColor) {
     const bool wasBeyond = beyondFloor(last_.top);
     const auto crossing = [&] {
         const double share = (1.0 * last_.top - base_) * (1.0 * x - last_.x) / (1.0 * last_.top - y);
-        return satAdd(last_.x, floorToInt(share + 0.5));
+        return satAdd(last_.x, roundToInt(share));
     };
     if (isBeyond && !wasBeyond) {
         floorStart_ = floorDrawnTo_ = crossing();

@@ -63,9 +63,7 @@ void AreaLayerImpl::paintStacked() {
     }
     // The totals, as the last set's labels of all sets.
     setCurrentDataColor(data().sets().back()->getDataColor());
-    const auto total = [&sums](int point) {
-        return point >= 0 && point < countOf(sums) ? sums[static_cast<std::size_t>(point)] : NoValue;
-    };
+    const auto total = [&sums](int point) { return DoubleArray(sums).valueOr(point, NoValue); };
     paintLabels({kAllDataSets, tops.back(), {}, total, baseline_, false, frame().depthX, frame().depthY});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/draw_types.h"
 #include "engine/base/numeric.h"
@@ -10,7 +11,6 @@
 namespace qlx {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr std::array<int, 8> kDefaultHead{-5, -5, 0, 0, 5, -5, 0, 5};
 constexpr std::array<int, 8> kDefaultStem{-5, 0, -5, 100, 5, 100, 5, 0};
 constexpr int kMinHeadValues = 6;
@@ -43,12 +43,12 @@ ArrowBounds boundsOf(IntArray polygon) {
 
 /// A point of an arrow's frame on the screen.
 std::pair<double, double> place(double x, double y, double angle, double u, double v) {
-    const double r = angle * kPi / 180;
+    const double r = toRadians(angle);
     return {x + u * std::cos(r) + v * std::sin(r), y + u * std::sin(r) - v * std::cos(r)};
 }
 
 int roundedPixel(double value) {
-    return clampCoord(floorToInt(std::clamp(value, -1e9, 1e9) + 0.5));
+    return clampCoord(roundToInt(std::clamp(value, -1e9, 1e9)));
 }
 
 /// The arrow of a legend entry.
@@ -142,7 +142,7 @@ void ArrowStyle::draw(DrawArea& area, int x, int y, double angle, double length,
 
 void ArrowStyle::drawArrow(DrawArea& area, int x, int y, double angle, double length, int headWidth, int headHeight,
                            int stemWidth, const ArrowColors& colors) const {
-    const double r = angle * kPi / 180;
+    const double r = toRadians(angle);
     const double stemLength = std::max(0.0, length - static_cast<double>(headBounds_.maxV) * headHeight / 10);
     const int tipX = roundedPixel(x + std::sin(r) * stemLength);
     const int tipY = roundedPixel(y - std::cos(r) * stemLength);

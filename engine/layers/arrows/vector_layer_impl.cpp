@@ -3,29 +3,15 @@
 #include <cmath>
 
 #include "engine/base/alignment.h"
+#include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/chart/xy/xy_chart.h"
 
 namespace qlx {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kTipOnPoint = 8;
 constexpr int kMiddleOnPoint = 5;
-
-double valueAt(const std::vector<double>& values, int i) {
-    return i >= 0 && i < countOf(values) ? values[static_cast<std::size_t>(i)] : NoValue;
-}
-
-/// Not negative.
-double degreesModulo(double angle, double period) {
-    const double rest = std::fmod(angle, period);
-    return rest < 0 ? rest + period : rest;
-}
-
-int along(double offset) {
-    return floorToInt(offset + 0.5);
-}
 
 }  // namespace
 
@@ -59,12 +45,12 @@ const Axis* VectorLayerImpl::axisOf(const DataSetImpl& set) const {
 
 double VectorLayerImpl::directionInput(int point) const {
     if (endPoints() && directions_.empty()) return getValue(0, satAdd(point, 1));
-    return valueAt(directions_, point);
+    return DoubleArray(directions_).valueOr(point, NoValue);
 }
 
 double VectorLayerImpl::lengthInput(int point) const {
     if (endPoints() && lengths_.empty()) return xValueAt(satAdd(point, 1));
-    return valueAt(lengths_, point);
+    return DoubleArray(lengths_).valueOr(point, NoValue);
 }
 
 std::optional<PointVector> VectorLayerImpl::computeVector(int dataSet, int point) const {
@@ -85,9 +71,9 @@ std::optional<PointVector> VectorLayerImpl::computeVector(int dataSet, int point
         double dy = footY - yCoor(direction, axis);
         vector.length = std::hypot(dx, dy);
         if (frame().swapXY) std::tie(dx, dy) = std::pair(-dy, -dx);
-        vector.direction = degreesModulo(std::atan2(dx, dy) * 180 / kPi + 360, 360);
+        vector.direction = normalizeDegrees(toDegrees(std::atan2(dx, dy)) + 360);
     } else {
-        vector.direction = length < 0 ? degreesModulo(direction + 180, 360) : direction;
+        vector.direction = length < 0 ? normalizeDegrees(direction + 180) : direction;
         if (lengthScale_ == kXAxisScale) {
             vector.length = std::abs(xCoor(x + length) - xCoor(x));
         } else if (lengthScale_ == kYAxisScale) {
@@ -103,9 +89,9 @@ std::optional<PointVector> VectorLayerImpl::computeVector(int dataSet, int point
                           : alignment_ == kMiddleOnPoint ? startMargin_ - vector.length / 2
                                                          : startMargin_;
     if (offset != 0) {
-        const double r = vector.direction * kPi / 180;
-        vector.footX = clampCoord(std::int64_t{vector.footX} + along(std::sin(r) * offset));
-        vector.footY = clampCoord(std::int64_t{vector.footY} - along(std::cos(r) * offset));
+        const double r = toRadians(vector.direction);
+        vector.footX = clampCoord(std::int64_t{vector.footX} + roundToInt(std::sin(r) * offset));
+        vector.footY = clampCoord(std::int64_t{vector.footY} - roundToInt(std::cos(r) * offset));
     }
     vector.length -= startMargin_ + endMargin_;
     if (!(vector.length > 0)) return std::nullopt;
@@ -145,14 +131,14 @@ void VectorLayerImpl::paintLabels(DataSetImpl& set) {
         if (!showsLabels(style)) continue;
         const std::optional<PointVector> vector = computeVector(set.index(), i);
         if (!vector) continue;
-        const double d = degreesModulo(vector->direction, 360);
+        const double d = normalizeDegrees(vector->direction);
         int x = vector->footX;
         int y = vector->footY;
         int alignment = d >= 270 || d <= 90 ? kTop : kBottom;
         if (endPoints()) {
-            const double r = vector->direction * kPi / 180;
-            x = clampCoord(std::int64_t{x} + along(std::sin(r) * vector->length * 0.5));
-            y = clampCoord(std::int64_t{y} - along(std::cos(r) * vector->length * 0.5));
+            const double r = toRadians(vector->direction);
+            x = clampCoord(std::int64_t{x} + roundToInt(std::sin(r) * vector->length * 0.5));
+            y = clampCoord(std::int64_t{y} - roundToInt(std::cos(r) * vector->length * 0.5));
             if (style.getAlignment() == kCenter) {
                 alignment = kCenter;
             } else {

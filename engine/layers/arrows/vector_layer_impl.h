@@ -32,7 +32,6 @@ public:
 
     /// Nothing when the point has no arrow.
     std::optional<PointVector> computeVector(int dataSet, int point) const;
-    const ArrowStyle& arrowStyle() const { return style_; }
 
     // ---- Layer
 

@@ -55,7 +55,7 @@ double BarSolid::brightnessOf(BarShape::Vertex from, BarShape::Vertex to) const 
 std::vector<BarSolid::Face> BarSolid::visibleFaces() const {
     std::vector<int> order(static_cast<std::size_t>(shape_.vertexCount()));
     std::iota(order.begin(), order.end(), 0);
-    const int depthDirection = (depthX_ > 0) - (depthX_ < 0);
+    const int depthDirection = signOf(depthX_);
     std::ranges::stable_sort(order, {}, [&](int end) {
         const BarShape::Vertex from = shape_.vertex(end - 1);
         const BarShape::Vertex to = shape_.vertex(end);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <climits>
+#include <memory>
 #include <optional>
 
 #include "engine/chart/xy/base_box_layer.h"
+#include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/base/layer_impl.h"
 
 namespace qlx {
@@ -87,5 +89,16 @@ private:
     /// Set while a paint or an image map runs, so that the widths are measured once for all items.
     std::optional<ItemHalfWidths> halfWidths_;
 };
+
+/// Adds a box layer as each of their factories does: overlaid, flat, and with the x axis indented unless the caller
+/// has decided that already.
+template <class BoxLayerType>
+BoxLayerType* attachBoxLayer(XYChart& chart, std::unique_ptr<BoxLayerType> layer) {
+    BoxLayerType* const attached = chart.addLayer(std::move(layer));
+    attached->setDataCombineMethod(kCombineOverlay);
+    attached->set3D(0, 0);
+    chart.indentXAxisByDefault();
+    return attached;
+}
 
 }  // namespace qlx

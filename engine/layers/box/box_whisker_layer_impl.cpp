@@ -1,6 +1,8 @@
 #include "engine/layers/box/box_whisker_layer_impl.h"
 
 #include <array>
+#include <initializer_list>
+#include <memory>
 
 #include "engine/base/draw_area.h"
 #include "engine/chart/legend/legend_box.h"
@@ -48,17 +50,20 @@ private:
     int item_;
 };
 
+/// A box-whisker layer with its five data sets, in the order of `kTopSet` onwards, before their colours.
+BoxWhiskerLayerImpl* addBoxWhiskerData(XYChart& chart, std::initializer_list<DoubleArray> data) {
+    BoxWhiskerLayerImpl* const layer = attachBoxLayer(chart, std::make_unique<BoxWhiskerLayerImpl>());
+    for (const DoubleArray values : data) layer->addDataSet(values);
+    layer->setDataGap(0.2);
+    return layer;
+}
+
 }  // namespace
 
 BoxWhiskerLayer* XYChart::addBoxWhiskerLayer(DoubleArray boxTop, DoubleArray boxBottom, DoubleArray maxData,
                                              DoubleArray minData, DoubleArray midData, Color fillColor,
                                              Color whiskerColor, Color edgeColor) {
-    auto* layer = addLayer(std::make_unique<BoxWhiskerLayerImpl>());
-    layer->setDataCombineMethod(kCombineOverlay);
-    layer->set3D(0, 0);
-    indentXAxisByDefault();
-    for (const DoubleArray values : {boxTop, boxBottom, maxData, minData, midData}) layer->addDataSet(values);
-    layer->setDataGap(0.2);
+    BoxWhiskerLayerImpl* const layer = addBoxWhiskerData(*this, {boxTop, boxBottom, maxData, minData, midData});
     layer->getDataSet(kTopSet)->setDataColor(fillColor, edgeColor);
     layer->getDataSet(kBottomSet)->setDataColor(whiskerColor);
     return layer;
@@ -67,12 +72,7 @@ BoxWhiskerLayer* XYChart::addBoxWhiskerLayer(DoubleArray boxTop, DoubleArray box
 BoxWhiskerLayer* XYChart::addBoxWhiskerLayer2(DoubleArray boxTop, DoubleArray boxBottom, DoubleArray maxData,
                                               DoubleArray minData, DoubleArray midData, IntArray fillColors,
                                               double whiskerBrightness, StringArray names) {
-    auto* layer = addLayer(std::make_unique<BoxWhiskerLayerImpl>());
-    layer->setDataCombineMethod(kCombineOverlay);
-    layer->set3D(0, 0);
-    indentXAxisByDefault();
-    for (const DoubleArray values : {boxTop, boxBottom, maxData, minData, midData}) layer->addDataSet(values);
-    layer->setDataGap(0.2);
+    BoxWhiskerLayerImpl* const layer = addBoxWhiskerData(*this, {boxTop, boxBottom, maxData, minData, midData});
     layer->setBoxColors(fillColors, names);
     layer->setWhiskerBrightness(whiskerBrightness);
     return layer;

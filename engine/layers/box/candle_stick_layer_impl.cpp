@@ -8,10 +8,7 @@ namespace qlx {
 CandleStickLayer* XYChart::addCandleStickLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
                                                DoubleArray closeData, Color riseColor, Color fallColor,
                                                Color edgeColor) {
-    auto* layer = addLayer(std::make_unique<CandleStickLayerImpl>());
-    layer->setDataCombineMethod(kCombineOverlay);
-    layer->set3D(0, 0);
-    indentXAxisByDefault();
+    auto* layer = attachBoxLayer(*this, std::make_unique<CandleStickLayerImpl>());
     for (const DoubleArray values : {highData, lowData, openData, closeData}) layer->addDataSet(values);
     layer->setDataGap(0.1);
     layer->getDataSet(kHighSet)->setDataColor(riseColor, edgeColor);
@@ -30,24 +27,6 @@ void CandleStickLayerImpl::setExtraColors(Color upDownFillColor, Color upDownLin
     upDown_ = {upDownFillColor, upDownLineColor};
     downDown_ = {downDownFillColor, downDownLineColor};
     leadValue_ = leadValue;
-}
-
-void CandleStickLayerImpl::labelFieldValue(LabelTemplate& label, std::string_view field, const LabelItem& item) const {
-    if (!fillPriceField(*this, label, field, item)) BaseBoxLayerImpl::labelFieldValue(label, field, item);
-}
-
-const char* CandleStickLayerImpl::defaultImageMapQuery() const {
-    return kPriceImageMapQuery;
-}
-
-const char* CandleStickLayerImpl::defaultDataLabelFormat() const {
-    return kPriceLabelFormat;
-}
-
-void CandleStickLayerImpl::paintData() {
-    previousCloses_ = previousCloses(*this, leadValue_);
-    BaseBoxLayerImpl::paintData();
-    previousCloses_.clear();
 }
 
 void CandleStickLayerImpl::drawItem(BoxPaintContext& context, int item, int center) {

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/chart/xy/candle_stick_layer.h"
-#include "engine/layers/box/base_box_layer_impl.h"
+#include "engine/layers/box/price_layer_impl.h"
 
 namespace qlx {
 
 /// The candlestick layer: a shadow from the low to the high and a body from the open to the close, coloured by
 /// whether the candle rises and, with extra colours, by whether it closes below the previous close.
-class CandleStickLayerImpl final : public CandleStickLayer, public BaseBoxLayerImpl {
+class CandleStickLayerImpl final : public CandleStickLayer, public PriceLayerImpl {
 public:
     void setColors(Color upFillColor, Color upLineColor, Color downFillColor, Color downLineColor) override;
     void setExtraColors(Color upDownFillColor, Color upDownLineColor, Color downDownFillColor, Color downDownLineColor,
                         double leadValue) override;
-
-    void labelFieldValue(LabelTemplate& label, std::string_view field, const LabelItem& item) const override;
 
 private:
     /// The fill and line colours of one direction of candles.
@@ -24,17 +20,12 @@ private:
         Color line = kDefaultColor;
     };
 
-    void paintData() override;
     void drawItem(BoxPaintContext& context, int item, int center) override;
-    const char* defaultImageMapQuery() const override;
-    const char* defaultDataLabelFormat() const override;
 
     CandleColors up_;
     CandleColors down_;
     CandleColors upDown_;
     CandleColors downDown_;
-    double leadValue_ = -NoValue;
-    std::vector<double> previousCloses_;
 };
 
 }  // namespace qlx

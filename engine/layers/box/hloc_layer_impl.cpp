@@ -6,10 +6,7 @@
 namespace qlx {
 
 HLOCLayer* XYChart::addHLOCLayer() {
-    auto* layer = addLayer(std::make_unique<HLOCLayerImpl>());
-    layer->setDataCombineMethod(kCombineOverlay);
-    layer->set3D(0, 0);
-    indentXAxisByDefault();
+    auto* layer = attachBoxLayer(*this, std::make_unique<HLOCLayerImpl>());
     setChartKind(ChartKind::Finance);
     return layer;
 }
@@ -51,24 +48,6 @@ void HLOCLayerImpl::setupDataSets() {
         }
     }
     BaseBoxLayerImpl::setupDataSets();
-}
-
-void HLOCLayerImpl::labelFieldValue(LabelTemplate& label, std::string_view field, const LabelItem& item) const {
-    if (!fillPriceField(*this, label, field, item)) BaseBoxLayerImpl::labelFieldValue(label, field, item);
-}
-
-const char* HLOCLayerImpl::defaultImageMapQuery() const {
-    return kPriceImageMapQuery;
-}
-
-const char* HLOCLayerImpl::defaultDataLabelFormat() const {
-    return kPriceLabelFormat;
-}
-
-void HLOCLayerImpl::paintData() {
-    previousCloses_ = previousCloses(*this, leadValue_);
-    BaseBoxLayerImpl::paintData();
-    previousCloses_.clear();
 }
 
 // A rise colour of -1 stands for data set 0's colour, and a fall colour of -1 for the rise colour, so that no item

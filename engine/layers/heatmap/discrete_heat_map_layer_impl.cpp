@@ -5,6 +5,7 @@
 
 #include "engine/base/alignment.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/text/objects/text_box.h"
 
@@ -28,6 +29,7 @@ std::vector<double> edgesAround(std::span<const double> centres) {
 
 std::vector<double> indices(std::int64_t count) {
     std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));  // a count beyond memory fails at once
     for (std::int64_t i = 0; i < count; ++i) values.push_back(static_cast<double>(i));
     return values;
 }
@@ -37,7 +39,7 @@ std::int64_t ceilDiv(std::int64_t value, std::int64_t divisor) {
 }
 
 std::int64_t ceilSqrt(std::int64_t value) {
-    auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(value)));
+    auto root = truncToInt64(std::sqrt(static_cast<double>(value)));
     while (root * root < value) ++root;
     return root;
 }

@@ -11,10 +11,6 @@ bool isFinitePoint(double x, double y) {
     return std::isfinite(x) && std::isfinite(y);
 }
 
-int signOf(double value) {
-    return value > 0 ? 1 : value < 0 ? -1 : 0;
-}
-
 }  // namespace
 
 // ---- Straight line

@@ -19,7 +19,7 @@ constexpr double kMaxLevel = 99.99999;
 int originSign(const Axis& axis) {
     if (!axis.isLogScale()) return 0;
     const double max = axis.getMaxValue();
-    return max > 0 ? 1 : max < 0 ? -1 : 0;
+    return signOf(max);
 }
 
 /// Keeps a pixel inside what an int can hold twice over.

@@ -51,9 +51,12 @@ std::vector<Color> readPalette(ByteReader& input, const BmpHeader& header) {
 }
 
 void unpackIndexes(Bytes bytes, int bits, const std::vector<Color>& palette, std::span<Color> row) {
+    ByteReader input(bytes);
+    std::uint8_t byte = 0;  // the depths divide 8, so an index never spans two bytes
     size_t bit = 0;
     for (Color& pixel : row) {
-        pixel = palette[bytes[bit / 8] >> (8 - bits - bit % 8) & (palette.size() - 1)];
+        if (bit % 8 == 0) byte = input.u8();
+        pixel = palette[byte >> (8 - bits - bit % 8) & (palette.size() - 1)];
         bit += bits;
     }
 }

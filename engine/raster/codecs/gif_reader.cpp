@@ -145,8 +145,15 @@ private:
     void readExtension() {
         const int label = input_.u8();
         Bytes block = nextSubBlock(input_);
-        if (label == kGraphicControl && block.size() >= 4 && (block[0] & 1)) transparentIndex_ = block[3];
+        if (label == kGraphicControl) readGraphicControl(ByteReader(block));
         while (!block.empty()) block = nextSubBlock(input_);
+    }
+
+    /// Flags, delay and transparent index; a block too short for them is passed over.
+    void readGraphicControl(ByteReader block) {
+        const int flags = block.u8();
+        const int index = block.skip(2).u8();
+        if (block.ok() && (flags & 1)) transparentIndex_ = index;
     }
 
     std::optional<Bitmap> readImage() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/ascii.h"
 #include "engine/base/calendar.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
@@ -77,7 +78,7 @@ void appendUpperCasePrefix(std::string& out, std::string_view name, int characte
     for (const char c : name) {
         const bool continuesCharacter = (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
         if (!continuesCharacter && characters-- == 0) return;
-        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        out += toUpperAscii(c);
     }
 }
 

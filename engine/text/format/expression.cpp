@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/ascii.h"
 #include "engine/base/limits.h"
 #include "engine/base/number_text.h"
 
 namespace qlx {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kOperators = "+-*/%^()";
 
 double divide(double dividend, double divisor) {
@@ -72,12 +72,12 @@ private:
     }
 
     void nextToken() {
-        rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlanks), rest_.size()));
+        rest_ = trimLeadingBlanks(rest_);
         std::size_t end = rest_.find_first_of(kOperators);
         while (end != std::string_view::npos && isExponentSign(end)) end = rest_.find_first_of(kOperators, end + 1);
 
         number_ = rest_.substr(0, end);
-        number_ = number_.substr(0, number_.find_last_not_of(kBlanks) + 1);
+        number_ = trimTrailingBlanks(number_);
         operator_ = end == std::string_view::npos ? '\0' : rest_[end];
         rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/ascii.h"
 #include "engine/base/number_text.h"
 #include "engine/text/format/expression.h"
 
@@ -24,9 +25,7 @@ FieldParts splitAtBar(std::string_view field) {
 }
 
 bool isJavaScriptLink(std::string_view text) {
-    constexpr std::string_view kScheme = "javascript:";
-    return std::ranges::equal(text.substr(0, kScheme.size()), kScheme,
-                              [](char c, char lower) { return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == lower; });
+    return startsWithIgnoringCase(text, "javascript:");
 }
 
 /// Drops the tags of a mark-up text; a line break becomes a blank and "<<*" the literal "<*".
@@ -145,7 +144,7 @@ std::size_t LabelTemplate::findFieldOpener() {
 
 bool LabelTemplate::enterExpression(std::size_t brace) {
     if (source_[brace] != '{') return false;
-    const std::size_t equals = source_.find_first_not_of(" \t", brace + 1);
+    const std::size_t equals = source_.find_first_not_of(kBlanks, brace + 1);
     if (equals == npos || source_[equals] != '=') return false;
     std::swap(source_[brace + 1], source_[equals]);
     scanPos_ = brace + 1;

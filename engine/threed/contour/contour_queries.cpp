@@ -8,6 +8,8 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
 #include "engine/base/limits.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numeric.h"
 #include "engine/base/object_id.h"
 #include "engine/base/ref.h"
 #include "engine/chart/xy/plot_area.h"
@@ -66,8 +68,8 @@ double ContourLayerImpl::zAtPoint(double px, double py) const {
     const double fx = ontoBorder(px - frame().left, w);
     const double fy = ontoBorder(py - frame().top, h);
     if (!(fx >= 0 && fx <= w && fy >= 0 && fy <= h)) return NoValue;
-    const int i = static_cast<int>(std::floor(fx));
-    const int j = static_cast<int>(std::floor(fy));
+    const int i = floorToInt(fx);
+    const int j = floorToInt(fy);
     const double tx = fx - i;
     const double ty = fy - j;
     const double z00 = grid_.at(i, j);
@@ -120,7 +122,7 @@ void ContourLayerImpl::writeImageMapAreas(ostream& out, const ImageMapRequest& r
     const auto [left, top] = frame().toScreen(frame().left, frame().top);
     const auto [width, height] = frame().toScreen(w, h);
     dynamicId_ = static_cast<int>(nextObjectId());
-    const std::string attributes = "dynamic='" + std::to_string(*dynamicId_) + "' " + request.attributes;
+    const std::string attributes = "dynamic='" + NumberText::integer(*dynamicId_).str() + "' " + request.attributes;
     const HotSpot rect{left, top, left + width, top + height};
     writeImageMapArea(out, rect, request.offsetX, request.offsetY, request.link, attributes);
 }

@@ -7,6 +7,7 @@
 #include "engine/base/alignment.h"
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
 #include "engine/base/ref.h"
 #include "engine/text/objects/text_box.h"
 
@@ -112,9 +113,7 @@ public:
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
     /// The segment that a position lies on; the last point lies at the end of the last segment.
-    int segmentOf(double p) const {
-        return std::clamp(static_cast<int>(std::floor(p)), 0, std::max(line_.size() - 2, 0));
-    }
+    int segmentOf(double p) const { return std::clamp(floorToInt(p), 0, std::max(line_.size() - 2, 0)); }
 
     const Polyline& line_;
     std::vector<double> lengths_;
@@ -184,8 +183,8 @@ private:
     bool isStraight(const PathMeasure& m, double p, double q, Vec from, Vec d) const {
         const double d2 = dot(d, d);
         const double t2 = size_.tolerance * size_.tolerance;
-        const int last = static_cast<int>(std::ceil(q)) - 1;
-        for (int v = static_cast<int>(std::floor(p)) + 1; v <= last; ++v) {
+        const int last = ceilToInt(q) - 1;
+        for (int v = floorToInt(p) + 1; v <= last; ++v) {
             const Vec at = m.vertex(v);
             const Vec rel{at.x - from.x, at.y - from.y};
             const double c = cross(rel, d);
@@ -213,7 +212,7 @@ private:
 void drawStretch(DrawArea& area, const PathMeasure& m, double from, double to, const PathStyle& style) {
     if (to <= from) return;
     Vec last = m.point(from);
-    for (int v = static_cast<int>(std::floor(from)) + 1; v < to; ++v) {
+    for (int v = floorToInt(from) + 1; v < to; ++v) {
         const Vec next = m.vertex(v);
         area.lineTo(last.x, last.y, next.x, next.y, style.color, style.width);
         last = next;
@@ -368,8 +367,8 @@ void ContourLabeller::drawLabeledPaths(DrawArea& area, const std::vector<Polylin
 
         if (placed_.size() == placedBefore) continue;
         if (!picture) {
-            picture = area.createSubDrawArea(static_cast<int>(width) + 2 * kLabelPadding,
-                                             static_cast<int>(height) + 2 * kLabelPadding);
+            picture =
+                area.createSubDrawArea(truncToInt(width) + 2 * kLabelPadding, truncToInt(height) + 2 * kLabelPadding);
             label.setPosOffset(kLabelPadding, kLabelPadding, kTopLeft);
             label.paint(picture.get());
         }

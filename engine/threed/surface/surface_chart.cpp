@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/base/number_text.h"
 #include "engine/base/object_id.h"
 #include "engine/base/stream.h"
 #include "engine/data/xyz_grid.h"
@@ -142,7 +143,7 @@ private:
         imageMapId_ = static_cast<int>(nextObjectId());
         ostrstream areas;
         writeImageMapArea(areas, HotSpot{0, 0, getWidth() - 1, getHeight() - 1}, offsetX, offsetY, templates->link,
-                          "dynamic='" + std::to_string(*imageMapId_) + "' " + templates->attributes);
+                          "dynamic='" + NumberText::integer(*imageMapId_).str() + "' " + templates->attributes);
         return keepImageMap(areas.str());
     }
 

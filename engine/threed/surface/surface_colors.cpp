@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
 #include "engine/base/transformable_gradient.h"
 #include "engine/chart/axis/axis_color_scale.h"
 
@@ -28,10 +29,6 @@ struct ScreenPlane {
     double b = 0;
     double c = 0;
 };
-
-double signOf(double value) {
-    return (value > 0) - (value < 0);
-}
 
 /// Each point is a screen position, with the quantity as its z.
 ScreenPlane planeThroughPoints(const Vector3& p1, const Vector3& p2, const Vector3& p3) {

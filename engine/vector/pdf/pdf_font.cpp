@@ -96,9 +96,7 @@ std::string fontKey(const FontFace& face) {
             key.append("_").append(NumberText::integer(number).view());
         }
     }
-    for (char& letter : key) {
-        if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
-    }
+    std::ranges::transform(key, key.begin(), toUpperAscii);
     return key;
 }
 

@@ -7,7 +7,7 @@
 namespace qlx::test {
 
 bool addressSpaceCanBeLimited() {
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return false;
 #else
     return true;
@@ -15,7 +15,7 @@ bool addressSpaceCanBeLimited() {
 }
 
 AddressSpaceLimit::AddressSpaceLimit(std::uint64_t bytes) {
-    // The address sanitizer reserves far more address space than it uses.
+    // The address and thread sanitizers reserve far more address space than they use.
     if (!addressSpaceCanBeLimited()) return;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0) return;
