@@ -75,7 +75,7 @@ inline constexpr int kMaxSimulatedBars = 1 << 20;
 
 /// The most points that the passes of one LOWESS fit weigh together: each pass weighs the window of every point.
 /// A larger fit fails as out of memory, before the series changes.
-inline constexpr long long kMaxLowessSteps = 1LL << 27;
+inline constexpr long long kMaxLowessSteps = 1LL << 28;
 
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;

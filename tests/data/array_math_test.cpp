@@ -111,8 +111,8 @@ TEST(ArrayMath, LowessInterpolatesWhatTheScanPassesOver) {
 }
 
 TEST(ArrayMath, RefusesALowessFitBeyondItsLimit) {
-    // Every pass weighs each point's window: windows of all 12,000 points are past the limit, windows of two are not.
-    const Series values(12'000, 1);
+    // Every pass weighs each point's window: windows of all 20,000 points are past the limit, windows of two are not.
+    const Series values(20'000, 1);
     const auto math = createArrayMath(values);
     EXPECT_THROW(math->lowess(1, 0), std::bad_alloc);
     EXPECT_THROW(math->lowess(0.5, 1), std::bad_alloc);
