@@ -211,8 +211,6 @@ TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
 }
 
 /// A picture beyond what a bitmap may hold fails everywhere; a grid of 2^31 cells fails where the address space can be
-/// limited. Either raises OutOfMemoryException, and the chart still draws and can be dropped.
-/// A picture beyond what a bitmap may hold fails everywhere; a grid of 2^31 cells fails where the address space can be
 /// limited. Either raises OutOfMemoryException, what the chart handed out still answers, and the chart can be dropped.
 TEST_F(ChartLifetime, AFailedAllocationRaisesOutOfMemoryAndTheChartCanBeDropped) {
     const AddressSpaceLimit limit{std::uint64_t{4} << 30};
