@@ -22,7 +22,7 @@ same-gallery: dll
 	@$(call build,windows,examples)
 	@tools/check_gallery.py build/release build/windows dist/quelplot.dll build/same-gallery
 
-test: test-release test-sanitize test-windows
+test: test-release test-sanitize test-threads test-windows
 
 test-%: packages
 	@$(call build,$*,all)
