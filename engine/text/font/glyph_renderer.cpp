@@ -88,9 +88,21 @@ void copyBitmap(const FT_GlyphSlotRec& slot, int mode, FontGlyph& glyph) {
     }
 }
 
-/// Loading a glyph has measured its bitmap already, in bytes of a row when it was hinted for subpixels.
-double mostBitmapBytes(const FT_Bitmap& bitmap) {
-    return (bitmap.pixel_mode == FT_PIXEL_MODE_LCD ? 1.0 : 3.0) * bitmap.width * bitmap.rows;
+/// The most bytes that the finished bitmap can take. Loading a glyph has measured its bitmap already, in bytes of a row
+/// when it was hinted for subpixels, but before any synthetic style: a slant widens every row by a quarter of the
+/// height, so that a tall glyph grows far beyond what loading measured. Bold adds a pixel and the colour filter two.
+double mostBitmapBytes(const FT_Bitmap& bitmap, const GlyphRequest& request) {
+    constexpr double kPixelBytes = 3;
+    constexpr double kBoldPixels = 1;
+    constexpr double kFilterPixels = 2;
+    constexpr double kSlantPerRow = 0.25;
+    constexpr double kSlantRounding = 2;  // the outline's fractional ends, or the rounding of the rows' shifts
+    const double rows = bitmap.rows;
+    double pixels = kFilterPixels;
+    if (request.syntheticStyle & kFontBold) pixels += kBoldPixels;
+    if (request.syntheticStyle & kFontItalic) pixels += rows * kSlantPerRow + kSlantRounding;
+    const double loadedBytes = (bitmap.pixel_mode == FT_PIXEL_MODE_LCD ? 1.0 : kPixelBytes) * bitmap.width;
+    return (loadedBytes + pixels * kPixelBytes) * rows;
 }
 
 void makeBitmap(FT_GlyphSlot slot, const GlyphRequest& request, int mode, FontGlyph& glyph) {
@@ -121,7 +133,7 @@ std::optional<RenderedGlyph> renderGlyph(FT_Face face, const GlyphRequest& reque
     FontGlyph glyph;
     glyph.advanceX = hinting.linearAdvance ? static_cast<double>(face->glyph->linearHoriAdvance) / kFixedOne
                                            : static_cast<double>(face->glyph->advance.x) / 64;
-    const bool tooLarge = mostBitmapBytes(face->glyph->bitmap) > static_cast<double>(request.maxBytes);
+    const bool tooLarge = mostBitmapBytes(face->glyph->bitmap, request) > static_cast<double>(request.maxBytes);
     if (!tooLarge) makeBitmap(face->glyph, request, mode, glyph);
     return RenderedGlyph{std::move(glyph), tooLarge};
 }
