@@ -12,7 +12,9 @@
 #include "engine/text/font/font_driver.h"
 #include "engine/text/font/font_locator.h"
 #include "engine/text/font/font_spec.h"
+#include "engine/text/font/freetype_face.h"
 #include "engine/text/font/glyph_bitmap.h"
+#include "engine/text/font/glyph_renderer.h"
 #include "tests/support/files.h"
 
 namespace qlx {
@@ -154,6 +156,24 @@ TEST_F(Fonts, RenderInEveryMode) {
 
     const std::weak_ptr<const FontGlyph> large = open("cour.ttf", 1000)->getGlyph(u'o', kAntiAlias);
     EXPECT_TRUE(large.expired());
+}
+
+TEST(GlyphRenderer, CountsTheSlantOfATallGlyphAgainstItsRoom) {
+    // A broken font whose 'D' is about 20 pixels wide and 11573 rows tall at 12 pixels: slanted, each row grows by a
+    // quarter of that height, some 2900 pixels, so the bitmap would take over 30 MB.
+    const std::string bytes = test::readWholeFile(test::sourcePath("fuzz/cases/font_file/tall_slanted_glyph.ttf"));
+    const FreeTypeLibrary library;
+    const FreeTypeFace face(library, std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end()), 0);
+    ASSERT_EQ(face.error(), 0);
+    ASSERT_EQ(FT_Set_Pixel_Sizes(face.get(), 0, 12), 0);
+    const FT_UInt index = FT_Get_Char_Index(face.get(), 'D');
+    for (const uint32_t mode : {kNoAntiAlias, kAntiAlias, kClearTypeColor}) {
+        SCOPED_TRACE(mode);
+        const std::optional<RenderedGlyph> slanted = renderGlyph(face.get(), {index, mode, kFontItalic, 12, 1 << 24});
+        ASSERT_TRUE(slanted);
+        EXPECT_TRUE(slanted->tooLarge);
+        EXPECT_THAT(slanted->glyph.bitmap, testing::IsEmpty());
+    }
 }
 
 TEST_F(Fonts, ListsTryAlternativesOnlyAfterAFailure) {
