@@ -7,7 +7,6 @@
 namespace qlx::plugin {
 namespace {
 
-using abc::TrendLayer;
 using abc::XYChart;
 
 void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
