@@ -31,4 +31,9 @@ constexpr bool isDynamic(Color color) {
     return (color & 0xFFFF0000) == kDynamicColor;
 }
 
+/// `color`, or `fallback` in place of -1.
+constexpr Color givenOr(Color color, Color fallback) {
+    return color == kDefaultColor ? fallback : color;
+}
+
 }  // namespace qlx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -85,6 +86,17 @@ constexpr int satAbs(int value) {
 /// Test for sentinels such as `kUnset` first.
 constexpr int clampCoord(std::int64_t value) {
     return value > kMaxCoord ? kMaxCoord : value < -kMaxCoord ? -kMaxCoord : static_cast<int>(value);
+}
+
+/// The whole pixels of a size or position: truncated toward zero, then limited as by `clampCoord`.
+constexpr int wholePixels(double value) {
+    return clampCoord(truncToInt(value));
+}
+
+/// Whether `value` lies between `a` and `b`, both included, in either order.
+template <typename T>
+constexpr bool liesBetween(T value, T a, T b) {
+    return value >= std::min(a, b) && value <= std::max(a, b);
 }
 
 /// Divides rounding down. The divisor is positive.

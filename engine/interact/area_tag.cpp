@@ -8,6 +8,7 @@
 #include "engine/base/ascii.h"
 #include "engine/base/encoding.h"
 #include "engine/base/number_text.h"
+#include "engine/base/numeric.h"
 
 namespace qlx {
 namespace {
@@ -88,10 +89,6 @@ std::vector<AreaAttribute> readLink(std::string_view link) {
     return attributes;
 }
 
-bool isBetween(int value, int a, int b) {
-    return value >= std::min(a, b) && value <= std::max(a, b);
-}
-
 /// Exactly, for any 32-bit numbers: each square fits in 64 unsigned bits, and their sum is never formed.
 bool circleContains(int centreX, int centreY, int radius, int x, int y) {
     const auto square = [](std::int64_t difference) {
@@ -138,7 +135,7 @@ bool areaContains(std::span<const int> coordinates, int x, int y) {
     switch (coordinates.size()) {
         case 0: return false;
         case 3: return circleContains(coordinates[0], coordinates[1], coordinates[2], x, y);
-        case 4: return isBetween(x, coordinates[0], coordinates[2]) && isBetween(y, coordinates[1], coordinates[3]);
+        case 4: return liesBetween(x, coordinates[0], coordinates[2]) && liesBetween(y, coordinates[1], coordinates[3]);
         default: return polygonContains(coordinates, x, y);
     }
 }

@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "engine/base/alignment.h"
+#include "engine/base/numeric.h"
 
 namespace qlx {
 namespace {
-
-bool liesBetween(double value, double a, double b) {
-    return value >= std::min(a, b) && value <= std::max(a, b);
-}
 
 double positionOf(ViewSpan span, SpanPart part) {
     return part == SpanPart::start ? span.start : part == SpanPart::end ? span.end() : span.start + span.size / 2;

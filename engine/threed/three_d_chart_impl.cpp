@@ -2,6 +2,7 @@
 
 #include "engine/base/effects.h"
 #include "engine/base/numeric.h"
+#include "engine/chart/axis/color_axis.h"
 #include "engine/chart/base/z_order.h"
 #include "engine/text/objects/text_box.h"
 
@@ -64,10 +65,7 @@ void ThreeDChartImpl::setPerspective(double perspective) {
 }
 
 ColorAxis* ThreeDChartImpl::setColorAxis(int x, int y, int alignment, int length, int orientation) {
-    colorAxis_->setAxisPos(x, y, alignment);
-    colorAxis_->setLength(length);
-    colorAxis_->setSide(orientation);
-    return colorAxis_.get();
+    return placeColorAxis(*colorAxis_, x, y, alignment, length, orientation);
 }
 
 void ThreeDChartImpl::setWallVisibility(bool xyVisible, bool yzVisible, bool zxVisible) {

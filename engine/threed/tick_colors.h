@@ -4,11 +4,6 @@
 
 namespace qlx {
 
-/// `color`, or `fallback` in place of -1.
-constexpr Color givenOr(Color color, Color fallback) {
-    return color == kDefaultColor ? fallback : color;
-}
-
 /// The colours of the lines that belong to the ticks of an axis: grid lines or contours.
 struct TickColors {
     Color major = kTransparent;

@@ -2,18 +2,13 @@
 #include "abc/angular_axis.h"
 
 #include "abc/text_box.h"
+#include "plugin/classes/axis_labels.h"
 #include "plugin/runtime/class_builder.h"
 
 namespace qlx::plugin {
 namespace {
 
 using abc::AngularAxis;
-
-abc::TextBox* setTextLabels(AngularAxis& axis, StringArray labels) {
-    abc::TextBox* const style = axis.setLabels(labels);
-    DebugTrace("SetLabels result", style);
-    return style;
-}
 
 void declare(ClassBuilder<AngularAxis>& c) {
     c.emptyConstructor();
@@ -22,7 +17,7 @@ void declare(ClassBuilder<AngularAxis>& c) {
         "setLabelStyle(font as string = \"bold\", fontsize as double = 8, fontcolor as integer = &hffff0002, "
         "fontAngle as double = 0) as QlpTextBoxXRV">(
         with<const char*, FontSize, int, double>(&AngularAxis::setLabelStyle));
-    c.method<"setLabels(labels() as string) as QlpTextBoxXRV">(setTextLabels);
+    c.method<"setLabels(labels() as string) as QlpTextBoxXRV">(setTextLabels<AngularAxis>);
     c.method<"setLabels(labels() as double, formatString as string = \"\") as QlpTextBoxXRV">(
         with<DoubleArray, TextOrNil>(&AngularAxis::setLabels), tag("setLabels2"));
     c.method<"addLabel(pos as double, label as string)">(&AngularAxis::addLabel);

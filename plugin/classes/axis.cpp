@@ -4,6 +4,7 @@
 #include "abc/mark.h"
 #include "abc/markup_table.h"
 #include "engine/base/numeric.h"
+#include "plugin/classes/axis_labels.h"
 #include "plugin/runtime/class_builder.h"
 
 namespace qlx::plugin {
@@ -11,12 +12,6 @@ namespace {
 
 using abc::Axis;
 using Builder = ClassBuilder<Axis>;
-
-abc::TextBox* setTextLabels(Axis& axis, StringArray labels) {
-    abc::TextBox* const style = axis.setLabels(labels);
-    DebugTrace("SetLabels result", style);
-    return style;
-}
 
 void declareScales(Builder& c) {
     c.method<
@@ -57,7 +52,7 @@ void declareScales(Builder& c) {
 }
 
 void declareLabels(Builder& c) {
-    c.method<"setLabels(labels() as string) as QlpTextBoxXRV">(setTextLabels);
+    c.method<"setLabels(labels() as string) as QlpTextBoxXRV">(setTextLabels<Axis>);
     c.method<"setLabels(labels() as double, formatString as string = \"\") as QlpTextBoxXRV">(
         with<DoubleArray, TextOrNil>(&Axis::setLabels), tag("setLabels2"));
     c.method<"addLabel(pos as double, label as string)">(&Axis::addLabel);

@@ -18,10 +18,6 @@ void setAreaSymbol(DataSet& dataSet, RequiredDrawArea area) {
     dataSet.setDataSymbol(area.get());
 }
 
-void setPictureSymbol(Object<DataSet> self, PicturePixels pixels) {
-    if (abc::DrawArea* symbol = pictureAsSymbol(self, pixels)) self->setDataSymbol(symbol);
-}
-
 void declareData(Builder& c) {
     c.method<"setData(data() as double)">(&DataSet::setData);
     c.method<"getValue(i as integer) as double">(&DataSet::getValue, noTag);
@@ -67,7 +63,7 @@ void declareSymbols(Builder& c) {
     c.method<"setDataSymbol(file as folderitem)">(with<Path>(&DataSet::setDataSymbol), tag("setDataSymbol2"));
     c.method<"setDataSymbol(drawobj as QlpDrawAreaXRV)">(setAreaSymbol,
                                                          holdsArguments | tag("setDataSymbol3") | nilLabel("x"));
-    c.method<"setDataSymbol(pic as Picture)">(setPictureSymbol, tag("setDataSymbolPic"));
+    c.method<"setDataSymbol(pic as Picture)">(setPictureSymbol<DataSet>, tag("setDataSymbolPic"));
     c.method<"setSymbolOffset(offsetX as integer, offsetY as integer)">(
         with<Pixels, Pixels>(&DataSet::setSymbolOffset));
 }

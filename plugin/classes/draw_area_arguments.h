@@ -12,6 +12,12 @@ using RequiredDrawArea = Required<abc::DrawArea, "DrawArea is nil.">;
 /// `user`. Null for a picture without pixels; nil raises "Picture parameter is nil".
 abc::DrawArea* pictureAsSymbol(const AnyObject& user, const PicturePixels& pixels);
 
+/// `setDataSymbol` with `pictureAsSymbol`; a picture without pixels leaves the symbol as it was.
+template <class Target>
+void setPictureSymbol(Object<Target> self, PicturePixels pixels) {
+    if (abc::DrawArea* symbol = pictureAsSymbol(self, pixels)) self->setDataSymbol(symbol);
+}
+
 // The engine keeps bytes and surfaces in separate tables, but only the latest value of an id is kept alive. So each of
 // these takes the id out of the other table.
 

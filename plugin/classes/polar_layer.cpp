@@ -15,10 +15,6 @@ void setAreaSymbol(PolarLayer& layer, RequiredDrawArea area) {
     layer.setDataSymbol(area.get());
 }
 
-void setPictureSymbol(Object<PolarLayer> self, PicturePixels pixels) {
-    if (abc::DrawArea* symbol = pictureAsSymbol(self, pixels)) self->setDataSymbol(symbol);
-}
-
 void declareData(Builder& c) {
     c.method<"setData(data() as double, colorvalue as integer = -1, name as string = \"\")",
              "setData(data() as double, colorvalue as color, name as string = \"\")">(
@@ -42,7 +38,7 @@ void declareSymbols(Builder& c) {
         with<IntArray, SymbolSize, int, int>(&PolarLayer::setDataSymbol), tag("setDataSymbol4"));
     c.method<"setDataSymbol(image as folderitem)">(with<Path>(&PolarLayer::setDataSymbol), tag("setDataSymbol2"));
     c.method<"setDataSymbol(area as QlpDrawAreaXRV)">(setAreaSymbol, holdsArguments | tag("setDataSymbol3"));
-    c.method<"setDataSymbol(pic as Picture)">(setPictureSymbol, noTag);
+    c.method<"setDataSymbol(pic as Picture)">(setPictureSymbol<PolarLayer>, noTag);
     c.method<"setSymbolOffset(offsetX as integer, offsetY as integer)">(&PolarLayer::setSymbolOffset, noTag);
 }
 

@@ -5,6 +5,7 @@
 #include "abc/trend_layer.h"
 #include "abc/vector_layer.h"
 #include "abc/xy_chart.h"
+#include "plugin/classes/xy_chart_trends.h"
 #include "plugin/runtime/class_builder.h"
 
 namespace qlx::plugin {
@@ -12,10 +13,6 @@ namespace {
 
 using abc::XYChart;
 using Builder = ClassBuilder<XYChart, abc::BaseChart>;
-
-abc::TrendLayer* addTrend(XYChart& chart, DoubleArray y, int color, TextOrNil name, int depth) {
-    return chart.addTrendLayer(DoubleArray(), y, color, name, depth);
-}
 
 void declareTrends(Builder& c) {
     c.method<

@@ -1,17 +1,13 @@
 // QlpXYChartXRV: the members that add trend layers.
 #include "abc/trend_layer.h"
 #include "abc/xy_chart.h"
+#include "plugin/classes/xy_chart_trends.h"
 #include "plugin/runtime/class_builder.h"
 
 namespace qlx::plugin {
 namespace {
 
-using abc::TrendLayer;
 using abc::XYChart;
-
-TrendLayer* addTrend(XYChart& chart, DoubleArray y, int color, TextOrNil name, int depth) {
-    return chart.addTrendLayer(DoubleArray(), y, color, name, depth);
-}
 
 void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
     const auto addTrendXY = with<DoubleArray, DoubleArray, int, TextOrNil, int>(&XYChart::addTrendLayer);

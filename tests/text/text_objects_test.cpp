@@ -4,9 +4,9 @@
 #include "engine/base/effects.h"
 #include "engine/base/numeric.h"
 #include "engine/base/shape.h"
+#include "engine/text/objects/inheriting_text_box.h"
 #include "engine/text/objects/markup_table.h"
 #include "engine/text/objects/text_box_impl.h"
-#include "engine/text/objects/text_box_impl2.h"
 
 namespace qlx {
 namespace {

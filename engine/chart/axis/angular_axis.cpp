@@ -6,6 +6,7 @@
 #include "engine/base/alignment.h"
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
 #include "engine/base/stream.h"
 #include "engine/chart/axis/angular_scale.h"
 #include "engine/chart/axis/axis_map_writer.h"
@@ -222,7 +223,7 @@ void AngularAxisImpl::paintLabels(int cx, int cy, int radius) {
         TextBoxImpl2& box = labelBoxes_.try_emplace(position, labelStyle_).first->second;
         box.setText(std::string(label.text).c_str());
         box.setAlignment(alignmentAtAngle(angle));
-        box.setPos(clampCoord(truncToInt(anchor.x)), clampCoord(truncToInt(anchor.y)));
+        box.setPos(wholePixels(anchor.x), wholePixels(anchor.y));
         box.paint(&drawArea_);
     }
 }

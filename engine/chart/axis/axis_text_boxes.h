@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 

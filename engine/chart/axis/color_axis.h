@@ -58,6 +58,14 @@ public:
     virtual const AxisColorScale* getScale() const = 0;
 };
 
+/// Puts `axis` at (x, y) as `setAxisPos` does, then sets its length and the side of its labels. Returns `axis`.
+inline ColorAxis* placeColorAxis(ColorAxis& axis, int x, int y, int alignment, int length, int orientation) {
+    axis.setAxisPos(x, y, alignment);
+    axis.setLength(length);
+    axis.setSide(orientation);
+    return &axis;
+}
+
 /// The three arguments must outlive the axis; `chart` may be null.
 std::unique_ptr<ColorAxis> createColorAxis(BaseChart* chart, DrawArea* drawArea, const ValueFormatter* formatter);
 

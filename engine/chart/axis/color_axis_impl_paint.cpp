@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
 #include "engine/chart/axis/color_axis_impl.h"
 #include "engine/chart/base/base_chart.h"
 
@@ -67,7 +68,7 @@ BoxMargins ColorAxisImpl::boxMargins() {
         constexpr double kBareSideFactor = 1.5;
         if (given != kNotGiven) return given;
         const bool bare = getSide() == labelsOpposite;
-        return clampCoord(truncToInt(bare ? std::max(fontSize, kBareSideFactor * fontSize - reach) : fontSize));
+        return wholePixels(bare ? std::max(fontSize, kBareSideFactor * fontSize - reach) : fontSize);
     };
     const AxisExtent covered = extent();
     const double width = painter().labelStyle.getFontWidth();

@@ -7,7 +7,7 @@
 
 #include "engine/base/numeric.h"
 #include "engine/chart/scale/scale_types.h"
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 

@@ -1,14 +1,11 @@
 #include "engine/chart/axis/label_placement.h"
 
 #include "engine/base/alignment.h"
+#include "engine/base/numeric.h"
 #include "engine/chart/axis/axis_painter.h"
 
 namespace qlx {
 namespace {
-
-int wholePixels(double size) {
-    return clampCoord(truncToInt(size));
-}
 
 /// How far the corner of a slanted label is set back, so that the middle of its line points at the tick.
 int slantSetback(const TextBox& box) {

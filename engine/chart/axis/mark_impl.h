@@ -3,7 +3,7 @@
 #include "engine/base/line_obj.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/axis/mark.h"
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 

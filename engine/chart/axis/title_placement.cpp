@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/alignment.h"
+#include "engine/base/numeric.h"
 #include "engine/chart/axis/axis_painter.h"
 
 namespace qlx {
@@ -48,8 +49,7 @@ int outerCornerAnchor(int alignment) {
 
 TitleSpot verticalSpot(int alignment, const AxisPainter& painter, const AxisExtent& extent, int length) {
     constexpr double kEndLabelOverhang = 0.75;
-    const int beyond =
-        painter.titleGap + clampCoord(truncToInt(kEndLabelOverhang * painter.labelStyle.getFontHeight()));
+    const int beyond = painter.titleGap + wholePixels(kEndLabelOverhang * painter.labelStyle.getFontHeight());
     switch (alignment) {
         case kBottom: return {0, beyond, kTop};
         case kTop: return {0, -length - beyond, kBottom};

@@ -4,9 +4,9 @@
 
 #include "engine/chart/base/base_chart_impl.h"
 #include "engine/chart/legend/legend_box_impl.h"
+#include "engine/text/objects/inheriting_text_box.h"
 #include "engine/text/objects/line.h"
 #include "engine/text/objects/markup_table.h"
-#include "engine/text/objects/text_box_impl2.h"
 
 namespace qlx {
 namespace {

@@ -20,10 +20,6 @@ constexpr double kColumnSpacingRatio = 2;
 constexpr double kFlowSpacingRatio = 3;
 constexpr double kLineSpacingRatio = 0.2;
 
-int wholePixels(double size) {
-    return clampCoord(truncToInt(size));
-}
-
 void fillIfAutomatic(int& setting, int value) {
     setting = clampCoord(setting < 0 ? value : setting);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/charts/meter/base_meter_impl.h"
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 

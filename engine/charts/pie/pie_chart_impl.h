@@ -9,7 +9,7 @@
 #include "engine/chart/base/base_chart_impl.h"
 #include "engine/charts/pie/pie_chart.h"
 #include "engine/charts/pie/pie_geometry.h"
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 

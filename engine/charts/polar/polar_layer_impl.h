@@ -10,7 +10,7 @@
 #include "engine/base/stream.h"
 #include "engine/charts/polar/polar_chart.h"
 #include "engine/text/format/image_map_area.h"
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 

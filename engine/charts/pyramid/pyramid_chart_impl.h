@@ -10,7 +10,7 @@
 #include "engine/base/stream.h"
 #include "engine/chart/base/base_chart_impl.h"
 #include "engine/charts/pyramid/pyramid_chart.h"
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 #include "engine/threed/geometry/scene_3d.h"
 
 namespace qlx {

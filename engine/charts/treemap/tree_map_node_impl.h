@@ -6,7 +6,7 @@
 
 #include "engine/charts/treemap/tree_map_chart.h"
 #include "engine/text/format/extra_field.h"
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 

@@ -100,10 +100,7 @@ void DiscreteHeatMapLayerImpl::attach(int layerId, XYChart& chart) {
 }
 
 ColorAxis* DiscreteHeatMapLayerImpl::setColorAxis(int x, int y, int alignment, int length, int orientation) {
-    colorAxis_->setAxisPos(x, y, alignment);
-    colorAxis_->setLength(length);
-    colorAxis_->setSide(orientation);
-    return colorAxis_.get();
+    return placeColorAxis(*colorAxis_, x, y, alignment, length, orientation);
 }
 
 // ---- The grid

@@ -7,10 +7,6 @@
 namespace qlx {
 namespace {
 
-Color orElse(Color color, Color fallback) {
-    return color == kDefaultColor ? fallback : color;
-}
-
 class InterLineLayerImpl final : public InterLineLayer, public LayerImpl {
 public:
     InterLineLayerImpl(LineObj* line1, LineObj* line2, Color color12, Color color21)
@@ -18,7 +14,7 @@ public:
 
     void setGapColor(Color gapColor12, Color gapColor21) override {
         colors_.gapColor12 = gapColor12;
-        colors_.gapColor21 = orElse(gapColor21, gapColor12);
+        colors_.gapColor21 = givenOr(gapColor21, gapColor12);
     }
 
 private:
@@ -39,7 +35,7 @@ private:
 }  // namespace
 
 InterLineLayer* XYChart::addInterLineLayer(LineObj* line1, LineObj* line2, Color color12, Color color21) {
-    return addLayer(std::make_unique<InterLineLayerImpl>(line1, line2, color12, orElse(color21, color12)));
+    return addLayer(std::make_unique<InterLineLayerImpl>(line1, line2, color12, givenOr(color21, color12)));
 }
 
 }  // namespace qlx

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 

@@ -16,13 +16,9 @@ constexpr int kRelativeEffectBit = 0x1000;
 /// Text within this many degrees of a right angle counts as upright or on its side.
 constexpr double kRightAngleTolerance = 15;
 
-int wholePoints(double fontSize) {
-    return clampCoord(truncToInt(fontSize));
-}
-
 int relativeEffectMargin(const TextBox& box, int side) {
-    const int vertical = (wholePoints(box.getFontHeight()) + 4) / 6;
-    const int horizontal = (wholePoints(box.getFontWidth()) + 1) / 2;
+    const int vertical = (wholePixels(box.getFontHeight()) + 4) / 6;
+    const int horizontal = (wholePixels(box.getFontWidth()) + 1) / 2;
     switch (floorMod(side, kSideCount)) {
         case kBoxTop: return vertical + 2;
         case kBoxRight: return horizontal + 2;
@@ -39,9 +35,9 @@ void TextBox::paint(DrawArea* area) {
 
 int TextBox::defaultMargin(int side) const {
     switch (floorMod(side, kSideCount)) {
-        case kBoxTop: return wholePoints(getFontHeight()) / 12 + 1;
-        case kBoxBottom: return wholePoints(getFontHeight()) / 12;
-        default: return (wholePoints(getFontWidth()) + 2) / 4;
+        case kBoxTop: return wholePixels(getFontHeight()) / 12 + 1;
+        case kBoxBottom: return wholePixels(getFontHeight()) / 12;
+        default: return (wholePixels(getFontWidth()) + 2) / 4;
     }
 }
 

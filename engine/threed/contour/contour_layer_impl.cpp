@@ -120,10 +120,7 @@ void ContourLayerImpl::setExactContour(bool contour, bool markContour) {
 
 ColorAxis* ContourLayerImpl::setColorAxis(int x, int y, int alignment, int length, int orientation) {
     if (!colorAxis_) return nullptr;
-    colorAxis_->setAxisPos(x, y, alignment);
-    colorAxis_->setLength(length);
-    colorAxis_->setSide(orientation);
-    return colorAxis_.get();
+    return placeColorAxis(*colorAxis_, x, y, alignment, length, orientation);
 }
 
 // ---- Layout

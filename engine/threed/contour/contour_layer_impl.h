@@ -9,7 +9,7 @@
 #include "engine/chart/axis/mark.h"
 #include "engine/chart/xy/contour_layer.h"
 #include "engine/layers/base/layer_impl.h"
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 #include "engine/threed/contour/contour_grid.h"
 #include "engine/threed/geometry/contour_tracer.h"
 

@@ -17,7 +17,7 @@ Color Lighting3D::polygonColor(const Scene3D& scene, DrawArea& area, const Polyg
     const Vector3 across = cross(axis, polygon.normal());
     const double squaredLength = across.x * across.x + across.y * across.y;
     const double share = squaredLength == 0 ? 0 : (across.y * axis.x - across.x * axis.y) / squaredLength;
-    const auto pixel = [](double position) { return clampCoord(truncToInt(position)); };
+    const auto pixel = [](double position) { return wholePixels(position); };
     return area.linearLightingColor(brightness_, polygon.color(), pixel(scene.screenX(p0_->x)),
                                     pixel(scene.screenY(p0_->y)), pixel(scene.screenX(p0_->x + share * across.y)),
                                     pixel(scene.screenY(p0_->y - share * across.x)));

@@ -1,4 +1,4 @@
-#include "engine/text/objects/text_box_impl2.h"
+#include "engine/text/objects/inheriting_text_box.h"
 
 #include <algorithm>
 #include <cmath>
