@@ -153,12 +153,27 @@ Value callMethod(const Method& method, const Value& self, Arguments given) {
     return result;
 }
 
+/// The host passes an instance accessor the property record's param word after the object, as a hidden first
+/// parameter; a shared accessor gets neither.
+Method accessorOf(const Property& property, void* function, std::vector<Parameter> parameters) {
+    if (!property.shared) parameters.insert(parameters.begin(), {.type = "integer"});
+    return {.declaration = property.name,
+            .parameters = std::move(parameters),
+            .shared = property.shared,
+            .function = function};
+}
+
+std::vector<Value> accessorArguments(const Property& property, std::vector<Value> arguments) {
+    if (!property.shared) arguments.insert(arguments.begin(), static_cast<std::int64_t>(property.fieldOffset));
+    return arguments;
+}
+
 Value readProperty(const Property& property, const Value& self) {
     const std::string type = lowerCase(property.type);
     if (property.getter) {
-        return callMethod(
-            {.declaration = property.name, .resultType = type, .shared = property.shared, .function = property.getter},
-            self, {});
+        Method getter = accessorOf(property, property.getter, {});
+        getter.resultType = type;
+        return callMethod(getter, self, accessorArguments(property, {}));
     }
     if (!self.cell()) refuseCall(property.name, {});
     std::uint64_t bits = 0;
@@ -169,11 +184,8 @@ Value readProperty(const Property& property, const Value& self) {
 
 void writeProperty(const Property& property, const Value& self, const Value& value) {
     if (!property.setter) throw std::logic_error(property.name + " is read-only");
-    callMethod({.declaration = property.name,
-                .parameters = {{.type = lowerCase(property.type)}},
-                .shared = property.shared,
-                .function = property.setter},
-               self, {&value, 1});
+    const Method setter = accessorOf(property, property.setter, {{.type = lowerCase(property.type)}});
+    callMethod(setter, self, accessorArguments(property, {value}));
 }
 
 }  // namespace

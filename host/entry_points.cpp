@@ -1,6 +1,8 @@
 // The functions that the plugin finds through the resolver, other than those for pictures.
 #include <bit>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "host/heap.h"
 
@@ -8,6 +10,8 @@ namespace standin {
 namespace {
 
 // ---- Objects
+
+void* loadMethod(const std::string& className, const char* declaration);
 
 Cell* newInstance(const char* className) {
     const ClassTable* type = isWithheld(className) ? nullptr : findClass(className);
@@ -110,35 +114,58 @@ Cell* createArray(std::int32_t elementType, std::int64_t upperBound) {
     return elementType == 4 ? handOver(arrayOf("Object", std::vector<Value>(upperBound + 1))) : nullptr;
 }
 
-template <class T>
-void getElement(Cell* cell, std::int64_t index, T* out) {
-    const Array& array = *payloadOf<Array>(cell);
-    if constexpr (sizeof(T) == sizeof(Color)) {
-        *out = array.colors.at(index);
-    } else {
-        *out = std::bit_cast<T>(array.words.at(index));
+/// The plugin checks every index before it calls a procedure, so one out of range is the plugin's fault.
+std::size_t checkedIndex(std::int64_t index, std::int64_t limit, const char* procedure) {
+    if (index < 0 || index >= limit) {
+        throw std::logic_error(std::string(procedure) + " was given the index " + std::to_string(index) +
+                               " where it takes 0 to " + std::to_string(limit - 1));
     }
-    if constexpr (std::is_same_v<T, Cell*>) lockObject(*out);
-    if constexpr (std::is_same_v<T, StringCell*>) lockString(*out);
+    return static_cast<std::size_t>(index);
 }
 
+/// As the host's get procedures: the element is the result, an object or a string with a reference for the caller.
 template <class T>
-void setElement(Cell* array, std::int64_t index, T value) {
-    payloadOf<Array>(array)->words.at(index) = std::bit_cast<std::uint64_t>(value);
+T getElement(Cell* cell, std::int64_t index) {
+    const Array& array = *payloadOf<Array>(cell);
+    const std::size_t at = checkedIndex(index, array.size(), "a get procedure");
+    T element;
+    if constexpr (sizeof(T) == sizeof(Color)) {
+        element = array.colors[at];
+    } else {
+        element = std::bit_cast<T>(array.words[at]);
+    }
+    if constexpr (std::is_same_v<T, Cell*>) lockObject(element);
+    if constexpr (std::is_same_v<T, StringCell*>) lockString(element);
+    return element;
 }
 
+/// As the host's set procedures: the value comes before the index.
+template <class T>
+void setElement(Cell* cell, T value, std::int64_t index) {
+    Array& array = *payloadOf<Array>(cell);
+    array.words[checkedIndex(index, array.size(), "a set procedure")] = std::bit_cast<std::uint64_t>(value);
+}
+
+/// As the host's insert procedures: the index comes before the value.
 void insertDouble(Cell* array, std::int64_t index, double value) {
     std::vector<std::uint64_t>& words = payloadOf<Array>(array)->words;
-    words.insert(words.begin() + index, std::bit_cast<std::uint64_t>(value));
+    const std::size_t at = checkedIndex(index, std::ssize(words) + 1, "an insert procedure");
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(at), std::bit_cast<std::uint64_t>(value));
     publishArray(array);
 }
 
 /// The array holds a reference of its own.
 void insertObject(Cell* array, std::int64_t index, Cell* object) {
     std::vector<std::uint64_t>& words = payloadOf<Array>(array)->words;
+    const std::size_t at = checkedIndex(index, std::ssize(words) + 1, "an insert procedure");
     lockObject(object);
-    words.insert(words.begin() + index, reinterpret_cast<std::uint64_t>(object));
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(at), reinterpret_cast<std::uint64_t>(object));
     publishArray(array);
+}
+
+/// The stand-in offers only framework methods, which belong to no module.
+void* loadGlobalMethod(const char* moduleName, const char* declaration) {
+    return moduleName ? nullptr : loadMethod("", declaration);
 }
 
 /// The entry point that returns an array's procedure.
@@ -148,8 +175,6 @@ void* finderOf() {
 }
 
 // ---- The tables
-
-void* loadMethod(const std::string& className, const char* declaration);
 
 /// Entry points by name, and loadable methods as "Class.declaration".
 const FunctionTable& functions() {
@@ -167,7 +192,7 @@ const FunctionTable& functions() {
          address([](Cell* object, const ClassTable* type) { return object->type->isA(lowerCase(type->name)); })},
         {"REALLoadObjectMethod",
          address([](Cell* object, const char* declaration) { return loadMethod(object->type->name, declaration); })},
-        {"REALLoadGlobalMethod", address([](const char* declaration) { return loadMethod("", declaration); })},
+        {"REALLoadGlobalMethod", address(loadGlobalMethod)},
         {"REALGetPropValueInteger", address(getProperty<std::int64_t>)},
         {"REALGetPropValueBool", address(getProperty<bool>)},
         {"REALSetPropValueInteger",

@@ -133,7 +133,7 @@ void constructWithAlpha(Cell* cell, std::int64_t width, std::int64_t height) {
         {.width = static_cast<int>(width), .height = static_cast<int>(height), .hasAlphaChannel = true});
 }
 
-std::int32_t pictureType(Cell* cell) {
+std::int64_t pictureType(Cell* cell) {
     const PictureData& data = pictureOf(cell).data;
     return !data.representation.isNil() ? 0 : data.isVector ? 1 : 2;
 }

@@ -38,6 +38,8 @@ struct Property {
     std::vector<std::string> attributes;
     void* getter = nullptr;  ///< Null if the host reads the data block, at `fieldOffset`.
     void* setter = nullptr;
+    /// The record's param word: where a directly read property lies in the data block, and what the host passes an
+    /// instance accessor after the object.
     std::size_t fieldOffset = 0;
 };
 

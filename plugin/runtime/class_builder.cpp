@@ -74,7 +74,7 @@ double sinceHostVersion(const Member& member, std::string_view declaration) {
 template <class Record>
 Record withAttributes(Record record, const Options& options) {
     if (options.has(Options::kHidden)) {
-        record.flags |= kHiddenFlag;
+        record.flags |= kPublicScopeFlag;
         record.attributes = &kHiddenAttribute;
     }
     if (options.has(Options::kDeprecated)) record.attributes = &kDeprecatedAttribute;

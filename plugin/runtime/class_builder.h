@@ -113,10 +113,13 @@ private:
     template <Role R, Literal Declaration, class TypedAction>
     [[gnu::always_inline]] static EntryRef entry() {
         constexpr bool kSetter = R == Role::Setter || R == Role::SharedSetter;
-        constexpr bool kShared = R == Role::SharedMethod || R == Role::SharedGetter || R == Role::SharedSetter;
+        constexpr Callee kCallee = R == Role::SharedMethod || R == Role::SharedGetter || R == Role::SharedSetter
+                                       ? Callee::Shared
+                                   : R == Role::Getter || R == Role::Setter ? Callee::Accessor
+                                                                            : Callee::Method;
         constexpr Signature kSignature = kSetter ? setterSignatureOf(Declaration.text) : signatureOf(Declaration.text);
         static_assert(TypedAction::fits(kSignature), "the declaration does not fit the C++ parameters or result");
-        using E = Entry<ClassBuilder, Declaration, typename AbiFunction<kSignature, kShared>::type>;
+        using E = Entry<ClassBuilder, Declaration, typename AbiFunction<kSignature, kCallee>::type>;
         return {Declaration.text, reinterpret_cast<HostFunction>(&E::call), &E::member};
     }
 

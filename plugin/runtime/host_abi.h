@@ -1,7 +1,9 @@
 // The host's binary interface, as far as this plugin uses it.
 //
-// "Given" marks what the host fixes. "Assumed" marks what follows from the use of an item but has not been checked
-// against a real host: look there first if the plugin misbehaves in one.
+// "Given" marks what the host fixes: the layouts of the records, the names of the entry points and the signatures so
+// marked are those of the host's plugin SDK (its headers and glue code), which 64-bit Windows has used unchanged since
+// 2015r3. "Assumed" marks what follows from the use of an item but is not stated there: look there first if the plugin
+// misbehaves in a real host.
 #pragma once
 
 #include <cstddef>
@@ -104,13 +106,20 @@ static_assert(sizeof(PropertyRecord) == 96 && offsetof(PropertyRecord, attribute
 static_assert(sizeof(ClassRecord) == 232 && offsetof(ClassRecord, constants) == 144 &&
               offsetof(ClassRecord, flags) == 160);
 
-/// Given: the flag words that the records carry. What the host makes of each bit is its own business.
+/// Given: the flag words that the records carry. 4 marks a member as safe in console programs, 0x20 gives it public
+/// scope, 0x80 private scope, and 0x308 names the console, web and desktop targets. Only the attribute "Hidden" hides
+/// a member from the host's editor.
 inline constexpr std::uint32_t kPlainFlags = 4;
 inline constexpr std::uint32_t kPropertyFlags = 6;
-inline constexpr std::uint32_t kHiddenFlag = 0x20;
+inline constexpr std::uint32_t kPublicScopeFlag = 0x20;
 inline constexpr std::uint32_t kEmptyConstructorFlags = 0x84;
 inline constexpr std::uint32_t kDateFlags = 0x308;
 inline constexpr std::uint32_t kPictureFlags = 0x40000;
+
+/// Given: the host calls an instance property's getter as `getter(object, param)` and its setter as
+/// `setter(object, param, value)`, where `param` is the record's word at offset 48 (`fieldOffset`). Shared property
+/// accessors take neither: `getter()` and `setter(value)`.
+using PropertyParam = std::uint64_t;
 
 // ---- Host objects that the plugin looks into.
 
@@ -133,7 +142,7 @@ struct StringData {
 /// Given.
 enum class PictureKind : std::int32_t { Win32Bitmap = 7, GdImage = 10, GdiPlusBitmap = 11, Direct2D = 14 };
 /// Given.
-enum class PictureType : std::int32_t { HiDpiImage = 0, Vector = 1, MutableBitmap = 2, VectorImage = 3 };
+enum class PictureType : HostInteger { HiDpiImage = 0, Vector = 1, MutableBitmap = 2, VectorImage = 3 };
 
 /// Given: the fields. Assumed: their order and widths.
 struct PictureDescription {
@@ -185,12 +194,16 @@ private:
     R (*function_)(A...) = nullptr;
 };
 
-/// Given: a get procedure hands the element back. Assumed: through a pointer, its last argument.
+/// Given: a get procedure returns the element, a double in the floating-point result register and all else in the
+/// integer one.
 template <class T>
-using GetProcedure = void (*)(HostArray, HostInteger index, T* value);
-/// Given.
+using GetProcedure = T (*)(HostArray, HostInteger index);
+/// Given: the value comes before the index.
 template <class T>
-using SetProcedure = void (*)(HostArray, HostInteger index, T value);
+using SetProcedure = void (*)(HostArray, T value, HostInteger index);
+/// Given: the index comes before the value, unlike a set procedure.
+template <class T>
+using InsertProcedure = void (*)(HostArray, HostInteger index, T value);
 
 /// The host functions that the plugin uses, by name. Every name is given, and so is what each function does. Each line
 /// says whether its C signature is given too or assumed, and what is assumed.
@@ -208,7 +221,9 @@ struct HostEntryPoints {
     EntryPoint<bool(HostObject, void* type)> objectIsA{"RuntimeObjectIsa"};          // given
     /// The function takes the object first, then the declared parameters.
     EntryPoint<HostFunction(HostObject, const char* declaration)> loadObjectMethod{"REALLoadObjectMethod"};  // given
-    EntryPoint<HostFunction(const char* declaration)> loadGlobalMethod{"REALLoadGlobalMethod"};              // given
+    /// The module is null for a method of the framework.
+    EntryPoint<HostFunction(const char* moduleName, const char* declaration)> loadGlobalMethod{
+        "REALLoadGlobalMethod"};  // given
     /// The getters return whether the property exists.
     EntryPoint<bool(HostObject, const char*, HostInteger*)> getInteger{"REALGetPropValueInteger"};  // given
     EntryPoint<bool(HostObject, const char*, bool*)> getBoolean{"REALGetPropValueBool"};            // given
@@ -248,21 +263,21 @@ struct HostEntryPoints {
     EntryPoint<GetProcedure<HostColor>(HostArray)> colorGetter{"PluginColorArrayGetProc"};        // given
     EntryPoint<GetProcedure<HostInteger>(HostArray)> integerGetter{"PluginIntegerArrayGetProc"};  // given
     /// The object or string comes locked.
-    EntryPoint<GetProcedure<HostObject>(HostArray)> objectGetter{"PluginObjectArrayGetProc"};     // given
-    EntryPoint<GetProcedure<HostString>(HostArray)> stringGetter{"PluginStringArrayGetProc"};     // given
-    EntryPoint<SetProcedure<double>(HostArray)> doubleSetter{"PluginDoubleArraySetProc"};         // given
-    EntryPoint<SetProcedure<HostInteger>(HostArray)> integerSetter{"PluginIntegerArraySetProc"};  // given
-    /// An insert procedure takes the same arguments as a set procedure.
-    EntryPoint<SetProcedure<double>(HostArray)> doubleInserter{"PluginDoubleArrayInsertProc"};  // given
-    /// Assumed: that the array takes a reference of its own to the object.
-    EntryPoint<SetProcedure<HostObject>(HostArray)> objectInserter{"PluginObjectArrayInsertProc"};
+    EntryPoint<GetProcedure<HostObject>(HostArray)> objectGetter{"PluginObjectArrayGetProc"};      // given
+    EntryPoint<GetProcedure<HostString>(HostArray)> stringGetter{"PluginStringArrayGetProc"};      // given
+    EntryPoint<SetProcedure<double>(HostArray)> doubleSetter{"PluginDoubleArraySetProc"};          // given
+    EntryPoint<SetProcedure<HostInteger>(HostArray)> integerSetter{"PluginIntegerArraySetProc"};   // given
+    EntryPoint<InsertProcedure<double>(HostArray)> doubleInserter{"PluginDoubleArrayInsertProc"};  // given
+    /// Given: the signature. Assumed: that the array takes a reference of its own to the object.
+    EntryPoint<InsertProcedure<HostObject>(HostArray)> objectInserter{"PluginObjectArrayInsertProc"};
 
     // ---- Pictures
     EntryPoint<HostObject(HostInteger width, HostInteger height, HostInteger depth)> newPicture{"newPicture"};  // given
     EntryPoint<void(HostObject)> clearPictureCache{"REALPictureClearCache"};                                    // given
     /// Given: the picture and the kind. Assumed: that the description is filled through a pointer, and the result.
     EntryPoint<bool(HostObject, PictureDescription*, PictureKind)> lockPicture{"REALLockPictureDescription"};
-    EntryPoint<void(HostObject)> unlockPicture{"unlockPictureDescription"};      // assumed: the argument
+    EntryPoint<void(HostObject)> unlockPicture{"unlockPictureDescription"};  // assumed: the argument
+    /// Given: the result has 64 bits.
     EntryPoint<PictureType(HostObject)> getPictureType{"PluginPictureGetType"};  // given
     /// Given: the arguments. Assumed: the mask comes with a reference for the caller, as the graphics do.
     EntryPoint<HostObject(HostObject, bool create)> getPictureMask{"REALGetPictureMask"};

@@ -81,7 +81,7 @@ T getElement(HostArray array, HostInteger index, EntryPoint<GetProcedure<T>(Host
         value = storage[index];
         if constexpr (std::is_pointer_v<T>) lock(value);
     } else if (const auto procedure = findProcedure(array)) {
-        procedure(array, index, &value);
+        value = procedure(array, index);
     }
     return value;
 }
@@ -92,7 +92,7 @@ void setElement(HostArray array, HostInteger index, T value, EntryPoint<SetProce
     if (auto* storage = static_cast<T*>(DirectArrayData(array))) {
         storage[index] = value;
     } else if (const auto procedure = findProcedure(array)) {
-        procedure(array, index, value);
+        procedure(array, value, index);
     }
 }
 

@@ -51,7 +51,7 @@ StringRef CString2RB(const char* text) noexcept {
 std::string_view bytesOf(HostString string) {
     if (!string) return {};
     if (!hostState.lenB) {
-        const HostFunction function = host.loadGlobalMethod("LenB( s as string ) as integer");
+        const HostFunction function = host.loadGlobalMethod(nullptr, "LenB( s as string ) as integer");
         hostState.lenB = reinterpret_cast<decltype(hostState.lenB)>(function);
     }
     const char* data = host.getCString(string);

@@ -23,14 +23,24 @@ template <> struct AbiType<HostType::Boolean> { using type = bool; };
 template <> struct AbiType<HostType::Color> { using type = HostColor; };
 // clang-format on
 
-template <Signature S, bool Shared, class Indices = std::make_index_sequence<S.count>>
+/// Who calls a function, and so what comes before the declared parameters.
+enum class Callee {
+    Method,    ///< the object
+    Shared,    ///< nothing
+    Accessor,  ///< the object and the property record's param word
+};
+
+template <Signature S, Callee C, class Indices = std::make_index_sequence<S.count>>
 struct AbiFunction;
 
-template <Signature S, bool Shared, std::size_t... I>
-struct AbiFunction<S, Shared, std::index_sequence<I...>> {
+template <Signature S, Callee C, std::size_t... I>
+struct AbiFunction<S, C, std::index_sequence<I...>> {
     using Result = typename AbiType<S.result>::type;
-    using type = std::conditional_t<Shared, Result(typename AbiType<S.parameters[I]>::type...),
-                                    Result(const void* self, typename AbiType<S.parameters[I]>::type...)>;
+    using Shared = Result(typename AbiType<S.parameters[I]>::type...);
+    using Method = Result(const void* self, typename AbiType<S.parameters[I]>::type...);
+    using Accessor = Result(const void* self, PropertyParam, typename AbiType<S.parameters[I]>::type...);
+    using type =
+        std::conditional_t<C == Callee::Shared, Shared, std::conditional_t<C == Callee::Method, Method, Accessor>>;
 };
 
 /// The host passes no context, so each declaration of each class needs a function of its own.
@@ -43,6 +53,17 @@ struct Entry<Class, Declaration, R(A...)> {
 
     static R call(A... arguments) {
         const Word words[] = {Word(arguments)..., Word()};
+        return enter(*member, words).template as<R>();
+    }
+};
+
+/// A property accessor: the param word says nothing that the member does not know.
+template <class Class, Literal Declaration, class R, class... A>
+struct Entry<Class, Declaration, R(const void*, PropertyParam, A...)> {
+    static inline const Member* member = nullptr;
+
+    static R call(const void* self, PropertyParam, A... arguments) {
+        const Word words[] = {Word(self), Word(arguments)..., Word()};
         return enter(*member, words).template as<R>();
     }
 };
