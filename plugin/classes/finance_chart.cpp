@@ -21,15 +21,20 @@ using Builder = ClassBuilder<FinanceChart, abc::MultiChart>;
 using Panel = Required<XYChart, "The chart parameter is nil.">;
 using Line = Required<abc::LineLayer, "The layer parameter is nil.">;
 
-void declareFrame(Builder& c) {
-    // The trace shows the width as the host gave it; every other member writes only its handle, apart from the two
-    // below that name themselves first.
+// Every indicator panel's height is scaled; its periods, ranges and colours are not.
+
+void declareConstructor(Builder& c) {
+    // The trace shows the width as the host gave it; every other member writes only its handle, apart from setData
+    // and addMainChart, which name themselves first.
     c.constructor<"Constructor(width as integer)">(
         [](int width) {
             DebugTrace("FinanceChartConstructor", width);
             return std::make_unique<FinanceChart>(scaled(width));
         },
         noTag);
+}
+
+void declareSettings(Builder& c) {
     c.method<"enableAntiAlias(antiAlias as boolean)">(&FinanceChart::enableAntiAlias, noTag);
     c.method<
         "setMargins(leftMargin as integer, topMargin as integer, rightMargin as integer, bottomMargin as integer)">(
@@ -66,18 +71,29 @@ void declareFrame(Builder& c) {
         with<TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil, TextOrNil>(
             &FinanceChart::setDateLabelFormat),
         noTag);
-    c.method<"getToolTipDateFormat as string">(&FinanceChart::getToolTipDateFormat, noTag);
+}
+
+void declareData(Builder& c) {
     c.method<
         "setData(timeStamps() as double, highData() as double, lowData() as double, openData() as double, "
         "closeData() as double, volData() as double, extraPoints as integer)">(&FinanceChart::setData);
+    c.method<"getToolTipDateFormat as string">(&FinanceChart::getToolTipDateFormat, noTag);
+}
+
+void declarePanels(Builder& c) {
     c.method<"addMainChart(height as integer) as QlpXYChartXRV">(with<Pixels>(&FinanceChart::addMainChart));
     c.method<"addIndicator(height as integer) as QlpXYChartXRV">(with<Pixels>(&FinanceChart::addIndicator), noTag);
+    c.method<"setPercentageAxis as QlpAxisXRV">(&FinanceChart::setPercentageAxis, cached("percentageAxis") | noTag);
+    c.method<"currentChart as QlpXYChartXRV">(&FinanceChart::currentChart, noTag);
+    c.method<"mainChart as QlpXYChartXRV">(&FinanceChart::mainChart, noTag);
+}
+
+void declarePriceLayers(Builder& c) {
     c.method<"addHLOC(upColor as integer, downColor as integer) as QlpHLOCLayerXRV",
              "addHLOC(upColor as color, downColor as color) as QlpHLOCLayerXRV">(&FinanceChart::addHLOC, noTag);
     c.method<"addCandleStick(upColor as integer, downColor as integer) as QlpCandleStickLayerXRV",
              "addCandleStick(upColor as color, downColor as color) as QlpCandleStickLayerXRV">(
         &FinanceChart::addCandleStick, noTag);
-    c.method<"setPercentageAxis as QlpAxisXRV">(&FinanceChart::setPercentageAxis, cached("percentageAxis") | noTag);
     c.method<"addComparison(data() as double, ColorValue as integer, Name as string) as QlpLineLayerXRV",
              "addComparison(data() as double, ColorValue as color, Name as string) as QlpLineLayerXRV">(
         &FinanceChart::addComparison, noTag);
@@ -95,6 +111,10 @@ void declareFrame(Builder& c) {
         "addVolIndicator(height as integer, upColor as integer, downColor as integer, flatColor as integer) as QlpXYChartXRV",
         "addVolIndicator(height as integer, upColor as color, downColor as color, flatColor as color) as QlpXYChartXRV">(
         with<Pixels, int, int, int>(&FinanceChart::addVolIndicator), noTag);
+}
+
+// Layers and panels of the caller's own series, and the thresholds marked on them.
+void declareGenericIndicators(Builder& c) {
     c.method<
         "addLineIndicator(height as integer, data() as double, ColorValue as integer, name as string) as QlpXYChartXRV",
         "addLineIndicator(height as integer, data() as double, ColorValue as color, name as string) as QlpXYChartXRV">(
@@ -126,8 +146,6 @@ void declareFrame(Builder& c) {
             chart.addThreshold(panel.get(), layer.get(), top, topColor, bottom, bottomColor);
         },
         noTag);
-    c.method<"currentChart as QlpXYChartXRV">(&FinanceChart::currentChart, noTag);
-    c.method<"mainChart as QlpXYChartXRV">(&FinanceChart::mainChart, noTag);
 }
 
 void declarePriceLines(Builder& c) {
@@ -157,6 +175,10 @@ void declarePriceLines(Builder& c) {
         "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, symbolType as integer, "
         "symbolSize as integer, fillColor as color, edgeColor as color) as QlpLineLayerXRV">(
         with<double, double, double, int, SymbolSize, int, int>(&FinanceChart::addParabolicSAR), noTag);
+}
+
+// Channels on the main panel, and their widths on panels of their own.
+void declareChannels(Builder& c) {
     // The band width is a count of deviations, not pixels: it passes unscaled, as in addBollingerWidth.
     c.method<
         "addBollingerBand(period as integer, bandWidth as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
@@ -170,20 +192,17 @@ void declarePriceLines(Builder& c) {
         "addEnvelop(period as integer, range as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
         "addEnvelop(period as integer, range as double, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
         &FinanceChart::addEnvelop, noTag);
+    c.method<
+        "addBollingerWidth(height as integer, period as integer, width as double, colorValue as integer) as QlpXYChartXRV",
+        "addBollingerWidth(height as integer, period as integer, width as double, colorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, double, int>(&FinanceChart::addBollingerWidth), noTag);
+    c.method<"addDonchianWidth(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addDonchianWidth(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addDonchianWidth), noTag);
 }
 
-// Every indicator panel's height is scaled; its periods, ranges and colours are not.
-void declarePanels(Builder& c) {
-    c.method<"addAccDist(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addAccDist(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addAccDist), noTag);
-    c.method<
-        "addAroon(height as integer, period as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addAroon(height as integer, period as integer, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addAroon), noTag);
-    c.method<"addAroonOsc(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addAroonOsc(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addAroonOsc), noTag);
+// Directional movement, true range and Aroon.
+void declareDirectionalIndicators(Builder& c) {
     c.method<
         "addADX(height as integer, period as integer, posColor as integer, negColor as integer, ColorValue as integer) as QlpXYChartXRV",
         "addADX(height as integer, period as integer, posColor as color, negColor as color, ColorValue as color) as QlpXYChartXRV">(
@@ -192,13 +211,22 @@ void declarePanels(Builder& c) {
              "addATR(height as integer, period as integer, color1 as color, color2 as color) as QlpXYChartXRV">(
         with<Pixels, int, int, int>(&FinanceChart::addATR), noTag);
     c.method<
-        "addBollingerWidth(height as integer, period as integer, width as double, colorValue as integer) as QlpXYChartXRV",
-        "addBollingerWidth(height as integer, period as integer, width as double, colorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, double, int>(&FinanceChart::addBollingerWidth), noTag);
-    c.method<
-        "addCCI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addCCI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, double, int, int>(&FinanceChart::addCCI), noTag);
+        "addAroon(height as integer, period as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addAroon(height as integer, period as integer, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addAroon), noTag);
+    c.method<"addAroonOsc(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addAroonOsc(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addAroonOsc), noTag);
+}
+
+// Close location and volume flow.
+void declareVolumeFlowIndicators(Builder& c) {
+    c.method<"addCLV(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addCLV(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addCLV), noTag);
+    c.method<"addAccDist(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addAccDist(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addAccDist), noTag);
     c.method<"addChaikinMoneyFlow(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
              "addChaikinMoneyFlow(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addChaikinMoneyFlow), noTag);
@@ -206,101 +234,129 @@ void declarePanels(Builder& c) {
              "addChaikinOscillator(height as integer, ColorValue as color) as QlpXYChartXRV">(
         with<Pixels, int>(&FinanceChart::addChaikinOscillator), noTag);
     c.method<
-        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as integer) as QlpXYChartXRV",
-        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addChaikinVolatility), noTag);
-    c.method<"addCLV(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addCLV(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addCLV), noTag);
-    c.method<"addDPO(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addDPO(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addDPO), noTag);
-    c.method<"addDonchianWidth(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addDonchianWidth(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addDonchianWidth), noTag);
-    c.method<
         "addEaseOfMovement(height as integer, period as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
         "addEaseOfMovement(height as integer, period as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
         with<Pixels, int, int, int>(&FinanceChart::addEaseOfMovement), noTag);
+}
+
+void declarePriceOscillators(Builder& c) {
+    c.method<
+        "addCCI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addCCI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addCCI), noTag);
+    c.method<"addDPO(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addDPO(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addDPO), noTag);
     c.method<
         "addFastStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
         "addFastStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int>(&FinanceChart::addFastStochastic), noTag);
     c.method<
+        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as integer) as QlpXYChartXRV",
+        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addChaikinVolatility), noTag);
+}
+
+// Oscillators with a signal line and a divergence histogram.
+void declareSignalLineOscillators(Builder& c) {
+    c.method<
         "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
         "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int, int, int>(&FinanceChart::addMACD), noTag);
-    c.method<
-        "addMassIndex(height as integer, ColorValue as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addMassIndex(height as integer, ColorValue as color, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addMassIndex), noTag);
-    c.method<
-        "addMFI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addMFI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, double, int, int>(&FinanceChart::addMFI), noTag);
-    c.method<"addMomentum(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addMomentum(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addMomentum), noTag);
-    c.method<
-        "addNVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
-        "addNVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addNVI), noTag);
-    c.method<"addOBV(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addOBV(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addOBV), noTag);
-    c.method<"addPerformance(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addPerformance(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addPerformance), noTag);
     c.method<
         "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
         "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPPO), noTag);
     c.method<
-        "addPVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
-        "addPVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addPVI), noTag);
-    c.method<
         "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
         "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPVO), noTag);
-    c.method<"addPVT(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addPVT(height as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int>(&FinanceChart::addPVT), noTag);
-    c.method<"addROC(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addROC(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addROC), noTag);
+}
+
+// Oscillators between fixed bounds, with zones beyond a range of them.
+void declareBoundedOscillators(Builder& c) {
     c.method<
         "addRSI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addRSI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
         with<Pixels, int, int, double, int, int>(&FinanceChart::addRSI), noTag);
     c.method<
-        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
-        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int>(&FinanceChart::addSlowStochastic), noTag);
-    c.method<"addStdDev(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addStdDev(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addStdDev), noTag);
-    c.method<
         "addStochRSI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addStochRSI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
         with<Pixels, int, int, double, int, int>(&FinanceChart::addStochRSI), noTag);
-    c.method<"addTRIX(height as integer, Period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addTRIX(height as integer, Period as integer, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int>(&FinanceChart::addTRIX), noTag);
     c.method<
-        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int, double, int, int>(&FinanceChart::addUltimateOscillator), noTag);
+        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
+        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int>(&FinanceChart::addSlowStochastic), noTag);
     c.method<
         "addWilliamR(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
         "addWilliamR(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
         with<Pixels, int, int, double, int, int>(&FinanceChart::addWilliamR), noTag);
+    c.method<
+        "addMFI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addMFI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, double, int, int>(&FinanceChart::addMFI), noTag);
+    c.method<
+        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int, int, double, int, int>(&FinanceChart::addUltimateOscillator), noTag);
+}
+
+void declareVolumeIndexes(Builder& c) {
+    c.method<"addOBV(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addOBV(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addOBV), noTag);
+    c.method<"addPVT(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addPVT(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addPVT), noTag);
+    c.method<
+        "addNVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
+        "addNVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addNVI), noTag);
+    c.method<
+        "addPVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
+        "addPVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addPVI), noTag);
+}
+
+void declareSingleLineIndicators(Builder& c) {
+    c.method<"addMomentum(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addMomentum(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addMomentum), noTag);
+    c.method<"addROC(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addROC(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addROC), noTag);
+    c.method<"addTRIX(height as integer, Period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addTRIX(height as integer, Period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addTRIX), noTag);
+    c.method<"addPerformance(height as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addPerformance(height as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int>(&FinanceChart::addPerformance), noTag);
+    c.method<"addStdDev(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
+             "addStdDev(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        with<Pixels, int, int>(&FinanceChart::addStdDev), noTag);
+    c.method<
+        "addMassIndex(height as integer, ColorValue as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
+        "addMassIndex(height as integer, ColorValue as color, upColor as color, downColor as color) as QlpXYChartXRV">(
+        with<Pixels, int, int, int>(&FinanceChart::addMassIndex), noTag);
 }
 
 void declare(Builder& c) {
-    declareFrame(c);
-    declarePriceLines(c);
+    declareConstructor(c);
+    declareSettings(c);
+    declareData(c);
     declarePanels(c);
+    declarePriceLayers(c);
+    declareGenericIndicators(c);
+    declarePriceLines(c);
+    declareChannels(c);
+    // The indicator panels, in the groups in which the finance chart computes them.
+    declareDirectionalIndicators(c);
+    declareVolumeFlowIndicators(c);
+    declarePriceOscillators(c);
+    declareSignalLineOscillators(c);
+    declareBoundedOscillators(c);
+    declareVolumeIndexes(c);
+    declareSingleLineIndicators(c);
 }
 
 const HostClass kClass("QlpFinanceChartXRV", "financechart", declare);

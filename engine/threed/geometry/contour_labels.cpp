@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/base/alignment.h"
 #include "engine/base/degrees.h"
@@ -18,6 +19,14 @@ namespace {
 constexpr double kSharpTurn = -0.067;
 /// Room around the label on its sub-surface, so that rotation does not cut it.
 constexpr int kLabelPadding = 5;
+/// A loop has at least three corners and the closing copy of the first.
+constexpr int kMinLoopPoints = 4;
+/// Pieces shorter than this many label widths carry no label, unless the caller sets a length.
+constexpr double kMinLengthInLabelWidths = 3;
+/// How far the path may stray from the chord under a label, as a share of the font height.
+constexpr double kStrayPerFontHeight = 0.25;
+constexpr double kScreenDpi = 96;
+constexpr double kPointsPerInch = 72;
 
 struct Vec {
     double x = 0;
@@ -40,6 +49,8 @@ public:
             lengths_[i] = lengths_[i - 1] + std::hypot(line.x[i] - line.x[i - 1], line.y[i] - line.y[i - 1]);
         }
     }
+
+    const Polyline& line() const { return line_; }
 
     void setPiece(int first, int last) {
         first_ = first;
@@ -142,23 +153,141 @@ void rotateLoop(Polyline& line, std::size_t at) {
     turn(line.y);
 }
 
-struct LabelSize {
+double pointsToPixels(double points) {
+    return points * kScreenDpi / kPointsPerInch;
+}
+
+/// Where a path is cut into pieces that are labelled apart: the point indices of its ends and of its sharp turns.
+struct PathPieces {
+    std::vector<int> cuts;
+    /// A closed path without a sharp turn, around which the labels are spread evenly.
+    bool smoothLoop = false;
+};
+
+/// Cuts the path at its sharp turns. A closed path that is smooth at its first point is first opened at its first
+/// sharp turn instead, so that no piece runs round a corner.
+PathPieces cutAtSharpTurns(Polyline& line, bool closed) {
+    const std::size_t n = line.x.size();
+    PathPieces pieces{{0}, closed && !isSharp(line, 0, n - 2, 1)};
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        if (!isSharp(line, i, i - 1, i + 1)) continue;
+        if (pieces.smoothLoop) {
+            // The loop now starts at this turn: look for the others from its new start.
+            rotateLoop(line, i);
+            pieces.smoothLoop = false;
+            i = 0;
+        } else {
+            pieces.cuts.push_back(static_cast<int>(i));
+        }
+    }
+    pieces.cuts.push_back(static_cast<int>(n - 1));
+    return pieces;
+}
+
+/// The label's size and how labels are spread along the paths.
+struct LabelLayout {
     double width = 0;
     double height = 0;
     /// How far the path may stray from the chord under a label.
     double tolerance = 1;
+    double fontHeight = 0;
+    double spacing = 0;
+    /// Pieces of a path that are shorter carry no label.
+    double minLength = 0;
 };
 
+LabelLayout layoutOf(const TextBox& label, const LabelSpacing& spacing) {
+    const double width = label.getWidth();
+    const double fontHeight = label.getFontHeight();
+    return {.width = width,
+            .height = static_cast<double>(label.getHeight()),
+            .tolerance = std::max(kStrayPerFontHeight * fontHeight, 1.0),
+            .fontHeight = fontHeight,
+            .spacing = spacing.spacing,
+            .minLength = spacing.minLength < 0 ? kMinLengthInLabelWidths * width : spacing.minLength};
+}
+
+/// Where the labels of a piece go: the arc length to the first, and from the end of one to the start of the next.
+struct LabelRhythm {
+    double first = 0;
+    double step = 0;
+};
+
+/// Places labels on the pieces of paths, each clear of all those placed before.
 class PathLabeller {
 public:
-    PathLabeller(std::vector<LabelBox>& placed, const LabelClip& clip, const LabelSize& size)
-        : placed_(placed), clip_(clip), size_(size) {}
+    PathLabeller(std::vector<LabelBox>& placed, const LabelClip& clip, const LabelLayout& layout)
+        : placed_(placed), clip_(clip), layout_(layout) {}
+
+    /// A label narrower than a pixel is never placed.
+    bool canLabel() const { return layout_.width >= 1; }
+
+    void labelPieces(PathMeasure& m, const PathPieces& pieces) {
+        for (std::size_t k = 0; k + 1 < pieces.cuts.size(); ++k) {
+            m.setPiece(pieces.cuts[k], pieces.cuts[k + 1]);
+            labelPiece(m, pieces.smoothLoop);
+        }
+    }
+
+private:
+    /// Labels at the spacing, or else one where there is room. Pieces shorter than a label or the minimum length
+    /// carry none.
+    void labelPiece(const PathMeasure& m, bool smoothLoop) {
+        const double length = m.pieceLength();
+        if (length < layout_.width || length < layout_.minLength) return;
+        const std::size_t firstOnPiece = placed_.size();
+        spreadLabels(m, rhythmOf(length, smoothLoop));
+        if (placed_.size() == firstOnPiece) placeOneLabel(m, length, smoothLoop);
+        if (smoothLoop && placed_.size() - firstOnPiece >= 2) dropCrowdedLast(m, firstOnPiece);
+    }
+
+    LabelRhythm rhythmOf(double length, bool smoothLoop) const {
+        const double width = layout_.width;
+        const double spacing = layout_.spacing;
+        LabelRhythm rhythm{std::max((spacing - width) * 0.5, width * 0.5), spacing};
+        if (smoothLoop) {
+            // As many as fit, evenly round the loop, so that the last is a step from the first too.
+            const double count = std::floor(length / (spacing + width));
+            if (count > 0) {
+                rhythm.step = length / count - width;
+                rhythm.first = rhythm.step * 0.5;
+            }
+        } else {
+            // The nearest whole number of labels at the spacing, centred on the piece.
+            const double count = std::floor(length / (spacing + width) + 0.5);
+            if (count > 0) rhythm.first = (length - (count - 1) * spacing - width) * 0.5;
+        }
+        return rhythm;
+    }
+
+    /// From the first position on, each label a step beyond the one before, until one does not fit.
+    void spreadLabels(const PathMeasure& m, const LabelRhythm& rhythm) {
+        for (double p = m.advance(m.first(), rhythm.first); p >= 0 && tryPlaceLabel(m, p, m.last());) {
+            p = m.advance(placed_.back().end, rhythm.step);
+        }
+    }
+
+    /// In the middle of the piece; failing that, the first place before the middle, a font height from the start of
+    /// a piece that is not a loop.
+    void placeOneLabel(const PathMeasure& m, double length, bool smoothLoop) {
+        const double middle = m.advance(m.first(), (length - layout_.width) * 0.5);
+        if (middle < 0 || tryPlaceLabel(m, middle, m.last())) return;
+        const double start = smoothLoop ? m.first() : m.advance(m.first(), pointsToPixels(layout_.fontHeight));
+        tryPlaceLabel(m, start, middle);
+    }
+
+    /// Round a loop the last label comes back to the first: it goes when the gap between them is below the spacing.
+    void dropCrowdedLast(const PathMeasure& m, std::size_t firstOnPiece) {
+        const double gap =
+            m.arcAt(placed_[firstOnPiece].start) - m.arcAt(m.first()) + m.arcAt(m.last()) - m.arcAt(placed_.back().end);
+        if (gap < layout_.spacing) placed_.pop_back();
+    }
 
     /// A label between two positions of the piece, which is kept with those placed before; none when none fits.
     bool tryPlaceLabel(const PathMeasure& m, double p, double pEnd) {
         while (p >= 0) {
             if (p >= pEnd) return false;
-            const double q = m.chordEnd(p, size_.width + 1);
+            const double q = m.chordEnd(p, layout_.width + 1);
             if (q < 0) return false;
             const Vec from = m.point(p);
             const Vec to = m.point(q);
@@ -169,20 +298,19 @@ public:
             }
             double angle = std::fmod(toDegrees(std::atan2(d.y, d.x)) + 360, 360);
             if (angle > 90 && angle < 270) angle = std::fmod(angle + 180, 360);
-            LabelBox box(p, q, from.x + d.x / 2, from.y + d.y / 2, size_.width, size_.height, angle);
+            LabelBox box(p, q, from.x + d.x / 2, from.y + d.y / 2, layout_.width, layout_.height, angle);
             if (fits(box)) {
                 placed_.push_back(box);
                 return true;
             }
-            p = m.advance(p, std::max(1.0, size_.width));
+            p = m.advance(p, std::max(1.0, layout_.width));
         }
         return false;
     }
 
-private:
     bool isStraight(const PathMeasure& m, double p, double q, Vec from, Vec d) const {
         const double d2 = dot(d, d);
-        const double t2 = size_.tolerance * size_.tolerance;
+        const double t2 = layout_.tolerance * layout_.tolerance;
         const int last = ceilToInt(q) - 1;
         for (int v = floorToInt(p) + 1; v <= last; ++v) {
             const Vec at = m.vertex(v);
@@ -205,7 +333,7 @@ private:
 
     std::vector<LabelBox>& placed_;
     const LabelClip& clip_;
-    LabelSize size_;
+    LabelLayout layout_;
 };
 
 /// Draws the stretch of the path between two positions.
@@ -244,6 +372,49 @@ void mergeLabel(DrawArea& area, DrawArea& label, const LabelBox& box) {
     }
     area.mergeWithRotation(&label, x, y, a);
 }
+
+/// Draws the whole path, with a gap under each of its labels, which lie along it in order.
+void drawWithGaps(DrawArea& area, const PathMeasure& m, bool closed, std::span<const LabelBox> labels,
+                  const PathStyle& style) {
+    const Polyline& line = m.line();
+    const std::size_t n = line.x.size();
+    // A closed path starts joined to its last segment, so that the ring closes without a notch.
+    if (closed) {
+        area.moveTo(line.x[n - 2], line.y[n - 2], line.x[0], line.y[0], style.width);
+    } else {
+        area.flushPath();
+    }
+    double at = 0;
+    for (const LabelBox& box : labels) {
+        drawStretch(area, m, at, box.start, style);
+        at = box.end;
+    }
+    drawStretch(area, m, at, static_cast<double>(n - 1), style);
+}
+
+/// The label, painted once on a sub-surface with room to turn when it is first needed, and merged rotated onto
+/// every place.
+class LabelPicture {
+public:
+    explicit LabelPicture(TextBox& label) : label_(label) {}
+
+    void pasteAt(DrawArea& area, std::span<const LabelBox> boxes) {
+        if (boxes.empty()) return;
+        if (!picture_) paint(area);
+        for (const LabelBox& box : boxes) mergeLabel(area, *picture_, box);
+    }
+
+private:
+    void paint(DrawArea& area) {
+        picture_ =
+            area.createSubDrawArea(label_.getWidth() + 2 * kLabelPadding, label_.getHeight() + 2 * kLabelPadding);
+        label_.setPosOffset(kLabelPadding, kLabelPadding, kTopLeft);
+        label_.paint(picture_.get());
+    }
+
+    TextBox& label_;
+    Ref<DrawArea> picture_;
+};
 
 }  // namespace
 
@@ -288,91 +459,17 @@ bool LabelBox::overlaps(const LabelBox& other) const {
 
 void ContourLabeller::drawLabeledPaths(DrawArea& area, const std::vector<Polyline>& paths, const LabelClip& clip,
                                        const PathStyle& style, TextBox& label, const LabelSpacing& spacing) {
-    const double width = label.getWidth();
-    const double height = label.getHeight();
-    const double fontHeight = label.getFontHeight();
-    const double minLength = spacing.minLength < 0 ? 3 * width : spacing.minLength;
-    const LabelSize size{width, height, std::max(0.25 * fontHeight, 1.0)};
-    PathLabeller labeller(placed_, clip, size);
-    Ref<DrawArea> picture;
-
+    PathLabeller labeller(placed_, clip, layoutOf(label, spacing));
+    LabelPicture picture(label);
     for (Polyline line : paths) {
-        const std::size_t n = line.x.size();
         const std::size_t placedBefore = placed_.size();
-        const bool closed = n >= 4 && line.endsMeet();
-        bool smoothLoop = closed && !isSharp(line, 0, n - 2, 1);
-
-        // Cut the path at its sharp turns; a smooth loop is opened at the first one instead.
-        std::vector<int> pieces{0};
-        for (std::size_t i = 1; width >= 1 && i + 1 < n; ++i) {
-            if (!isSharp(line, i, i - 1, i + 1)) continue;
-            if (smoothLoop) {
-                rotateLoop(line, i);
-                smoothLoop = false;
-                i = 0;
-            } else {
-                pieces.push_back(static_cast<int>(i));
-            }
-        }
-        pieces.push_back(static_cast<int>(n - 1));
-
+        const bool closed = line.size() >= kMinLoopPoints && line.endsMeet();
+        const PathPieces pieces = labeller.canLabel() ? cutAtSharpTurns(line, closed) : PathPieces{};
         PathMeasure m(line);
-        for (std::size_t k = 0; width >= 1 && k + 1 < pieces.size(); ++k) {
-            m.setPiece(pieces[k], pieces[k + 1]);
-            const double length = m.pieceLength();
-            if (length < width || length < minLength) continue;
-            const std::size_t onPieceBefore = placed_.size();
-            double first = std::max((spacing.spacing - width) * 0.5, width * 0.5);
-            double step = spacing.spacing;
-            if (smoothLoop) {
-                const double count = std::floor(length / (spacing.spacing + width));
-                if (count > 0) {
-                    step = length / count - width;
-                    first = step * 0.5;
-                }
-            } else {
-                const double count = std::floor(length / (spacing.spacing + width) + 0.5);
-                if (count > 0) first = (length - (count - 1) * spacing.spacing - width) * 0.5;
-            }
-            for (double p = m.advance(m.first(), first); p >= 0 && labeller.tryPlaceLabel(m, p, m.last());) {
-                p = m.advance(placed_.back().end, step);
-            }
-            if (placed_.size() == onPieceBefore) {
-                const double middle = m.advance(m.first(), (length - width) * 0.5);
-                if (middle >= 0 && !labeller.tryPlaceLabel(m, middle, m.last())) {
-                    const double start = smoothLoop ? m.first() : m.advance(m.first(), fontHeight * 96 / 72);
-                    labeller.tryPlaceLabel(m, start, middle);
-                }
-            }
-            if (smoothLoop && placed_.size() - onPieceBefore >= 2) {
-                const double gap = m.arcAt(placed_[onPieceBefore].start) - m.arcAt(m.first()) + m.arcAt(m.last()) -
-                                   m.arcAt(placed_.back().end);
-                if (gap < spacing.spacing) placed_.pop_back();
-            }
-        }
-
-        // The line, with a gap under each label.
-        m.setPiece(0, static_cast<int>(n - 1));
-        if (closed) {
-            area.moveTo(line.x[n - 2], line.y[n - 2], line.x[0], line.y[0], style.width);
-        } else {
-            area.flushPath();
-        }
-        double at = 0;
-        for (std::size_t k = placedBefore; k < placed_.size(); ++k) {
-            drawStretch(area, m, at, placed_[k].start, style);
-            at = placed_[k].end;
-        }
-        drawStretch(area, m, at, static_cast<double>(n - 1), style);
-
-        if (placed_.size() == placedBefore) continue;
-        if (!picture) {
-            picture =
-                area.createSubDrawArea(truncToInt(width) + 2 * kLabelPadding, truncToInt(height) + 2 * kLabelPadding);
-            label.setPosOffset(kLabelPadding, kLabelPadding, kTopLeft);
-            label.paint(picture.get());
-        }
-        for (std::size_t k = placedBefore; k < placed_.size(); ++k) mergeLabel(area, *picture, placed_[k]);
+        labeller.labelPieces(m, pieces);
+        const auto labels = std::span<const LabelBox>(placed_).subspan(placedBefore);
+        drawWithGaps(area, m, closed, labels, style);
+        picture.pasteAt(area, labels);
     }
 }
 
