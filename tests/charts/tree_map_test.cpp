@@ -362,6 +362,56 @@ TEST(TreeMapPainting, PrototypeColoursSpreadByIndex) {
     EXPECT_EQ(empty->makeChart()->getPixel(50, 50) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+TEST(TreeMapPainting, ALongLabelWrapsWithinItsCellAndIsClippedToIt) {
+    // One leaf fills a cell of 190 x 120 pixels; its label is far longer than the cell is wide.
+    constexpr int kCellWidth = 190;
+    constexpr int kCellHeight = 120;
+    const char* const text = "A label of some sixty characters that cannot fit on one line";
+    struct Case {
+        double angle;
+        int maxWidth;      ///< 0 for none
+        bool wrapsAcross;  ///< true when the lines are stacked across the cell's width rather than down its height
+    };
+    const Case cases[] = {{0, 0, false}, {0, 150, false}, {90, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", max width " << c.maxWidth);
+        auto chart = TreeMapChart::create(300, 200, 0xFFFFFF);
+        chart->setPlotArea(50, 40, kCellWidth + 1, kCellHeight + 1);
+        TreeMapNode* root = chart->getRootNode();
+        root->setData(std::vector<double>{1}, {}, {});
+        chart->getLevelPrototype(1)->setColors(0xFFFFFF, kTransparent, 0);
+        TextBox* label = chart->getLevelPrototype(1)->setLabelFormat(text, "arial.ttf", 10, 0x000000, 7);
+        label->setFontAngle(c.angle);
+        if (c.maxWidth > 0) label->setMaxWidth(c.maxWidth);
+        DrawArea* area = chart->makeChart();
+        TreeMapNode* cell = root->getNode(0);
+        ASSERT_EQ(cell->getWidth(), kCellWidth);
+        ASSERT_EQ(cell->getHeight(), kCellHeight);
+
+        // The ink: every dark pixel lies within the cell, and it spans several lines.
+        int inkLeft = INT_MAX, inkRight = INT_MIN, inkTop = INT_MAX, inkBottom = INT_MIN;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                if ((area->getPixel(x, y) & 0xFF) >= 0x80) continue;
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+        ASSERT_LE(inkLeft, inkRight);
+        EXPECT_GE(inkLeft, cell->getLeftX());
+        EXPECT_LE(inkRight, cell->getRightX());
+        EXPECT_GE(inkTop, cell->getTopY());
+        EXPECT_LE(inkBottom, cell->getBottomY());
+        const int limit = c.maxWidth > 0 ? c.maxWidth : c.wrapsAcross ? kCellHeight : kCellWidth;
+        const int along = c.wrapsAcross ? inkBottom - inkTop + 1 : inkRight - inkLeft + 1;
+        const int across = c.wrapsAcross ? inkRight - inkLeft + 1 : inkBottom - inkTop + 1;
+        EXPECT_LE(along, limit);
+        EXPECT_GT(across, 2 * 10);  // more than one line of a 10-point font
+    }
+}
+
 TEST(TreeMapLayout, ZeroWidthStripEnds) {
     // The first non-zero item always joins a strip, even where every shape is infinitely thin.
     const std::vector<double> values{0, 5, 3, 0, 2};
