@@ -292,7 +292,9 @@ void PyramidChartImpl::setView(int segments) {
     scene.setTranslation({0, -1, 0});
     const double t = twist_;
     const double e = elevation_ + (isFunnel() ? 180 : 0);
-    const double r = sides_ < 2 ? 0 : rotation_;
+    // A cone looks the same from every side. A flat view has only the two ring points (1, 0, 0) and (-1, 0, 0),
+    // which must face the viewer: its rotation, a whole number of faces, would otherwise turn them edge-on.
+    const double r = sides_ < 2 || isFlatView() ? 0 : rotation_;
     const double k = segments == 4 ? std::sqrt(2.0) : 1;
     const double stretch = height_ / (2.0 * radius_);
     Matrix3 m = kIdentityMatrix3;
