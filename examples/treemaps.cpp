@@ -7,7 +7,8 @@ const Strings kRegions{"North", "East", "South", "West"};
 // Without values of their own, the regions are worth the sum of their products.
 const Doubles kSales{1.7e308, 1.7e308, 1.7e308, 1.7e308};
 
-// Every leaf is large enough for its label in each layout.
+// A label wraps within its cell; where the cell is narrower than a word, as "Cables" is in the binary layout, within
+// the word.
 Value tree(Host& host, const char* title, std::int64_t method) {
     const Value chart = host.create("QlpTreeMapChartXRV", 400, 300, 0xFFFFFF);
     chart.call("addTitle", title, "arialbd.ttf", 10);

@@ -18,8 +18,10 @@ public:
 
     virtual int getWidth() const = 0;
     virtual int getHeight() const = 0;
-    /// The width of the text before it is turned.
-    virtual int getLogicalWidth() const = 0;
+    /// The width by which the text is positioned: `getWidth`, turned or not.
+    int getLogicalWidth() const { return getWidth(); }
+    /// The width of the text before it is turned, along its own lines.
+    virtual int getUprightWidth() const = 0;
     /// The height of the first line.
     virtual int getLineHeight() const = 0;
     /// The advance from one line to the next.

@@ -46,22 +46,30 @@ std::vector<std::string> hrefsOf(const char* map) {
 }
 
 TEST(PyramidChart, AFlatViewIsATriangleOfBands) {
-    // Seen squarely, a pyramid is a triangle: base 2 x radius wide at cy + height / 2, apex at cy - height / 2.
-    const auto chart = PyramidChart::create(400, 400);
-    chart->setPyramidSize(200, 200, 100, 300);
-    chart->setData(Doubles{1, 1}, {});
-    EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);  // not painted yet
-    DrawArea* area = chart->makeChart();
-    const auto areas = areasOf(chart->getHTMLImageMap("u"));
-    ASSERT_EQ(areas.size(), 2u);
-    // The top layer comes first; it is the upper half of the triangle.
-    EXPECT_THAT(areas[0], testing::UnorderedElementsAre(250, 200, 150, 200, 200, 50));
-    EXPECT_THAT(areas[1], testing::UnorderedElementsAre(300, 350, 100, 350, 150, 200, 250, 200));
-    // Gradient shading: each band is lighter on its right than on its left.
-    const Color left = area->getPixel(130, 300);
-    const Color right = area->getPixel(270, 300);
-    EXPECT_GT((right >> 16) & 0xFF, (left >> 16) & 0xFF);
-    EXPECT_EQ(area->getPixel(200, 40), 0xFFFFFFu);
+    // Seen squarely, a pyramid is a triangle: base 2 x radius wide at cy + height / 2, apex at cy - height / 2. A
+    // rotation by a whole number of faces leaves the view flat, and the solid still faces the viewer.
+    const std::pair<int, double> views[] = {{4, 0}, {4, 90}, {4, 270}, {4, -90}, {6, 60}, {3, 120}};
+    for (const auto& [sides, rotation] : views) {
+        SCOPED_TRACE(testing::Message() << sides << " sides, rotation " << rotation);
+        const auto chart = PyramidChart::create(400, 400);
+        chart->setPyramidSize(200, 200, 100, 300);
+        chart->setPyramidSides(sides);
+        chart->setViewAngle(0, rotation);
+        chart->setData(Doubles{1, 1}, {});
+        EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);  // not painted yet
+        DrawArea* area = chart->makeChart();
+        const auto areas = areasOf(chart->getHTMLImageMap("u"));
+        EXPECT_EQ(areas.size(), 2u);
+        if (areas.size() != 2) continue;
+        // The top layer comes first; it is the upper half of the triangle.
+        EXPECT_THAT(areas[0], testing::UnorderedElementsAre(250, 200, 150, 200, 200, 50));
+        EXPECT_THAT(areas[1], testing::UnorderedElementsAre(300, 350, 100, 350, 150, 200, 250, 200));
+        // Gradient shading: each band is lighter on its right than on its left.
+        const Color left = area->getPixel(130, 300);
+        const Color right = area->getPixel(270, 300);
+        EXPECT_GT((right >> 16) & 0xFF, (left >> 16) & 0xFF);
+        EXPECT_EQ(area->getPixel(200, 40), 0xFFFFFFu);
+    }
 }
 
 TEST(PyramidChart, SettersKeepWhatTheyAreToldToKeep) {

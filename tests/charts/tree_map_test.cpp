@@ -362,6 +362,63 @@ TEST(TreeMapPainting, PrototypeColoursSpreadByIndex) {
     EXPECT_EQ(empty->makeChart()->getPixel(50, 50) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+TEST(TreeMapPainting, ALongLabelWrapsWithinItsCellAndIsClippedToIt) {
+    // One leaf fills a cell 190 pixels wide; its label is far longer than the cell is wide.
+    constexpr int kCellWidth = 190;
+    constexpr int kTwoLines = 2 * 10;  // more than one line of a 10-point font
+    const char* const text = "A label of some sixty characters that cannot fit on one line";
+    struct Case {
+        double angle;
+        int maxWidth;  ///< 0 for none
+        int cellHeight;
+    };
+    // Turned upright, the label wraps within the cell's height; in a cell lower than two lines, it is cut off.
+    const Case cases[] = {{0, 0, 120}, {0, 150, 120}, {90, 0, 120}, {0, 0, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", max width " << c.maxWidth << ", cell height "
+                                        << c.cellHeight);
+        auto chart = TreeMapChart::create(300, 200, 0xFFFFFF);
+        chart->setPlotArea(50, 40, kCellWidth + 1, c.cellHeight + 1);
+        TreeMapNode* root = chart->getRootNode();
+        root->setData(std::vector<double>{1}, {}, {});
+        chart->getLevelPrototype(1)->setColors(0xFFFFFF, kTransparent, 0);
+        TextBox* label = chart->getLevelPrototype(1)->setLabelFormat(text, "arial.ttf", 10, 0x000000, 7);
+        label->setFontAngle(c.angle);
+        if (c.maxWidth > 0) label->setMaxWidth(c.maxWidth);
+        DrawArea* area = chart->makeChart();
+        TreeMapNode* cell = root->getNode(0);
+        ASSERT_EQ(cell->getWidth(), kCellWidth);
+        ASSERT_EQ(cell->getHeight(), c.cellHeight);
+
+        // The ink: every dark pixel lies within the cell, and it spans several lines, or fills the cell that cuts it.
+        int inkLeft = INT_MAX, inkRight = INT_MIN, inkTop = INT_MAX, inkBottom = INT_MIN;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                if ((area->getPixel(x, y) & 0xFF) >= 0x80) continue;
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+        ASSERT_LE(inkLeft, inkRight);
+        EXPECT_GE(inkLeft, cell->getLeftX());
+        EXPECT_LE(inkRight, cell->getRightX());
+        EXPECT_GE(inkTop, cell->getTopY());
+        EXPECT_LE(inkBottom, cell->getBottomY());
+        const bool upright = c.angle == 90;
+        const int limit = c.maxWidth > 0 ? c.maxWidth : upright ? c.cellHeight : kCellWidth;
+        const int along = upright ? inkBottom - inkTop + 1 : inkRight - inkLeft + 1;
+        const int across = upright ? inkRight - inkLeft + 1 : inkBottom - inkTop + 1;
+        EXPECT_LE(along, limit);
+        if (c.cellHeight > kTwoLines) {
+            EXPECT_GT(across, kTwoLines);
+        } else {
+            EXPECT_GE(inkBottom, cell->getBottomY() - 1);  // the second line runs on to the cell's edge
+        }
+    }
+}
+
 TEST(TreeMapLayout, ZeroWidthStripEnds) {
     // The first non-zero item always joins a strip, even where every shape is infinitely thin.
     const std::vector<double> values{0, 5, 3, 0, 2};

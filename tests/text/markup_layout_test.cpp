@@ -102,6 +102,15 @@ TEST_F(MarkupLayout, Measures) {
     for (const auto& [markup, size] : cases) EXPECT_EQ(sizeOf(markup), size) << markup;
 }
 
+TEST_F(MarkupLayout, TurnedTextIsPositionedByItsWidth) {
+    for (const double angle : {0.0, 30.0, 90.0, 200.0}) {
+        TextRequest request = kMono;
+        request.angle = angle;
+        const auto text = make("abcd", request);
+        EXPECT_EQ(text->getLogicalWidth(), text->getWidth()) << angle;
+    }
+}
+
 // A picture file given only one side keeps its proportions: here 20 by 10 pixels.
 TEST_F(MarkupLayout, APictureFileWithOneSideGivenKeepsItsProportions) {
     const Ref<DrawArea> picture = DrawArea::create();

@@ -16,8 +16,6 @@ constexpr const char* kSkip = "{skip}";
 constexpr const char* kDefaultQuery = "index={index}&label={label}&value={value}&percent={percent}";
 constexpr const char* kDefaultPercentFormat = "2";
 constexpr int kLegendOrderStep = 10000;
-/// Gaps at or below this keep their setting.
-constexpr int kGapFloor = -9999;
 
 bool isSkip(const char* text) {
     return text && std::string_view(text) == kSkip;

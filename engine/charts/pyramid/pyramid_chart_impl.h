@@ -56,12 +56,18 @@ private:
 
 class PyramidChartImpl;
 
+/// A gap at or below this leaves the chart's setting as it is, and makes a layer's follow the chart's.
+inline constexpr int kGapFloor = -9999;
+
 /// Where the join lines and labels of a layer stand; values of -9999 or less follow the chart.
 struct JoinLineGaps {
     int pyramidGap = kKeepJoinLineGap;
     int pyramidMargin = kKeepJoinLineGap;
     int textGap = kKeepJoinLineGap;
 };
+
+/// Marks the faces and edges of the part of a layer that carries its labels.
+inline constexpr int kLabelPart = 1;
 
 class PyramidLayerImpl final : public PyramidLayer {
 public:
@@ -101,7 +107,7 @@ public:
     Polygon3D* topCap = nullptr;
     Polygon3D* bottomCap = nullptr;
     int partCount = 1;
-    /// The side labels as they were placed, for the image map.
+    /// The labels as they were placed, by side; the image map reads the side labels.
     std::array<std::optional<PyramidLabel>, 3> placedLabels;
 
 private:
@@ -151,7 +157,10 @@ private:
         double specular = 1;
         double shininess = 8;
     };
-    struct Solid;
+    class Solid;
+    struct LabelFrame;
+    struct LabelColumn;
+    struct JoinLine;
 
     void addLegendEntries() override;
     void layoutChart() override {}
@@ -165,6 +174,7 @@ private:
     bool isFunnel() const { return tubeRadius_ > 0 || tubeHeight_ > 0; }
     double gapOf(const PyramidLayerImpl& layer) const;
     Color borderColorOf(const PyramidLayerImpl& layer) const;
+    double sumOfGaps() const;
     bool buildSolid();
     void setView(int segments);
     std::optional<int> pickLight(int segments);
@@ -172,7 +182,15 @@ private:
     void paintLayer(PyramidLayerImpl& layer, bool backFaces, bool upFacing);
 
     // Labels: pyramid_labels.cpp
-    void placeLabels(std::optional<int> frontFace, int segments);
+    void drawLabels(std::optional<int> frontFace, int segments);
+    LabelFrame labelFrame(std::optional<int> frontFace, int segments) const;
+    /// Places the labels of a layer, and returns the join lines of its left and right labels.
+    std::array<std::optional<JoinLine>, 2> placeLayerLabels(PyramidLayerImpl& layer, const LabelFrame& frame,
+                                                            std::array<LabelColumn, 2>& columns);
+    JoinLine placeSideLabel(PyramidLayerImpl& layer, LabelSide side, const Edge3D& edge, const LabelFrame& frame,
+                            LabelColumn& column);
+    void paintLayerLabels(PyramidLayerImpl& layer, const std::array<std::optional<JoinLine>, 2>& joinLines);
+    PyramidLabel expandedLabel(PyramidLayerImpl& layer, LabelSide side);
 
     // Image map
     void writeArea(ostream& out, std::span<Polygon3D* const> faces, const std::string& href,

@@ -13,13 +13,16 @@ namespace {
 constexpr int kMaxSegments = 1024;
 constexpr int kConeSegments = 120;
 constexpr int kFlatSegments = 2;
-/// Marks the faces and edges of the part of a layer that carries its labels.
-constexpr int kLabelPart = 1;
 /// Added to the group id of the upper part of a layer that straddles the neck of a funnel.
 constexpr int kUpperPartGroup = 9999999;
 constexpr double kTubeDarkening = 0.9;
 constexpr int kBrightnessUnit = 1024;
 constexpr int kGradientEnd = 256;
+/// How far a radius must pass the tube's before a layer counts as straddling the neck, so that rounding in the
+/// radius of a ring that already lies in the tube does not split the layer above it.
+constexpr double kNeckTolerance = 0.00001;
+/// Where two faces turn equally to the viewer, the higher one takes the light.
+constexpr double kHigherFaceBias = 0.00001;
 
 /// The angle of segment j of n, so that a face of a four-sided pyramid is centred on 90 degrees.
 double segmentAngle(int j, int n) {
@@ -35,21 +38,75 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
+bool isDrawableLayer(const std::unique_ptr<PyramidLayerImpl>& layer) {
+    return layer->isDrawable();
+}
+
 }  // namespace
 
-/// The state of the solid while it is being built.
-struct PyramidChartImpl::Solid {
-    int n = 0;
-    bool flat = false;
-    bool gradient = false;
+/// Builds the scene of the layers from the base up, one ring of points and edges after another.
+class PyramidChartImpl::Solid {
+public:
+    Solid(PyramidChartImpl& chart, double gaps);
+
+    int segments() const { return n_; }
+    /// The base ring and the bottom cap of the first drawable layer.
+    void addBase(PyramidLayerImpl& first);
+    /// The layers from `position`, the first drawable one, to the top.
+    void stackLayers(std::size_t position);
+
+private:
+    /// The top of a band: the ring that it rises to, and what its faces are marked with.
+    struct BandTop {
+        double radius = 0;
+        double fraction = 0;
+        bool darken = false;
+        int groupId = 0;
+        bool labelPart = false;
+    };
+
+    double radiusAt(double fraction) const { return std::max(1 - fraction * slope_, chart_.tubeRadius_); }
+    /// Whether a layer whose top lies at `fraction` rises from the narrowing part into the tube.
+    bool straddlesNeck(double fraction) const {
+        return chart_.tubeRadius_ > 1 + kNeckTolerance - fraction * slope_ &&
+               bottomRadius_ > chart_.tubeRadius_ + kNeckTolerance;
+    }
+    std::size_t nextDrawable(std::size_t position) const;
+
+    void startRing(double radius, double fraction, Color edgeColor);
+    Polygon3D* addCap(PyramidLayerImpl& owner, bool reversed);
+    void addLayer(PyramidLayerImpl& layer, double fraction);
+    void addSplitLayer(PyramidLayerImpl& layer, double fraction);
+    void addBand(PyramidLayerImpl& owner, const BandTop& top);
+    void addApex(PyramidLayerImpl& owner);
+    void addGap(PyramidLayerImpl& below, PyramidLayerImpl& above, double gap);
+
+    void lightFlat(Polygon3D& face) const;
+    void lightGapCap(Polygon3D& face) const;
+    /// The side faces: smooth lighting on a cone, else the gradient across the face from `from` to `to`, else flat.
+    void shadeSide(Polygon3D& face, const Vector3* from, const Vector3* to) const;
+    bool hasVertexNormals() const { return smooth_ && countOf(normals_) == n_; }
+
+    PyramidChartImpl& chart_;
+    Scene3D& scene_;
+    DrawArea& area_;
+    int n_ = 0;
+    bool flat_ = false;
+    bool gradient_ = false;
     /// A cone of more than two segments, shaded smoothly.
-    bool smooth = false;
-    double slope = 1;
-    double scaledTotal = 0;
-    std::vector<Vector3*> ring;
-    std::vector<Edge3D*> ringEdges;
-    std::vector<const Vector3*> normals;
-    std::vector<int> gradientStops;
+    bool smooth_ = false;
+    std::vector<int> gradientStops_;
+    double slope_ = 1;
+    double scaledTotal_ = 0;
+    double neck_ = 0;
+    Vector3* correction_ = nullptr;
+
+    // Where the next band starts
+    double cumulative_ = 0;
+    double bottomRadius_ = 1;
+    std::vector<Vector3*> ring_;
+    std::vector<Edge3D*> ringEdges_;
+    std::vector<const Vector3*> normals_;
 };
 
 int segmentCountOf(int sides) {
@@ -92,199 +149,221 @@ void PyramidChartImpl::paintChart() {
     setView(segments_);
     const std::optional<int> frontFace = pickLight(segments_);
     paintLayers();
-    placeLabels(frontFace, segments_);
+    drawLabels(frontFace, segments_);
+}
+
+double PyramidChartImpl::sumOfGaps() const {
+    // The gap above the last layer of the list is never drawn, so it takes no room.
+    double gaps = 0;
+    for (std::size_t i = 0; i + 1 < layers_.size(); ++i) {
+        if (layers_[i]->isDrawable()) gaps += gapOf(*layers_[i]);
+    }
+    return gaps;
 }
 
 bool PyramidChartImpl::buildSolid() {
     // A radius of 0 would divide by zero in the view.
     if (layers_.empty() || total_ == 0 || radius_ == 0) return false;
-    const auto drawable = [](const auto& layer) { return layer->isDrawable(); };
-    const auto firstIt = std::ranges::find_if(layers_, drawable);
-    if (firstIt == layers_.end()) return false;
-    double gaps = 0;
-    for (std::size_t i = 0; i + 1 < layers_.size(); ++i) {
-        if (layers_[i]->isDrawable()) gaps += gapOf(*layers_[i]);
-    }
+    const auto first = std::ranges::find_if(layers_, isDrawableLayer);
+    if (first == layers_.end()) return false;
+    const double gaps = sumOfGaps();
     if (!(gaps < 1)) return false;
 
-    DrawArea& area = *peekDrawArea();
     scene_ = std::make_unique<Scene3D>();
-    Scene3D& scene = *scene_;
-    Solid solid;
-    solid.flat = isFlatView();
-    const bool cone = sides_ < 2;
-    solid.n = segmentCount();
-    if (solid.flat && (!cone || shading_ == PyramidShading::kGradient)) solid.n = kFlatSegments;
-    segments_ = solid.n;
-    const int n = solid.n;
-    solid.gradient = (!cone && shading_ != PyramidShading::kLighting) || (cone && n == kFlatSegments);
-    solid.smooth = cone && n > kFlatSegments;
-    solid.gradientStops = {0, truncToInt(endBrightness_ * kBrightnessUnit), kGradientEnd,
-                           truncToInt(startBrightness_ * kBrightnessUnit)};
-    const Lighting& light = lighting_;
-    const auto litFlat = [&](Polygon3D* face) { face->setLighting(2 * light.ambient, 2 * light.diffuse, 0, 0); };
-    const auto litGapCap = [&](Polygon3D* face) { face->setLighting(2 * light.ambient, 0, 0, 0); };
+    Solid solid(*this, gaps);
+    segments_ = solid.segments();
+    solid.addBase(**first);
+    solid.stackLayers(static_cast<std::size_t>(first - layers_.begin()));
+    return true;
+}
 
-    PyramidLayerImpl* layer = firstIt->get();
-    for (int j = 0; j < n; ++j) solid.ring.push_back(scene.addPoint(ringPoint(j, n, 1, 0)));
-    if (cone) {
-        for (int j = 0; j < n; ++j) {
-            const double a = segmentAngle(j, n);
-            solid.normals.push_back(scene.addNormal(normalizeVector3({std::cos(a), 0.5, std::sin(a)})));
+PyramidChartImpl::Solid::Solid(PyramidChartImpl& chart, double gaps)
+    : chart_(chart), scene_(*chart.scene_), area_(*chart.peekDrawArea()), flat_(chart.isFlatView()) {
+    const bool cone = chart.sides_ < 2;
+    n_ = chart.segmentCount();
+    if (flat_ && (!cone || chart.shading_ == PyramidShading::kGradient)) n_ = kFlatSegments;
+    gradient_ = (!cone && chart.shading_ != PyramidShading::kLighting) || (cone && n_ == kFlatSegments);
+    smooth_ = cone && n_ > kFlatSegments;
+    gradientStops_ = {0, truncToInt(chart.endBrightness_ * kBrightnessUnit), kGradientEnd,
+                      truncToInt(chart.startBrightness_ * kBrightnessUnit)};
+    scaledTotal_ = chart.total_ / (1 - gaps);
+    slope_ = (1 - chart.tubeRadius_) / (1 - chart.tubeHeight_);
+    neck_ = 1 - chart.tubeHeight_;
+}
+
+void PyramidChartImpl::Solid::addBase(PyramidLayerImpl& first) {
+    if (chart_.sides_ < 2) {
+        for (int j = 0; j < n_; ++j) {
+            const double a = segmentAngle(j, n_);
+            normals_.push_back(scene_.addNormal(normalizeVector3({std::cos(a), 0.5, std::sin(a)})));
         }
     }
-    const auto addRingEdges = [&](Color color) {
-        solid.ringEdges.clear();
-        for (int j = 0; j < n; ++j) {
-            solid.ringEdges.push_back(scene.addEdge(solid.ring[at(j)], solid.ring[at((j + 1) % n)], color));
-        }
-    };
-    addRingEdges(borderColorOf(*layer));
-    if (!solid.flat) {
-        layer->bottomCap = scene.addPolygon(solid.ringEdges, layer->color);
-        litFlat(layer->bottomCap);
+    startRing(1, 0, chart_.borderColorOf(first));
+    if (!flat_) {
+        first.bottomCap = addCap(first, false);
+        lightFlat(*first.bottomCap);
     }
-    const auto addCap = [&](PyramidLayerImpl& owner, bool reversed) {
-        std::vector<Edge3D*> edges = solid.ringEdges;
-        if (reversed) std::ranges::reverse(edges);
-        return scene.addPolygon(std::move(edges), owner.color);
-    };
+    correction_ = scene_.addDirection({0, 0, 0});
+    chart_.correction_ = correction_;
+    chart_.up_ = scene_.addDirection({0, 1, 0});
+}
 
-    solid.scaledTotal = total_ / (1 - gaps);
-    solid.slope = (1 - tubeRadius_) / (1 - tubeHeight_);
-    const double neck = 1 - tubeHeight_;
-    const auto radiusAt = [&](double f) { return std::max(1 - f * solid.slope, tubeRadius_); };
-    Vector3* correction = scene.addDirection({0, 0, 0});
-    correction_ = correction;
-    up_ = scene.addDirection({0, 1, 0});
-
-    // Side faces of one band, from the current ring up to a new one.
-    const auto shade = [&](Polygon3D* face, const Vector3* p0, const Vector3* p1) {
-        if (solid.gradient) {
-            face->setBrush(std::make_unique<Lighting3D>(p0, p1, solid.gradientStops));
-        } else {
-            litFlat(face);
+void PyramidChartImpl::Solid::stackLayers(std::size_t position) {
+    const auto& layers = chart_.layers_;
+    for (;;) {
+        PyramidLayerImpl& layer = *layers[position];
+        cumulative_ += std::abs(layer.value);
+        const double fraction = cumulative_ / scaledTotal_;
+        if (!chart_.isFunnel() && (fraction == 1 || position + 1 == layers.size())) {
+            addApex(layer);
+            return;
         }
-    };
-    const auto addBand = [&](double radius, double f, bool darken, PyramidLayerImpl& owner, int groupId,
-                             bool labelPart) {
-        const Color fill = darken ? area.adjustBrightness(owner.color, kTubeDarkening) : owner.color;
-        const Color edgeColor = borderColorOf(owner);
-        const int flags = labelPart ? kLabelPart : 0;
-        std::vector<Vector3*> top;
-        std::vector<Edge3D*> verticals;
-        for (int j = 0; j < n; ++j) {
-            top.push_back(scene.addPoint(ringPoint(j, n, radius, f)));
-            verticals.push_back(scene.addEdge(solid.ring[at(j)], top.back(), edgeColor));
-            verticals.back()->flags = flags;
-        }
-        std::vector<Edge3D*> topEdges;
-        for (int j = 0; j < n; ++j) {
-            const int k = (j + 1) % n;
-            topEdges.push_back(scene.addEdge(top[at(j)], top[at(k)], edgeColor));
-            std::vector<const Vector3*> normals;
-            if (solid.smooth && countOf(solid.normals) == n) {
-                normals = {solid.normals[at(k)], solid.normals[at(j)], solid.normals[at(j)], solid.normals[at(k)]};
+        addLayer(layer, fraction);
+        const std::size_t next = nextDrawable(position);
+        if (next == layers.size()) {
+            if (!flat_) {
+                layer.topCap = addCap(layer, true);
+                lightFlat(*layer.topCap);
             }
-            Polygon3D* face =
-                scene.addPolygon({solid.ringEdges[at(j)], verticals[at(j)], topEdges.back(), verticals[at(k)]}, fill,
-                                 std::move(normals));
-            if (solid.smooth) {
-                face->setLighting(2 * light.ambient, 2.8 * light.diffuse, 2 * light.specular, light.shininess);
-            } else {
-                shade(face, solid.ring[at(j)], solid.ring[at(k)]);
-            }
-            face->setFlags(flags);
-            face->setGroupId(groupId);
-            owner.sideFaces.push_back(face);
+            return;
         }
-        solid.ring = std::move(top);
-        solid.ringEdges = std::move(topEdges);
-    };
-    const auto addApex = [&](PyramidLayerImpl& owner) {
-        Vector3* apex = scene.addPoint({0, 2, 0});
-        std::vector<Edge3D*> spokes;
-        for (int j = 0; j < n; ++j) {
-            spokes.push_back(scene.addEdge(solid.ring[at(j)], apex, borderColorOf(owner)));
-            spokes.back()->flags = kLabelPart;
-        }
-        for (int j = 0; j < n; ++j) {
-            const int k = (j + 1) % n;
-            std::vector<const Vector3*> normals;
-            if (solid.smooth && countOf(solid.normals) == n) {
-                const Vector3* middle =
-                    scene.addNormal(normalizeVector3(*solid.normals[at(j)] + *solid.normals[at(k)]));
-                normals = {solid.normals[at(k)], solid.normals[at(j)], middle};
-            }
-            Polygon3D* face = scene.addPolygon({solid.ringEdges[at(j)], spokes[at(j)], spokes[at(k)]}, owner.color,
-                                               std::move(normals));
-            if (solid.smooth) {
-                face->setLighting(2 * light.ambient, 2.8 * light.diffuse, 2 * light.specular, light.shininess);
-            } else {
-                shade(face, solid.ringEdges[at(j)]->p0, solid.ringEdges[at(j)]->p1);
-            }
-            face->setFlags(kLabelPart);
-            face->setGroupId(owner.index + 1);
-            owner.sideFaces.push_back(face);
-        }
-    };
-
-    double cumulative = 0;
-    double bottomRadius = 1;
-    for (std::size_t position = static_cast<std::size_t>(firstIt - layers_.begin()); position < layers_.size();) {
-        PyramidLayerImpl& current = *layers_[position];
-        cumulative += std::abs(current.value);
-        double f = cumulative / solid.scaledTotal;
-        const double h = std::abs(current.value) / solid.scaledTotal;
-        const bool lastInList = position + 1 == layers_.size();
-        if (!isFunnel() && (f == 1 || lastInList)) {
-            addApex(current);
-            break;
-        }
-        const double topRadius = radiusAt(f);
-        if (tubeRadius_ > 1.00001 - f * solid.slope && bottomRadius > tubeRadius_ + 0.00001) {
-            const bool conePartTaller = f - h / 2 < neck;
-            const double shift = h / 2 - std::abs(f - h / 2 - neck);
-            correction->y = conePartTaller ? shift : -shift;
-            addBand(tubeRadius_, neck, false, current, current.index + 1, conePartTaller);
-            for (Edge3D* edge : solid.ringEdges) edge->lineColor = kTransparent;
-            addBand(tubeRadius_, f, true, current, current.index + 1 + kUpperPartGroup, !conePartTaller);
-            current.partCount = 2;
-            splitLayer_ = &current;
-        } else {
-            addBand(topRadius, f, false, current, current.index + 1, true);
-        }
-        bottomRadius = topRadius;
-
-        std::size_t next = position + 1;
-        while (next < layers_.size() && !layers_[next]->isDrawable()) ++next;
-        if (next == layers_.size()) {
-            if (!solid.flat) {
-                current.topCap = addCap(current, true);
-                litFlat(current.topCap);
-            }
-            break;
-        }
-        if (const double gap = gapOf(current); gap != 0) {
-            if (!solid.flat) {
-                current.topCap = addCap(current, true);
-                litGapCap(current.topCap);
-            }
-            PyramidLayerImpl& following = *layers_[next];
-            cumulative += gap * solid.scaledTotal;
-            f = cumulative / solid.scaledTotal;
-            bottomRadius = radiusAt(f);
-            solid.ring.clear();
-            for (int j = 0; j < n; ++j) solid.ring.push_back(scene.addPoint(ringPoint(j, n, bottomRadius, f)));
-            addRingEdges(borderColorOf(following));
-            if (!solid.flat) {
-                following.bottomCap = addCap(following, false);
-                litGapCap(following.bottomCap);
-            }
-        }
+        if (const double gap = chart_.gapOf(layer); gap != 0) addGap(layer, *layers[next], gap);
         position = next;
     }
-    return true;
+}
+
+std::size_t PyramidChartImpl::Solid::nextDrawable(std::size_t position) const {
+    const auto& layers = chart_.layers_;
+    std::size_t next = position + 1;
+    while (next < layers.size() && !layers[next]->isDrawable()) ++next;
+    return next;
+}
+
+void PyramidChartImpl::Solid::startRing(double radius, double fraction, Color edgeColor) {
+    ring_.clear();
+    for (int j = 0; j < n_; ++j) ring_.push_back(scene_.addPoint(ringPoint(j, n_, radius, fraction)));
+    ringEdges_.clear();
+    for (int j = 0; j < n_; ++j) ringEdges_.push_back(scene_.addEdge(ring_[at(j)], ring_[at((j + 1) % n_)], edgeColor));
+}
+
+Polygon3D* PyramidChartImpl::Solid::addCap(PyramidLayerImpl& owner, bool reversed) {
+    std::vector<Edge3D*> edges = ringEdges_;
+    if (reversed) std::ranges::reverse(edges);
+    return scene_.addPolygon(std::move(edges), owner.color);
+}
+
+void PyramidChartImpl::Solid::addLayer(PyramidLayerImpl& layer, double fraction) {
+    const double topRadius = radiusAt(fraction);
+    if (straddlesNeck(fraction)) {
+        addSplitLayer(layer, fraction);
+    } else {
+        addBand(layer, {.radius = topRadius, .fraction = fraction, .groupId = layer.index + 1, .labelPart = true});
+    }
+    bottomRadius_ = topRadius;
+}
+
+void PyramidChartImpl::Solid::addSplitLayer(PyramidLayerImpl& layer, double fraction) {
+    // The labels go on the taller part, moved to the middle of the whole layer by the correction vector.
+    const double height = std::abs(layer.value) / scaledTotal_;
+    const bool conePartTaller = fraction - height / 2 < neck_;
+    const double shift = height / 2 - std::abs(fraction - height / 2 - neck_);
+    correction_->y = conePartTaller ? shift : -shift;
+    const double tube = chart_.tubeRadius_;
+    addBand(layer, {.radius = tube, .fraction = neck_, .groupId = layer.index + 1, .labelPart = conePartTaller});
+    for (Edge3D* edge : ringEdges_) edge->lineColor = kTransparent;  // the neck is never outlined
+    addBand(layer, {.radius = tube,
+                    .fraction = fraction,
+                    .darken = true,
+                    .groupId = layer.index + 1 + kUpperPartGroup,
+                    .labelPart = !conePartTaller});
+    layer.partCount = 2;
+    chart_.splitLayer_ = &layer;
+}
+
+void PyramidChartImpl::Solid::addBand(PyramidLayerImpl& owner, const BandTop& top) {
+    const Color fill = top.darken ? area_.adjustBrightness(owner.color, kTubeDarkening) : owner.color;
+    const Color edgeColor = chart_.borderColorOf(owner);
+    const int flags = top.labelPart ? kLabelPart : 0;
+    std::vector<Vector3*> points;
+    std::vector<Edge3D*> verticals;
+    for (int j = 0; j < n_; ++j) {
+        points.push_back(scene_.addPoint(ringPoint(j, n_, top.radius, top.fraction)));
+        verticals.push_back(scene_.addEdge(ring_[at(j)], points.back(), edgeColor));
+        verticals.back()->flags = flags;
+    }
+    std::vector<Edge3D*> topEdges;
+    for (int j = 0; j < n_; ++j) {
+        const int k = (j + 1) % n_;
+        topEdges.push_back(scene_.addEdge(points[at(j)], points[at(k)], edgeColor));
+        std::vector<const Vector3*> normals;
+        if (hasVertexNormals()) normals = {normals_[at(k)], normals_[at(j)], normals_[at(j)], normals_[at(k)]};
+        Polygon3D* face = scene_.addPolygon({ringEdges_[at(j)], verticals[at(j)], topEdges.back(), verticals[at(k)]},
+                                            fill, std::move(normals));
+        shadeSide(*face, ring_[at(j)], ring_[at(k)]);
+        face->setFlags(flags);
+        face->setGroupId(top.groupId);
+        owner.sideFaces.push_back(face);
+    }
+    ring_ = std::move(points);
+    ringEdges_ = std::move(topEdges);
+}
+
+void PyramidChartImpl::Solid::addApex(PyramidLayerImpl& owner) {
+    Vector3* apex = scene_.addPoint({0, 2, 0});
+    std::vector<Edge3D*> spokes;
+    for (int j = 0; j < n_; ++j) {
+        spokes.push_back(scene_.addEdge(ring_[at(j)], apex, chart_.borderColorOf(owner)));
+        spokes.back()->flags = kLabelPart;
+    }
+    for (int j = 0; j < n_; ++j) {
+        const int k = (j + 1) % n_;
+        std::vector<const Vector3*> normals;
+        if (hasVertexNormals()) {
+            const Vector3* middle = scene_.addNormal(normalizeVector3(*normals_[at(j)] + *normals_[at(k)]));
+            normals = {normals_[at(k)], normals_[at(j)], middle};
+        }
+        Polygon3D* face =
+            scene_.addPolygon({ringEdges_[at(j)], spokes[at(j)], spokes[at(k)]}, owner.color, std::move(normals));
+        shadeSide(*face, ringEdges_[at(j)]->p0, ringEdges_[at(j)]->p1);
+        face->setFlags(kLabelPart);
+        face->setGroupId(owner.index + 1);
+        owner.sideFaces.push_back(face);
+    }
+}
+
+void PyramidChartImpl::Solid::addGap(PyramidLayerImpl& below, PyramidLayerImpl& above, double gap) {
+    if (!flat_) {
+        below.topCap = addCap(below, true);
+        lightGapCap(*below.topCap);
+    }
+    cumulative_ += gap * scaledTotal_;
+    const double fraction = cumulative_ / scaledTotal_;
+    bottomRadius_ = radiusAt(fraction);
+    startRing(bottomRadius_, fraction, chart_.borderColorOf(above));
+    if (!flat_) {
+        above.bottomCap = addCap(above, false);
+        lightGapCap(*above.bottomCap);
+    }
+}
+
+void PyramidChartImpl::Solid::lightFlat(Polygon3D& face) const {
+    const Lighting& light = chart_.lighting_;
+    face.setLighting(2 * light.ambient, 2 * light.diffuse, 0, 0);
+}
+
+void PyramidChartImpl::Solid::lightGapCap(Polygon3D& face) const {
+    face.setLighting(2 * chart_.lighting_.ambient, 0, 0, 0);
+}
+
+void PyramidChartImpl::Solid::shadeSide(Polygon3D& face, const Vector3* from, const Vector3* to) const {
+    const Lighting& light = chart_.lighting_;
+    if (smooth_) {
+        face.setLighting(2 * light.ambient, 2.8 * light.diffuse, 2 * light.specular, light.shininess);
+    } else if (gradient_) {
+        face.setBrush(std::make_unique<Lighting3D>(from, to, gradientStops_));
+    } else {
+        lightFlat(face);
+    }
 }
 
 void PyramidChartImpl::setView(int segments) {
@@ -292,7 +371,9 @@ void PyramidChartImpl::setView(int segments) {
     scene.setTranslation({0, -1, 0});
     const double t = twist_;
     const double e = elevation_ + (isFunnel() ? 180 : 0);
-    const double r = sides_ < 2 ? 0 : rotation_;
+    // A cone looks the same from every side. A flat view has only the two ring points (1, 0, 0) and (-1, 0, 0),
+    // which must face the viewer: its rotation, a whole number of faces, would otherwise turn them edge-on.
+    const double r = sides_ < 2 || isFlatView() ? 0 : rotation_;
     const double k = segments == 4 ? std::sqrt(2.0) : 1;
     const double stretch = height_ / (2.0 * radius_);
     Matrix3 m = kIdentityMatrix3;
@@ -313,7 +394,7 @@ std::optional<int> PyramidChartImpl::pickLight(int segments) {
     for (int i = 0; i < std::min(segments, countOf(faces)); ++i) {
         const Vector3& normal = faces[at(i)]->normal();
         if (normal.z <= 0) continue;
-        if (!best || normal.z + 0.00001 * normal.y > bestZ) {
+        if (!best || normal.z + kHigherFaceBias * normal.y > bestZ) {
             best = i;
             bestZ = normal.z;
         }

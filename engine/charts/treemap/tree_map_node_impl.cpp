@@ -19,15 +19,15 @@ bool compareNodeValues(TreeMapNodeImpl* a, TreeMapNodeImpl* b) {
 }  // namespace
 
 int LabelPrototype::getTruncateWidth() const {
-    const int maxWidth = resolve(&Style::maxWidth);
-    if (maxWidth >= 1) return maxWidth;
+    // Only a limit set on this box counts: the default style's is no limit, which would leave the cell unused.
+    if (const int maxWidth = ownStyle().maxWidth.value_or(0); maxWidth >= 1) return maxWidth;
     const int fixedWidth = resolve(&Style::width);
     if (fixedWidth > 0) return fixedWidth;
     double t = std::fmod(getFontAngle(), 180);
     if (t < 0) t += 180;
     if ((t <= kNearHorizontal || t >= 180 - kNearHorizontal) && cellWidth_ > 0) return cellWidth_;
     if (t >= kNearVertical && t <= 180 - kNearVertical && cellHeight_ > 0) return cellHeight_;
-    return TextBoxImpl2::getTruncateWidth();
+    return getStyleParent().getTruncateWidth();
 }
 
 TreeMapNodeImpl::TreeMapNodeImpl(TreeMapNodeImpl* parent, double value, const char* label, Color fillColor)

@@ -16,7 +16,7 @@ public:
 
     int getWidth() const override { return root_->metrics().width; }
     int getHeight() const override { return root_->metrics().height; }
-    int getLogicalWidth() const override { return root_->uprightWidth(); }
+    int getUprightWidth() const override { return root_->uprightWidth(); }
     int getLineHeight() const override { return root_->lineHeight(); }
     int getLineDistance() const override { return root_->metrics().lineDistance; }
     int getAscent() const override { return root_->metrics().ascent; }

@@ -49,7 +49,8 @@ struct Point {
     double y = 0;
 };
 
-/// Where the two upper corners of turned text touch its bounding box; the lower ones lie opposite.
+/// Where the two upper corners of turned text touch its bounding box; the lower ones lie opposite. `length` is the
+/// width of the text before it was turned: its top edge, not the bounding box, is what the angle turns.
 std::pair<Point, Point> upperCorners(double angle, double width, double height, double length) {
     const double rise = std::abs(length * sinDeg(angle));
     const double run = std::abs(length * cosDeg(angle));
@@ -272,7 +273,7 @@ std::vector<int> TextBoxImpl2::slantedOutline() const {
     const double angle = getFontAngle();
     const double sine = sinDeg(angle);
     const double cosine = cosDeg(angle);
-    const auto [first, second] = upperCorners(angle, width, height, text.getLogicalWidth());
+    const auto [first, second] = upperCorners(angle, width, height, text.getUprightWidth());
 
     std::vector<int> outline;
     const auto addCorner = [&](Point corner, int sideMargin, int endMargin) {
