@@ -5,6 +5,7 @@
 #include "plugin/runtime/arguments.h"
 #include "plugin/runtime/array_object.h"
 #include "plugin/runtime/class_data.h"
+#include "plugin/runtime/errors.h"
 #include "plugin/runtime/host_arrays.h"
 #include "plugin/runtime/picture_pixels.h"
 #include "plugin/runtime/pictures.h"
@@ -109,6 +110,9 @@ Word callConstructor(const Member& member, const AnyObject& self, const Word* wo
 Word callMethod(const Member& member, const AnyObject& self, const Word* words) {
     // Keeps the wrapper alive to the end of the call, whatever the member or the host releases meanwhile.
     const std::shared_ptr<Root> root = rootOf(self);
+    if (const char* message = member.options.nilFirst; message && !words[0].as<HostObject>()) {
+        failNil(member.options.nilLabel ? member.options.nilLabel : member.parameters[0].name.c_str(), message);
+    }
     void* wrapper = self.wrapper(*member.owner.wrapper);
     if (!member.options.has(Options::kNoHandleLine)) DebugTrace("handle", wrapper);
     if (!wrapper) {
