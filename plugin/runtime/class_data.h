@@ -81,6 +81,9 @@ static_assert(offsetof(ClassData, handle) == kHandleOffset && sizeof(ClassData) 
 std::shared_ptr<Root> rootOf(const AnyObject& object);
 /// What keeps `other` usable. Empty if it belongs to the tree of `holder`, which may be null.
 Held heldBy(const Root* holder, const AnyObject& other);
+/// What a root keeps of `held` when a slot or a dictionary already has the host object's reference: the tree alone of a
+/// plugin object, so that each reference stands for one holder. A value without a tree is kept whole.
+Held treeOnly(Held held);
 
 /// Makes `object` the owner of a new tree, in place of whatever it stood for.
 void bindRoot(const AnyObject& object, OwnedWrapper wrapper);

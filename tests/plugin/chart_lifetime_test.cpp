@@ -59,6 +59,11 @@ TEST_F(ChartLifetime, TheChartKeepsWhatShortLivedObjectsWereGiven) {
         },
         [&](const Value& chart) { chart.call("addLegend", 40, 30).call("addKey", "a", 0, -1, newIcon()); },
         [&](const Value& chart) { chart.call("setResource", "icon", newIcon()); },
+        [&](const Value& chart) {
+            const Value icon = newIcon();
+            chart.call("setResource", "icon", icon);
+            icon.call("Constructor");  // the dictionary holds an object that stands for another surface now
+        },
         [&](const Value& chart) { chart.call("setResource", "icon", newIcon().call("outPNG")); },
         [&](const Value& chart) {
             chart.call("getDrawArea").call("setResource", "icon", memoryBlock(newIcon().call("outPNG").asString()));
@@ -143,6 +148,42 @@ TEST_F(ChartLifetime, ATextKeepsItsAreaUntilItIsDestroyed) {
     newChart().call("getDrawArea").call("text", "a", "", 8).call("draw", 1, 1, 0);
 }
 
+// The host's count of an object is one for the program and one for each slot or dictionary that holds it; what the
+// engine refers to is kept alive by other means.
+TEST_F(ChartLifetime, EachHolderOfAnObjectHasOneReference) {
+    const auto newControl = [&](const char* property, const Value& value) {
+        const Value control = host.create("QlpViewPortControlBaseXRV");
+        control.set(property, value);
+        return control;
+    };
+    const auto withResource = [](const Value& user, const Value& area) {
+        user.call("setResource", "id", area);
+        return user;
+    };
+    struct Holding {
+        const char* name;
+        std::function<Value()> newHeld;
+        std::function<Value(const Value& held)> newHolder;
+    };
+    const Holding holdings[] = {
+        {"text", [&] { return newIcon(); }, [](const Value& area) { return area.call("text", "a", "", 8); }},
+        {"Chart", [&] { return newChart(); }, [&](const Value& chart) { return newControl("Chart", chart); }},
+        {"ViewPortManager", [&] { return host.create("QlpViewPortManagerXRV"); },
+         [&](const Value& manager) { return newControl("ViewPortManager", manager); }},
+        {"area resource", [&] { return newIcon(); }, [&](const Value& area) { return withResource(newIcon(), area); }},
+        {"chart resource", [&] { return newIcon(); },
+         [&](const Value& area) { return withResource(newChart(), area); }},
+    };
+    for (const Holding& holding : holdings) {
+        const Value held = holding.newHeld();
+        Value holder = holding.newHolder(held);
+        EXPECT_EQ(held.referenceCount(), 2) << holding.name;
+        EXPECT_EQ(holder.referenceCount(), 1) << holding.name;
+        holder = nullptr;
+        EXPECT_EQ(held.referenceCount(), 1) << holding.name;
+    }
+}
+
 TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
     struct Kept {
         Value object;
@@ -171,7 +212,12 @@ TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
         pages.call("addPage", chart);
         pages.call("addPage", icon);
         chart.call("setResource", "icon", newIcon());
+        const Value control = host.create("QlpViewPortControlBaseXRV"), manager = host.create("QlpViewPortManagerXRV");
+        control.set("Chart", chart);
+        control.set("ViewPortManager", manager);
         return {{multi, "makeChart"},
+                {control, "paintViewPort"},
+                {manager, "validateViewPort"},
                 {pages, "outPDF"},
                 {accelerator, "extendLength", 3},
                 {between, "setGapColor", 0},
