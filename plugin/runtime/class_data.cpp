@@ -52,6 +52,7 @@ const ClassInfo& mostSpecificClass(const ClassInfo& general, AnyWrapper& wrapper
 Root::~Root() {
     // The engine objects go before all that they refer to.
     wrapper_.pointer.reset();
+    if (tracesDeletion_) DebugTrace("deleted.");
     if (!garbage_.empty()) DebugTrace("clear garbage", garbage_.size());
 }
 
@@ -127,9 +128,11 @@ void destroyObject(const AnyObject& object) noexcept {
     } else if (line.destructorTag) {
         DebugTrace(line.destructorTag);
     }
-    if (tracesSteps && deletes) DebugTrace("Delete...");
+    if (tracesSteps && deletes) {
+        DebugTrace("Delete...");
+        object.data()->binding->ownedRoot->traceDeletion();
+    }
     object.release();
-    if (tracesSteps && deletes) DebugTrace("deleted.");
     if (tracesSteps) DebugTrace("destructor finished");
 }
 

@@ -184,6 +184,22 @@ TEST_F(ChartLifetime, EachHolderOfAnObjectHasOneReference) {
     }
 }
 
+// A chart's drawing surfaces for picture symbols go after the chart itself.
+TEST_F(ChartLifetime, TheGarbageIsClearedAfterTheChartIsDeleted) {
+    Value chart = newChart();
+    newLine(chart).call("getDataSet", 0).call("setDataSymbol", picture({.width = 3, .height = 3}));
+    host.startTrace();
+    chart = nullptr;
+    const Strings trace = host.stopTrace();
+    const auto at = [&](std::string_view line) {
+        return std::ranges::find_if(trace, [&](const std::string& it) { return it.starts_with(line); }) - trace.begin();
+    };
+    EXPECT_LT(at("Delete..."), at("deleted."));
+    EXPECT_LT(at("deleted."), at("clear garbage 1"));
+    EXPECT_LT(at("clear garbage 1"), at("destructor finished"));
+    EXPECT_LT(at("destructor finished"), std::ssize(trace));
+}
+
 TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
     struct Kept {
         Value object;
