@@ -28,7 +28,7 @@ void declareContours(Builder& c) {
     c.method<"setContourColor(contourColor as integer, minorContourColor as integer = -1)",
              "setContourColor(contourColor as color, minorContourColor as color)">(&ContourLayer::setContourColor);
     c.method<"setContourWidth(contourWidth as integer, minorContourWidth as integer = -1)">(
-        with<Pixels, Pixels>(&ContourLayer::setContourWidth));
+        with<Pixels, PixelsOrDefault>(&ContourLayer::setContourWidth));
     c.method<"setExactContour(contour as boolean, markContour as boolean)">(&ContourLayer::setExactContour, noTag);
     c.method<"setExactContour(contour as boolean = true)">(
         [](ContourLayer& layer, bool contour) { layer.setExactContour(contour, contour); }, noTag);

@@ -52,8 +52,8 @@ void declareProperties(Builder& c) {
     c.property<"needUpdateDisplay as Boolean">(&Control::needUpdateDisplay, noTag);
     c.property<"needUpdateChart as Boolean">(&Control::needUpdateChart, noTag);
     c.property<"needUpdateImageMap as Boolean">(&Control::needUpdateImageMap, noTag);
-    c.objectProperty<"Chart as QlpBaseChartXRV">(
-        kChartOffset, with<Required<abc::BaseChart, "Chart is nil.">>(&Control::setChart), noTag);
+    c.objectProperty<"Chart as QlpBaseChartXRV">(kChartOffset, &Control::setChart,
+                                                 refusesNilFirst("Chart is nil.") | noTag);
     c.objectProperty<"ViewPortManager as QlpViewPortManagerXRV">(kManagerOffset, &Control::setViewPortManager, noTag);
 }
 

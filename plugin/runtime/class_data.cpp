@@ -52,12 +52,13 @@ const ClassInfo& mostSpecificClass(const ClassInfo& general, AnyWrapper& wrapper
 Root::~Root() {
     // The engine objects go before all that they refer to.
     wrapper_.pointer.reset();
+    if (tracesDeletion_) DebugTrace("deleted.");
     if (!garbage_.empty()) DebugTrace("clear garbage", garbage_.size());
 }
 
 void Root::hold(Held held) {
     const std::pair key(held.object.get(), held.root.get());
-    if (held.object) held_.try_emplace(key, std::move(held));
+    if (held.object || held.root) held_.try_emplace(key, std::move(held));
 }
 
 void Root::holdAs(const void* user, std::string_view name, Held held) {
@@ -67,7 +68,7 @@ void Root::holdAs(const void* user, std::string_view name, Held held) {
 ObjectRef Root::findHeld(AnyWrapper wrapper) const {
     if (!wrapper.pointer) return {};
     for (const auto& [key, held] : held_) {
-        if (held.wrapper.as(*wrapper.type) == wrapper.pointer) return held.object;
+        if (held.object && held.wrapper.as(*wrapper.type) == wrapper.pointer) return held.object;
     }
     return {};
 }
@@ -92,6 +93,11 @@ Held heldBy(const Root* holder, const AnyObject& other) {
     return {ObjectRef::share(other.hostObject()), {}, std::move(root), other.data()->binding->wrapper};
 }
 
+Held treeOnly(Held held) {
+    if (held.root) held.object = {};
+    return held;
+}
+
 void bindRoot(const AnyObject& object, OwnedWrapper wrapper) {
     if (wrapper.pointer) bind(object, rootBinding(std::move(wrapper)), nullptr);
 }
@@ -99,7 +105,8 @@ void bindRoot(const AnyObject& object, OwnedWrapper wrapper) {
 ObjectRef newRootObject(const ClassInfo& itsClass, OwnedWrapper wrapper, const AnyObject& maker) {
     if (!wrapper.pointer) return {};
     std::unique_ptr<Binding> binding = rootBinding(std::move(wrapper));
-    binding->ownedRoot->hold(heldBy(nullptr, maker));
+    // The owner slot has the maker's reference.
+    binding->ownedRoot->hold(treeOnly(heldBy(nullptr, maker)));
     return newBoundObject(itsClass, std::move(binding), maker.hostObject());
 }
 
@@ -121,9 +128,11 @@ void destroyObject(const AnyObject& object) noexcept {
     } else if (line.destructorTag) {
         DebugTrace(line.destructorTag);
     }
-    if (tracesSteps && deletes) DebugTrace("Delete...");
+    if (tracesSteps && deletes) {
+        DebugTrace("Delete...");
+        object.data()->binding->ownedRoot->traceDeletion();
+    }
     object.release();
-    if (tracesSteps && deletes) DebugTrace("deleted.");
     if (tracesSteps) DebugTrace("destructor finished");
 }
 

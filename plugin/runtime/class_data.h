@@ -38,8 +38,11 @@ public:
     void holdAs(const void* user, std::string_view name, Held held);
     ObjectRef findHeld(AnyWrapper wrapper) const;
     void AddDrawAreaReleaseLater(OwnedWrapper wrapper);
+    /// Has the destructor trace "deleted." once the root wrapper is gone, before the garbage goes.
+    void traceDeletion() { tracesDeletion_ = true; }
 
 private:
+    bool tracesDeletion_ = false;
     OwnedWrapper wrapper_;
     std::vector<OwnedWrapper> garbage_;
     std::map<std::pair<HostObject, Root*>, Held> held_;
@@ -81,6 +84,9 @@ static_assert(offsetof(ClassData, handle) == kHandleOffset && sizeof(ClassData) 
 std::shared_ptr<Root> rootOf(const AnyObject& object);
 /// What keeps `other` usable. Empty if it belongs to the tree of `holder`, which may be null.
 Held heldBy(const Root* holder, const AnyObject& other);
+/// What a root keeps of `held` when a slot or a dictionary already has the host object's reference: the tree alone of a
+/// plugin object, so that each reference stands for one holder. A value without a tree is kept whole.
+Held treeOnly(Held held);
 
 /// Makes `object` the owner of a new tree, in place of whatever it stood for.
 void bindRoot(const AnyObject& object, OwnedWrapper wrapper);

@@ -5,6 +5,7 @@
 #include "plugin/runtime/arguments.h"
 #include "plugin/runtime/array_object.h"
 #include "plugin/runtime/class_data.h"
+#include "plugin/runtime/errors.h"
 #include "plugin/runtime/host_arrays.h"
 #include "plugin/runtime/picture_pixels.h"
 #include "plugin/runtime/pictures.h"
@@ -61,14 +62,14 @@ void EnsureResources(HostObject& dictionary, HostString id, const Held& value) {
     }
 }
 
-/// The dictionary shows the program what is registered. The root holds the value as well: the program may empty the
-/// dictionary, and the object that has it may die before the engine is done with the value.
+/// The dictionary shows the program what is registered, and has the value's reference. The root keeps what the engine
+/// refers to as well, a string or memory block itself or a plugin object's tree: the program may empty the dictionary,
+/// and the object that has it may die before the engine is done with the value.
 void keepResource(const Member& member, const Call& call, Root& root, const Word* words) {
-    Held value = heldValue(&root, member.parameters[1], words[1]);
-    root.holdAs(call.wrapper(), call.argument(0).value.as<const char*>(), value);
-    if (const std::size_t offset = member.owner.line->resourcesOffset) {
-        EnsureResources(call.self().data()->field(offset), words[0].as<HostString>(), value);
-    }
+    const Held value = heldValue(&root, member.parameters[1], words[1]);
+    const std::size_t offset = member.owner.line->resourcesOffset;
+    root.holdAs(call.wrapper(), call.argument(0).value.as<const char*>(), offset ? treeOnly(value) : value);
+    if (offset) EnsureResources(call.self().data()->field(offset), words[0].as<HostString>(), value);
 }
 
 void keepGlobalResource(const Member& member, const Call& call, const Word* words) {
@@ -76,12 +77,12 @@ void keepGlobalResource(const Member& member, const Call& call, const Word* word
     static HostObject dictionary = nullptr;
     static auto& values = *new std::map<std::string, Held>;
     const Held value = heldValue(nullptr, member.parameters[1], words[1]);
-    values[call.argument(0).value.as<const char*>()] = value;
+    values[call.argument(0).value.as<const char*>()] = treeOnly(value);
     EnsureResources(dictionary, words[0].as<HostString>(), value);
 }
 
 void storeObjectProperty(const Member& member, const Call& call, Root& root, Word word) {
-    root.holdAs(&member, {}, heldValue(&root, member.parameters[0], word));
+    root.holdAs(&member, {}, treeOnly(heldValue(&root, member.parameters[0], word)));
     const auto value = word.as<HostObject>();
     lock(value);
     unlock(std::exchange(call.self().data()->field(member.fieldOffset), value));
@@ -109,6 +110,9 @@ Word callConstructor(const Member& member, const AnyObject& self, const Word* wo
 Word callMethod(const Member& member, const AnyObject& self, const Word* words) {
     // Keeps the wrapper alive to the end of the call, whatever the member or the host releases meanwhile.
     const std::shared_ptr<Root> root = rootOf(self);
+    if (const char* message = member.options.nilFirst; message && !words[0].as<HostObject>()) {
+        failNil(member.options.nilLabel ? member.options.nilLabel : member.parameters[0].name.c_str(), message);
+    }
     void* wrapper = self.wrapper(*member.owner.wrapper);
     if (!member.options.has(Options::kNoHandleLine)) DebugTrace("handle", wrapper);
     if (!wrapper) {

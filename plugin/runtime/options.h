@@ -27,6 +27,7 @@ struct Options {
     const char* tags = nullptr;
     const char* cacheSlot = nullptr;
     const char* nilLabel = nullptr;
+    const char* nilFirst = nullptr;
 };
 
 Options operator|(const Options& a, const Options& b);
@@ -43,6 +44,11 @@ inline constexpr Options noHandleLine{Options::kNoHandleLine};
 /// What the trace calls a refused nil argument, if not by its declared name.
 constexpr Options nilLabel(const char* label) {
     return {.nilLabel = label};
+}
+/// A nil first argument raises `NilObjectException` with this message before the object itself is checked. An object
+/// that is not initialised passes on as null.
+constexpr Options refusesNilFirst(const char* message) {
+    return {.nilFirst = message};
 }
 
 // ---- The result. By default a returned part gets a new host object, which keeps this one alive.

@@ -59,6 +59,11 @@ TEST_F(ChartLifetime, TheChartKeepsWhatShortLivedObjectsWereGiven) {
         },
         [&](const Value& chart) { chart.call("addLegend", 40, 30).call("addKey", "a", 0, -1, newIcon()); },
         [&](const Value& chart) { chart.call("setResource", "icon", newIcon()); },
+        [&](const Value& chart) {
+            const Value icon = newIcon();
+            chart.call("setResource", "icon", icon);
+            icon.call("Constructor");  // the dictionary holds an object that stands for another surface now
+        },
         [&](const Value& chart) { chart.call("setResource", "icon", newIcon().call("outPNG")); },
         [&](const Value& chart) {
             chart.call("getDrawArea").call("setResource", "icon", memoryBlock(newIcon().call("outPNG").asString()));
@@ -143,6 +148,58 @@ TEST_F(ChartLifetime, ATextKeepsItsAreaUntilItIsDestroyed) {
     newChart().call("getDrawArea").call("text", "a", "", 8).call("draw", 1, 1, 0);
 }
 
+// The host's count of an object is one for the program and one for each slot or dictionary that holds it; what the
+// engine refers to is kept alive by other means.
+TEST_F(ChartLifetime, EachHolderOfAnObjectHasOneReference) {
+    const auto newControl = [&](const char* property, const Value& value) {
+        const Value control = host.create("QlpViewPortControlBaseXRV");
+        control.set(property, value);
+        return control;
+    };
+    const auto withResource = [](const Value& user, const Value& area) {
+        user.call("setResource", "id", area);
+        return user;
+    };
+    struct Holding {
+        const char* name;
+        std::function<Value()> newHeld;
+        std::function<Value(const Value& held)> newHolder;
+    };
+    const Holding holdings[] = {
+        {"text", [&] { return newIcon(); }, [](const Value& area) { return area.call("text", "a", "", 8); }},
+        {"Chart", [&] { return newChart(); }, [&](const Value& chart) { return newControl("Chart", chart); }},
+        {"ViewPortManager", [&] { return host.create("QlpViewPortManagerXRV"); },
+         [&](const Value& manager) { return newControl("ViewPortManager", manager); }},
+        {"area resource", [&] { return newIcon(); }, [&](const Value& area) { return withResource(newIcon(), area); }},
+        {"chart resource", [&] { return newIcon(); },
+         [&](const Value& area) { return withResource(newChart(), area); }},
+    };
+    for (const Holding& holding : holdings) {
+        const Value held = holding.newHeld();
+        Value holder = holding.newHolder(held);
+        EXPECT_EQ(held.referenceCount(), 2) << holding.name;
+        EXPECT_EQ(holder.referenceCount(), 1) << holding.name;
+        holder = nullptr;
+        EXPECT_EQ(held.referenceCount(), 1) << holding.name;
+    }
+}
+
+// A chart's drawing surfaces for picture symbols go after the chart itself.
+TEST_F(ChartLifetime, TheGarbageIsClearedAfterTheChartIsDeleted) {
+    Value chart = newChart();
+    newLine(chart).call("getDataSet", 0).call("setDataSymbol", picture({.width = 3, .height = 3}));
+    host.startTrace();
+    chart = nullptr;
+    const Strings trace = host.stopTrace();
+    const auto at = [&](std::string_view line) {
+        return std::ranges::find_if(trace, [&](const std::string& it) { return it.starts_with(line); }) - trace.begin();
+    };
+    EXPECT_LT(at("Delete..."), at("deleted."));
+    EXPECT_LT(at("deleted."), at("clear garbage 1"));
+    EXPECT_LT(at("clear garbage 1"), at("destructor finished"));
+    EXPECT_LT(at("destructor finished"), std::ssize(trace));
+}
+
 TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
     struct Kept {
         Value object;
@@ -171,7 +228,12 @@ TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
         pages.call("addPage", chart);
         pages.call("addPage", icon);
         chart.call("setResource", "icon", newIcon());
+        const Value control = host.create("QlpViewPortControlBaseXRV"), manager = host.create("QlpViewPortManagerXRV");
+        control.set("Chart", chart);
+        control.set("ViewPortManager", manager);
         return {{multi, "makeChart"},
+                {control, "paintViewPort"},
+                {manager, "validateViewPort"},
                 {pages, "outPDF"},
                 {accelerator, "extendLength", 3},
                 {between, "setGapColor", 0},

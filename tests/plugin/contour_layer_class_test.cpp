@@ -101,6 +101,24 @@ TEST_F(ContourLayerClass, PixelArgumentsAreScaled) {
     EXPECT_NEAR(layer.call("getZAtPixel", 150, 150).asDouble(), 5, 1e-9);
 }
 
+// An omitted minor width means "as the major width" at every scale: the sentinel reaches the engine unscaled.
+TEST_F(ContourLayerClass, AnOmittedMinorWidthFollowsTheMajorWidth) {
+    const auto drawn = [&](double scaleFactor, auto... widths) {
+        host.shared().set("ScaleFactor", scaleFactor);
+        const Value chart = host.create("QlpXYChartXRV", 300, 300);
+        const Value layer = newLayer(chart);
+        layer.call("colorAxis").call("setLinearScale", 0, 10, 5, 1);  // minor contours at 1, 2, 3, 4, 6 ...
+        layer.call("setContourColor", 0x000000);
+        layer.call("setContourWidth", widths...);
+        return chart.call("makeChart", host.constant("kPNG")).asString();
+    };
+    for (const double scaleFactor : {1.0, 2.0}) {
+        const std::string asMajor = drawn(scaleFactor, 3, 3);
+        EXPECT_NE(drawn(scaleFactor, 3, 1), asMajor) << "the layer draws no minor contours";
+        EXPECT_EQ(drawn(scaleFactor, 3), asMajor) << scaleFactor;
+    }
+}
+
 TEST_F(ContourLayerClass, ReachesEveryPartOfTheLayer) {
     const Value chart = host.create("QlpXYChartXRV", 300, 300);
     chart.call("setPlotArea", 50, 50, 200, 200);

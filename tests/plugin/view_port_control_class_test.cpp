@@ -38,5 +38,28 @@ TEST_P(ViewPortControlClass, EveryPropertyReadsBackWhatWasSet) {
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, ViewPortControlClass, testing::Values(1.0, 2.0));
 
+class ViewPortControlChart : public HostTest {};
+
+// A nil chart is refused before the control itself is checked; a chart without an engine object passes as none.
+TEST_F(ViewPortControlChart, RefusesNilBeforeItChecksTheControl) {
+    const Value chart = host.create("QlpXYChartXRV", 200, 100);
+    const Value control = host.create("QlpViewPortControlBaseXRV");
+    control.set("Chart", chart);
+    for (const Value& target : {control, host.instantiate("QlpViewPortControlBaseXRV")}) {
+        host.startTrace();
+        EXPECT_EQ(raisedBy([&] { target.set("Chart", nullptr); }), "NilObjectException: Chart is nil.");
+        const Strings trace = host.stopTrace();
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ(trace.front(), "value is nil");
+        EXPECT_THAT(trace, testing::Not(testing::Contains(testing::StartsWith("handle"))));
+    }
+    EXPECT_TRUE(control.get("Chart").is(chart));
+
+    EXPECT_EQ(raisedBy([&] { host.instantiate("QlpViewPortControlBaseXRV").set("Chart", chart); }), kNotInitialized);
+    const Value bare = host.instantiate("QlpXYChartXRV");
+    EXPECT_EQ(raisedBy([&] { control.set("Chart", bare); }), "");
+    EXPECT_TRUE(control.get("Chart").is(bare));
+}
+
 }  // namespace
 }  // namespace qlx::test
