@@ -52,8 +52,6 @@ const ClassInfo& mostSpecificClass(const ClassInfo& general, AnyWrapper& wrapper
 Root::~Root() {
     // The engine objects go before all that they refer to.
     wrapper_.pointer.reset();
-    if (tracesDeletion_) DebugTrace("deleted.");
-    if (!garbage_.empty()) DebugTrace("clear garbage", garbage_.size());
 }
 
 void Root::hold(Held held) {
@@ -128,11 +126,12 @@ void destroyObject(const AnyObject& object) noexcept {
     } else if (line.destructorTag) {
         DebugTrace(line.destructorTag);
     }
-    if (tracesSteps && deletes) {
-        DebugTrace("Delete...");
-        object.data()->binding->ownedRoot->traceDeletion();
-    }
+    // The tree frees its garbage after the engine chart that drew it, now or when the last of its users lets go.
+    const std::size_t garbage = deletes ? object.data()->binding->ownedRoot->garbageCount() : 0;
+    if (tracesSteps && deletes) DebugTrace("Delete...");
     object.release();
+    if (tracesSteps && deletes) DebugTrace("deleted.");
+    if (garbage > 0) DebugTrace("clear garbage", garbage);
     if (tracesSteps) DebugTrace("destructor finished");
 }
 

@@ -38,11 +38,9 @@ public:
     void holdAs(const void* user, std::string_view name, Held held);
     ObjectRef findHeld(AnyWrapper wrapper) const;
     void AddDrawAreaReleaseLater(OwnedWrapper wrapper);
-    /// Has the destructor trace "deleted." once the root wrapper is gone, before the garbage goes.
-    void traceDeletion() { tracesDeletion_ = true; }
+    std::size_t garbageCount() const { return garbage_.size(); }
 
 private:
-    bool tracesDeletion_ = false;
     OwnedWrapper wrapper_;
     std::vector<OwnedWrapper> garbage_;
     std::map<std::pair<HostObject, Root*>, Held> held_;
