@@ -12,6 +12,17 @@ namespace qlx::plugin {
 
 enum class Role { Method, Constructor, SharedMethod, Getter, Setter, SharedGetter, SharedSetter };
 
+constexpr HostCall hostCallOf(Role role) {
+    switch (role) {
+        case Role::SharedMethod:
+        case Role::SharedGetter:
+        case Role::SharedSetter: return HostCall::Shared;
+        case Role::Getter:
+        case Role::Setter: return HostCall::Accessor;
+        default: return HostCall::Method;
+    }
+}
+
 /// The part of `ClassBuilder` that does not depend on the wrapper's type.
 class ClassTables {
 public:
@@ -113,13 +124,9 @@ private:
     template <Role R, Literal Declaration, class TypedAction>
     [[gnu::always_inline]] static EntryRef entry() {
         constexpr bool kSetter = R == Role::Setter || R == Role::SharedSetter;
-        constexpr Callee kCallee = R == Role::SharedMethod || R == Role::SharedGetter || R == Role::SharedSetter
-                                       ? Callee::Shared
-                                   : R == Role::Getter || R == Role::Setter ? Callee::Accessor
-                                                                            : Callee::Method;
         constexpr Signature kSignature = kSetter ? setterSignatureOf(Declaration.text) : signatureOf(Declaration.text);
         static_assert(TypedAction::fits(kSignature), "the declaration does not fit the C++ parameters or result");
-        using E = Entry<ClassBuilder, Declaration, typename AbiFunction<kSignature, kCallee>::type>;
+        using E = Entry<ClassBuilder, Declaration, typename AbiFunction<kSignature, hostCallOf(R)>::type>;
         return {Declaration.text, reinterpret_cast<HostFunction>(&E::call), &E::member};
     }
 

@@ -23,24 +23,24 @@ template <> struct AbiType<HostType::Boolean> { using type = bool; };
 template <> struct AbiType<HostType::Color> { using type = HostColor; };
 // clang-format on
 
-/// Who calls a function, and so what comes before the declared parameters.
-enum class Callee {
+/// How the host calls a function: what it passes before the declared parameters.
+enum class HostCall {
     Method,    ///< the object
     Shared,    ///< nothing
     Accessor,  ///< the object and the property record's param word
 };
 
-template <Signature S, Callee C, class Indices = std::make_index_sequence<S.count>>
+template <Signature S, HostCall C, class Indices = std::make_index_sequence<S.count>>
 struct AbiFunction;
 
-template <Signature S, Callee C, std::size_t... I>
+template <Signature S, HostCall C, std::size_t... I>
 struct AbiFunction<S, C, std::index_sequence<I...>> {
     using Result = typename AbiType<S.result>::type;
     using Shared = Result(typename AbiType<S.parameters[I]>::type...);
     using Method = Result(const void* self, typename AbiType<S.parameters[I]>::type...);
     using Accessor = Result(const void* self, PropertyParam, typename AbiType<S.parameters[I]>::type...);
     using type =
-        std::conditional_t<C == Callee::Shared, Shared, std::conditional_t<C == Callee::Method, Method, Accessor>>;
+        std::conditional_t<C == HostCall::Shared, Shared, std::conditional_t<C == HostCall::Method, Method, Accessor>>;
 };
 
 /// The host passes no context, so each declaration of each class needs a function of its own.
