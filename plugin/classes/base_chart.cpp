@@ -7,6 +7,7 @@
 #include "engine/base/image_format.h"
 #include "engine/base/palettes.h"
 #include "plugin/classes/draw_area_arguments.h"
+#include "plugin/classes/gradient_colors.h"
 #include "plugin/runtime/class_builder.h"
 
 namespace qlx::plugin {
@@ -145,32 +146,7 @@ void declareColors(Builder& c) {
         &BaseChart::adjustBrightness);
     c.method<"dashLineColor(colorvalue as integer|color, patternCode as integer = &h0505) as integer">(
         &BaseChart::dashLineColor);
-    c.method<
-        "gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
-        "startColor as integer|color, endColor as integer|color) as integer">(
-        with<int, int, int, int, int, int>(&BaseChart::gradientColor));
-    c.method<
-        "gradientColor(colors() as integer|color, angle as double = 90, scale as double = 1.0, startX as integer = 0, "
-        "startY as integer = 0) as integer">(with<IntArray, double, double, int, int>(&BaseChart::gradientColor),
-                                             tag("gradientColor2i, gradientColor2c"));
-    c.method<
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
-        "startColor as integer|color, endColor as integer|color, periodic as boolean=false) as integer">(
-        with<int, int, int, int, int, int, bool>(&BaseChart::linearGradientColor));
-    c.method<
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
-        "colors() as integer|color, periodic as boolean=false) as integer">(
-        with<int, int, int, int, IntArray, bool>(&BaseChart::linearGradientColor),
-        tag("linearGradientColor2i, linearGradientColor2c"));
-    c.method<
-        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, startColor as integer|color, "
-        "endColor as integer|color, periodic as boolean=false) as integer">(
-        with<Pixels, Pixels, Pixels, Pixels, int, int, bool>(&BaseChart::radialGradientColor));
-    c.method<
-        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, data() as integer, "
-        "periodic as boolean=false) as integer">(
-        with<Pixels, Pixels, Pixels, Pixels, IntArray, bool>(&BaseChart::radialGradientColor),
-        tag("radialGradientColor2"));
+    declareGradientColors(c);
     c.method<"patternColor(file as folderitem, startX as integer = 0, startY as integer = 0) as integer",
              "patternColor(path as string, startX as integer = 0, startY as integer = 0) as integer">(
         with<Path, int, int>(&BaseChart::patternColor), tag("patternColor2, patternColorS") | nilLabel("file"));
