@@ -33,9 +33,7 @@ void declare(ClassBuilder<AngularAxis>& c) {
         with<double, double, int, int>(&AngularAxis::addZone), tag("addZone2"));
     c.method<
         "addZone(startValue as double, endValue as double, startRadius as double, endRadius as double, "
-        "fillColor as integer, edgeColor as integer)",
-        "addZone(startValue as double, endValue as double, startRadius as double, endRadius as double, "
-        "fillColor as color, edgeColor as color)">(
+        "fillColor as integer|color, edgeColor as integer|color)">(
         with<double, double, double, double, int, int>(&AngularAxis::addZone), tag("addZone"));
     c.method<
         "getAxisImageMap(noOfSegments as integer, mapWidth as integer, url as string, queryFormat as string = \"\", "

@@ -35,10 +35,8 @@ void declareFace(Builder& c) {
              "addZone(startValue as double, endValue as double, fillColor as color, edgeColor as color)">(
         with<double, double, int, int>(&AngularMeter::addZone), tag("addZone2"));
     c.method<
-        "addScaleBackground(bgRadius as integer, fillColor as integer, edgeWidth as integer, edgeColor as integer, "
-        "scaleRadius as integer, startAngle as double, endAngle as double)",
-        "addScaleBackground(bgRadius as integer, fillColor as color, edgeWidth as integer, edgeColor as color, "
-        "scaleRadius as integer, startAngle as double, endAngle as double)">(
+        "addScaleBackground(bgRadius as integer, fillColor as integer|color, edgeWidth as integer, "
+        "edgeColor as integer|color, scaleRadius as integer, startAngle as double, endAngle as double)">(
         &AngularMeter::addScaleBackground, tag("addScaleBackground6, addScaleBackgroundC6"));
     c.method<
         "addScaleBackground(bgRadius as integer, fillColor as integer, edgeWidth as integer = 0, edgeColor as "
@@ -61,36 +59,31 @@ void declareCap(Builder& c) {
         "&c888888)">([](AngularMeter& m, int back, int front,
                         int edge) { m.setCap2(back, front, edge, NoValue, NoValue, NoValue, NoValue); },
                      tag("setCap2I3, setCap2C3"));
-    c.method<"setCap2(backcolor as Integer, frontColor as Integer, frontEdgeColor as Integer, lightingRatio as double)",
-             "setCap2(backcolor as Color, frontColor as Color, frontEdgeColor as Color, lightingRatio as double)">(
+    c.method<
+        "setCap2(backcolor as Integer|Color, frontColor as Integer|Color, frontEdgeColor as Integer|Color, "
+        "lightingRatio as double)">(
         [](AngularMeter& m, int back, int front, int edge, double lighting) {
             m.setCap2(back, front, edge, lighting, NoValue, NoValue, NoValue);
         },
         tag("setCap2I4, setCap2C4"));
     c.method<
-        "setCap2(backcolor as Integer, frontColor as Integer, frontEdgeColor as Integer, lightingRatio as double, "
-        "backRadiusRatio as double)",
-        "setCap2(backcolor as Color, frontColor as Color, frontEdgeColor as Color, lightingRatio as double, "
-        "backRadiusRatio as double)">(
+        "setCap2(backcolor as Integer|Color, frontColor as Integer|Color, frontEdgeColor as Integer|Color, "
+        "lightingRatio as double, backRadiusRatio as double)">(
         [](AngularMeter& m, int back, int front, int edge, double lighting, double backRatio) {
             m.setCap2(back, front, edge, lighting, backRatio, NoValue, NoValue);
         },
         tag("setCap2I5, setCap2C5"));
     c.method<
-        "setCap2(backcolor as Integer, frontColor as Integer, frontEdgeColor as Integer, lightingRatio as double, "
-        "backRadiusRatio as double, frontRadiusRatio as double)",
-        "setCap2(backcolor as Color, frontColor as Color, frontEdgeColor as Color, lightingRatio as double, "
-        "backRadiusRatio as double, frontRadiusRatio as double)">(
+        "setCap2(backcolor as Integer|Color, frontColor as Integer|Color, frontEdgeColor as Integer|Color, "
+        "lightingRatio as double, backRadiusRatio as double, frontRadiusRatio as double)">(
         [](AngularMeter& m, int back, int front, int edge, double lighting, double backRatio, double frontRatio) {
             m.setCap2(back, front, edge, lighting, backRatio, frontRatio, NoValue);
         },
         tag("setCap2I6, setCap2C6"));
     c.method<
-        "setCap2(backcolor as Integer, frontColor as Integer, frontEdgeColor as Integer, lightingRatio as double, "
-        "backRadiusRatio as double, frontRadiusRatio as double, frontEdgeWidthRatio as double)",
-        "setCap2(backcolor as Color, frontColor as Color, frontEdgeColor as Color, lightingRatio as double, "
-        "backRadiusRatio as double, frontRadiusRatio as double, frontEdgeWidthRatio as double)">(
-        &AngularMeter::setCap2, tag("setCap2I7, setCap2C7"));
+        "setCap2(backcolor as Integer|Color, frontColor as Integer|Color, frontEdgeColor as Integer|Color, "
+        "lightingRatio as double, backRadiusRatio as double, frontRadiusRatio as double, "
+        "frontEdgeWidthRatio as double)">(&AngularMeter::setCap2, tag("setCap2I7, setCap2C7"));
     c.method<"addGlare">([](AngularMeter& m) { m.addGlare(NoValue, 135, 0, NoValue, 0.13); }, tag("addGlare0"));
     c.method<"addGlare(radius as double, span as double = 135, rotate as double = 0.0)">(
         [](AngularMeter& m, double radius, double span, double rotate) {
@@ -117,28 +110,22 @@ void declarePointers(Builder& c) {
         },
         tag("addPointer2I4, addPointer2C4"));
     c.method<
-        "addPointer(value as double, fillColor as integer, edgeColor as integer, pointerType as integer, startOffset "
-        "as double) as QlpMeterPointerXRV",
-        "addPointer(value as double, fillColor as color, edgeColor as color, pointerType as integer, startOffset as "
-        "double) as QlpMeterPointerXRV">(
+        "addPointer(value as double, fillColor as integer|color, edgeColor as integer|color, pointerType as integer, "
+        "startOffset as double) as QlpMeterPointerXRV">(
         [](AngularMeter& m, double value, int fill, int edge, int type, double start) {
             return m.addPointer(value, fill, edge, type, start, NoValue, NoValue);
         },
         tag("addPointer2I5, addPointer2C5"));
     c.method<
-        "addPointer(value as double, fillColor as integer, edgeColor as integer, pointerType as integer, startOffset "
-        "as double, endOffset as double) as QlpMeterPointerXRV",
-        "addPointer(value as double, fillColor as color, edgeColor as color, pointerType as integer, startOffset as "
-        "double, endOffset as double) as QlpMeterPointerXRV">(
+        "addPointer(value as double, fillColor as integer|color, edgeColor as integer|color, pointerType as integer, "
+        "startOffset as double, endOffset as double) as QlpMeterPointerXRV">(
         [](AngularMeter& m, double value, int fill, int edge, int type, double start, double end) {
             return m.addPointer(value, fill, edge, type, start, end, NoValue);
         },
         tag("addPointer2I6, addPointer2C6"));
     c.method<
-        "addPointer(value as double, fillColor as integer, edgeColor as integer, pointerType as integer, startOffset "
-        "as double, endOffset as double, widthRatio as double) as QlpMeterPointerXRV",
-        "addPointer(value as double, fillColor as color, edgeColor as color, pointerType as integer, startOffset as "
-        "double, endOffset as double, widthRatio as double) as QlpMeterPointerXRV">(
+        "addPointer(value as double, fillColor as integer|color, edgeColor as integer|color, pointerType as integer, "
+        "startOffset as double, endOffset as double, widthRatio as double) as QlpMeterPointerXRV">(
         with<double, int, int, int, double, double, double>(&AngularMeter::addPointer),
         tag("addPointer2I7, addPointer2C7"));
 }

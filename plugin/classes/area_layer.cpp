@@ -10,7 +10,7 @@ using abc::AreaLayer;
 
 void declare(ClassBuilder<AreaLayer, abc::Layer>& c) {
     c.method<"setMinLabelSize(s as integer)">(with<Pixels>(&AreaLayer::setMinLabelSize));
-    c.method<"setGapColor(fillColor as integer)", "setGapColor(fillColor as color)">(&AreaLayer::setGapColor);
+    c.method<"setGapColor(fillColor as integer|color)">(&AreaLayer::setGapColor);
 }
 
 const HostClass kClass("QlpAreaLayerXRV", "arealayer", declare);

@@ -102,12 +102,9 @@ void declareTicksAndMarks(Builder& c) {
         "tickColor as integer = -1)",
         "setColors(axisColor as color, labelColor as color, titleColor as color, tickColor as color)">(
         &Axis::setColors);
-    c.method<"addZone(startValue as double, endValue as double, colorvalue as integer)",
-             "addZone(startValue as double, endValue as double, colorvalue as color)">(&Axis::addZone);
+    c.method<"addZone(startValue as double, endValue as double, colorvalue as integer|color)">(&Axis::addZone);
     c.method<
-        "addMark(value as double, lineColor as integer, text as string = \"\", font as string = \"\", "
-        "fontsize as double = 8) as QlpMarkXRV",
-        "addMark(value as double, lineColor as color, text as string = \"\", font as string = \"\", "
+        "addMark(value as double, lineColor as integer|color, text as string = \"\", font as string = \"\", "
         "fontsize as double = 8) as QlpMarkXRV">(with<double, int, const char*, const char*, FontSize>(&Axis::addMark));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/image_format.h"
 #include "engine/base/palettes.h"
 #include "plugin/classes/draw_area_arguments.h"
+#include "plugin/classes/gradient_colors.h"
 #include "plugin/runtime/class_builder.h"
 
 namespace qlx::plugin {
@@ -61,7 +62,7 @@ void declareFrame(Builder& c) {
     c.method<"setBackground(colorvalue as integer, edgeColor as integer = &hff000000, raisedEffect as integer = 0)",
              "setBackground(colorvalue as color, edgeColor as color, raisedEffect as integer = 0)">(
         &BaseChart::setBackground);
-    c.method<"setBorder(colorvalue as integer)", "setBorder(colorvalue as color)">(&BaseChart::setBorder);
+    c.method<"setBorder(colorvalue as integer|color)">(&BaseChart::setBorder);
     c.method<
         "setRoundedFrame(extColor as integer = &hFFFFFF, r1 as integer = 10, r2 as integer = -1, "
         "r3 as integer = -1, r4 as integer = -1)",
@@ -78,7 +79,7 @@ void declareFrame(Builder& c) {
         "blurRadius as integer = 5)">(with<int, Pixels, PixelsOr<kSameAsOffsetX>, Pixels>(&BaseChart::setDropShadow));
     c.method<"setWallpaper(img as folderitem)">(with<Path>(&BaseChart::setWallpaper));
     c.method<"setBgImage(img as string, align as integer = 5)">(&BaseChart::setBgImage);
-    c.method<"setTransparentColor(c as integer)", "setTransparentColor(c as color)">(&BaseChart::setTransparentColor);
+    c.method<"setTransparentColor(c as integer|color)">(&BaseChart::setTransparentColor);
     c.method<"setAntiAlias(shapeAntiAlias as Boolean, textAntiAlias as integer)">(&BaseChart::setAntiAlias);
     c.method<"setSearchPath(path as string)">(&BaseChart::setSearchPath);
 }
@@ -127,13 +128,11 @@ void declareDrawables(Builder& c) {
 }
 
 void declarePalette(Builder& c) {
-    c.method<"setColors(paletteEntry as integer, numbers() as integer)",
-             "setColors(paletteEntry as integer, numbers() as color)">(&BaseChart::setColors,
-                                                                       tag("setColorsi, setColorsc"));
-    c.method<"setColors(numbers() as integer)", "setColors(numbers() as color)">(
+    c.method<"setColors(paletteEntry as integer, numbers() as integer|color)">(&BaseChart::setColors,
+                                                                               tag("setColorsi, setColorsc"));
+    c.method<"setColors(numbers() as integer|color)">(
         [](BaseChart& chart, IntArray colors) { chart.setColors(0, colors); }, tag("setColorsi, setColorsc"));
-    c.method<"setColor(paletteEntry as integer, colorvalue as integer)",
-             "setColor(paletteEntry as integer, colorvalue as color)">(
+    c.method<"setColor(paletteEntry as integer, colorvalue as integer|color)">(
         [](BaseChart& chart, int entry, int color) { chart.setColors(entry, IntArray(&color, 1)); });
     c.method<"setDefaultColors(paletteEntry as integer = 0)">(setPalette<kDefaultPalette>);
     c.method<"setWhiteOnBlackColors(paletteEntry as integer = 0)">(setPalette<kWhiteOnBlackPalette>);
@@ -143,55 +142,18 @@ void declarePalette(Builder& c) {
 
 void declareColors(Builder& c) {
     c.method<"halfColor(c as integer) as integer">(&BaseChart::halfColor);
-    c.method<"adjustBrightness(ColorValue as integer, brightness as double) as integer",
-             "adjustBrightness(ColorValue as color, brightness as double) as integer">(&BaseChart::adjustBrightness);
-    c.method<"dashLineColor(colorvalue as integer, patternCode as integer = &h0505) as integer",
-             "dashLineColor(colorvalue as color, patternCode as integer = &h0505) as integer">(
+    c.method<"adjustBrightness(ColorValue as integer|color, brightness as double) as integer">(
+        &BaseChart::adjustBrightness);
+    c.method<"dashLineColor(colorvalue as integer|color, patternCode as integer = &h0505) as integer">(
         &BaseChart::dashLineColor);
-    c.method<
-        "gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
-        "startColor as integer, endColor as integer) as integer",
-        "gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
-        "startColor as color, endColor as color) as integer">(
-        with<int, int, int, int, int, int>(&BaseChart::gradientColor));
-    c.method<
-        "gradientColor(colors() as integer, angle as double = 90, scale as double = 1.0, startX as integer = 0, "
-        "startY as integer = 0) as integer",
-        "gradientColor(colors() as color, angle as double = 90, scale as double = 1.0, startX as integer = 0, "
-        "startY as integer = 0) as integer">(with<IntArray, double, double, int, int>(&BaseChart::gradientColor),
-                                             tag("gradientColor2i, gradientColor2c"));
-    c.method<
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
-        "startColor as integer, endColor as integer, periodic as boolean=false) as integer",
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, "
-        "startColor as color, endColor as color, periodic as boolean=false) as integer">(
-        with<int, int, int, int, int, int, bool>(&BaseChart::linearGradientColor));
-    c.method<
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, colors() "
-        "as integer, periodic as boolean=false) as integer",
-        "linearGradientColor(startX as integer, startY as integer, endX as integer, endY as integer, colors() "
-        "as color, periodic as boolean=false) as integer">(
-        with<int, int, int, int, IntArray, bool>(&BaseChart::linearGradientColor),
-        tag("linearGradientColor2i, linearGradientColor2c"));
-    c.method<
-        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, startColor as integer, "
-        "endColor as integer, periodic as boolean=false) as integer",
-        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, startColor as color, "
-        "endColor as color, periodic as boolean=false) as integer">(
-        with<Pixels, Pixels, Pixels, Pixels, int, int, bool>(&BaseChart::radialGradientColor));
-    c.method<
-        "radialGradientColor(cx as integer, cy as integer, rx as integer, ry as integer, data() as integer, "
-        "periodic as boolean=false) as integer">(
-        with<Pixels, Pixels, Pixels, Pixels, IntArray, bool>(&BaseChart::radialGradientColor),
-        tag("radialGradientColor2"));
+    declareGradientColors(c);
     c.method<"patternColor(file as folderitem, startX as integer = 0, startY as integer = 0) as integer",
              "patternColor(path as string, startX as integer = 0, startY as integer = 0) as integer">(
         with<Path, int, int>(&BaseChart::patternColor), tag("patternColor2, patternColorS") | nilLabel("file"));
     c.method<
-        "patternColor(colorvalues() as integer, height as integer, startX as integer = 0, startY as integer = 0) "
-        "as integer",
-        "patternColor(colorvalues() as color, height as integer, startX as integer = 0, startY as integer = 0) "
-        "as integer">(with<IntArray, int, int, int>(&BaseChart::patternColor), tag("patternColori, patternColorc"));
+        "patternColor(colorvalues() as integer|color, height as integer, startX as integer = 0, "
+        "startY as integer = 0) as integer">(with<IntArray, int, int, int>(&BaseChart::patternColor),
+                                             tag("patternColori, patternColorc"));
     c.method<"patternColor(pic as picture, startX as integer = 0, startY as integer = 0) as integer">(
         [](BaseChart& chart, PicturePixels pixels, int startX, int startY) {
             return chart.patternColor(pixels.colors, pixels.height, startX, startY);

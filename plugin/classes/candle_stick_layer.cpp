@@ -10,12 +10,11 @@ using abc::CandleStickLayer;
 
 void declare(ClassBuilder<CandleStickLayer, abc::BaseBoxLayer>& c) {
     c.method<
-        "setColors(upFillColor as integer, upLineColor as integer, downFillColor as integer, downLineColor as integer)",
-        "setColors(upFillColor as color, upLineColor as color, downFillColor as color, downLineColor as color)">(
-        &CandleStickLayer::setColors, tag("setColors, setColorsC"));
+        "setColors(upFillColor as integer|color, upLineColor as integer|color, downFillColor as integer|color, "
+        "downLineColor as integer|color)">(&CandleStickLayer::setColors, tag("setColors, setColorsC"));
     c.method<
-        "setExtraColors(upDownFillColor as integer, upDownLineColor as integer, downDownFillColor as integer, downDownLineColor as integer, leadValue as double = -1.7E308)",
-        "setExtraColors(upDownFillColor as color, upDownLineColor as color, downDownFillColor as color, downDownLineColor as color, leadValue as double = -1.7E308)">(
+        "setExtraColors(upDownFillColor as integer|color, upDownLineColor as integer|color, "
+        "downDownFillColor as integer|color, downDownLineColor as integer|color, leadValue as double = -1.7E308)">(
         &CandleStickLayer::setExtraColors, tag("setExtraColors, setExtraColorsC"));
 }
 

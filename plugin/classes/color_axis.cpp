@@ -31,8 +31,7 @@ void declareBox(Builder& c) {
     c.method<"setCompactAxis(b as boolean=true)">(&ColorAxis::setCompactAxis);
     c.method<"setAxisPos(x as integer, y as integer, alignment as integer)">(
         with<Pixels, Pixels, int>(&ColorAxis::setAxisPos));
-    c.method<"setAxisBorder(edgeColor as integer, raisedEffect as integer = 0)",
-             "setAxisBorder(edgeColor as color, raisedEffect as integer = 0)">(&ColorAxis::setAxisBorder);
+    c.method<"setAxisBorder(edgeColor as integer|color, raisedEffect as integer = 0)">(&ColorAxis::setAxisBorder);
     c.method<"setBoundingBox(fillColor as integer, edgeColor as integer = &hff000000, raisedEffect as integer = 0)",
              "setBoundingBox(fillColor as color, edgeColor as color, raisedEffect as integer = 0)">(
         &ColorAxis::setBoundingBox);

@@ -18,7 +18,7 @@ void declareSurface(Builder& c) {
         with<Pixels, Pixels, int, double>(&DrawArea::resize));
     c.method<"getWidth as integer">(&DrawArea::getWidth);
     c.method<"getHeight as integer">(&DrawArea::getHeight);
-    c.method<"setBgColor(c as integer)", "setBgColor(c as color)">(&DrawArea::setBgColor);
+    c.method<"setBgColor(c as integer|color)">(&DrawArea::setBgColor);
     c.method<"setClipRect(left as integer, top as integer, right as integer, bottom as integer)">(
         with<Pixels, Pixels, Pixels, Pixels>(&DrawArea::setClipRect));
     c.method<"setAntiAlias(shapeAntiAlias as boolean=true, textAntiAlias as integer = 2)">(&DrawArea::setAntiAlias);
@@ -38,9 +38,8 @@ void declareLines(Builder& c) {
     c.method<"vline(y1 as integer, y2 as integer, x as integer, c as integer)">(
         with<Pixels, Pixels, Pixels, int>(&DrawArea::vline));
     c.method<
-        "line(x1 as double, y1 as double, x2 as double, y2 as double, colorValue as integer, lineWidth as integer = 1)",
-        "line(x1 as double, y1 as double, x2 as double, y2 as double, colorValue as color, lineWidth as integer = 1)">(
-        with<RealPixels, RealPixels, RealPixels, RealPixels, int, int>(&DrawArea::line));
+        "line(x1 as double, y1 as double, x2 as double, y2 as double, colorValue as integer|color, "
+        "lineWidth as integer = 1)">(with<RealPixels, RealPixels, RealPixels, RealPixels, int, int>(&DrawArea::line));
     c.method<
         "arc(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, c as integer)">(
         with<Pixels, Pixels, Pixels, Pixels, double, double, int>(&DrawArea::arc));
@@ -48,72 +47,51 @@ void declareLines(Builder& c) {
 
 void declareShapes(Builder& c) {
     c.method<
-        "rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as integer, "
-        "fillColor as integer, raisedEffect as integer = 0)",
-        "rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as color, fillColor as color, "
-        "raisedEffect as integer = 0)">(with<Pixels, Pixels, Pixels, Pixels, int, int, int>(&DrawArea::rect));
+        "rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as integer|color, "
+        "fillColor as integer|color, raisedEffect as integer = 0)">(
+        with<Pixels, Pixels, Pixels, Pixels, int, int, int>(&DrawArea::rect));
     c.method<
-        "circle(cx as integer, cy as integer, rx as integer, ry as integer, edgeColor as integer, "
-        "fillColor as integer)",
-        "circle(cx as integer, cy as integer, rx as integer, ry as integer, edgeColor as color, fillColor as color)">(
-        with<Pixels, Pixels, Pixels, Pixels, int, int>(&DrawArea::circle));
+        "circle(cx as integer, cy as integer, rx as integer, ry as integer, edgeColor as integer|color, "
+        "fillColor as integer|color)">(with<Pixels, Pixels, Pixels, Pixels, int, int>(&DrawArea::circle));
     c.method<
         "sector(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, "
-        "edgeColor as integer, fillColor as integer)",
-        "sector(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, "
-        "edgeColor as color, fillColor as color)">(
+        "edgeColor as integer|color, fillColor as integer|color)">(
         with<Pixels, Pixels, Pixels, Pixels, double, double, int, int>(&DrawArea::sector));
     c.method<
         "ring(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, "
-        "edgeColor as integer, fillColor as integer)",
-        "ring(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, "
-        "edgeColor as color, fillColor as color)">(
+        "edgeColor as integer|color, fillColor as integer|color)">(
         with<Pixels, Pixels, Pixels, Pixels, Pixels, Pixels, int, int>(&DrawArea::ring));
     c.method<
         "ringSector(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, "
-        "a1 as double, a2 as double, edgeColor as integer, fillColor as integer)",
-        "ringSector(cx as integer, cy as integer, rx as integer, ry as integer, rx2 as integer, ry2 as integer, "
-        "a1 as double, a2 as double, edgeColor as color, fillColor as color)">(
+        "a1 as double, a2 as double, edgeColor as integer|color, fillColor as integer|color)">(
         with<Pixels, Pixels, Pixels, Pixels, Pixels, Pixels, double, double, int, int>(&DrawArea::ringSector));
     c.method<
         "cylinder(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, "
-        "depthX as integer, depthY as integer, edgeColor as integer, fillColor as integer)",
-        "cylinder(cx as integer, cy as integer, rx as integer, ry as integer, a1 as double, a2 as double, "
-        "depthX as integer, depthY as integer, edgeColor as color, fillColor as color)">(
+        "depthX as integer, depthY as integer, edgeColor as integer|color, fillColor as integer|color)">(
         with<Pixels, Pixels, Pixels, Pixels, double, double, int, int, int, int>(&DrawArea::cylinder));
     c.method<
         "surface(cx1 as double, y1 as double, x2 as double, y2 as double, depthX as integer, depthY as integer, "
-        "edgeColor as integer, fillColor as integer)",
-        "surface(cx1 as double, y1 as double, x2 as double, y2 as double, depthX as integer, depthY as integer, "
-        "edgeColor as color, fillColor as color)">(
+        "edgeColor as integer|color, fillColor as integer|color)">(
         with<RealPixels, RealPixels, RealPixels, RealPixels, int, int, int, int>(&DrawArea::surface));
-    c.method<"polygon(x() as integer, y() as integer, edgeColor as integer, fillColor as integer)",
-             "polygon(x() as integer, y() as integer, edgeColor as color, fillColor as color)">(
+    c.method<"polygon(x() as integer, y() as integer, edgeColor as integer|color, fillColor as integer|color)">(
         with<IntArray, IntArray, int, int>(&DrawArea::polygon));
-    c.method<"polygon(x() as double, y() as double, edgeColor as integer, fillColor as integer)",
-             "polygon(x() as double, y() as double, edgeColor as color, fillColor as color)">(
+    c.method<"polygon(x() as double, y() as double, edgeColor as integer|color, fillColor as integer|color)">(
         with<DoubleArray, DoubleArray, int, int>(&DrawArea::polygon), tag("polygon2"));
-    c.method<"polyShape(xy() as integer, edgeColor as Integer, fillColor as Integer)",
-             "polyShape(xy() as integer, edgeColor as color, fillColor as color)">(&DrawArea::polyShape,
-                                                                                   tag(",polyShapeC"));
-    c.method<"fill(x as integer, y as integer, colorvalue as integer)",
-             "fill(x as integer, y as integer, colorvalue as color)">(with<Pixels, Pixels, int>(&DrawArea::fill));
-    c.method<"fill(x as integer, y as integer, colorvalue as integer, borderColor as integer)",
-             "fill(x as integer, y as integer, colorvalue as color, borderColor as color)">(
+    c.method<"polyShape(xy() as integer, edgeColor as Integer|color, fillColor as Integer|color)">(&DrawArea::polyShape,
+                                                                                                   tag(",polyShapeC"));
+    c.method<"fill(x as integer, y as integer, colorvalue as integer|color)">(
+        with<Pixels, Pixels, int>(&DrawArea::fill));
+    c.method<"fill(x as integer, y as integer, colorvalue as integer|color, borderColor as integer|color)">(
         with<Pixels, Pixels, int, int>(&DrawArea::fill), tag("fill2"));
 }
 
 void declareText(Builder& c) {
     c.method<
-        "text(str as string, font as string, fontsize as double, x as integer, y as integer, colorvalue as integer)",
-        "text(str as string, font as string, fontsize as double, x as integer, y as integer, colorvalue as color)">(
-        with<const char*, const char*, FontSize, Pixels, Pixels, int>(&DrawArea::text));
+        "text(str as string, font as string, fontsize as double, x as integer, y as integer, "
+        "colorvalue as integer|color)">(with<const char*, const char*, FontSize, Pixels, Pixels, int>(&DrawArea::text));
     c.method<
         "text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
-        "angle as double, vertical as boolean, x as integer, y as integer, colorvalue as integer, "
-        "alignment as integer = 7)",
-        "text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
-        "angle as double, vertical as boolean, x as integer, y as integer, colorvalue as color, "
+        "angle as double, vertical as boolean, x as integer, y as integer, colorvalue as integer|color, "
         "alignment as integer = 7)">(
         with<const char*, const char*, int, FontSize, FontSize, double, bool, Pixels, Pixels, int, int>(
             &DrawArea::text),

@@ -131,8 +131,7 @@ void declareOutputOptions(Builder& c) {
     c.method<"setOutputOptions(options as string)">(&DrawArea::setOutputOptions);
     c.method<"setPaletteMode(value as integer)">(&DrawArea::setPaletteMode);
     c.method<"setDitherMethod(value as integer)">(&DrawArea::setDitherMethod);
-    c.method<"setTransparentColor(value as integer)", "setTransparentColor(value as color)">(
-        &DrawArea::setTransparentColor);
+    c.method<"setTransparentColor(value as integer|color)">(&DrawArea::setTransparentColor);
     c.method<"setInterlace(value as boolean)">(&DrawArea::setInterlace);
     c.method<"reduceColors(colorCount as integer, blackAndWhite as boolean=false) as integer">(&DrawArea::reduceColors);
 }

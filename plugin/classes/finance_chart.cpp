@@ -42,21 +42,18 @@ void declareSettings(Builder& c) {
     c.method<"addPlotAreaTitle(alignment as integer, text as string) as QlpTextBoxXRV">(&FinanceChart::addPlotAreaTitle,
                                                                                         noTag);
     c.method<
-        "setPlotAreaStyle(bgColor as integer, majorHGridColor as integer, majorVGridColor as integer, "
-        "minorHGridColor as integer, minorVGridColor as integer)",
-        "setPlotAreaStyle(bgColor as color, majorHGridColor as color, majorVGridColor as color, "
-        "minorHGridColor as color, minorVGridColor as color)">(&FinanceChart::setPlotAreaStyle, noTag);
-    c.method<"setPlotAreaBorder(borderColor as integer, borderGap as integer)",
-             "setPlotAreaBorder(borderColor as color, borderGap as integer)">(&FinanceChart::setPlotAreaBorder, noTag);
-    c.method<"setLegendStyle(font as string, fontSize as double, fontColor as integer, bgColor as integer)",
-             "setLegendStyle(font as string, fontSize as double, fontColor as color, bgColor as color)">(
+        "setPlotAreaStyle(bgColor as integer|color, majorHGridColor as integer|color, "
+        "majorVGridColor as integer|color, minorHGridColor as integer|color, minorVGridColor as integer|color)">(
+        &FinanceChart::setPlotAreaStyle, noTag);
+    c.method<"setPlotAreaBorder(borderColor as integer|color, borderGap as integer)">(&FinanceChart::setPlotAreaBorder,
+                                                                                      noTag);
+    c.method<
+        "setLegendStyle(font as string, fontSize as double, fontColor as integer|color, bgColor as integer|color)">(
         with<const char*, FontSize, int, int>(&FinanceChart::setLegendStyle), noTag);
-    c.method<"setXAxisStyle(font as string, fontSize as double, fontColor as integer, fontAngle as double)",
-             "setXAxisStyle(font as string, fontSize as double, fontColor as color, fontAngle as double)">(
+    c.method<"setXAxisStyle(font as string, fontSize as double, fontColor as integer|color, fontAngle as double)">(
         with<const char*, FontSize, int, double>(&FinanceChart::setXAxisStyle), noTag);
     // The fourth argument is the y axis margin in pixels, unscaled, whichever form passes it.
-    c.method<"setYAxisStyle(font as string, fontSize as double, fontColor as integer, bgColor as integer)",
-             "setYAxisStyle(font as string, fontSize as double, fontColor as color, bgColor as color)">(
+    c.method<"setYAxisStyle(font as string, fontSize as double, fontColor as integer|color, bgColor as integer|color)">(
         with<const char*, FontSize, int, int>(&FinanceChart::setYAxisStyle), noTag);
     c.method<"setAxisOnRight(b as Boolean)">(&FinanceChart::setAxisOnRight, noTag);
     c.method<"setLogScale(b as Boolean)">(&FinanceChart::setLogScale, noTag);
@@ -89,59 +86,52 @@ void declarePanels(Builder& c) {
 }
 
 void declarePriceLayers(Builder& c) {
-    c.method<"addHLOC(upColor as integer, downColor as integer) as QlpHLOCLayerXRV",
-             "addHLOC(upColor as color, downColor as color) as QlpHLOCLayerXRV">(&FinanceChart::addHLOC, noTag);
-    c.method<"addCandleStick(upColor as integer, downColor as integer) as QlpCandleStickLayerXRV",
-             "addCandleStick(upColor as color, downColor as color) as QlpCandleStickLayerXRV">(
+    c.method<"addHLOC(upColor as integer|color, downColor as integer|color) as QlpHLOCLayerXRV">(&FinanceChart::addHLOC,
+                                                                                                 noTag);
+    c.method<"addCandleStick(upColor as integer|color, downColor as integer|color) as QlpCandleStickLayerXRV">(
         &FinanceChart::addCandleStick, noTag);
-    c.method<"addComparison(data() as double, ColorValue as integer, Name as string) as QlpLineLayerXRV",
-             "addComparison(data() as double, ColorValue as color, Name as string) as QlpLineLayerXRV">(
+    c.method<"addComparison(data() as double, ColorValue as integer|color, Name as string) as QlpLineLayerXRV">(
         &FinanceChart::addComparison, noTag);
     c.method<
-        "addBand(upperLine() as double, lowerLine() as double, LineColor as integer, FillColor as integer, "
-        "Name as string) as QlpInterLineLayerXRV",
-        "addBand(upperLine() as double, lowerLine() as double, LineColor as color, FillColor as color, "
-        "Name as string) as QlpInterLineLayerXRV">(&FinanceChart::addBand, noTag);
+        "addBand(upperLine() as double, lowerLine() as double, LineColor as integer|color, "
+        "FillColor as integer|color, Name as string) as QlpInterLineLayerXRV">(&FinanceChart::addBand, noTag);
     // The height of the volume bars stands unscaled, as callers have long passed it.
     c.method<
-        "addVolBars(height as integer, upColor as integer, downColor as integer, flatColor as integer) as QlpBarLayerXRV",
-        "addVolBars(height as integer, upColor as color, downColor as color, flatColor as color) as QlpBarLayerXRV">(
-        &FinanceChart::addVolBars, noTag);
+        "addVolBars(height as integer, upColor as integer|color, downColor as integer|color, "
+        "flatColor as integer|color) as QlpBarLayerXRV">(&FinanceChart::addVolBars, noTag);
     c.method<
-        "addVolIndicator(height as integer, upColor as integer, downColor as integer, flatColor as integer) as QlpXYChartXRV",
-        "addVolIndicator(height as integer, upColor as color, downColor as color, flatColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addVolIndicator), noTag);
+        "addVolIndicator(height as integer, upColor as integer|color, downColor as integer|color, "
+        "flatColor as integer|color) as QlpXYChartXRV">(with<Pixels, int, int, int>(&FinanceChart::addVolIndicator),
+                                                        noTag);
 }
 
 // Layers and panels of the caller's own series, and the thresholds marked on them.
 void declareGenericIndicators(Builder& c) {
     c.method<
-        "addLineIndicator(height as integer, data() as double, ColorValue as integer, name as string) as QlpXYChartXRV",
-        "addLineIndicator(height as integer, data() as double, ColorValue as color, name as string) as QlpXYChartXRV">(
+        "addLineIndicator(height as integer, data() as double, ColorValue as integer|color, "
+        "name as string) as QlpXYChartXRV">(
         with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addLineIndicator), noTag);
     c.method<
-        "addBarIndicator(height as integer, data() as double, ColorValue as integer, name as string) as QlpXYChartXRV",
-        "addBarIndicator(height as integer, data() as double, ColorValue as color, name as string) as QlpXYChartXRV">(
-        with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addBarIndicator), noTag);
+        "addBarIndicator(height as integer, data() as double, ColorValue as integer|color, "
+        "name as string) as QlpXYChartXRV">(with<Pixels, DoubleArray, int, const char*>(&FinanceChart::addBarIndicator),
+                                            noTag);
     c.method<
-        "addLineIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer, name as string) as QlpLineLayerXRV",
-        "addLineIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as color, name as string) as QlpLineLayerXRV">(
+        "addLineIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer|color, "
+        "name as string) as QlpLineLayerXRV">(
         [](FinanceChart& chart, Panel panel, DoubleArray data, int color, const char* name) {
             return chart.addLineIndicator(panel.get(), data, color, name);
         },
         noTag);
     c.method<
-        "addBarIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer, name as string) as QlpBarLayerXRV",
-        "addBarIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as color, name as string) as QlpBarLayerXRV">(
+        "addBarIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer|color, "
+        "name as string) as QlpBarLayerXRV">(
         [](FinanceChart& chart, Panel panel, DoubleArray data, int color, const char* name) {
             return chart.addBarIndicator(panel.get(), data, color, name);
         },
         noTag);
     c.method<
-        "addThreshold(chart as QlpXYChartXRV, layer as QlpLineLayerXRV, topRange as double, topColor as integer, "
-        "bottomRange as double, bottomColor as integer)",
-        "addThreshold(chart as QlpXYChartXRV, layer as QlpLineLayerXRV, topRange as double, topColor as color, "
-        "bottomRange as double, bottomColor as color)">(
+        "addThreshold(chart as QlpXYChartXRV, layer as QlpLineLayerXRV, topRange as double, "
+        "topColor as integer|color, bottomRange as double, bottomColor as integer|color)">(
         [](FinanceChart& chart, Panel panel, Line layer, double top, int topColor, double bottom, int bottomColor) {
             chart.addThreshold(panel.get(), layer.get(), top, topColor, bottom, bottomColor);
         },
@@ -149,31 +139,23 @@ void declareGenericIndicators(Builder& c) {
 }
 
 void declarePriceLines(Builder& c) {
-    c.method<"addSimpleMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
-             "addSimpleMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
+    c.method<"addSimpleMovingAvg(period as integer, ColorValue as integer|color) as QlpLineLayerXRV">(
         &FinanceChart::addSimpleMovingAvg, noTag);
-    c.method<"addExpMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
-             "addExpMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
+    c.method<"addExpMovingAvg(period as integer, ColorValue as integer|color) as QlpLineLayerXRV">(
         &FinanceChart::addExpMovingAvg, noTag);
-    c.method<"addTriMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
-             "addTriMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
+    c.method<"addTriMovingAvg(period as integer, ColorValue as integer|color) as QlpLineLayerXRV">(
         &FinanceChart::addTriMovingAvg, noTag);
-    c.method<"addWeightedMovingAvg(period as integer, ColorValue as integer) as QlpLineLayerXRV",
-             "addWeightedMovingAvg(period as integer, ColorValue as color) as QlpLineLayerXRV">(
+    c.method<"addWeightedMovingAvg(period as integer, ColorValue as integer|color) as QlpLineLayerXRV">(
         &FinanceChart::addWeightedMovingAvg, noTag);
-    c.method<"addMedianPrice(ColorValue as integer) as QlpLineLayerXRV",
-             "addMedianPrice(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addMedianPrice, noTag);
-    c.method<"addTypicalPrice(ColorValue as integer) as QlpLineLayerXRV",
-             "addTypicalPrice(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addTypicalPrice, noTag);
-    c.method<"addWeightedClose(ColorValue as integer) as QlpLineLayerXRV",
-             "addWeightedClose(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addWeightedClose, noTag);
-    c.method<"addCloseLine(ColorValue as integer) as QlpLineLayerXRV",
-             "addCloseLine(ColorValue as color) as QlpLineLayerXRV">(&FinanceChart::addCloseLine, noTag);
+    c.method<"addMedianPrice(ColorValue as integer|color) as QlpLineLayerXRV">(&FinanceChart::addMedianPrice, noTag);
+    c.method<"addTypicalPrice(ColorValue as integer|color) as QlpLineLayerXRV">(&FinanceChart::addTypicalPrice, noTag);
+    c.method<"addWeightedClose(ColorValue as integer|color) as QlpLineLayerXRV">(&FinanceChart::addWeightedClose,
+                                                                                 noTag);
+    c.method<"addCloseLine(ColorValue as integer|color) as QlpLineLayerXRV">(&FinanceChart::addCloseLine, noTag);
     c.method<
-        "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, symbolType as integer, "
-        "symbolSize as integer, fillColor as integer, edgeColor as integer) as QlpLineLayerXRV",
-        "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, symbolType as integer, "
-        "symbolSize as integer, fillColor as color, edgeColor as color) as QlpLineLayerXRV">(
+        "addParabolicSAR(accInitial as double, accIncrement as double, accMaximum as double, "
+        "symbolType as integer, symbolSize as integer, fillColor as integer|color, "
+        "edgeColor as integer|color) as QlpLineLayerXRV">(
         with<double, double, double, int, SymbolSize, int, int>(&FinanceChart::addParabolicSAR), noTag);
 }
 
@@ -181,163 +163,144 @@ void declarePriceLines(Builder& c) {
 void declareChannels(Builder& c) {
     // The band width is a count of deviations, not pixels: it passes unscaled, as in addBollingerWidth.
     c.method<
-        "addBollingerBand(period as integer, bandWidth as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
-        "addBollingerBand(period as integer, bandWidth as double, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
-        &FinanceChart::addBollingerBand, noTag);
+        "addBollingerBand(period as integer, bandWidth as double, lineColor as integer|color, "
+        "FillColor as integer|color) as QlpInterLineLayerXRV">(&FinanceChart::addBollingerBand, noTag);
     c.method<
-        "addDonchianChannel(period as integer, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
-        "addDonchianChannel(period as integer, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
-        &FinanceChart::addDonchianChannel, noTag);
+        "addDonchianChannel(period as integer, lineColor as integer|color, "
+        "FillColor as integer|color) as QlpInterLineLayerXRV">(&FinanceChart::addDonchianChannel, noTag);
     c.method<
-        "addEnvelop(period as integer, range as double, lineColor as integer, FillColor as integer) as QlpInterLineLayerXRV",
-        "addEnvelop(period as integer, range as double, lineColor as color, FillColor as color) as QlpInterLineLayerXRV">(
-        &FinanceChart::addEnvelop, noTag);
+        "addEnvelop(period as integer, range as double, lineColor as integer|color, "
+        "FillColor as integer|color) as QlpInterLineLayerXRV">(&FinanceChart::addEnvelop, noTag);
     c.method<
-        "addBollingerWidth(height as integer, period as integer, width as double, colorValue as integer) as QlpXYChartXRV",
-        "addBollingerWidth(height as integer, period as integer, width as double, colorValue as color) as QlpXYChartXRV">(
+        "addBollingerWidth(height as integer, period as integer, width as double, "
+        "colorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, double, int>(&FinanceChart::addBollingerWidth), noTag);
-    c.method<"addDonchianWidth(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addDonchianWidth(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addDonchianWidth(height as integer, period as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addDonchianWidth), noTag);
 }
 
 // Directional movement, true range and Aroon.
 void declareDirectionalIndicators(Builder& c) {
     c.method<
-        "addADX(height as integer, period as integer, posColor as integer, negColor as integer, ColorValue as integer) as QlpXYChartXRV",
-        "addADX(height as integer, period as integer, posColor as color, negColor as color, ColorValue as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int, int>(&FinanceChart::addADX), noTag);
-    c.method<"addATR(height as integer, period as integer, color1 as integer, color2 as integer) as QlpXYChartXRV",
-             "addATR(height as integer, period as integer, color1 as color, color2 as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addATR), noTag);
+        "addADX(height as integer, period as integer, posColor as integer|color, negColor as integer|color, "
+        "ColorValue as integer|color) as QlpXYChartXRV">(with<Pixels, int, int, int, int>(&FinanceChart::addADX),
+                                                         noTag);
     c.method<
-        "addAroon(height as integer, period as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addAroon(height as integer, period as integer, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addAroon), noTag);
-    c.method<"addAroonOsc(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addAroonOsc(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+        "addATR(height as integer, period as integer, color1 as integer|color, "
+        "color2 as integer|color) as QlpXYChartXRV">(with<Pixels, int, int, int>(&FinanceChart::addATR), noTag);
+    c.method<
+        "addAroon(height as integer, period as integer, upColor as integer|color, "
+        "downColor as integer|color) as QlpXYChartXRV">(with<Pixels, int, int, int>(&FinanceChart::addAroon), noTag);
+    c.method<"addAroonOsc(height as integer, period as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addAroonOsc), noTag);
 }
 
 // Close location and volume flow.
 void declareVolumeFlowIndicators(Builder& c) {
-    c.method<"addCLV(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addCLV(height as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addCLV(height as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int>(&FinanceChart::addCLV), noTag);
-    c.method<"addAccDist(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addAccDist(height as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addAccDist(height as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int>(&FinanceChart::addAccDist), noTag);
-    c.method<"addChaikinMoneyFlow(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addChaikinMoneyFlow(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addChaikinMoneyFlow(height as integer, period as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addChaikinMoneyFlow), noTag);
-    c.method<"addChaikinOscillator(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addChaikinOscillator(height as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addChaikinOscillator(height as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int>(&FinanceChart::addChaikinOscillator), noTag);
     c.method<
-        "addEaseOfMovement(height as integer, period as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
-        "addEaseOfMovement(height as integer, period as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addEaseOfMovement), noTag);
+        "addEaseOfMovement(height as integer, period as integer, ColorValue1 as integer|color, "
+        "ColorValue2 as integer|color) as QlpXYChartXRV">(with<Pixels, int, int, int>(&FinanceChart::addEaseOfMovement),
+                                                          noTag);
 }
 
 void declarePriceOscillators(Builder& c) {
     c.method<
-        "addCCI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addCCI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        "addCCI(height as integer, period as integer, ColorValue as integer|color, range as double, "
+        "upColor as integer|color, downColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, double, int, int>(&FinanceChart::addCCI), noTag);
-    c.method<"addDPO(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addDPO(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addDPO(height as integer, period as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addDPO), noTag);
     c.method<
-        "addFastStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
-        "addFastStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
+        "addFastStochastic(height as integer, period1 as integer, period2 as integer, "
+        "ColorValue1 as integer|color, ColorValue2 as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int>(&FinanceChart::addFastStochastic), noTag);
     c.method<
-        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as integer) as QlpXYChartXRV",
-        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, ColorValue as color) as QlpXYChartXRV">(
+        "addChaikinVolatility(height as integer, period1 as integer, period2 as integer, "
+        "ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, int>(&FinanceChart::addChaikinVolatility), noTag);
 }
 
 // Oscillators with a signal line and a divergence histogram.
 void declareSignalLineOscillators(Builder& c) {
     c.method<
-        "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
-        "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
+        "addMACD(height as integer, period1 as integer, period2 as integer, period3 as integer, "
+        "ColorValue as integer|color, signalColor as integer|color, divColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int, int, int>(&FinanceChart::addMACD), noTag);
     c.method<
-        "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
-        "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
+        "addPPO(height as integer, period1 as integer, period2 as integer, period3 as integer, "
+        "ColorValue as integer|color, signalColor as integer|color, divColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPPO), noTag);
     c.method<
-        "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, signalColor as integer, divColor as integer) as QlpXYChartXRV",
-        "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, signalColor as color, divColor as color) as QlpXYChartXRV">(
+        "addPVO(height as integer, period1 as integer, period2 as integer, period3 as integer, "
+        "ColorValue as integer|color, signalColor as integer|color, divColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int, int, int>(&FinanceChart::addPVO), noTag);
 }
 
 // Oscillators between fixed bounds, with zones beyond a range of them.
 void declareBoundedOscillators(Builder& c) {
     c.method<
-        "addRSI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addRSI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        "addRSI(height as integer, period as integer, ColorValue as integer|color, range as double, "
+        "upColor as integer|color, downColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, double, int, int>(&FinanceChart::addRSI), noTag);
     c.method<
-        "addStochRSI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addStochRSI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        "addStochRSI(height as integer, period as integer, ColorValue as integer|color, range as double, "
+        "upColor as integer|color, downColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, double, int, int>(&FinanceChart::addStochRSI), noTag);
     c.method<
-        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as integer, ColorValue2 as integer) as QlpXYChartXRV",
-        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, ColorValue1 as color, ColorValue2 as color) as QlpXYChartXRV">(
+        "addSlowStochastic(height as integer, period1 as integer, period2 as integer, "
+        "ColorValue1 as integer|color, ColorValue2 as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int>(&FinanceChart::addSlowStochastic), noTag);
     c.method<
-        "addWilliamR(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addWilliamR(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        "addWilliamR(height as integer, period as integer, ColorValue as integer|color, range as double, "
+        "upColor as integer|color, downColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, double, int, int>(&FinanceChart::addWilliamR), noTag);
     c.method<
-        "addMFI(height as integer, period as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addMFI(height as integer, period as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        "addMFI(height as integer, period as integer, ColorValue as integer|color, range as double, "
+        "upColor as integer|color, downColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, double, int, int>(&FinanceChart::addMFI), noTag);
     c.method<
-        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as integer, range as double, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, ColorValue as color, range as double, upColor as color, downColor as color) as QlpXYChartXRV">(
+        "addUltimateOscillator(height as integer, period1 as integer, period2 as integer, period3 as integer, "
+        "ColorValue as integer|color, range as double, upColor as integer|color, "
+        "downColor as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int, int, int, double, int, int>(&FinanceChart::addUltimateOscillator), noTag);
 }
 
 void declareVolumeIndexes(Builder& c) {
-    c.method<"addOBV(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addOBV(height as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addOBV(height as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int>(&FinanceChart::addOBV), noTag);
-    c.method<"addPVT(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addPVT(height as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addPVT(height as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int>(&FinanceChart::addPVT), noTag);
     c.method<
-        "addNVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
-        "addNVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addNVI), noTag);
+        "addNVI(height as integer, period as integer, ColorValue as integer|color, "
+        "signalColor as integer|color) as QlpXYChartXRV">(with<Pixels, int, int, int>(&FinanceChart::addNVI), noTag);
     c.method<
-        "addPVI(height as integer, period as integer, ColorValue as integer, signalColor as integer) as QlpXYChartXRV",
-        "addPVI(height as integer, period as integer, ColorValue as color, signalColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addPVI), noTag);
+        "addPVI(height as integer, period as integer, ColorValue as integer|color, "
+        "signalColor as integer|color) as QlpXYChartXRV">(with<Pixels, int, int, int>(&FinanceChart::addPVI), noTag);
 }
 
 void declareSingleLineIndicators(Builder& c) {
-    c.method<"addMomentum(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addMomentum(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addMomentum(height as integer, period as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addMomentum), noTag);
-    c.method<"addROC(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addROC(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addROC(height as integer, period as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addROC), noTag);
-    c.method<"addTRIX(height as integer, Period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addTRIX(height as integer, Period as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addTRIX(height as integer, Period as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addTRIX), noTag);
-    c.method<"addPerformance(height as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addPerformance(height as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addPerformance(height as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int>(&FinanceChart::addPerformance), noTag);
-    c.method<"addStdDev(height as integer, period as integer, ColorValue as integer) as QlpXYChartXRV",
-             "addStdDev(height as integer, period as integer, ColorValue as color) as QlpXYChartXRV">(
+    c.method<"addStdDev(height as integer, period as integer, ColorValue as integer|color) as QlpXYChartXRV">(
         with<Pixels, int, int>(&FinanceChart::addStdDev), noTag);
     c.method<
-        "addMassIndex(height as integer, ColorValue as integer, upColor as integer, downColor as integer) as QlpXYChartXRV",
-        "addMassIndex(height as integer, ColorValue as color, upColor as color, downColor as color) as QlpXYChartXRV">(
-        with<Pixels, int, int, int>(&FinanceChart::addMassIndex), noTag);
+        "addMassIndex(height as integer, ColorValue as integer|color, upColor as integer|color, "
+        "downColor as integer|color) as QlpXYChartXRV">(with<Pixels, int, int, int>(&FinanceChart::addMassIndex),
+                                                        noTag);
 }
 
 void declare(Builder& c) {

@@ -64,18 +64,14 @@ void declareCoordinates(Builder& c) {
     c.method<"getYCoor(value as double, axis as boolean=true) as integer">(with<double, bool>(&Layer::getYCoor),
                                                                            scaledResult);
     c.method<"getYCoor(value as double, axis as QlpAxisXRV) as integer">(getYCoor, scaledResult | tag("getYCoor2"));
-    c.method<"xZoneColor(threshold as double, belowColor as integer, aboveColor as integer) as integer",
-             "xZoneColor(threshold as double, belowColor as color, aboveColor as color) as integer">(
+    c.method<"xZoneColor(threshold as double, belowColor as integer|color, aboveColor as integer|color) as integer">(
         &Layer::xZoneColor);
     c.method<
-        "yZoneColor(threshold as double, belowColor as integer, aboveColor as integer, yAxis as boolean=true) "
-        "as integer",
-        "yZoneColor(threshold as double, belowColor as color, aboveColor as color, yAxis as boolean=true) as integer">(
-        with<double, int, int, bool>(&Layer::yZoneColor));
+        "yZoneColor(threshold as double, belowColor as integer|color, aboveColor as integer|color, "
+        "yAxis as boolean=true) as integer">(with<double, int, int, bool>(&Layer::yZoneColor));
     c.method<
-        "yZoneColor(threshold as double, belowColor as integer, aboveColor as integer, yAxis as QlpAxisXRV) as integer",
-        "yZoneColor(threshold as double, belowColor as color, aboveColor as color, yAxis as QlpAxisXRV) as integer">(
-        yZoneColor, tag("yZoneColor2"));
+        "yZoneColor(threshold as double, belowColor as integer|color, aboveColor as integer|color, "
+        "yAxis as QlpAxisXRV) as integer">(yZoneColor, tag("yZoneColor2"));
 }
 
 void declareLabels(Builder& c) {
@@ -116,8 +112,7 @@ void declareLabels(Builder& c) {
 
 void declareStyle(Builder& c) {
     c.method<"setLineWidth(w as integer)">(with<Pixels>(&Layer::setLineWidth));
-    c.method<"setBorderColor(colorvalue as integer, lightingEffect as integer = 0)",
-             "setBorderColor(colorvalue as color, lightingEffect as integer = 0)">(&Layer::setBorderColor);
+    c.method<"setBorderColor(colorvalue as integer|color, lightingEffect as integer = 0)">(&Layer::setBorderColor);
     c.method<"set3D(d as integer = -1, zGap as integer = 0)">(&Layer::set3D);
     c.method<"setBaseLine(BaseLine as double)">(&Layer::setBaseLine);
     c.method<"moveFront(layer as QlpLayerXRV=nil)">(&Layer::moveFront);

@@ -15,13 +15,12 @@ using abc::LegendBox;
 constexpr int kTextOnly = -999;
 
 void declare(ClassBuilder<LegendBox, abc::TextBox>& c) {
-    c.method<"addKey(text as string, colorvalue as integer, lineWidth as integer = -1, drawarea as QlpDrawAreaXRV=nil)",
-             "addKey(text as string, colorvalue as color, lineWidth as integer = -1, drawarea as QlpDrawAreaXRV=nil)">(
-        with<const char*, int, PixelsOrNegative, DrawArea*>(&LegendBox::addKey), holdsArguments);
     c.method<
-        "addKey(pos as integer, text as string, colorvalue as integer, lineWidth as integer = -1, "
-        "drawarea as QlpDrawAreaXRV=nil)",
-        "addKey(pos as integer, text as string, colorvalue as color, lineWidth as integer = -1, "
+        "addKey(text as string, colorvalue as integer|color, lineWidth as integer = -1, "
+        "drawarea as QlpDrawAreaXRV=nil)">(with<const char*, int, PixelsOrNegative, DrawArea*>(&LegendBox::addKey),
+                                           holdsArguments);
+    c.method<
+        "addKey(pos as integer, text as string, colorvalue as integer|color, lineWidth as integer = -1, "
         "drawarea as QlpDrawAreaXRV=nil)">(with<int, const char*, int, PixelsOrNegative, DrawArea*>(&LegendBox::addKey),
                                            holdsArguments | tag("addKey2"));
     c.method<"addText(text as string)">(
@@ -37,8 +36,7 @@ void declare(ClassBuilder<LegendBox, abc::TextBox>& c) {
     c.method<"setKeySize(width as integer = -1, height as integer = -1, gap as integer = -1)">(
         with<PixelsOrDefault, PixelsOrDefault, int>(&LegendBox::setKeySize));
     c.method<"setKeySpacing(keySpacing as integer, lineSpacing as integer = -1)">(&LegendBox::setKeySpacing);
-    c.method<"setKeyBorder(edgeColor as integer, raisedEffect as integer = 0)",
-             "setKeyBorder(edgeColor as color, raisedEffect as integer = 0)">(&LegendBox::setKeyBorder);
+    c.method<"setKeyBorder(edgeColor as integer|color, raisedEffect as integer = 0)">(&LegendBox::setKeyBorder);
     c.method<"getImageCoor(dataItem as integer, offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<int, Pixels, Pixels>(&LegendBox::getImageCoor));
     c.method<

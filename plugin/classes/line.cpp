@@ -12,7 +12,7 @@ void declare(ClassBuilder<QlpLine, abc::DrawObj>& c) {
     c.method<"setPos(x1 as integer, y1 as integer, x2 as integer, y2 as integer)">(
         with<Pixels, Pixels, Pixels, Pixels>(&QlpLine::setPos));
     c.method<"setWidth(w as integer)">(with<Pixels>(&QlpLine::setWidth));
-    c.method<"setColor(c as integer)", "setColor(c as color)">(&QlpLine::setColor, tag(",setColorC"));
+    c.method<"setColor(c as integer|color)">(&QlpLine::setColor, tag(",setColorC"));
 }
 
 const HostClass kClass("QlpLineXRV", "line", declare);

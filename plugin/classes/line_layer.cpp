@@ -16,8 +16,7 @@ void declare(ClassBuilder<LineLayer, abc::Layer>& c) {
     c.method<"setSymbolScale(zDataX() as double, scaleTypeX as integer = 0)">(
         [](LineLayer& layer, DoubleArray sizes, int scaleType) { layer.setSymbolScale(sizes, scaleType, {}, 0); },
         tag("setSymbolScale2"));
-    c.method<"setGapColor(lineColor as integer, lineWidth as integer = -1)",
-             "setGapColor(lineColor as color, lineWidth as integer = -1)">(
+    c.method<"setGapColor(lineColor as integer|color, lineWidth as integer = -1)">(
         with<int, PixelsOrDefault>(&LineLayer::setGapColor), tag(",setGapColorC"));
     c.method<"setImageMapWidth(Width as integer)">(with<Pixels>(&LineLayer::setImageMapWidth));
     c.method<"setFastLineMode(b as boolean = true)">(&LineLayer::setFastLineMode, noTag);

@@ -24,20 +24,16 @@ void declare(Builder& c) {
     c.method<
         "setMeter(leftX as integer, topY as integer, width as integer, height as integer, axisPos as integer = 4, "
         "isReversed as boolean=false)">(with<Pixels, Pixels, Pixels, Pixels, int, bool>(&LinearMeter::setMeter));
-    c.method<"setRail(railColor as integer, railWidth as integer = 2, railOffset as integer = 6)",
-             "setRail(railColor as color, railWidth as integer = 2, railOffset as integer = 6)">(
+    c.method<"setRail(railColor as integer|color, railWidth as integer = 2, railOffset as integer = 6)">(
         with<int, Pixels, Pixels>(&LinearMeter::setRail), tag(",setRailC"));
     c.method<
-        "addZone(startValue as double, endValue as double, colorvalue as integer, label as string = \"\") as "
-        "QlpTextBoxXRV",
-        "addZone(startValue as double, endValue as double, colorvalue as color, label as string = \"\") as "
-        "QlpTextBoxXRV">(with<double, double, int, TextOrNil>(&LinearMeter::addZone), tag(",addZoneC"));
+        "addZone(startValue as double, endValue as double, colorvalue as integer|color, "
+        "label as string = \"\") as QlpTextBoxXRV">(with<double, double, int, TextOrNil>(&LinearMeter::addZone),
+                                                    tag(",addZoneC"));
     c.method<
-        "addBar(startValue as double, endValue as double, colorvalue as integer, effect as integer = 0, "
-        "roundedCorner as integer = 0) as QlpTextBoxXRV",
-        "addBar(startValue as double, endValue as double, colorvalue as color, effect as integer = 0, roundedCorner "
-        "as integer = 0) as QlpTextBoxXRV">(with<double, double, int, int, Pixels>(&LinearMeter::addBar),
-                                            tag(",addBarC"));
+        "addBar(startValue as double, endValue as double, colorvalue as integer|color, effect as integer = 0, "
+        "roundedCorner as integer = 0) as QlpTextBoxXRV">(with<double, double, int, int, Pixels>(&LinearMeter::addBar),
+                                                          tag(",addBarC"));
 }
 
 const HostClass kClass("QlpLinearMeterXRV", "linearmeter", declare);

@@ -70,8 +70,7 @@ void declareLabels(Builder& c) {
     c.method<"setLabelPos(pos as integer, joinLineColor as integer = -1)",
              "setLabelPos(pos as integer, joinLineColor as color)">(
         [](PieChart& chart, int pos, int joinLineColor) { chart.setLabelPos(scaledLabelPos(pos), joinLineColor); });
-    c.method<"setJoinLine(joinLineColor as integer, joinLineWidth as integer = -1)",
-             "setJoinLine(joinLineColor as color, joinLineWidth as integer = -1)">(
+    c.method<"setJoinLine(joinLineColor as integer|color, joinLineWidth as integer = -1)">(
         with<int, PixelsOrDefault>(&PieChart::setJoinLine));
 }
 

@@ -27,8 +27,7 @@ void declarePlotArea(Builder& c) {
         "edgeColor as integer = &hff000000, edgeWidth as integer = 1)",
         "setPlotArea(x as integer, y as integer, r as integer, bgColor as color, edgeColor as color, "
         "edgeWidth as integer = 1)">(with<Pixels, Pixels, Pixels, int, int, int>(&PolarChart::setPlotArea));
-    c.method<"setPlotAreaBg(bgColor1 as integer, bgColor2 as integer, altRings as boolean = true)",
-             "setPlotAreaBg(bgColor1 as color, bgColor2 as color, altRings as boolean = true)">(
+    c.method<"setPlotAreaBg(bgColor1 as integer|color, bgColor2 as integer|color, altRings as boolean = true)">(
         &PolarChart::setPlotAreaBg);
     c.method<
         "setGridColor(rGridColor as integer = &h80000000, rGridWidth as integer = 1, "

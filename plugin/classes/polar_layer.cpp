@@ -22,7 +22,7 @@ void declareData(Builder& c) {
     c.method<"setAngles(data() as double)">(&PolarLayer::setAngles);
     c.method<"setSymbolScale(data() as double, scaleType as integer = 0)">(&PolarLayer::setSymbolScale);
     c.method<"setLineWidth(w as integer)">(with<Pixels>(&PolarLayer::setLineWidth));
-    c.method<"setBorderColor(edgeColor as integer)", "setBorderColor(edgeColor as color)">(&PolarLayer::setBorderColor);
+    c.method<"setBorderColor(edgeColor as integer|color)">(&PolarLayer::setBorderColor);
 }
 
 void declareSymbols(Builder& c) {

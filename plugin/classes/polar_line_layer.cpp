@@ -10,8 +10,7 @@ using abc::PolarLineLayer;
 
 void declare(ClassBuilder<PolarLineLayer, abc::PolarLayer>& c) {
     c.method<"setCloseLoop(b as boolean)">(&PolarLineLayer::setCloseLoop);
-    c.method<"setGapColor(lineColor as integer, lineWidth as integer)",
-             "setGapColor(lineColor as color, lineWidth as integer)">(
+    c.method<"setGapColor(lineColor as integer|color, lineWidth as integer)">(
         with<int, PixelsOrDefault>(&PolarLineLayer::setGapColor));
 }
 

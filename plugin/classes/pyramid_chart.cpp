@@ -50,11 +50,9 @@ void declareView(Builder& c) {
 }
 
 void declareLines(Builder& c) {
-    c.method<"setJoinLine(ColorValue as integer, width as integer = -1)",
-             "setJoinLine(ColorValue as color, width as integer = -1)">(with<int, Pixels>(&PyramidChart::setJoinLine),
-                                                                        tag(",setJoinLineC"));
-    c.method<"setLayerBorder(ColorValue as integer, width as integer = -1)",
-             "setLayerBorder(ColorValue as color, width as integer = -1)">(
+    c.method<"setJoinLine(ColorValue as integer|color, width as integer = -1)">(
+        with<int, Pixels>(&PyramidChart::setJoinLine), tag(",setJoinLineC"));
+    c.method<"setLayerBorder(ColorValue as integer|color, width as integer = -1)">(
         with<int, Pixels>(&PyramidChart::setLayerBorder), tag(",setLayerBorderC"));
     c.method<"setJoinLineGap(pyramidGap as integer)">(
         [](PyramidChart& chart, int gap) { chart.setJoinLineGap(gap, kUnsetGap, kUnsetGap); }, tag("setJoinLineGap1"));

@@ -13,12 +13,11 @@ constexpr int kUnsetGap = static_cast<int>(0x80000001);
 
 void declare(ClassBuilder<PyramidLayer>& c) {
     c.emptyConstructor();
-    c.method<"setColor(ColorValue as integer)", "setColor(ColorValue as color)">(&PyramidLayer::setColor);
+    c.method<"setColor(ColorValue as integer|color)">(&PyramidLayer::setColor);
     c.method<"setLayerGap(layerGap as double)">(&PyramidLayer::setLayerGap);
-    c.method<"setJoinLine(ColorValue as integer, width as integer = -1)",
-             "setJoinLine(ColorValue as color, width as integer = -1)">(with<int, Pixels>(&PyramidLayer::setJoinLine));
-    c.method<"setLayerBorder(ColorValue as integer, width as integer = -1)",
-             "setLayerBorder(ColorValue as color, width as integer = -1)">(
+    c.method<"setJoinLine(ColorValue as integer|color, width as integer = -1)">(
+        with<int, Pixels>(&PyramidLayer::setJoinLine));
+    c.method<"setLayerBorder(ColorValue as integer|color, width as integer = -1)">(
         with<int, Pixels>(&PyramidLayer::setLayerBorder));
     c.method<"setJoinLineGap(pyramidGap as integer)">(
         [](PyramidLayer& layer, int gap) { layer.setJoinLineGap(gap, kUnsetGap, kUnsetGap); }, tag("setJoinLineGap1"));

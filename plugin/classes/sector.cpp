@@ -21,8 +21,7 @@ void declare(ClassBuilder<Sector>& c) {
     c.method<"setLabelPos(pos as integer, joinLineColor as integer = -1)",
              "setLabelPos(pos as integer, joinLineColor as color)">(&Sector::setLabelPos, tag(",setLabelPosC"));
     c.method<"setLabelLayout(layoutMethod as integer, pos as integer = -1)">(&Sector::setLabelLayout);
-    c.method<"setJoinLine(joinLineColor as integer, joinLineWidth as integer = 1)",
-             "setJoinLine(joinLineColor as color, joinLineWidth as integer = 1)">(&Sector::setJoinLine);
+    c.method<"setJoinLine(joinLineColor as integer|color, joinLineWidth as integer = 1)">(&Sector::setJoinLine);
     c.method<"setColor(colorvalue as integer, edgeColor as integer = -1, joinLineColor as integer = -1)",
              "setColor(colorvalue as color, edgeColor as color, joinLineColor as color)">(&Sector::setColor);
     c.method<"setStyle(shadingMethod as integer, edgeColor as integer = -1, edgeWidth as integer = -1)",

@@ -39,10 +39,8 @@ void declareShading(Builder& c) {
         "setBackSideLighting(ambientLight as double, diffuseLight as double, specularLight as double, shininess as double)">(
         &SurfaceChart::setBackSideLighting);
     c.method<"setBackSideBrightness(brightness as double)">(&SurfaceChart::setBackSideBrightness);
-    c.method<"setBackSideColor(ColorValue as integer)", "setBackSideColor(ColorValue as color)">(
-        &SurfaceChart::setBackSideColor);
-    c.method<"setSurfaceTexture(patternColor as integer)", "setSurfaceTexture(patternColor as color)">(
-        &SurfaceChart::setSurfaceTexture);
+    c.method<"setBackSideColor(ColorValue as integer|color)">(&SurfaceChart::setBackSideColor);
+    c.method<"setSurfaceTexture(patternColor as integer|color)">(&SurfaceChart::setSurfaceTexture);
 }
 
 void declareGrids(Builder& c) {

@@ -14,7 +14,7 @@ void declare(ClassBuilder<TextBox, abc::Box>& c) {
     c.method<"setFontSize(fontHeight as double, fontWidth as double = 0)">(
         with<FontSize, FontSize>(&TextBox::setFontSize));
     c.method<"setFontAngle(angle as double, vertical as boolean=false)">(&TextBox::setFontAngle);
-    c.method<"setFontColor(colorvalue as integer)", "setFontColor(colorvalue as color)">(&TextBox::setFontColor);
+    c.method<"setFontColor(colorvalue as integer|color)">(&TextBox::setFontColor);
     c.method<"setAlignment(a as integer)">(&TextBox::setAlignment);
     c.method<"setMargin(m as integer)">(with<Pixels>(&TextBox::setMargin));
     c.method<"setMargin(leftMargin as integer, rightMargin as integer, topMargin as integer, bottomMargin as integer)">(

@@ -45,8 +45,7 @@ void declare(Builder& c) {
     c.emptyConstructor();
     declareSymbols(c);
     c.method<"setDropLine">([](Group& group) { group.setDropLine(static_cast<int>(kLineColor), 1); }, noTag);
-    c.method<"setDropLine(dropLineColor as integer, dropLineWidth as integer = 1)",
-             "setDropLine(dropLineColor as color, dropLineWidth as integer = 1)">(
+    c.method<"setDropLine(dropLineColor as integer|color, dropLineWidth as integer = 1)">(
         with<int, Pixels>(&Group::setDropLine), noTag);
     c.method<"setLegendIcon(width as integer, height as integer = -1, color as integer = -1)",
              "setLegendIcon(width as integer, height as integer, color as color)">(

@@ -36,9 +36,8 @@ void declareData(Builder& c) {
                                           tag("setData1"));
     c.method<"setData(data() as double, labels() as string)">(
         [](TreeMapNode& n, DoubleArray data, StringArray labels) { n.setData(data, labels, {}); }, tag("setData2"));
-    c.method<"setData(data() as double, labels() as string, colors() as Integer)",
-             "setData(data() as double, labels() as string, colors() as Color)">(&TreeMapNode::setData,
-                                                                                 tag("setData3, setData4"));
+    c.method<"setData(data() as double, labels() as string, colors() as Integer|Color)">(&TreeMapNode::setData,
+                                                                                         tag("setData3, setData4"));
     c.method<"addExtraField(texts() as string)">(with<StringArray>(&TreeMapNode::addExtraField));
     c.method<"addExtraField(numbers() as double)">(with<DoubleArray>(&TreeMapNode::addExtraField),
                                                    tag("addExtraField2"));

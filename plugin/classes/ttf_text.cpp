@@ -15,8 +15,7 @@ void declare(ClassBuilder<TTFText>& c) {
     c.method<"getHeight as integer">(&TTFText::getHeight, scaledResult);
     c.method<"getLineHeight as integer">(&TTFText::getLineHeight, scaledResult);
     c.method<"getLineDistance as integer">(&TTFText::getLineDistance);
-    c.method<"draw(x as integer, y as integer, colorvalue as integer, alignment as integer = 7)",
-             "draw(x as integer, y as integer, colorvalue as color, alignment as integer = 7)">(
+    c.method<"draw(x as integer, y as integer, colorvalue as integer|color, alignment as integer = 7)">(
         with<Pixels, Pixels, int, int>(&TTFText::draw), tag(",drawC"));
 }
 

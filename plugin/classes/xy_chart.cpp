@@ -66,14 +66,11 @@ void declareCoordinates(Builder& c) {
     c.method<"getNearestXValue(xCoor as double) as double">(with<RealPixels>(&XYChart::getNearestXValue), noTag);
     c.method<"getYValue(yCoor as integer, axis as QlpAxisXRV = nil) as double">(
         with<Pixels, Axis*>(&XYChart::getYValue), noTag);
-    c.method<"xZoneColor(threshold as double, belowColor as integer, aboveColor as integer) as integer",
-             "xZoneColor(threshold as double, belowColor as color, aboveColor as color) as integer">(
+    c.method<"xZoneColor(threshold as double, belowColor as integer|color, aboveColor as integer|color) as integer">(
         &XYChart::xZoneColor);
     c.method<
-        "yZoneColor(threshold as double, belowColor as integer, aboveColor as integer, yAxis as QlpAxisXRV=nil) "
-        "as integer",
-        "yZoneColor(threshold as double, belowColor as color, aboveColor as color, yAxis as QlpAxisXRV=nil) "
-        "as integer">(&XYChart::yZoneColor);
+        "yZoneColor(threshold as double, belowColor as integer|color, aboveColor as integer|color, "
+        "yAxis as QlpAxisXRV=nil) as integer">(&XYChart::yZoneColor);
     c.method<"xScaleColor(scale() as double) as Integer">(&XYChart::xScaleColor);
     c.method<"yScaleColor(scale() as double, yAxis as QlpAxisXRV = nil) as Integer">(&XYChart::yScaleColor);
 }

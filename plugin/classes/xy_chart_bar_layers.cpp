@@ -20,11 +20,10 @@ void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
     c.method<"addBarLayer(dataCombineMethod as integer = 3, depth as integer = 0) as QlpBarLayerXRV">(
         with<int, int>(&XYChart::addBarLayer), tag("addBarLayer2"));
     c.method<
-        "addBarLayer(data() as double, colors() as integer, names() as string, depth as integer = 0) as QlpBarLayerXRV",
-        "addBarLayer(data() as double, colors() as color, names() as string, depth as integer = 0) as QlpBarLayerXRV">(
-        with<DoubleArray, IntArray, StringArray, int>(&XYChart::addBarLayer), tag("addBarLayer3i, addBarLayer3c"));
-    c.method<"addBarLayer(data() as double, colors() as integer, depth as integer = 0) as QlpBarLayerXRV",
-             "addBarLayer(data() as double, colors() as color, depth as integer = 0) as QlpBarLayerXRV">(
+        "addBarLayer(data() as double, colors() as integer|color, names() as string, "
+        "depth as integer = 0) as QlpBarLayerXRV">(with<DoubleArray, IntArray, StringArray, int>(&XYChart::addBarLayer),
+                                                   tag("addBarLayer3i, addBarLayer3c"));
+    c.method<"addBarLayer(data() as double, colors() as integer|color, depth as integer = 0) as QlpBarLayerXRV">(
         addUnnamedBars, tag("addBarLayer3bi, addBarLayer3bc"));
 }
 

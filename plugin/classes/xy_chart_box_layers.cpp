@@ -57,12 +57,14 @@ void declareBoxWhiskerLayers(ClassBuilder<XYChart, abc::BaseChart>& c) {
         tag("addBoxWhiskerLayer1c"));
 
     c.method<
-        "addBoxWhiskerLayer2(boxTop() as double, boxBottom() as double, maxData() as double, minData() as double, midData() as double, fillColors() as integer, whiskerBrightness as double, names() as string) as QlpBoxWhiskerLayerXRV",
-        "addBoxWhiskerLayer2(boxTop() as double, boxBottom() as double, maxData() as double, minData() as double, midData() as double, fillColors() as color, whiskerBrightness as double, names() as string) as QlpBoxWhiskerLayerXRV">(
-        &XYChart::addBoxWhiskerLayer2, tag("addBoxWhiskerLayer2in, addBoxWhiskerLayer2co"));
+        "addBoxWhiskerLayer2(boxTop() as double, boxBottom() as double, maxData() as double, minData() as double, "
+        "midData() as double, fillColors() as integer|color, whiskerBrightness as double, "
+        "names() as string) as QlpBoxWhiskerLayerXRV">(&XYChart::addBoxWhiskerLayer2,
+                                                       tag("addBoxWhiskerLayer2in, addBoxWhiskerLayer2co"));
     c.method<
-        "addBoxWhiskerLayer2(boxTop() as double, boxBottom() as double, maxData() as double, minData() as double, midData() as double, fillColors() as integer, whiskerBrightness as double = 0.5) as QlpBoxWhiskerLayerXRV",
-        "addBoxWhiskerLayer2(boxTop() as double, boxBottom() as double, maxData() as double, minData() as double, midData() as double, fillColors() as color, whiskerBrightness as double = 0.5) as QlpBoxWhiskerLayerXRV">(
+        "addBoxWhiskerLayer2(boxTop() as double, boxBottom() as double, maxData() as double, minData() as double, "
+        "midData() as double, fillColors() as integer|color, "
+        "whiskerBrightness as double = 0.5) as QlpBoxWhiskerLayerXRV">(
         [](XYChart& chart, DoubleArray top, DoubleArray bottom, DoubleArray max, DoubleArray min, DoubleArray mid,
            IntArray colors,
            double brightness) { return addColoredBoxes(chart, top, bottom, max, min, mid, colors, brightness); },
@@ -109,12 +111,13 @@ void declarePriceLayers(ClassBuilder<XYChart, abc::BaseChart>& c) {
         "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, colorValue as color) as QlpHLOCLayerXRV">(
         with<DoubleArray, DoubleArray, DoubleArray, DoubleArray, int>(&XYChart::addHLOCLayer));
     c.method<
-        "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, upColor as integer, downColor as integer, colorMode as integer = -1) as QlpHLOCLayerXRV",
-        "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, upColor as color, downColor as color, colorMode as integer = -1) as QlpHLOCLayerXRV">(
+        "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, "
+        "upColor as integer|color, downColor as integer|color, colorMode as integer = -1) as QlpHLOCLayerXRV">(
         addUpDownHLOC, tag("addHLOCLayer3"));
     c.method<
-        "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, upColor as integer, downColor as integer, colorMode as integer, leadValue as double) as QlpHLOCLayerXRV",
-        "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, upColor as color, downColor as color, colorMode as integer, leadValue as double) as QlpHLOCLayerXRV">(
+        "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, "
+        "upColor as integer|color, downColor as integer|color, colorMode as integer, "
+        "leadValue as double) as QlpHLOCLayerXRV">(
         with<DoubleArray, DoubleArray, DoubleArray, DoubleArray, int, int, int, double>(&XYChart::addHLOCLayer),
         tag("addHLOCLayer4"));
 }

@@ -1,4 +1,8 @@
 // Each holder presents one host array, which may be nil, to the engine for the length of a call.
+//
+// "RB" in their names is what the host's runtime calls itself in its plugin interface: the letters of REALbasic, the
+// host's former name, as in `REALGetRBVersion`, which gives the runtime's version. An `RBIntArray` holds an integer
+// array of the host. The trace writes these names, so they stay as they are.
 #pragma once
 
 #include <deque>

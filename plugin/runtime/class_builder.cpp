@@ -143,8 +143,7 @@ void ClassTables::setWrapper(const WrapperType& type) {
     info_.wrapper = &type;
 }
 
-void ClassTables::addRow(Role role, std::initializer_list<EntryRef> entries, const Action& action,
-                         const Options& options) {
+void ClassTables::addRow(Role role, std::span<const EntryRef> entries, const Action& action, const Options& options) {
     std::size_t tagIndex = isSetter(role) ? 1 : 0;
     for (const EntryRef& entry : entries) {
         const Member& member = addMember(info_, {info_, role, action, options}, entry, tagIndex++);

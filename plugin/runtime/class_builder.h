@@ -1,7 +1,9 @@
 // Declares a host class, one row a member. See docs/host-classes.md.
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <span>
 
 #include "plugin/runtime/errors.h"
 #include "plugin/runtime/options.h"
@@ -46,7 +48,7 @@ public:
 
 protected:
     void setWrapper(const WrapperType& type);
-    void addRow(Role role, std::initializer_list<EntryRef> entries, const Action& action, const Options& options);
+    void addRow(Role role, std::span<const EntryRef> entries, const Action& action, const Options& options);
     void addObjectProperty(std::size_t offset, const EntryRef& setter, const Action& action, const Options& options);
 
 private:
@@ -62,11 +64,12 @@ public:
         if constexpr (!std::is_void_v<Base> && !std::is_same_v<Base, Wrapper>) linkToBase();
     }
 
-    /// A method with its twins, which differ only in types that convert alike.
+    /// A method with its twins, which differ only in types that convert alike. A declaration that writes a type as
+    /// "integer|color" stands for its integer twin and its colour twin.
     template <Literal... Declarations, class F>
     void method(F function, const Options& options = {}) {
         const auto typed = typedMember(plain(function));
-        addRow(Role::Method, {entry<Role::Method, Declarations, decltype(typed)>()...},
+        addRow(Role::Method, entries<Role::Method, decltype(typed), Declarations...>(),
                typed.template action<Wrapper>(), options);
     }
 
@@ -74,14 +77,14 @@ public:
     template <Literal... Declarations, class F>
     void constructor(F function, const Options& options = {}) {
         const auto typed = typedFunction(plain(function));
-        addRow(Role::Constructor, {entry<Role::Constructor, Declarations, decltype(typed)>()...},
+        addRow(Role::Constructor, entries<Role::Constructor, decltype(typed), Declarations...>(),
                typed.template action<void>(), options);
     }
 
     template <Literal... Declarations, class F>
     void sharedMethod(F function, const Options& options = {}) {
         const auto typed = typedFunction(plain(function));
-        addRow(Role::SharedMethod, {entry<Role::SharedMethod, Declarations, decltype(typed)>()...},
+        addRow(Role::SharedMethod, entries<Role::SharedMethod, decltype(typed), Declarations...>(),
                typed.template action<void>(), options);
     }
 
@@ -89,7 +92,7 @@ public:
     template <Literal Declaration, class Get>
     void property(Get getter, const Options& options = {}) {
         const auto typed = typedMember(plain(getter));
-        addRow(Role::Getter, {entry<Role::Getter, Declaration, decltype(typed)>()}, typed.template action<Wrapper>(),
+        addRow(Role::Getter, entries<Role::Getter, decltype(typed), Declaration>(), typed.template action<Wrapper>(),
                options);
     }
 
@@ -97,7 +100,7 @@ public:
     requires(!std::is_same_v<Set, Options>) void property(Get getter, Set setter, const Options& options = {}) {
         property<Declaration>(getter, options);
         const auto typed = typedMember(plain(setter));
-        addRow(Role::Setter, {entry<Role::Setter, Declaration, decltype(typed)>()}, typed.template action<Wrapper>(),
+        addRow(Role::Setter, entries<Role::Setter, decltype(typed), Declaration>(), typed.template action<Wrapper>(),
                options);
     }
 
@@ -114,13 +117,35 @@ public:
     void sharedProperty(Get getter, Set setter, const Options& options = {}) {
         const auto get = typedFunction(plain(getter));
         const auto set = typedFunction(plain(setter));
-        addRow(Role::SharedGetter, {entry<Role::SharedGetter, Declaration, decltype(get)>()},
+        addRow(Role::SharedGetter, entries<Role::SharedGetter, decltype(get), Declaration>(),
                get.template action<void>(), options);
-        addRow(Role::SharedSetter, {entry<Role::SharedSetter, Declaration, decltype(set)>()},
+        addRow(Role::SharedSetter, entries<Role::SharedSetter, decltype(set), Declaration>(),
                set.template action<void>(), options);
     }
 
 private:
+    /// The entries of a row, in the order of its declarations; one that writes "integer|color" gives two.
+    template <Role R, class TypedAction, Literal... Declarations>
+    static auto entries() {
+        std::array<EntryRef, ((colorTwinBars(Declarations.text) > 0 ? 2 : 1) + ...)> all{};
+        EntryRef* next = all.data();
+        ((next = addEntries<R, Declarations, TypedAction>(next)), ...);
+        return all;
+    }
+
+    template <Role R, Literal Written, class TypedAction>
+    static EntryRef* addEntries(EntryRef* next) {
+        constexpr int kBars = colorTwinBars(Written.text);
+        static_assert(kBars >= 0, "a bar stands only between the twins' types, as in integer|color");
+        if constexpr (kBars == 0) {
+            *next++ = entry<R, Written, TypedAction>();
+        } else {
+            *next++ = entry<R, kTwinOf<Written, Twin::Integer>, TypedAction>();
+            *next++ = entry<R, kTwinOf<Written, Twin::Color>, TypedAction>();
+        }
+        return next;
+    }
+
     template <Role R, Literal Declaration, class TypedAction>
     [[gnu::always_inline]] static EntryRef entry() {
         constexpr bool kSetter = R == Role::Setter || R == Role::SharedSetter;

@@ -2,6 +2,7 @@
 // learn the names in it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -10,10 +11,11 @@ namespace qlx::plugin {
 /// A string literal as a template argument.
 template <std::size_t N>
 struct Literal {
+    constexpr Literal() = default;
     consteval Literal(const char (&literal)[N]) {
         for (std::size_t i = 0; i < N; ++i) text[i] = literal[i];
     }
-    char text[N];
+    char text[N] = {};
 };
 
 enum class HostType : unsigned char {
@@ -47,6 +49,18 @@ struct Signature {
     int count = 0;
     HostType result = HostType::None;
 };
+
+constexpr bool isWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+/// Whether the word is `lowerCase` in any letter case.
+constexpr bool matches(std::string_view word, const char* lowerCase) {
+    for (const char c : word) {
+        if ((c | ' ') != *lowerCase++) return false;
+    }
+    return *lowerCase == '\0';
+}
 
 /// Reads "name(byref a as type, b() as type = default) as type()", where all but the name is optional.
 class DeclarationReader {
@@ -82,17 +96,6 @@ public:
     }
 
 private:
-    static constexpr bool isWordCharacter(char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    }
-
-    static constexpr bool matches(std::string_view word, const char* lowerCase) {
-        for (const char c : word) {
-            if ((c | ' ') != *lowerCase++) return false;
-        }
-        return *lowerCase == '\0';
-    }
-
     static constexpr HostType typeOf(std::string_view name, bool array) {
         using enum HostType;
         if (matches(name, "integer")) return array ? Integers : Integer;
@@ -154,5 +157,64 @@ constexpr Signature signatureOf(const char* declaration) {
 constexpr Signature setterSignatureOf(const char* declaration) {
     return {{signatureOf(declaration).result}, 1, HostType::None};
 }
+
+// ---- Colour twins.
+//
+// A colour twin that differs from its integer twin in nothing but the type of its colour parameters is not written out:
+// the row writes each such type as "integer|color", in the letter case of the twins ("Integer|Color"), and its text
+// stands for both declarations, the integer twin first. Twins that differ in more (a colour parameter cannot take an
+// integer default) are written out.
+
+enum class Twin { Integer, Color };
+
+/// Hands each piece of the declaration that `text` stands for as `twin` to `take`, quoted defaults as they stand.
+/// Returns the number of types written with a bar, or -1 if a bar stands anywhere else.
+template <class Take>
+constexpr int readTwin(std::string_view text, Twin twin, Take take) {
+    int bars = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at + 1;
+        if (text[at] == '|') return -1;
+        if (text[at] == '"') end = std::min(text.find('"', at + 1), text.size() - 1) + 1;
+        if (isWordCharacter(text[at])) {
+            while (end < text.size() && isWordCharacter(text[end])) ++end;
+        }
+        if (end < text.size() && text[end] == '|') {
+            std::size_t colorEnd = end + 1;
+            while (colorEnd < text.size() && isWordCharacter(text[colorEnd])) ++colorEnd;
+            const std::string_view integer = text.substr(at, end - at),
+                                   color = text.substr(end + 1, colorEnd - end - 1);
+            if (!matches(integer, "integer") || !matches(color, "color")) return -1;
+            take(twin == Twin::Integer ? integer : color);
+            ++bars;
+            at = colorEnd;
+        } else {
+            take(text.substr(at, end - at));
+            at = end;
+        }
+    }
+    return bars;
+}
+
+/// The types written "integer|color"; -1 if a bar stands anywhere else.
+constexpr int colorTwinBars(std::string_view text) {
+    return readTwin(text, Twin::Integer, [](std::string_view) {});
+}
+
+/// The declaration that a row's text `Written` stands for as `T`.
+template <Literal Written, Twin T>
+inline constexpr auto kTwinOf = [] {
+    constexpr std::size_t kSize = [] {
+        std::size_t size = 1;
+        readTwin(Written.text, T, [&](std::string_view piece) { size += piece.size(); });
+        return size;
+    }();
+    Literal<kSize> twin;
+    std::size_t size = 0;
+    readTwin(Written.text, T, [&](std::string_view piece) {
+        for (const char c : piece) twin.text[size++] = c;
+    });
+    return twin;
+}();
 
 }  // namespace qlx::plugin

@@ -15,7 +15,7 @@ StringRef CString2RB(const char* text) noexcept;
 std::string_view bytesOf(HostString string);
 
 /// A host string seen as NUL-terminated UTF-8. UTF-8 and 7-bit strings are not copied. Bytes without an encoding count
-/// as Windows Latin-1.
+/// as Windows Latin-1. ("rb" names the host's runtime, as "RB" does in the array holders of array_holders.h.)
 class rbText {
 public:
     explicit rbText(HostString string);

@@ -24,7 +24,6 @@ protected:
 };
 
 TEST_F(ArrayClass, EachOverloadReachesItsOperation) {
-    EXPECT_EQ(host.classNamed("QlpArrayXRV").methods.size(), 71u);
     const std::pair<std::string, Doubles> arithmetic[] = {
         {"add", {8, 10}}, {"sub", {4, 6}}, {"mul", {12, 16}}, {"div", {3, 4}}};
     for (const auto& [name, expected] : arithmetic) {

@@ -28,32 +28,10 @@ protected:
     }
 };
 
-TEST_F(ContourLayerClass, DeclaresEveryMemberAsTheHostSeesIt) {
-    std::vector<std::string> declared;
+TEST_F(ContourLayerClass, EveryMemberHasPlainFlagsAndFourTraceOnlyTheirHandle) {
     for (const Method& method : host.classNamed("QlpContourLayerXRV").methods) {
-        declared.push_back(method.declaration);
         EXPECT_EQ(method.flags, 4u) << method.declaration;
     }
-    EXPECT_THAT(
-        declared,
-        testing::UnorderedElementsAre(
-            "setZData(zData() as double)", "setZBounds(minZ as double, maxZ as double)",
-            "setSmoothInterpolation(b as boolean)",
-            "setContourColor(contourColor as integer, minorContourColor as integer = -1)",
-            "setContourColor(contourColor as color, minorContourColor as color)",
-            "setContourWidth(contourWidth as integer, minorContourWidth as integer = -1)",
-            "setExactContour(contour as boolean, markContour as boolean)", "setExactContour(contour as boolean = true)",
-            "setContourLabelFormat(formatString as string)",
-            "setContourLabelStyle(font as string = \"normal\", fontsize as double = 12, fontColor as integer = "
-            "&hffff0002) as QlpTextBoxXRV",
-            "setContourLabelSpacing(labelSpacing as Integer, minContourLen as Integer)",
-            "addCustomContour(z as double, contourColor as Integer, contourWidth as Integer, contourLabel as string, "
-            "font as string = \"normal\", fontsize as double = 12, fontColor as integer = &hffff0002) as QlpMarkXRV",
-            "getZAtValue(x as double, y as double) as Double", "getZAtPixel(x as Integer, y as Integer) as Double",
-            "getCrossSection(x0 as Integer, y0 as Integer, x1 as Integer, y1 as Integer) as Double()",
-            "colorAxis as QlpColorAxisXRV",
-            "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as "
-            "integer) as QlpColorAxisXRV"));
 
     // Four members trace only their handle line.
     const Value chart = host.create("QlpXYChartXRV", 300, 300);

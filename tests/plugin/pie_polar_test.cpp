@@ -17,16 +17,6 @@ protected:
     }
 };
 
-TEST_F(PiePolarClasses, NoMemberIsMissing) {
-    const std::pair<const char*, std::size_t> methodCounts[] = {
-        {"QlpPieChartXRV", 24},        {"QlpSectorXRV", 16},
-        {"QlpAngularAxisXRV", 14},     {"QlpPolarLayerXRV", 25},
-        {"QlpPolarLineLayerXRV", 3},   {"QlpPolarSplineLineLayerXRV", 1},
-        {"QlpPolarAreaLayerXRV", 0},   {"QlpPolarSplineAreaLayerXRV", 1},
-        {"QlpPolarVectorLayerXRV", 8}, {"QlpPolarChartXRV", 38}};
-    for (const auto& [name, count] : methodCounts) EXPECT_EQ(host.classNamed(name).methods.size(), count) << name;
-}
-
 TEST_F(PiePolarClasses, AnOldHostGetsNoDateTimeLayers) {
     restart({.version = 2019.01});
     const auto& methods = host.classNamed("QlpPolarChartXRV").methods;

@@ -22,8 +22,10 @@ void declare(ClassBuilder<Gauge>& c) {
     c.method<"level as string">(&Gauge::level);
 #elif MISMATCH == 5  // a twin that differs in more than the conversion
     c.method<"setLevel(level as integer)", "setLevel(level as double)">(&Gauge::setLevel);
+#elif MISMATCH == 6  // a bar between types that are not an integer and a colour
+    c.method<"setLevel(level as integer|double)">(&Gauge::setLevel);
 #else
-    c.method<"setLevel(level as integer)", "setLevel(level as color)">(&Gauge::setLevel);
+    c.method<"setLevel(level as integer|color)">(&Gauge::setLevel);
     c.method<"setRange(low as double, high as double)">(&Gauge::setRange);
     c.method<"level as double">(&Gauge::level);
 #endif

@@ -1,6 +1,7 @@
 // Host classes over toy wrappers, which use every kind of row and report what reaches them.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "plugin/runtime/class_builder.h"
@@ -101,7 +102,7 @@ void declareConversions(ClassBuilder<Chart>& c) {
         });
     c.sharedMethod<"sum(a as double, b as double = 0.5) as double">(
         [](RealPixels a, RealPixelsOrDefault b) { return a + b; });
-    c.sharedMethod<"code(c as integer) as integer", "code(c as color) as integer">([](int code) { return code; });
+    c.sharedMethod<"code(c as integer|color) as integer">([](int code) { return code; });
     c.sharedMethod<
         "many(a as integer, b as double, c as integer, d as double, e as integer, f as integer, g as integer, "
         "h as integer, i as boolean, j as double, k as integer = &h10, l as string = \"a,b)\") as string">(
@@ -121,8 +122,7 @@ void declareConversions(ClassBuilder<Chart>& c) {
                    "doubles(a() as date) as double()">([](DoubleArray values) { return values; });
     c.sharedMethod<"isInPlace(a() as double, b() as double) as boolean">(
         [](DoubleArray view, DoubleStorage storage) { return view.data == storage.data; });
-    c.sharedMethod<"ints(a() as integer) as integer()", "ints(a() as color) as integer()">(
-        [](IntArray a) { return a; });
+    c.sharedMethod<"ints(a() as integer|color) as integer()">([](IntArray a) { return a; });
     c.sharedMethod<"strings(a() as string) as string", "strings(a() as folderitem) as string">(
         [](StringArray texts) { return joined(texts, textOf); });
     c.sharedMethod<"gather(a as QlpDrawAreaXRV, b as QlpDrawAreaXRV) as string">([](Object<Area> a, Object<Area> b) {
@@ -183,7 +183,7 @@ void declareAxis(ClassBuilder<Axis>& c) {
 
 void declareBox(ClassBuilder<Box>& c) {
     c.method<"setWidth(w as integer, c as color = &cFFFFFFFF)">(with<int, int>(&Box::setWidth), deprecated);
-    c.method<"setWidth(w as integer)", "setWidth(w as color)">(with<Pixels>(&Box::setWidth), tag(",setWidthC"));
+    c.method<"setWidth(w as Integer|Color)">(with<Pixels>(&Box::setWidth), tag(",setWidthC"));
     c.property<"Width as Integer">(&Box::getWidth, with<Pixels>(&Box::setWidth), scaledResult);
 }
 
@@ -222,6 +222,15 @@ static_assert(!Row::fits(signatureOf("f(a as integer, b as double) as double")))
 static_assert(!Row::fits(signatureOf("f(a as integer) as double")));
 static_assert(!Row::fits(signatureOf("f(a as integer, b() as double) as integer")));
 static_assert(!Row::fits(signatureOf("f(a as intger, b() as double) as double")));
+
+// A type written "integer|color" stands for both twins, in the letter case written; quoted text is not read.
+constexpr Literal kTwins = "f(a as Integer|Color, b() as integer|color, s as string = \"integer|color\")";
+static_assert(std::string_view(kTwinOf<kTwins, Twin::Integer>.text) ==
+              "f(a as Integer, b() as integer, s as string = \"integer|color\")");
+static_assert(std::string_view(kTwinOf<kTwins, Twin::Color>.text) ==
+              "f(a as Color, b() as color, s as string = \"integer|color\")");
+static_assert(colorTwinBars(kTwins.text) == 2 && colorTwinBars("f(s as string = \"a|b\")") == 0);
+static_assert(colorTwinBars("f(a as integer|double)") == -1 && colorTwinBars("f(a as integer |color)") == -1);
 
 }  // namespace
 }  // namespace qlx::plugin
