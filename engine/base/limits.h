@@ -74,8 +74,8 @@ inline constexpr int kMaxTablePositions = 1 << 20;
 inline constexpr int kMaxSimulatedBars = 1 << 20;
 
 /// The most points that the passes of one LOWESS fit weigh together: each pass weighs the window of every point.
-/// A larger fit fails as out of memory, before the series changes.
-inline constexpr long long kMaxLowessSteps = 1LL << 28;
+/// A larger fit is refused with `std::length_error`, before the series changes.
+inline constexpr long long kMaxLowessSteps = 1LL << 36;
 
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;
