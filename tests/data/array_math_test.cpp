@@ -119,8 +119,10 @@ TEST(ArrayMath, LowessFitsLongSeriesAndRefusesHostileWork) {
     Series y(33'000);
     for (int i = 0; i < 33'000; ++i) y[i] = (i % 997) * 0.5 + (std::int64_t{i} * i % 1013) / 8.0;
     const Series fitted = after(y, [](ArrayMath& math) { math.lowess(0.25, 0); });
-    const std::pair<int, double> expected[] = {{0, 283.01845265449083},     {1, 283.027715910985},
-                                               {4124, 312.2410592437658},   {16500, 312.25478971703444},
+    const std::pair<int, double> expected[] = {{0, 283.01845265449083},
+                                               {1, 283.027715910985},
+                                               {4124, 312.2410592437658},
+                                               {16500, 312.25478971703444},
                                                {32999, 325.5283098611915}};
     for (const auto& [index, value] : expected) EXPECT_NEAR(fitted[index], value, 1e-9) << index;
 
