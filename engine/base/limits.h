@@ -23,11 +23,24 @@ inline constexpr int kMaxPaintNesting = 100;
 /// The largest radius of the ring that stands for an angle gradient in vector output.
 inline constexpr int kMaxAngleGradientRadius = 4096;
 
+/// The largest precision that a number format may ask for; more digits would not show. It lies above the most
+/// decimals that the number writer produces, because "g" and "p" formats spend part of it on the digits before the
+/// point.
+inline constexpr int kMaxFormatPrecision = 640;
+
 /// How deep the blocks of mark-up text nest. The content of deeper ones joins the block around them.
 inline constexpr int kMaxMarkupDepth = 64;
 
 /// The largest font size, in pixels, that scaling can reach.
 inline constexpr int kMaxFontPixels = 1 << 14;
+
+/// The most tables in the directory of a font face, and the most encodings in its character map. A longer directory
+/// reads as a face without tables, and a longer map as one without characters.
+inline constexpr int kMaxFontTables = 1000;
+inline constexpr int kMaxCmapEncodings = 10000;
+
+/// The most ranges of characters in one part of a character map. A part with more maps no character.
+inline constexpr unsigned kMaxCmapGroups = 1'000'000;
 
 /// A glyph bitmap above this many bytes is kept only while some text shows it.
 inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
@@ -60,6 +73,9 @@ inline constexpr int kMaxAxisMapSegments = 1 << 16;
 /// The most rings that the bevel of a box has.
 inline constexpr int kMaxBevelWidth = 4095;
 
+/// The most vertices of a resampled 3D surface; a surface that would need more is not drawn.
+inline constexpr int kMaxSurfaceSamples = 1 << 24;
+
 /// The most copies that tiling a surface records; beyond that it runs out of memory.
 inline constexpr int kMaxTiles = 1 << 23;
 
@@ -74,8 +90,8 @@ inline constexpr int kMaxTablePositions = 1 << 20;
 inline constexpr int kMaxSimulatedBars = 1 << 20;
 
 /// The most points that the passes of one LOWESS fit weigh together: each pass weighs the window of every point.
-/// A larger fit fails as out of memory, before the series changes.
-inline constexpr long long kMaxLowessSteps = 1LL << 28;
+/// A larger fit is refused with `std::length_error`, before the series changes.
+inline constexpr long long kMaxLowessSteps = 1LL << 36;
 
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;

@@ -10,7 +10,7 @@ namespace qlx {
 namespace {
 
 int limitedPrecision(int precision) {
-    return std::clamp(precision, 0, NumberText::kMaxPrecision);
+    return std::clamp(precision, 0, NumberText::kMaxWrittenPrecision);
 }
 
 /// What stands before the digits of a number.

@@ -12,8 +12,9 @@ namespace qlx {
 /// A number written into a buffer of its own, without allocating.
 class NumberText {
 public:
-    /// Precisions are limited to 0..`kMaxPrecision`.
-    static constexpr int kMaxPrecision = 340;
+    /// The most decimals, or significant digits for `general`, that a number is written with; precisions are limited
+    /// to 0..`kMaxWrittenPrecision`. The buffer is sized for it.
+    static constexpr int kMaxWrittenPrecision = 340;
 
     static NumberText integer(std::int64_t value);
     /// As "%0*x" or "%0*X".
@@ -33,7 +34,7 @@ public:
 
 private:
     /// Room for a sign, the 309 digits of the largest double and a point, besides the decimals.
-    static constexpr std::size_t kCapacity = 312 + kMaxPrecision;
+    static constexpr std::size_t kCapacity = 312 + kMaxWrittenPrecision;
 
     template <class... Args>
     static NumberText write(Args... args);

@@ -1,9 +1,11 @@
 #include "engine/data/lowess.h"
 
 #include <algorithm>
-#include <new>
+#include <stdexcept>
+#include <string>
 
 #include "engine/base/limits.h"
+#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
 #include "engine/data/statistics.h"
 
@@ -69,23 +71,34 @@ public:
 
     std::vector<double> takeFitted() { return std::move(fitted_); }
 
-    /// The points that one pass weighs, each point's window in turn.
-    long long stepsOfPass() const { return static_cast<long long>(count_) * windowSize_; }
+    int count() const { return count_; }
+    int windowSize() const { return windowSize_; }
 
 private:
+    /// The weighted straight line through the window at the point `index`, or its value where no neighbour has weight.
+    /// The weights are shared out first; where the points are spread enough to give a slope they are then turned into
+    /// those of a line, so the fit stays a weighted sum of the y values.
     double fitAt(int index, int left) {
         const double at = x_[index];
         const double reach = std::max(at - x_[left], x_[left + windowSize_ - 1] - at);
-        const int end = weighNeighbours(at, left, reach);
-
-        double total = 0;
-        for (int j = left; j < end; ++j) total += weights_[j];
+        const auto [end, total] = weighNeighbours(at, left, reach);
         if (total <= 0) return y_[index];
-        for (int j = left; j < end; ++j) weights_[j] /= total;
-        if (reach > 0) tiltWeights(at, left, end);
+
+        double centre = 0;
+        for (int j = left; j < end; ++j) {
+            weights_[j] /= total;
+            centre += weights_[j] * x_[j];
+        }
+        double spread = 0;
+        for (int j = left; j < end; ++j) spread += weights_[j] * square(x_[j] - centre);
+        const bool sloped = reach > 0 && std::sqrt(spread) > kNegligible * (x_[end - 1] - x_[left]);
+        const double tilt = sloped ? (at - centre) / spread : 0;
 
         double value = 0;
-        for (int j = left; j < end; ++j) value += weights_[j] * y_[j];
+        for (int j = left; j < end; ++j) {
+            if (sloped) weights_[j] *= tilt * (x_[j] - centre) + 1;
+            value += weights_[j] * y_[j];
+        }
         return value;
     }
 
@@ -97,29 +110,29 @@ private:
         }
     }
 
-    /// Gives tricube weights to the points from `left` on, and returns where they end. Ties may pass the window's end.
-    int weighNeighbours(double at, int left, double reach) {
+    /// Where the weighted points end, and the sum of their weights.
+    struct Neighbours {
+        int end;
+        double total;
+    };
+
+    /// Gives tricube weights to the points from `left` on, up to the first beyond the reach to the right. Ties may pass
+    /// the window's end.
+    Neighbours weighNeighbours(double at, int left, double reach) {
+        const double near = kNegligible * reach;
+        const double far = kNearlyAll * reach;
+        double total = 0;
         for (int j = left; j < count_; ++j) {
             const double distance = std::abs(x_[j] - at);
             weights_[j] = 0;
-            if (distance <= kNearlyAll * reach) {
-                weights_[j] = (distance <= kNegligible * reach ? 1 : cube(1 - cube(distance / reach))) * robustness_[j];
+            if (distance <= far) {
+                weights_[j] = (distance <= near ? 1 : cube(1 - cube(distance / reach))) * robustness_[j];
+                total += weights_[j];
             } else if (x_[j] > at) {
-                return j;
+                return {j, total};
             }
         }
-        return count_;
-    }
-
-    /// Turns the weights of a mean into those of a straight line, where the points are spread enough to give a slope.
-    void tiltWeights(double at, int left, int end) {
-        double centre = 0;
-        for (int j = left; j < end; ++j) centre += weights_[j] * x_[j];
-        double spread = 0;
-        for (int j = left; j < end; ++j) spread += weights_[j] * square(x_[j] - centre);
-        if (!(std::sqrt(spread) > kNegligible * (x_[end - 1] - x_[left]))) return;
-        const double slope = (at - centre) / spread;
-        for (int j = left; j < end; ++j) weights_[j] *= slope * (x_[j] - centre) + 1;
+        return {count_, total};
     }
 
     std::span<const double> x_;
@@ -131,13 +144,24 @@ private:
     std::vector<double> robustness_;
 };
 
+/// Each pass weighs the window of every point. Work beyond `kMaxLowessSteps` is refused before it starts.
+void refuseHostileWork(int count, int windowSize, int passes) {
+    const long long stepsOfPass = static_cast<long long>(count) * windowSize;
+    if (stepsOfPass <= kMaxLowessSteps / passes) return;
+    const auto text = [](long long value) { return NumberText::integer(value).str(); };
+    throw std::length_error("A LOWESS fit of " + text(count) + " points with windows of " + text(windowSize) +
+                            " is refused: its " + text(passes) + " passes of " + text(stepsOfPass) +
+                            " points each would weigh more than the " + text(kMaxLowessSteps) +
+                            " points that one fit may weigh. A smaller smoothness or fewer iterations take less.");
+}
+
 }  // namespace
 
 std::vector<double> fitLowess(std::span<const double> x, std::span<const double> y, double smoothness, int iterations) {
     if (y.size() < 2) return {y.begin(), y.end()};
     Smoother smoother(x, y, smoothness);
     const int passes = std::clamp(iterations, 0, kMaxIterations);
-    if (smoother.stepsOfPass() * (passes + 1) > kMaxLowessSteps) throw std::bad_alloc();
+    refuseHostileWork(smoother.count(), smoother.windowSize(), passes + 1);
     smoother.fitAll();
     for (int pass = 0; pass < passes; ++pass) {
         smoother.weighResiduals();

@@ -8,7 +8,7 @@ namespace qlx {
 
 /// Reproducible sample data: the same seed and the same calls give the same numbers everywhere.
 ///
-/// The results of the `get` operations live as long as the object. A negative length throws `std::bad_alloc` there.
+/// The results of the `get` operations live as long as the object. A negative length throws `std::length_error` there.
 class RanSeries {
 public:
     virtual ~RanSeries() = default;

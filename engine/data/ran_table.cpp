@@ -19,6 +19,7 @@ double roundPrice(double price) {
 /// The count of columns is checked first: a negative one is a length error, whatever the count of rows.
 std::vector<std::vector<double>> zeros(int noOfCols, int noOfRows) {
     if (noOfCols < 0) throw std::length_error("A table cannot have fewer than no columns.");
+    if (noOfRows < 0) throw std::length_error("A table cannot have fewer than no rows.");
     return std::vector<std::vector<double>>(static_cast<std::size_t>(noOfCols), allocateSeries(noOfRows));
 }
 

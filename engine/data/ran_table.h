@@ -28,7 +28,7 @@ public:
     virtual DoubleArray getCol(int colNo) const = 0;
 };
 
-/// A negative number of columns throws `std::length_error`, and one of rows `std::bad_alloc`.
+/// A negative number of columns or rows throws `std::length_error`; the columns are checked first.
 std::unique_ptr<RanTable> createRanTable(int seed, int noOfCols, int noOfRows);
 
 }  // namespace qlx

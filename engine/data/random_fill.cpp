@@ -1,6 +1,7 @@
 #include "engine/data/random_fill.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "engine/base/calendar.h"
 #include "engine/base/numeric.h"
@@ -39,7 +40,8 @@ private:
 }  // namespace
 
 std::vector<double> allocateSeries(std::int64_t count) {
-    if (count < 0 || count > INT_MAX) throw std::bad_array_new_length();
+    if (count < 0) throw std::length_error("A series cannot have fewer than no values.");
+    if (count > INT_MAX) throw std::bad_array_new_length();
     return std::vector<double>(count);
 }
 

@@ -37,7 +37,7 @@ TEST(NumberText, WritesAsPrintfDoes) {
     EXPECT_EQ(NumberText::trimmed(100.5, 3).view(), "100.5");
     EXPECT_EQ(NumberText::trimmed(100, 3).view(), "100");
     EXPECT_EQ(NumberText::trimmed(-0.0001, 2).view(), "0");
-    EXPECT_EQ(NumberText::fixed(-NoValue, INT_MAX).view().size(), 311u + NumberText::kMaxPrecision);
+    EXPECT_EQ(NumberText::fixed(-NoValue, INT_MAX).view().size(), 311u + NumberText::kMaxWrittenPrecision);
 }
 
 TEST(NumberText, ReadsAsStrtodDoes) {

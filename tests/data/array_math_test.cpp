@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/base/calendar.h"
 
@@ -110,14 +112,24 @@ TEST(ArrayMath, LowessInterpolatesWhatTheScanPassesOver) {
     EXPECT_GIVES((Series{4, 1, 2, 6}), lowess(Series{1, 1, 2, 2}, 0, 0), 2.5, 2.5, 4, 4);  // ties share one fit
 }
 
-TEST(ArrayMath, RefusesALowessFitBeyondItsLimit) {
-    // Every pass weighs each point's window: windows of all 20,000 points are past the limit, windows of two are not.
-    const Series values(20'000, 1);
-    const auto math = createArrayMath(values);
-    EXPECT_THROW(math->lowess(1, 0), std::bad_alloc);
-    EXPECT_THROW(math->lowess(0.5, 1), std::bad_alloc);
-    EXPECT_EQ(math->result().toVector(), values);
-    EXPECT_EQ(math->lowess(0, 50).result().toVector(), values);
+// A long series at the host's defaults: 33,000 points with windows of 8,250 are computed. The expected values are
+// local fits at single points, worked out by following the method step by step in plain Python. Windows of all of
+// 40,000 points in 51 passes are more than a fit may weigh, and are refused before the series changes.
+TEST(ArrayMath, LowessFitsLongSeriesAndRefusesHostileWork) {
+    Series y(33'000);
+    for (int i = 0; i < 33'000; ++i) y[i] = (i % 997) * 0.5 + (std::int64_t{i} * i % 1013) / 8.0;
+    const Series fitted = after(y, [](ArrayMath& math) { math.lowess(0.25, 0); });
+    const std::pair<int, double> expected[] = {{0, 283.01845265449083},
+                                               {1, 283.027715910985},
+                                               {4124, 312.2410592437658},
+                                               {16500, 312.25478971703444},
+                                               {32999, 325.5283098611915}};
+    for (const auto& [index, value] : expected) EXPECT_NEAR(fitted[index], value, 1e-9) << index;
+
+    const Series ones(40'000, 1);
+    const auto math = createArrayMath(ones);
+    EXPECT_THROW(math->lowess(1, 50), std::length_error);
+    EXPECT_EQ(math->result().toVector(), ones);
 }
 
 TEST(ArrayMath, SelectsPeriodStarts) {

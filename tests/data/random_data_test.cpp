@@ -62,11 +62,12 @@ TEST(RandomData, SeriesKeepTheirBounds) {
     EXPECT_NEAR(normal.mean(), 10, 0.05);
     EXPECT_NEAR(normal.standardDeviation(), 2, 0.05);
 
-    EXPECT_THROW(series->get2DSeries(-2, -2, 0, 1), std::bad_alloc);
+    EXPECT_THROW(series->getSeries(-1, 0, 1), std::length_error);
+    EXPECT_THROW(series->get2DSeries(-2, -2, 0, 1), std::length_error);
     EXPECT_THROW(series->get2DSeries(65536, 65536, 0, 1), std::bad_alloc);
     EXPECT_THROW(createRanTable(0, -1, 0), std::length_error);
     EXPECT_THROW(createRanTable(0, -1, -1), std::length_error);
-    EXPECT_THROW(createRanTable(0, 0, -1), std::bad_alloc);
+    EXPECT_THROW(createRanTable(0, 0, -1), std::length_error);
 }
 
 TEST(RandomData, DatesStepThroughTheCalendar) {

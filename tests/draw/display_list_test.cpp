@@ -163,12 +163,32 @@ TEST_F(DisplayList, RollbackTakesThePathsAndDefinitionsOfTheLayerOnly) {
 }
 
 TEST_F(DisplayList, SealedListStaysAsItIs) {
+    const auto kept = makeRef<GlyphContainer>();
+    const auto dropped = makeRef<GlyphContainer>();
+    kept->records() = dropped->records() = {{.character = u'a'}};
     list.initDynamicLayer();
     list.resize(1, 2);
+    list.drawText(kept.get(), 0, 1, 3, 4, kRed);
     list.seal();
     list.resize(3, 4);
+    list.drawText(dropped.get(), 0, 1, 3, 4, kRed);
     list.removeDynamicLayer(nullptr);
-    EXPECT_EQ(recorded(), "InitDynamicLayer()\nResize(1, 2)\n");
+    EXPECT_EQ(recorded(), "InitDynamicLayer()\nResize(1, 2)\nText(\"a\", 0, 1, 3, 4, 0xff0000)\n");
+    // The text that stands keeps its glyphs; those of the text that sealing dropped are let go.
+    EXPECT_EQ(kept->referenceCount(), 2);
+    EXPECT_EQ(dropped->referenceCount(), 1);
+
+    // A layer begun after sealing lets go of all that it held.
+    const Ref<DrawArea> other = DrawArea::create();
+    MetaDraw symbol{*other};
+    list.initDynamicLayer();
+    list.drawText(dropped.get(), 0, 1, 3, 4, kRed);
+    list.mergeWithScaling(symbol, 1, 2, 3, 4, 5);
+    list.removeDynamicLayer(nullptr);
+    EXPECT_EQ(list.objects().size(), 1);
+    EXPECT_EQ(dropped->referenceCount(), 1);
+    EXPECT_EQ(other->referenceCount(), 1);
+    EXPECT_EQ(recorded(), "");
 }
 
 TEST_F(DisplayList, DefinesASymbolOnceAndHoldsNoReferenceOnItself) {

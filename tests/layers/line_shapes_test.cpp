@@ -207,6 +207,13 @@ TEST_F(LineHotSpots, AGapBreaksTheHotSpotUnlessItIsBridged) {
     EXPECT_EQ(coords(*layer, 0, 2), R"(shape="poly" coords="255,125,255,115,150,115,150,125")");
 }
 
+// Worked through by hand: the curve over the middle point lies at most 2.2 pixels from the chord between the ends of
+// its hot spot, at 115.2 pixels high, so the tolerance of 2.5 for the default half width of 5 keeps only the ends.
+TEST_F(LineHotSpots, ASplineBandDropsWhatLiesWithinHalfOfItsHalfWidth) {
+    SplineLayer* layer = chart_->addSplineLayer(Values{50, 53.5, 50});
+    EXPECT_EQ(coords(*layer, 0, 1), R"(shape="poly" coords="100,110,200,110,200,120,100,120")");
+}
+
 TEST_F(LineHotSpots, AStepCoversItsLevelPart) {
     StepLineLayer* layer = chart_->addStepLineLayer(Values{50, 50, 50});
     EXPECT_EQ(coords(*layer, 0, 0), R"(shape="rect" coords="50,115,150,125")");

@@ -97,6 +97,24 @@ TEST_F(DataUtilityClasses, SeedsGiveTheSameDataThroughEveryMember) {
     EXPECT_TRUE(table.call("getCol", 5).isNil());
 }
 
+TEST_F(DataUtilityClasses, RefusalsSayWhatWasRefused) {
+    const Value series = host.create("QlpRanSeriesXRV", 5);
+    constexpr const char* kNegativeSeries =
+        "RuntimeException: C++ Exception: A series cannot have fewer than no values.";
+    EXPECT_EQ(raisedBy([&] { series.call("getSeries", -1, 0.0, 1.0); }), kNegativeSeries);
+    EXPECT_EQ(raisedBy([&] { series.call("getDateSeries", -1, 0.0, 1.0); }), kNegativeSeries);
+    EXPECT_EQ(raisedBy([&] { series.call("get2DSeries", 2, -1, 0.0, 1.0); }), kNegativeSeries);
+    EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, 2, -3); }),
+              "RuntimeException: C++ Exception: A table cannot have fewer than no rows.");
+
+    // 40,000 points weigh windows of all of them in 51 passes: far more than a fit may, and refused before any work.
+    const Value array = host.create("QlpArrayXRV", Doubles(40'000, 1.0));
+    EXPECT_THAT(
+        raisedBy([&] { array.call("lowess", 1.0, 50); }),
+        testing::StartsWith("RuntimeException: C++ Exception: A LOWESS fit of 40000 points with windows of 40000 "
+                            "is refused: its 51 passes of 1600000000 points each would weigh more than"));
+}
+
 TEST_F(DataUtilityClasses, TheHotSpotIsLookedUpAtEnginePixels) {
     host.shared().set("ScaleFactor", 2);
     const Value handler = host.create("QlpImageMapHandlerXRV", "<area coords=\"20,40,22,41\" title=\"t\">");

@@ -23,6 +23,7 @@ void MetaDraw::setSubDrawMode(MetaDraw* parent) {
 
 void MetaDraw::seal() {
     flushPath();
+    if (!isSealed()) objectsAtSeal_ = objects_.size();
     records_.seal();
 }
 
@@ -62,7 +63,12 @@ int MetaDraw::initDynamicLayer() {
 
 void MetaDraw::rollBack(const Checkpoint& checkpoint) {
     path_.clear();
-    if (isSealed()) return;
+    if (isSealed()) {
+        // The records up to the seal stand, and so do the objects that they show; the records of later objects
+        // were dropped as they came.
+        objects_.cutBack(std::max(checkpoint.objectCount, objectsAtSeal_));
+        return;
+    }
     records_.cutBack(checkpoint.position);
     objects_.cutBack(checkpoint.objectCount);
     brushes_.forgetAfter(checkpoint.position);

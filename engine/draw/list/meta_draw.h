@@ -51,7 +51,8 @@ public:
     /// Makes this list draw on behalf of `parent`: it takes that list's options, sees its brushes, and leaves the
     /// definitions of lazy colours in the root of the parent chain. The parent may die first.
     void setSubDrawMode(MetaDraw* parent);
-    /// Freezes the list: whatever is recorded from now on is dropped.
+    /// Freezes the list: whatever is recorded from now on is dropped, and the objects that it stored are let go
+    /// when the dynamic layer is removed.
     void seal();
     bool isSealed() const { return records_.isSealed(); }
 
@@ -90,7 +91,7 @@ public:
     /// Sets the checkpoint and returns its position.
     int initDynamicLayer();
     /// Rolls the list, and `renderer` unless it is null, back to the checkpoint. Returns the position of the next
-    /// record, or 0 when there is no checkpoint. A sealed list stays as it is.
+    /// record, or 0 when there is no checkpoint. A sealed list keeps its records, and the objects that they show.
     int removeDynamicLayer(DrawBMP* renderer);
 
     // The canvas.
@@ -209,6 +210,8 @@ private:
     BrushTable brushes_;
     OutputOptions options_;
     std::optional<Checkpoint> checkpoint_;
+    /// How many objects the records that a seal kept may show.
+    size_t objectsAtSeal_ = 0;
     /// The size being set, while `setSize` registers its background.
     std::optional<RelativeFrame> relativeFrame_;
     int registrationDepth_ = 0;

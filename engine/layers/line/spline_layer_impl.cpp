@@ -60,9 +60,9 @@ private:
     }
 
     HotSpot bandHotSpot(std::vector<LinePos> piece) const {
-        constexpr int kLeastTolerance = 2;
+        constexpr double kLeastTolerance = 2;
         const int halfWidth = hotSpotHalfWidth();
-        simplify(piece, std::max(kLeastTolerance, halfWidth / 2));
+        simplify(piece, std::max(kLeastTolerance, halfWidth / 2.0));
         if (piece.size() <= 2) {
             const LinePos reach = (piece.back() - piece.front()) * 0.5;
             if (roundToInt(std::max(std::abs(reach.x), std::abs(reach.y))) <= halfWidth) {

@@ -13,26 +13,28 @@ bool isFinitePoint(double x, double y) {
 
 }  // namespace
 
+void LineSums::add(double dx, double dy) {
+    ++n;
+    x += dx;
+    y += dy;
+    xx += dx * dx;
+    yy += dy * dy;
+    xy += dx * dy;
+}
+
 // ---- Straight line
 
 void LinearRegression::addPoint(double x, double y) {
     if (!isFinitePoint(x, y)) return;
-    if (n_ == 0) {
+    if (sums_.n == 0) {
         x0_ = x;
         y0_ = y;
     }
-    const double u = x - x0_;
-    const double v = y - y0_;
-    ++n_;
-    sumX_ += u;
-    sumY_ += v;
-    sumXX_ += u * u;
-    sumYY_ += v * v;
-    sumXY_ += u * v;
+    sums_.add(x - x0_, y - y0_);
 }
 
 double LinearRegression::product() const {
-    return n_ * sumXY_ - sumX_ * sumY_;
+    return sums_.n * sums_.xy - sums_.x * sums_.y;
 }
 
 double LinearRegression::slope() const {
@@ -41,10 +43,10 @@ double LinearRegression::slope() const {
 }
 
 double LinearRegression::intercept() const {
-    if (n_ == 0) return NoValue;
+    if (sums_.n == 0) return NoValue;
     const double d = determinant();
-    if (d == 0) return sumX_ / n_ + x0_;
-    return (sumXX_ * sumY_ - sumX_ * sumXY_) / d + y0_ - slope() * x0_;
+    if (d == 0) return sums_.x / sums_.n + x0_;
+    return (sums_.xx * sums_.y - sums_.x * sums_.xy) / d + y0_ - slope() * x0_;
 }
 
 double LinearRegression::evaluate(double x) {
@@ -54,7 +56,7 @@ double LinearRegression::evaluate(double x) {
         return at != NoValue && x == at ? at : NoValue;
     }
     // About the first point, where the sums are exact enough.
-    return slope() * (x - x0_) + (sumXX_ * sumY_ - sumX_ * sumXY_) / d + y0_;
+    return slope() * (x - x0_) + (sums_.xx * sums_.y - sums_.x * sums_.xy) / d + y0_;
 }
 
 double LinearRegression::coefficient(int i) {
@@ -64,26 +66,26 @@ double LinearRegression::coefficient(int i) {
 }
 
 double LinearRegression::correlation() {
-    const double q = determinant() * (n_ * sumYY_ - sumY_ * sumY_);
+    const double q = determinant() * (sums_.n * sums_.yy - sums_.y * sums_.y);
     if (q <= 0 || std::sqrt(q) == 0) return 1.0;
     return product() / std::sqrt(q);
 }
 
 double LinearRegression::stdError() {
-    const double q = determinant() * (n_ * sumYY_ - sumY_ * sumY_);
-    if (q == 0 || n_ == 0) return 0;
-    double v = sumYY_ - sumY_ * sumY_ / n_;
-    v /= n_ > 2 ? n_ - 2 : n_;
+    const double q = determinant() * (sums_.n * sums_.yy - sums_.y * sums_.y);
+    if (q == 0 || sums_.n == 0) return 0;
+    double v = sums_.yy - sums_.y * sums_.y / sums_.n;
+    v /= sums_.n > 2 ? sums_.n - 2 : sums_.n;
     const double e = (q - product() * product()) * v / q;
     return e <= 0 ? 0 : std::sqrt(e);
 }
 
 double LinearRegression::halfWidth(double x, double extra) {
-    if (n_ <= 0) return NoValue;
-    const double s = sumXX_ - sumX_ * sumX_ / n_;
+    if (sums_.n <= 0) return NoValue;
+    const double s = sums_.xx - sums_.x * sums_.x / sums_.n;
     if (s == 0) return NoValue;
-    const double distance = x - x0_ - sumX_ / n_;
-    const double q = distance * distance / s + 1.0 / n_ + extra;
+    const double distance = x - x0_ - sums_.x / sums_.n;
+    const double q = distance * distance / s + 1.0 / sums_.n + extra;
     return q <= 0 ? 0 : stdError() * std::sqrt(q);
 }
 
@@ -103,40 +105,32 @@ void ConstrainedLinearRegression::setOrigin(double originX, double originY) {
 }
 
 void ConstrainedLinearRegression::addPoint(double x, double y) {
-    if (!isFinitePoint(x, y)) return;
-    const double dx = x - x0_;
-    const double dy = y - y0_;
-    ++n_;
-    sumX_ += dx;
-    sumY_ += dy;
-    sumXX_ += dx * dx;
-    sumYY_ += dy * dy;
-    sumXY_ += dx * dy;
+    if (isFinitePoint(x, y)) sums_.add(x - x0_, y - y0_);
 }
 
 double ConstrainedLinearRegression::evaluate(double x) {
-    if (sumXX_ == 0) return n_ > 0 && x == x0_ ? y0_ : NoValue;
-    return y0_ + (x - x0_) * sumXY_ / sumXX_;
+    if (sums_.xx == 0) return sums_.n > 0 && x == x0_ ? y0_ : NoValue;
+    return y0_ + (x - x0_) * sums_.xy / sums_.xx;
 }
 
 double ConstrainedLinearRegression::coefficient(int i) {
-    if (n_ == 0 && (i == 0 || i == 1)) return NoValue;
-    if (i == 0) return sumXX_ == 0 ? x0_ : y0_ - x0_ * sumXY_ / sumXX_;
-    if (i == 1) return sumXX_ == 0 ? NoValue : sumXY_ / sumXX_;
+    if (sums_.n == 0 && (i == 0 || i == 1)) return NoValue;
+    if (i == 0) return sums_.xx == 0 ? x0_ : y0_ - x0_ * sums_.xy / sums_.xx;
+    if (i == 1) return sums_.xx == 0 ? NoValue : sums_.xy / sums_.xx;
     return NoValue;
 }
 
 double ConstrainedLinearRegression::correlation() {
-    const double q = (n_ * sumYY_ - sumY_ * sumY_) * sumXX_;
+    const double q = (sums_.n * sums_.yy - sums_.y * sums_.y) * sums_.xx;
     if (q == 0) return 1.0;
-    const double r2 = (n_ * sumXY_ * sumXY_ - sumXX_ * sumY_ * sumY_) / q;
+    const double r2 = (sums_.n * sums_.xy * sums_.xy - sums_.xx * sums_.y * sums_.y) / q;
     return r2 > 0 ? std::sqrt(r2) : 0;
 }
 
 double ConstrainedLinearRegression::variance() const {
-    const double m = sumXX_ * degreesOfFreedom();
+    const double m = sums_.xx * degreesOfFreedom();
     if (m == 0) return NoValue;
-    return (sumXX_ * sumYY_ - sumXY_ * sumXY_) / m;
+    return (sums_.xx * sums_.yy - sums_.xy * sums_.xy) / m;
 }
 
 double ConstrainedLinearRegression::stdError() {
@@ -148,7 +142,7 @@ double ConstrainedLinearRegression::stdError() {
 double ConstrainedLinearRegression::confidenceHalfWidth(double x) {
     const double v = variance();
     if (v == NoValue) return NoValue;
-    const double share = v / sumXX_;
+    const double share = v / sums_.xx;
     return share <= 0 ? 0 : std::abs(x - x0_) * std::sqrt(share);
 }
 
@@ -156,7 +150,7 @@ double ConstrainedLinearRegression::predictionHalfWidth(double x) {
     const double v = variance();
     if (v == NoValue) return NoValue;
     const double dx = x - x0_;
-    const double q = (dx * dx / sumXX_ + 1) * v;
+    const double q = (dx * dx / sums_.xx + 1) * v;
     return q <= 0 ? 0 : std::sqrt(q);
 }
 

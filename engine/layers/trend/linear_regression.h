@@ -4,15 +4,27 @@
 
 namespace qlx {
 
+/// The running sums of a straight-line fit, over the offsets of the points from an origin.
+struct LineSums {
+    void add(double dx, double dy);
+
+    int n = 0;
+    double x = 0;
+    double y = 0;
+    double xx = 0;
+    double yy = 0;
+    double xy = 0;
+};
+
 /// A straight line. The sums are taken about the first point, so that x values as large as chart times (about 6e10)
 /// keep their precision.
 class LinearRegression : public Regression {
 public:
     void setOrigin(double /*originX*/, double /*originY*/) override {}
     void addPoint(double x, double y) override;
-    int pointCount() const override { return n_; }
+    int pointCount() const override { return sums_.n; }
     double evaluate(double x) override;
-    int degreesOfFreedom() const override { return n_ - 2; }
+    int degreesOfFreedom() const override { return sums_.n - 2; }
     double coefficient(int i) override;
     double correlation() override;
     double stdError() override;
@@ -24,18 +36,13 @@ public:
     double intercept() const;
 
 private:
-    double determinant() const { return n_ * sumXX_ - sumX_ * sumX_; }
+    double determinant() const { return sums_.n * sums_.xx - sums_.x * sums_.x; }
     double product() const;
     double halfWidth(double x, double extra);
 
     double x0_ = 0;
     double y0_ = 0;
-    double sumX_ = 0;
-    double sumY_ = 0;
-    double sumXX_ = 0;
-    double sumYY_ = 0;
-    double sumXY_ = 0;
-    int n_ = 0;
+    LineSums sums_;
 };
 
 /// A straight line through the origin point.
@@ -43,9 +50,9 @@ class ConstrainedLinearRegression final : public Regression {
 public:
     void setOrigin(double originX, double originY) override;
     void addPoint(double x, double y) override;
-    int pointCount() const override { return n_; }
+    int pointCount() const override { return sums_.n; }
     double evaluate(double x) override;
-    int degreesOfFreedom() const override { return n_ - 1; }
+    int degreesOfFreedom() const override { return sums_.n - 1; }
     double coefficient(int i) override;
     double correlation() override;
     double stdError() override;
@@ -56,14 +63,9 @@ private:
     /// The residual variance; `NoValue` without degrees of freedom.
     double variance() const;
 
-    double sumX_ = 0;
-    double sumY_ = 0;
-    double sumXX_ = 0;
-    double sumYY_ = 0;
-    double sumXY_ = 0;
-    int n_ = 0;
     double x0_ = 0;
     double y0_ = 0;
+    LineSums sums_;
 };
 
 /// y = sign * e^(a + b x) + offset: a straight line through ln |y - offset|. The first point decides the sign.

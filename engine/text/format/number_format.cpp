@@ -2,6 +2,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/base/limits.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
 #include "engine/text/format/value_formatter.h"
@@ -10,8 +11,6 @@ namespace qlx {
 namespace {
 
 constexpr int kAutomatic = -1;
-/// More digits than this cannot show in a formatted value, whatever its magnitude.
-constexpr int kMaxPrecision = 640;
 constexpr int kAutomaticDecimals = 6;
 constexpr int kDefaultDecimals = 3;
 constexpr int kDefaultSignificantDigits = 4;
@@ -45,11 +44,11 @@ struct Digits {
 int takePrecision(std::string_view& format, const ValueFormatter& formatter) {
     if (format.starts_with('@')) {
         format.remove_prefix(1);
-        return std::clamp(formatter.getDefaultPrecision(), kAutomatic, kMaxPrecision);
+        return std::clamp(formatter.getDefaultPrecision(), kAutomatic, kMaxFormatPrecision);
     }
     int precision = kAutomatic;
     for (; !format.empty() && format.front() >= '0' && format.front() <= '9'; format.remove_prefix(1)) {
-        precision = std::min(std::max(precision, 0) * 10 + (format.front() - '0'), kMaxPrecision);
+        precision = std::min(std::max(precision, 0) * 10 + (format.front() - '0'), kMaxFormatPrecision);
     }
     return precision;
 }

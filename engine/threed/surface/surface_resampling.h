@@ -2,12 +2,10 @@
 
 #include <optional>
 
+#include "engine/base/limits.h"
 #include "engine/threed/surface/surface_grid.h"
 
 namespace qlx {
-
-/// The most vertices of a resampled surface.
-inline constexpr int kMaxSurfaceSamples = 1 << 24;
 
 /// Samples the data at even steps over the pixels that it spans on the x and y axes; both counts are at least 2. The
 /// coordinates of the result are those pixels. Nothing without data, or for more than `kMaxSurfaceSamples`.

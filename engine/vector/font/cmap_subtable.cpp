@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/limits.h"
+
 namespace qlx {
 namespace {
 
@@ -67,9 +69,8 @@ void readTrimmedTable(ByteReader reader, GlyphMapBuilder& map) {
 
 void readGroups(ByteReader reader, GlyphMapBuilder& map) {
     constexpr int kLongHeaderRest = 10;
-    constexpr uint32_t kMaxGroups = 1'000'000;
     const uint32_t count = reader.skip(kLongHeaderRest).u32be();
-    if (count > kMaxGroups) return;
+    if (count > kMaxCmapGroups) return;
     for (uint32_t group = 0; group < count; ++group) {
         const uint32_t first = reader.u32be();
         const uint32_t last = reader.u32be();

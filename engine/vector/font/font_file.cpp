@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/vector/font/big_endian.h"
 #include "engine/vector/font/cmap_subtable.h"
@@ -10,8 +11,6 @@ namespace qlx {
 namespace {
 
 constexpr int kDefaultUnitsPerEm = 2048;
-constexpr int kMaxTables = 1000;
-constexpr int kMaxCmapSubtables = 10000;
 constexpr size_t kMaxGlyphs = 0x10000;
 
 // Platform id << 16 | encoding id.
@@ -55,7 +54,7 @@ void TTFFontFile::readTableDirectory(int faceIndex) {
     seekFace(reader, faceIndex);
     if (!isFaceVersion(reader.u32be())) return;
     const int count = reader.u16be();
-    if (count > kMaxTables) return;
+    if (count > kMaxFontTables) return;
 
     reader.skip(kSearchHintBytes);
     for (int i = 0; i < count; ++i) {
@@ -74,7 +73,7 @@ void TTFFontFile::readCmap() {
     const Bytes cmap = tableBytes(fontTag("cmap"));
     ByteReader reader(cmap);
     const int count = reader.skip(kVersionBytes).u16be();
-    if (count > kMaxCmapSubtables) return;
+    if (count > kMaxCmapEncodings) return;
 
     std::optional<uint32_t> unicodeOffset;
     std::optional<uint32_t> macintoshOffset;
