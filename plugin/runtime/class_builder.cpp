@@ -73,6 +73,7 @@ double sinceHostVersion(const Member& member, std::string_view declaration) {
 
 template <class Record>
 Record withAttributes(Record record, const Options& options) {
+    // The attribute hides the member from the editor; the scope bit leaves it callable from every program.
     if (options.has(Options::kHidden)) {
         record.flags |= kPublicScopeFlag;
         record.attributes = &kHiddenAttribute;

@@ -112,7 +112,8 @@ static_assert(sizeof(ClassRecord) == 232 && offsetof(ClassRecord, constants) == 
 inline constexpr std::uint32_t kPlainFlags = 4;
 inline constexpr std::uint32_t kPropertyFlags = 6;
 inline constexpr std::uint32_t kPublicScopeFlag = 0x20;
-inline constexpr std::uint32_t kEmptyConstructorFlags = 0x84;
+inline constexpr std::uint32_t kPrivateScopeFlag = 0x80;
+inline constexpr std::uint32_t kEmptyConstructorFlags = kPrivateScopeFlag | kPlainFlags;
 inline constexpr std::uint32_t kDateFlags = 0x308;
 inline constexpr std::uint32_t kPictureFlags = 0x40000;
 
@@ -123,7 +124,7 @@ using PropertyParam = std::uint64_t;
 
 // ---- Host objects that the plugin looks into.
 
-/// Given, and verified by `TestArray` before any use: byte offsets in an array object.
+/// Assumed, and verified by `TestArray` before any use: byte offsets in an array object, which is the host's own.
 struct ArrayLayout {
     static constexpr std::size_t kReferenceCount = 24;
     static constexpr std::size_t kStorage = 56;
@@ -205,8 +206,8 @@ using SetProcedure = void (*)(HostArray, T value, HostInteger index);
 template <class T>
 using InsertProcedure = void (*)(HostArray, HostInteger index, T value);
 
-/// The host functions that the plugin uses, by name. Every name is given, and so is what each function does. Each line
-/// says whether its C signature is given too or assumed, and what is assumed.
+/// The host functions that the plugin uses, by name. Every name is given but that of `memoryBlockGetPtr`, and so is
+/// what each function does. Each line says whether its C signature is given too or assumed, and what is assumed.
 struct HostEntryPoints {
     // ---- Start-up
     EntryPoint<double()> getVersion{"REALGetRBVersion"};                             // given
@@ -221,7 +222,8 @@ struct HostEntryPoints {
     EntryPoint<bool(HostObject, void* type)> objectIsA{"RuntimeObjectIsa"};          // given
     /// The function takes the object first, then the declared parameters.
     EntryPoint<HostFunction(HostObject, const char* declaration)> loadObjectMethod{"REALLoadObjectMethod"};  // given
-    /// The module is null for a method of the framework.
+    /// The module is null for a method of the framework. The function takes the declared parameters alone; the plugin's
+    /// types for those it loads stand in `HostState`.
     EntryPoint<HostFunction(const char* moduleName, const char* declaration)> loadGlobalMethod{
         "REALLoadGlobalMethod"};  // given
     /// The getters return whether the property exists.
@@ -245,13 +247,13 @@ struct HostEntryPoints {
     /// Given: the arguments, and that the record holds a pointer and a length. Assumed: the result.
     EntryPoint<bool(HostString, Encoding, StringData*)> getStringData{"PluginGetStringData"};
     EntryPoint<void(StringData*)> disposeStringData{"PluginDisposeStringData"};  // given
-    /// The string's own bytes. Assumed: that they end in a NUL.
+    /// The string's own bytes. Assumed: the signature, and that the bytes end in a NUL.
     EntryPoint<const char*(HostString)> getCString{"StringGetCString"};
     EntryPoint<HostObject(HostString)> stringToVariant{"StringToVariant"};  // given
 
     // ---- Memory blocks and folder items
     EntryPoint<HostInteger(HostObject)> memoryBlockGetSize{"memoryBlockGetSize"};  // given
-    /// Given: the name, which the Parts use although their list of entry points omits it. Assumed: the signature.
+    /// Assumed: the name and the signature.
     EntryPoint<void*(HostObject)> memoryBlockGetPtr{"memoryBlockGetPtr"};
     EntryPoint<HostString(HostObject)> pathFromFolderItem{"REALpathFromFolderItem"};  // given
 
