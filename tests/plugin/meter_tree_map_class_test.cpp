@@ -120,16 +120,17 @@ std::vector<Value> plainArguments(const Method& method) {
     return arguments;
 }
 
-// Every member traces its tag and, on an object that no constructor or owner gave a meter or node, raises the
-// class's word; the constructors trace theirs. Tags stand in the order of the class records.
-TEST_F(MeterAndTreeMapClasses, EachMemberHasItsTagAndEachClassItsWord) {
-    struct Class {
-        const char* name;
-        const char* word;
-        std::vector<std::string> methods;
-        std::vector<std::string> properties;
-    };
-    const Class classes[] = {
+/// The tags that a class's members trace, in the order of its records (empty where a member traces none), and the word
+/// that the class raises on an object without an engine object.
+struct MemberTags {
+    const char* name;
+    const char* word;
+    std::vector<std::string> methods;
+    std::vector<std::string> properties;
+};
+
+const std::vector<MemberTags>& memberTags() {
+    static const std::vector<MemberTags> classes = {
         {"QlpBaseMeterXRV",
          "basemeter",
          {"setScale",      "setScale2",      "setScale3",      "setTickLength1", "setTickLength2", "setTickLength3",
@@ -202,53 +203,70 @@ TEST_F(MeterAndTreeMapClasses, EachMemberHasItsTagAndEachClassItsWord) {
           "setLayoutAspectMultiplier", "setLayoutMethod1", "setLayoutMethod2", "getNode"},
          {"", "getLeftX", "getTopY", "getWidth", "getHeight", "getRightX", "getBottomY", "getNodeCount", "getValue",
           "getLabel"}}};
-    const auto expectTraced = [&](const std::string& member, const std::string& tag, const char* word,
-                                  const std::function<void()>& run) {
-        host.startTrace();
-        const std::string raised = raisedBy(run);
-        const Strings trace = host.stopTrace();
-        ASSERT_FALSE(trace.empty()) << member;
-        EXPECT_EQ(trace.front(), tag) << member;
-        EXPECT_EQ(trace.back(), std::string("RaiseNotInitialzed ") + word) << member;
-        EXPECT_THAT(raised, HasSubstr("Object not initialzed correctly.")) << member;
-    };
-    for (const Class& expected : classes) {
+    return classes;
+}
+
+/// Runs a member on an object without an engine object: it traces its tag first and raises the class's word last.
+void expectTraced(Host& host, const std::string& member, const std::string& tag, const char* word,
+                  const std::function<void()>& run) {
+    host.startTrace();
+    const std::string raised = raisedBy(run);
+    const Strings trace = host.stopTrace();
+    ASSERT_FALSE(trace.empty()) << member;
+    EXPECT_EQ(trace.front(), tag) << member;
+    EXPECT_EQ(trace.back(), std::string("RaiseNotInitialzed ") + word) << member;
+    EXPECT_THAT(raised, HasSubstr("Object not initialzed correctly.")) << member;
+}
+
+/// Runs a constructor with a size of 100 and colours: it traces its tag first.
+void expectConstructorTraced(Host& host, const Method& method, const char* className, const std::string& tag) {
+    std::vector<Value> arguments(plainArguments(method).size(), Value(100));
+    if (method.declaration.find("as color") != std::string::npos) {
+        arguments = {Value(100), Value(100), Value(Color{0xFFFFFF}), Value(Color{0})};
+    }
+    host.startTrace();
+    host.invoke(method, host.instantiate(className), arguments);
+    const Strings trace = host.stopTrace();
+    ASSERT_FALSE(trace.empty()) << method.declaration;
+    EXPECT_EQ(trace.front(), tag) << method.declaration;
+}
+
+/// Only the node's empty constructor is flagged as one; properties are read-only.
+void expectPlainFlags(const ClassTable& table) {
+    for (const Method& method : table.methods) {
+        const bool nodeConstructor = table.name == "QlpTreeMapNodeXRV" && method.name == "Constructor";
+        EXPECT_EQ(method.flags, nodeConstructor ? 0x84u : 4u) << method.declaration;
+    }
+    for (const Property& property : table.properties) EXPECT_EQ(property.flags, 6u) << property.name;
+}
+
+TEST_F(MeterAndTreeMapClasses, EachMemberHasItsTagAndEachClassItsWord) {
+    for (const MemberTags& expected : memberTags()) {
         const ClassTable& table = host.classNamed(expected.name);
         ASSERT_EQ(table.methods.size(), expected.methods.size()) << expected.name;
         ASSERT_EQ(table.properties.size(), expected.properties.size()) << expected.name;
-        // Only the node's empty constructor is flagged as one; properties are read-only.
-        for (const Method& method : table.methods) {
-            const bool nodeConstructor = table.name == "QlpTreeMapNodeXRV" && method.name == "Constructor";
-            EXPECT_EQ(method.flags, nodeConstructor ? 0x84u : 4u) << method.declaration;
-        }
-        for (const Property& property : table.properties) EXPECT_EQ(property.flags, 6u) << property.name;
+        expectPlainFlags(table);
         const Value object = host.instantiate(expected.name);
         for (std::size_t i = 0; i < table.methods.size(); ++i) {
             const Method& method = table.methods[i];
-            if (method.name == "Constructor") {
-                if (expected.methods[i].empty()) continue;  // does nothing, traces nothing
-                std::vector<Value> arguments = plainArguments(method);
-                for (Value& argument : arguments) argument = Value(100);  // a size, and colours of 100
-                if (method.declaration.find("as color") != std::string::npos) {
-                    arguments = {Value(100), Value(100), Value(Color{0xFFFFFF}), Value(Color{0})};
-                }
-                host.startTrace();
-                host.invoke(method, host.instantiate(expected.name), arguments);
-                const Strings trace = host.stopTrace();
-                ASSERT_FALSE(trace.empty()) << method.declaration;
-                EXPECT_EQ(trace.front(), expected.methods[i]) << method.declaration;
-                continue;
+            if (method.name != "Constructor") {
+                expectTraced(host, method.declaration, expected.methods[i], expected.word,
+                             [&] { host.invoke(method, object, plainArguments(method)); });
+            } else if (!expected.methods[i].empty()) {  // the empty constructor does nothing and traces nothing
+                expectConstructorTraced(host, method, expected.name, expected.methods[i]);
             }
-            expectTraced(method.declaration, expected.methods[i], expected.word,
-                         [&] { host.invoke(method, object, plainArguments(method)); });
         }
         for (std::size_t i = 0; i < table.properties.size(); ++i) {
             const Property& property = table.properties[i];
             if (expected.properties[i].empty()) continue;  // the handle is a plain field
-            expectTraced(property.name, expected.properties[i], expected.word, [&] { host.read(property, object); });
+            expectTraced(host, property.name, expected.properties[i], expected.word,
+                         [&] { host.read(property, object); });
         }
     }
-    // The two members that an old host cannot declare stand last, so that it can leave them out.
+}
+
+// The two members that an old host cannot declare stand last, so that it can leave them out.
+TEST_F(MeterAndTreeMapClasses, AnOldHostLeavesOutTheTwoLastMembersOfTheAngularMeter) {
     restart({.version = 2011.04});
     const std::vector<Method>& old = host.classNamed("QlpAngularMeterXRV").methods;
     ASSERT_EQ(old.size(), 38u);
