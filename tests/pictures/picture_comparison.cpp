@@ -101,9 +101,10 @@ std::optional<std::string> differenceBetween(const Bitmap& expected, const Bitma
         text = "is " + std::to_string(actual.width()) + " x " + std::to_string(actual.height()) + ", not " +
                std::to_string(expected.width()) + " x " + std::to_string(expected.height()) + "; ";
     }
-    return text + std::to_string(changes.count) + " pixels differ, by up to " + std::to_string(changes.largest) +
-           " in a channel, within x " + std::to_string(changes.left) + ".." + std::to_string(changes.right) + ", y " +
-           std::to_string(changes.top) + ".." + std::to_string(changes.bottom);
+    text += changes.count == 1 ? "1 pixel differs" : std::to_string(changes.count) + " pixels differ";
+    return text + ", by up to " + std::to_string(changes.largest) + " in a channel, within x " +
+           std::to_string(changes.left) + ".." + std::to_string(changes.right) + ", y " + std::to_string(changes.top) +
+           ".." + std::to_string(changes.bottom);
 }
 
 std::string sideBySide(const Bitmap& expected, const Bitmap& actual) {

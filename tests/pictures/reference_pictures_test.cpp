@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 #include "engine/base/stream.h"
@@ -31,6 +32,10 @@ struct Reference {
     std::string kind;
     std::string name;
 };
+
+void PrintTo(const Reference& reference, std::ostream* out) {
+    *out << reference.kind << "/" << reference.name;
+}
 
 fs::path pathOf(const std::string& utf8) {
     return std::u8string(utf8.begin(), utf8.end());
