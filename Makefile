@@ -9,7 +9,7 @@ SOURCES = $(shell find platform engine finance plugin host examples tests bench 
 build = cmake --preset $(1) -DQUELPLOT_WERROR=$(WERROR) --log-level=WARNING >/dev/null && \
 	ninja -C build/$(1) -j $(JOBS) $(2) >&2
 
-.PHONY: gallery same-gallery test dll bench fuzz coverage reference format lint clean packages
+.PHONY: gallery same-gallery test dll bench fuzz coverage reference renew-pictures format lint clean packages
 .NOTPARALLEL:
 
 gallery: packages
@@ -54,6 +54,15 @@ coverage: packages
 reference: packages
 	@$(call build,release,write_reference)
 	@QUELPLOT_PLUGIN=$(CURDIR)/build/release/quelplot.so build/release/bin/write_reference docs/reference.md
+
+# Draws the reference pictures of tests/pictures/ anew where they differ, and removes those that nothing draws. What
+# changed is shown side by side in build/release/pictures/renewed/: look at it before committing the pictures.
+renew-pictures: packages
+	@$(call build,release,pictures_tests)
+	@rm -rf build/release/pictures/renewed
+	@FONTPATH=$(CURDIR)/build/release/fonts QUELPLOT_PLUGIN=$(CURDIR)/build/release/quelplot.so \
+		QUELPLOT_SOURCE=$(CURDIR) QUELPLOT_BUILD=$(CURDIR)/build/release QUELPLOT_RENEW_PICTURES=1 \
+		GTEST_BRIEF=1 build/release/bin/pictures_tests
 
 format: packages
 	@clang-format -i $(SOURCES)
