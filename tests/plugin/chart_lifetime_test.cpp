@@ -97,6 +97,20 @@ TEST_F(ChartLifetime, AResourceOfTheOtherKindReplacesTheFormerOne) {
     EXPECT_NE(area.call("getPixel", 0, 0).asInteger(), kMagenta) << "the released bytes were read";
 }
 
+// Released by recursion, each level of the tree would cost the release of the chain of owners, and the deletion of
+// the wrappers, a frame of the stack; this many overflow it.
+TEST_F(ChartLifetime, ATreeMapOfAnyDepthDiesWithoutRecursion) {
+    constexpr int kDepth = 100'000;
+    Value node = host.create("QlpTreeMapChartXRV", 100, 100).call("RootNode");
+    for (int depth = 0; depth < kDepth; ++depth) {
+        node.call("setData", Doubles{1});
+        node = node.call("Node", 0);
+    }
+    EXPECT_EQ(node.call("Value").asDouble(), 1);
+    node = nullptr;
+    EXPECT_EQ(host.living(), 0);
+}
+
 TEST_F(ChartLifetime, AMemberOutlivesItsMultiChart) {
     const Value member = newChart();
     host.create("QlpMultiChartXRV").call("addChart", 50, 60, member);
