@@ -61,10 +61,19 @@ void EnsureResources(HostObject& dictionary, HostString id, const Held& value) {
     }
 }
 
+/// The value of a resource. An object whose class shares its engine object is not kept itself: a resource may name
+/// the object that holds it, or its owner, and then neither would ever die.
+Held resourceValue(const Root& holder, const DeclaredValue& declared, Word word) {
+    const ClassInfo* itsClass = declared.itsClass;
+    if (!itsClass || !itsClass->shareAsResource) return heldValue(&holder, declared, word);
+    void* wrapper = AnyObject(word.as<HostObject>(), *itsClass).wrapper(*itsClass->wrapper);
+    return {.object = wrapper ? newRootObject(*itsClass, itsClass->shareAsResource(wrapper), {}) : ObjectRef()};
+}
+
 /// The dictionary shows the program what is registered. The root holds the value as well: the program may empty the
 /// dictionary, and the object that has it may die before the engine is done with the value.
 void keepResource(const Member& member, const Call& call, Root& root, const Word* words) {
-    Held value = heldValue(&root, member.parameters[1], words[1]);
+    Held value = resourceValue(root, member.parameters[1], words[1]);
     root.holdAs(call.wrapper(), call.argument(0).value.as<const char*>(), value);
     if (const std::size_t offset = member.owner.line->resourcesOffset) {
         EnsureResources(call.self().data()->field(offset), words[0].as<HostString>(), value);
