@@ -169,7 +169,7 @@ TEST_F(SurfaceIo, SurfaceMayShowItselfAsAPattern) {
 
 TEST_F(SurfaceIo, ACircleOfResourcesWatchesTheSurfaceThatClosesIt) {
     // first -> second -> third -> first, and each drawn in the next: the last link closes the circle.
-    Ref<DrawArea> first = makeSurface(2, 2, kRed), second = makeSurface(2, 2, kGreen), third = makeSurface(2, 2, kBlue);
+    Ref<DrawArea> first = makeSurface(4, 4, kRed), second = makeSurface(4, 4, kGreen), third = makeSurface(4, 4, kBlue);
     const Watch<DrawArea> watches[] = {first.get(), second.get(), third.get()};
     first->setResource("next", second.get());
     second->setResource("next", third.get());
@@ -180,7 +180,7 @@ TEST_F(SurfaceIo, ACircleOfResourcesWatchesTheSurfaceThatClosesIt) {
 
     // Held from outside, the first keeps the other two and shows them.
     second = third = nullptr;
-    EXPECT_EQ(first->loadImage("@/next")->loadImage("@/next")->getPixel(1, 1), kBlue);
+    EXPECT_EQ(first->loadImage("@/next")->loadImage("@/next")->getPixel(3, 3), kBlue);
     first = nullptr;
     for (const Watch<DrawArea>& watch : watches) EXPECT_FALSE(watch) << &watch - watches;
 }
