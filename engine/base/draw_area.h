@@ -390,8 +390,8 @@ public:
     virtual void setSearchPath(const char* path) = 0;
     virtual const char* getSearchPath() const = 0;
     /// Registers a surface for the name "@/" + id; null removes it. The surface is held unless it keeps this one alive,
-    /// itself or through the surfaces that it holds: then it is only watched, so that no circle of surfaces keeps itself
-    /// alive, and stays registered while others hold it.
+    /// itself or through the surfaces that it holds: then it is only watched, so that no circle of surfaces keeps
+    /// itself alive, and stays registered while others hold it.
     virtual void setResource(const char* id, DrawArea* area) = 0;
     /// Registers bytes, which the caller keeps alive; an empty block removes them.
     virtual void setResource(const char* id, MemBlock data) = 0;
