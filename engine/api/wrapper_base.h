@@ -29,9 +29,15 @@ protected:
     QlpObject() = default;
 };
 
-/// Owns wrappers.
+/// Owns wrappers. A wrapper may own a container in turn, as a tree-map node owns its children's wrappers; a chain of
+/// them a million deep is deleted without a level of the stack for each.
 class AutoDeleteContainer {
 public:
+    AutoDeleteContainer() = default;
+    AutoDeleteContainer(const AutoDeleteContainer&) = delete;
+    AutoDeleteContainer& operator=(const AutoDeleteContainer&) = delete;
+    ~AutoDeleteContainer();
+
     /// A new wrapper around an engine object.
     template <class Wrapper, class View>
     Wrapper* addNew(View* view) {

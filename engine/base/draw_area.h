@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -388,7 +389,9 @@ public:
     /// Directories for relative file names, separated by ";".
     virtual void setSearchPath(const char* path) = 0;
     virtual const char* getSearchPath() const = 0;
-    /// Registers a surface for the name "@/" + id; null removes it.
+    /// Registers a surface for the name "@/" + id; null removes it. The surface is held unless it keeps this one alive,
+    /// itself or through the surfaces that it holds: then it is only watched, so that no circle of surfaces keeps
+    /// itself alive, and stays registered while others hold it.
     virtual void setResource(const char* id, DrawArea* area) = 0;
     /// Registers bytes, which the caller keeps alive; an empty block removes them.
     virtual void setResource(const char* id, MemBlock data) = 0;
@@ -396,6 +399,11 @@ public:
     virtual Ref<DrawArea> findImageResource(const char* id) = 0;
     /// A copy of the bytes registered here, else `loadResourceData`.
     virtual ByteBuffer getResourceData(const char* id) = 0;
+    /// Calls `visit` with each surface that this one holds: its resources, those that its drawing shows and its named
+    /// areas.
+    virtual void forEachHeldSurface(const std::function<void(const DrawArea&)>& visit) const = 0;
+    /// Whether `holder` is `target` or holds it, directly or through the surfaces that it holds.
+    static bool keepsAlive(const DrawArea& holder, const DrawArea& target);
 
     // ---- Sub-areas and registries
 

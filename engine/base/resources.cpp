@@ -65,9 +65,11 @@ const char16_t* resourceIdOfW(const char16_t* name) {
 ResourceTable::ResourceTable() = default;
 ResourceTable::~ResourceTable() = default;
 
-Ref<DrawArea> ResourceTable::setArea(const char* id, DrawArea* area) {
+Ref<DrawArea> ResourceTable::setArea(const char* id, DrawArea* area, bool held) {
     if (isEmptyText(id)) return nullptr;
-    Ref<DrawArea> replaced = std::exchange(areas_[id], Ref(area));
+    Area& entry = areas_[id];
+    Ref<DrawArea> replaced = std::exchange(entry.held, held ? Ref(area) : nullptr);
+    entry.watched = held ? nullptr : area;
     if (!area) areas_.erase(id);
     return replaced;
 }
@@ -83,7 +85,9 @@ void ResourceTable::setData(const char* id, MemBlock data) {
 
 Ref<DrawArea> ResourceTable::findArea(const char* id) const {
     const auto found = areas_.find(orEmpty(id));
-    return found == areas_.end() ? nullptr : found->second;
+    if (found == areas_.end()) return nullptr;
+    const Area& area = found->second;
+    return area.held ? area.held : Ref(area.watched.get());
 }
 
 MemBlock ResourceTable::findData(const char* id) const {

@@ -7,6 +7,7 @@
 #include "engine/base/arrays.h"
 #include "engine/base/image_format.h"
 #include "engine/base/ref.h"
+#include "engine/base/watch.h"
 
 // Named resources: wherever a file name is taken, "@/" and an id names bytes or a surface in memory instead.
 // The free functions may be called from any thread.
@@ -25,8 +26,9 @@ public:
     ResourceTable();
     ~ResourceTable();
 
-    /// Returns the surface that was replaced. Null removes the entry.
-    Ref<DrawArea> setArea(const char* id, DrawArea* area);
+    /// Returns the surface that was replaced, if it was held. Null removes the entry. A surface that is not `held` is
+    /// only watched: it stays registered while others keep it alive.
+    Ref<DrawArea> setArea(const char* id, DrawArea* area, bool held = true);
     /// The bytes are not copied. An empty block removes the entry.
     void setData(const char* id, MemBlock data);
 
@@ -34,8 +36,21 @@ public:
     /// Empty when there is none.
     MemBlock findData(const char* id) const;
 
+    /// Calls `visit` with each surface that the table keeps alive.
+    template <class Visit>
+    void forEachHeldArea(Visit&& visit) const {
+        for (const auto& [id, area] : areas_) {
+            if (area.held) visit(*area.held);
+        }
+    }
+
 private:
-    std::map<std::string, Ref<DrawArea>, std::less<>> areas_;
+    struct Area {
+        Ref<DrawArea> held;
+        Watch<DrawArea> watched;
+    };
+
+    std::map<std::string, Area, std::less<>> areas_;
     std::map<std::string, MemBlock, std::less<>> data_;
 };
 

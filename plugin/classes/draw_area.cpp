@@ -2,6 +2,7 @@
 #include "abc/draw_area.h"
 
 #include "abc/ttf_text.h"
+#include "engine/base/draw_area.h"
 #include "plugin/runtime/class_builder.h"
 
 namespace qlx::plugin {
@@ -107,9 +108,17 @@ void declareText(Builder& c) {
     c.method<"setFontTable(index as integer, font as string)">(&DrawArea::setFontTable);
 }
 
+/// A wrapper with a reference of its own to the surface.
+OwnedWrapper shareSurface(void* wrapper) {
+    qlx::DrawArea* surface = DrawArea::viewOf(static_cast<DrawArea*>(wrapper));
+    surface->addRef();
+    return std::make_unique<DrawArea>(surface, abc::Ownership::owned);
+}
+
 void declare(Builder& c) {
     c.constructor<"Constructor">([] { return std::make_unique<DrawArea>(); }, tag("DrawAreaConstructor"));
     c.handleProperty();
+    c.keptAsResourceBy(shareSurface);
     declareSurface(c);
     declareLines(c);
     declareShapes(c);

@@ -124,6 +124,10 @@ void ClassTables::resourcesProperty(std::size_t offset) {
     info_.properties.push_back(directProperty("Resources", "Dictionary", offset));
 }
 
+void ClassTables::keptAsResourceBy(OwnedWrapper (*share)(void* wrapper)) {
+    info_.shareAsResource = share;
+}
+
 void ClassTables::traceDestructor(const char* tag) {
     info_.destructorTag = tag;
 }

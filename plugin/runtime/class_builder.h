@@ -38,6 +38,9 @@ public:
     void handleProperty();
     /// `Resources as Dictionary`, at that byte offset of the data block. See `keepsResource`.
     void resourcesProperty(std::size_t offset);
+    /// A resource of this class is kept as a new object that shares the engine object of the one given, through a
+    /// wrapper that `share` makes; so it keeps no host object alive, and no circle of resources keeps itself alive.
+    void keptAsResourceBy(OwnedWrapper (*share)(void* wrapper));
 
     /// Every root class gets a destructor. This makes it write a tag.
     void traceDestructor(const char* tag);

@@ -57,6 +57,8 @@ struct ClassInfo {
     const char* destructorTag = nullptr;
     bool hasDestructorMethod = false;
     std::size_t resourcesOffset = 0;
+    /// See `keptAsResourceBy`; null for a class whose objects are kept as they are.
+    OwnedWrapper (*shareAsResource)(void* wrapper) = nullptr;
 
     std::deque<Member> members;
     std::vector<DeclaredMethod> methods;

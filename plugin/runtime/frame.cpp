@@ -62,11 +62,22 @@ void EnsureResources(HostObject& dictionary, HostString id, const Held& value) {
     }
 }
 
+/// The value of a resource. An object whose class shares its engine object is not kept itself but as a new object over
+/// the same engine object: a resource may name the object that holds it, or its owner, and then neither would ever die.
+Held resourceValue(const Root& holder, const DeclaredValue& declared, Word word) {
+    const ClassInfo* itsClass = declared.itsClass;
+    if (!itsClass || !itsClass->shareAsResource) return heldValue(&holder, declared, word);
+    void* wrapper = AnyObject(word.as<HostObject>(), *itsClass).wrapper(*itsClass->wrapper);
+    if (!wrapper) return {};
+    const ObjectRef shared = newRootObject(*itsClass, itsClass->shareAsResource(wrapper), {});
+    return heldBy(&holder, AnyObject(shared.get(), *itsClass));
+}
+
 /// The dictionary shows the program what is registered, and has the value's reference. The root keeps what the engine
 /// refers to as well, a string or memory block itself or a plugin object's tree: the program may empty the dictionary,
 /// and the object that has it may die before the engine is done with the value.
 void keepResource(const Member& member, const Call& call, Root& root, const Word* words) {
-    const Held value = heldValue(&root, member.parameters[1], words[1]);
+    const Held value = resourceValue(root, member.parameters[1], words[1]);
     const std::size_t offset = member.owner.line->resourcesOffset;
     root.holdAs(call.wrapper(), call.argument(0).value.as<const char*>(), offset ? treeOnly(value) : value);
     if (offset) EnsureResources(call.self().data()->field(offset), words[0].as<HostString>(), value);

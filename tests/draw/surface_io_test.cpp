@@ -5,6 +5,7 @@
 
 #include "engine/base/resources.h"
 #include "engine/base/settings.h"
+#include "engine/base/watch.h"
 #include "tests/draw/surface_fixture.h"
 #include "tests/support/files.h"
 
@@ -164,6 +165,24 @@ TEST_F(SurfaceIo, SurfaceMayShowItselfAsAPattern) {
     EXPECT_EQ(area->referenceCount(), references);
     area->setResource("self", makeSurface(2, 2, kRed).get());
     EXPECT_NE(area->loadImage("@/self"), area);
+}
+
+TEST_F(SurfaceIo, ACircleOfResourcesWatchesTheSurfaceThatClosesIt) {
+    // first -> second -> third -> first, and each drawn in the next: the last link closes the circle.
+    Ref<DrawArea> first = makeSurface(4, 4, kRed), second = makeSurface(4, 4, kGreen), third = makeSurface(4, 4, kBlue);
+    const Watch<DrawArea> watches[] = {first.get(), second.get(), third.get()};
+    first->setResource("next", second.get());
+    second->setResource("next", third.get());
+    second->rect(0, 0, 1, 1, kRed, second->patternColor("@/next"));
+    third->setResource("next", first.get());
+    third->rect(0, 0, 1, 1, kRed, third->patternColor("@/next"));
+    EXPECT_EQ(third->loadImage("@/next"), first);
+
+    // Held from outside, the first keeps the other two and shows them.
+    second = third = nullptr;
+    EXPECT_EQ(first->loadImage("@/next")->loadImage("@/next")->getPixel(3, 3), kBlue);
+    first = nullptr;
+    for (const Watch<DrawArea>& watch : watches) EXPECT_FALSE(watch) << &watch - watches;
 }
 
 TEST_F(SurfaceIo, FontNamesGoThroughTheTable) {

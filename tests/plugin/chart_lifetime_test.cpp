@@ -15,6 +15,7 @@ namespace {
 using namespace standin;
 
 constexpr std::uint32_t kMagenta = 0xFF00FF;
+constexpr std::uint32_t kCyan = 0x00FFFF;
 
 class ChartLifetime : public HostTest {
 protected:
@@ -26,10 +27,16 @@ protected:
 
     Value newLine(const Value& chart) { return chart.call("addLineLayer", Doubles{1, 3, 2}); }
 
-    Value newIcon() {
+    Value newIcon(std::uint32_t color = kMagenta) {
         const Value icon = host.create("QlpDrawAreaXRV");
-        icon.call("setSize", 9, 9, kMagenta);
+        icon.call("setSize", 9, 9, color);
         return icon;
+    }
+
+    /// The colour in the middle of the surface that `area` names by `id`.
+    static std::int64_t colorOfResource(const Value& area, const char* id) {
+        area.call("loadPNG", std::string("@/") + id);
+        return area.call("getPixel", 4, 4).asInteger();
     }
 
     static bool showsIcon(const Value& chart) {
@@ -97,9 +104,79 @@ TEST_F(ChartLifetime, AResourceOfTheOtherKindReplacesTheFormerOne) {
     const Value blank = host.create("QlpDrawAreaXRV");
     blank.call("setSize", 4, 4);
     area.call("setResource", "id", blank);
-    EXPECT_TRUE(area.get("Resources").lookUp("id").is(blank));
+    EXPECT_EQ(area.get("Resources").lookUp("id").call("getWidth").asInteger(), 4);
     area.call("loadPNG", "@/id");
     EXPECT_NE(area.call("getPixel", 0, 0).asInteger(), kMagenta) << "the released bytes were read";
+}
+
+TEST_F(ChartLifetime, AResourceIsShownAsADrawingAreaOverTheSameSurface) {
+    const Value area = newIcon(), other = newIcon(kCyan);
+    area.call("setResource", "other", other);
+    const Value shown = area.get("Resources").lookUp("other");
+    EXPECT_EQ(shown.typeName(), "QlpDrawAreaXRV");
+    EXPECT_FALSE(shown.is(other));
+    EXPECT_EQ(shown.referenceCount(), 2);  // the dictionary's and ours
+    shown.call("setBgColor", kMagenta);
+    EXPECT_EQ(other.call("getPixel", 4, 4).asInteger(), kMagenta);
+}
+
+// A resource may hold what holds it. Whichever object the program keeps still shows the other; once it keeps none,
+// everything dies, the surfaces too, which only the leak checker sees.
+TEST_F(ChartLifetime, ResourcesThatHoldEachOtherLiveWhileEitherIsHeld) {
+    for (const bool keepsFirst : {true, false}) {
+        Value first = newIcon(kMagenta), second = newIcon(kCyan);
+        first.call("setResource", "other", second);
+        second.call("setResource", "other", first);
+        (keepsFirst ? second : first) = nullptr;
+        const Value& kept = keepsFirst ? first : second;
+        const std::uint32_t otherColor = keepsFirst ? kCyan : kMagenta;
+        EXPECT_EQ(kept.get("Resources").lookUp("other").call("getPixel", 4, 4).asInteger(), otherColor);
+        EXPECT_EQ(colorOfResource(kept, "other"), otherColor);
+        first = second = nullptr;
+        EXPECT_EQ(host.living(), 0) << keepsFirst;
+    }
+}
+
+TEST_F(ChartLifetime, NoCircleOfResourcesKeepsItselfAlive) {
+    const std::function<void()> circles[] = {
+        [&] {
+            const Value first = newIcon(), second = newIcon(kCyan);
+            first.call("setResource", "second", second);
+            second.call("setResource", "first", first);
+        },
+        [&] {
+            const Value chart = newChart(), area = newIcon();
+            area.call("setResource", "chart", chart.call("makeChart"));
+            chart.call("setResource", "icon", area);
+            chart.call("addText", 60, 60, "<*img=@/icon*>");
+            EXPECT_TRUE(showsIcon(chart));
+        },
+        [&] {
+            const Value chart = newChart(), icon = newIcon();
+            newLine(chart).call("getDataSet", 0).call("setDataSymbol", icon);
+            chart.call("makeChart");
+            icon.call("setResource", "chart", chart.call("getDrawArea"));
+            EXPECT_TRUE(showsIcon(chart));
+        },
+    };
+    for (const auto& circle : circles) {
+        circle();
+        EXPECT_EQ(host.living(), 0) << "case " << &circle - circles;
+    }
+}
+
+// Released by recursion, each level of the tree would cost the release of the chain of owners, and the deletion of
+// the wrappers, a frame of the stack; this many overflow it.
+TEST_F(ChartLifetime, ATreeMapOfAnyDepthDiesWithoutRecursion) {
+    constexpr int kDepth = 100'000;
+    Value node = host.create("QlpTreeMapChartXRV", 100, 100).call("RootNode");
+    for (int depth = 0; depth < kDepth; ++depth) {
+        node.call("setData", Doubles{1});
+        node = node.call("Node", 0);
+    }
+    EXPECT_EQ(node.call("Value").asDouble(), 1);
+    node = nullptr;
+    EXPECT_EQ(host.living(), 0);
 }
 
 TEST_F(ChartLifetime, AMemberOutlivesItsMultiChart) {
@@ -164,20 +241,23 @@ TEST_F(ChartLifetime, EachHolderOfAnObjectHasOneReference) {
         const char* name;
         std::function<Value()> newHeld;
         std::function<Value(const Value& held)> newHolder;
+        /// A resource keeps the engine object alone, through an object of its own.
+        int countWhileHeld = 2;
     };
     const Holding holdings[] = {
         {"text", [&] { return newIcon(); }, [](const Value& area) { return area.call("text", "a", "", 8); }},
         {"Chart", [&] { return newChart(); }, [&](const Value& chart) { return newControl("Chart", chart); }},
         {"ViewPortManager", [&] { return host.create("QlpViewPortManagerXRV"); },
          [&](const Value& manager) { return newControl("ViewPortManager", manager); }},
-        {"area resource", [&] { return newIcon(); }, [&](const Value& area) { return withResource(newIcon(), area); }},
+        {"area resource", [&] { return newIcon(); }, [&](const Value& area) { return withResource(newIcon(), area); },
+         1},
         {"chart resource", [&] { return newIcon(); },
-         [&](const Value& area) { return withResource(newChart(), area); }},
+         [&](const Value& area) { return withResource(newChart(), area); }, 1},
     };
     for (const Holding& holding : holdings) {
         const Value held = holding.newHeld();
         Value holder = holding.newHolder(held);
-        EXPECT_EQ(held.referenceCount(), 2) << holding.name;
+        EXPECT_EQ(held.referenceCount(), holding.countWhileHeld) << holding.name;
         EXPECT_EQ(holder.referenceCount(), 1) << holding.name;
         holder = nullptr;
         EXPECT_EQ(held.referenceCount(), 1) << holding.name;

@@ -1,7 +1,5 @@
 #include "engine/draw/list/object_store.h"
 
-#include <unordered_set>
-
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
 #include "engine/base/numeric.h"
@@ -21,7 +19,7 @@ uint32_t ObjectStore::add(Object object) {
 
 bool ObjectStore::addSymbol(MetaDraw& symbol, const MetaDraw& user) {
     if (findSymbol(symbol.getId())) return false;
-    DrawArea* const surface = keepsAlive(symbol, user) ? nullptr : &symbol.owner();
+    DrawArea* const surface = DrawArea::keepsAlive(symbol.owner(), user.owner()) ? nullptr : &symbol.owner();
     insert(symbol.getId(), SymbolObject{&symbol, Ref<DrawArea>(surface)});
     return true;
 }
@@ -48,24 +46,6 @@ void ObjectStore::cutBack(size_t count) {
 void ObjectStore::insert(uint32_t id, Object object) {
     order_.push_back(id);
     objects_.insert_or_assign(id, std::move(object));
-}
-
-/// True when `list` is `other`, or holds a reference on it through its symbols.
-bool ObjectStore::keepsAlive(const MetaDraw& list, const MetaDraw& other) {
-    std::vector<const MetaDraw*> waiting{&list};
-    std::unordered_set<const MetaDraw*> seen;
-    while (!waiting.empty()) {
-        const MetaDraw* current = waiting.back();
-        waiting.pop_back();
-        if (current == &other) return true;
-        for (const auto& [id, object] : current->objects().objects_) {
-            const auto* symbol = std::get_if<SymbolObject>(&object);
-            if (symbol && symbol->surface && seen.insert(symbol->list.get()).second) {
-                waiting.push_back(symbol->list.get());
-            }
-        }
-    }
-    return false;
 }
 
 }  // namespace qlx

@@ -18,7 +18,7 @@ class MetaDraw;
 /// Another display list that this one draws.
 struct SymbolObject {
     Watch<MetaDraw> list;
-    /// Keeps the list alive. Null for a symbol that itself draws this list, where a reference would close a circle.
+    /// Keeps the list alive. Null for a symbol whose surface holds this list's, where a reference would close a circle.
     Ref<DrawArea> surface;
 };
 using BitmapObject = std::vector<int>;
@@ -50,12 +50,19 @@ public:
     MemBlock findStream(uint32_t id) const;
 
     size_t size() const { return order_.size(); }
+    /// Calls `visit` with each surface that the symbols keep alive.
+    template <class Visit>
+    void forEachHeldSurface(Visit&& visit) const {
+        for (const auto& [id, object] : objects_) {
+            const auto* symbol = std::get_if<SymbolObject>(&object);
+            if (symbol && symbol->surface) visit(*symbol->surface);
+        }
+    }
     /// Releases all but the first `count` objects, the newest first.
     void cutBack(size_t count);
 
 private:
     void insert(uint32_t id, Object object);
-    static bool keepsAlive(const MetaDraw& list, const MetaDraw& other);
 
     std::unordered_map<uint32_t, Object> objects_;
     std::vector<uint32_t> order_;

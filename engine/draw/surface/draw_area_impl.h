@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -182,6 +181,7 @@ public:
     void setResource(const char* id, MemBlock data) override;
     Ref<DrawArea> findImageResource(const char* id) override;
     ByteBuffer getResourceData(const char* id) override;
+    void forEachHeldSurface(const std::function<void(const DrawArea&)>& visit) const override;
 
     // surface_output.cpp
 
@@ -321,8 +321,6 @@ private:
     FontTable fonts_;
     std::string searchPath_;
     ResourceTable resources_;
-    /// The ids under which the surface is its own resource. It is not held there: holding itself, it would never die.
-    std::set<std::string, std::less<>> selfResourceIds_;
 
     MetaDraw list_{*this};
     std::unique_ptr<DrawBMP> renderer_;

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdio>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/ascii.h"
@@ -118,14 +119,8 @@ void DrawAreaImpl::setSearchPath(const char* path) {
 }
 
 void DrawAreaImpl::setResource(const char* id, DrawArea* area) {
-    const bool isSelf = area == this;
-    resources_.setArea(id, isSelf ? nullptr : area);
-    if (isEmptyText(id)) return;
-    if (isSelf) {
-        selfResourceIds_.emplace(id);
-    } else if (const auto found = selfResourceIds_.find(id); found != selfResourceIds_.end()) {
-        selfResourceIds_.erase(found);
-    }
+    // Held, a surface that holds this one would close a circle that never dies.
+    resources_.setArea(id, area, !area || !keepsAlive(*area, *this));
 }
 
 void DrawAreaImpl::setResource(const char* id, MemBlock data) {
@@ -134,10 +129,28 @@ void DrawAreaImpl::setResource(const char* id, MemBlock data) {
 
 Ref<DrawArea> DrawAreaImpl::findImageResource(const char* id) {
     if (isEmptyText(id)) return nullptr;
-    DrawAreaImpl& owner = root();
-    if (owner.selfResourceIds_.contains(id)) return Ref<DrawArea>(&owner);
-    Ref<DrawArea> own = owner.resources_.findArea(id);
+    Ref<DrawArea> own = root().resources_.findArea(id);
     return own ? own : findGlobalImageResource(id);
+}
+
+void DrawAreaImpl::forEachHeldSurface(const std::function<void(const DrawArea&)>& visit) const {
+    resources_.forEachHeldArea(visit);
+    list_.objects().forEachHeldSurface(visit);
+    for (const auto& [name, area] : namedAreas_) visit(*area);
+}
+
+bool DrawArea::keepsAlive(const DrawArea& holder, const DrawArea& target) {
+    std::vector<const DrawArea*> waiting{&holder};
+    std::unordered_set<const DrawArea*> seen{&holder};
+    while (!waiting.empty()) {
+        const DrawArea* current = waiting.back();
+        waiting.pop_back();
+        if (current == &target) return true;
+        current->forEachHeldSurface([&](const DrawArea& held) {
+            if (seen.insert(&held).second) waiting.push_back(&held);
+        });
+    }
+    return false;
 }
 
 ByteBuffer DrawAreaImpl::getResourceData(const char* id) {
