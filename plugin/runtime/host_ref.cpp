@@ -6,8 +6,18 @@
 namespace qlx::plugin {
 namespace {
 
-/// The objects that destructors running under the outermost `unlock` let go of, in the order they did.
-thread_local std::vector<HostObject>* deferredUnlocks = nullptr;
+/// How deep unlocks may nest, each from a destructor that the one before ran, before they wait for the outermost.
+constexpr int kMaxNestedUnlocks = 256;
+
+thread_local int nestedUnlocks = 0;
+/// The objects that destructors let go of beyond that depth, in the order they did.
+thread_local std::vector<HostObject>* waitingUnlocks = nullptr;
+
+void unlockNested(HostObject object) {
+    ++nestedUnlocks;
+    host.unlockObject(object);
+    --nestedUnlocks;
+}
 
 }  // namespace
 
@@ -16,28 +26,30 @@ void lock(HostObject object) {
 }
 
 // Dropping the last reference runs the object's destructor, which drops the objects it held, and so on along a chain
-// of owners that may be a million objects long. Only the outermost call unlocks; the calls under it, from the
-// destructors it runs, leave their objects to it. Each object's own releases still come before those of the objects
-// after it, as if the calls had nested.
+// of owners that may be a million objects long. Unlocks nest as the host makes them, to a bounded depth; beyond it
+// they wait for the outermost call, which makes them one after the other. Each object's own releases still come
+// before those of the objects after it, as if the calls had nested all the way.
 void unlock(HostObject object) {
     if (!object) return;
-    if (deferredUnlocks) {
-        deferredUnlocks->push_back(object);
+    if (nestedUnlocks >= kMaxNestedUnlocks) {
+        waitingUnlocks->push_back(object);
         return;
     }
-    std::deque<HostObject> waiting{object};
-    std::vector<HostObject> released;
-    deferredUnlocks = &released;
-    const struct Reset {
-        ~Reset() { deferredUnlocks = nullptr; }
-    } reset;
-    while (!waiting.empty()) {
-        const HostObject next = waiting.front();
-        waiting.pop_front();
-        host.unlockObject(next);
-        waiting.insert(waiting.begin(), released.begin(), released.end());
-        released.clear();
+    if (nestedUnlocks > 0) {
+        unlockNested(object);
+        return;
     }
+    std::vector<HostObject> waiting;
+    waitingUnlocks = &waiting;
+    std::deque<HostObject> pending;
+    for (HostObject next = object; next;) {
+        unlockNested(next);
+        pending.insert(pending.begin(), waiting.begin(), waiting.end());
+        waiting.clear();
+        next = pending.empty() ? nullptr : pending.front();
+        if (next) pending.pop_front();
+    }
+    waitingUnlocks = nullptr;
 }
 
 void lock(HostString string) {
