@@ -251,8 +251,8 @@ TEST_F(ChartLifetime, EachHolderOfAnObjectHasOneReference) {
          [&](const Value& manager) { return newControl("ViewPortManager", manager); }},
         {"area resource", [&] { return newIcon(); }, [&](const Value& area) { return withResource(newIcon(), area); },
          1},
-        {"chart resource", [&] { return newIcon(); },
-         [&](const Value& area) { return withResource(newChart(), area); }, 1},
+        {"chart resource", [&] { return newIcon(); }, [&](const Value& area) { return withResource(newChart(), area); },
+         1},
     };
     for (const Holding& holding : holdings) {
         const Value held = holding.newHeld();
