@@ -70,7 +70,7 @@ format: packages
 lint: packages
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
 	@tools/check_floors.py
-	@$(call build,release,plugin)
+	@$(call build,release,plugin header_check)
 	@run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(platform|engine|finance|plugin|host|tools)/' \
 		>build/clang-tidy.log 2>&1 || { grep -A 3 'error:' build/clang-tidy.log; exit 1; }
 

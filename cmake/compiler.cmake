@@ -9,7 +9,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers)
+# A double becomes an integer through engine/base/numeric.h, which saturates and takes NaN to 0: an implicit one is
+# reported.
+add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wfloat-conversion -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside the standard library's own string and vector code.
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)

@@ -28,7 +28,7 @@ public:
         if (y.len < y_.len) levels_.clear();
         y_ = y;
         for (std::size_t i = 0; i < levels_.size(); ++i) fillLevel(x, i);
-        while (const double width = nextBucketWidth(x)) {
+        for (double width = nextBucketWidth(x); width != 0; width = nextBucketWidth(x)) {
             levels_.emplace_back(width);
             fillLevel(x, levels_.size() - 1);
         }

@@ -8,7 +8,7 @@ namespace qlx::raster {
 /// An edge list that knows where it is drawn.
 class AAShape final : public DrawBMP::BMPShape {
 public:
-    AAShape(Canvas& canvas, const BrushTable& brushes) : canvas_(canvas), brushes_(brushes) {}
+    AAShape(Canvas& canvas, const ColorBrushTable& brushes) : canvas_(canvas), brushes_(brushes) {}
 
     void clear() override { edges_.clear(); }
 
@@ -33,7 +33,7 @@ public:
 
 private:
     Canvas& canvas_;
-    const BrushTable& brushes_;
+    const ColorBrushTable& brushes_;
     EdgeList edges_;
 };
 

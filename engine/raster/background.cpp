@@ -23,7 +23,7 @@ Bitmap cornerMask(const Canvas& canvas, int radius) {
     disc.addLine({{r, 0}, {r, r}}, black, true);
     disc.addLine({{r, r}, {0, r}}, black, true);
     disc.fill(mask, Ink(black), false);
-    disc.drawOutlines(mask, BrushTable());
+    disc.drawOutlines(mask, ColorBrushTable());
     return std::move(mask.bitmap());
 }
 

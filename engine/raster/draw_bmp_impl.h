@@ -125,7 +125,7 @@ private:
 
     RenderOwner* owner_;
     Canvas canvas_;
-    BrushTable brushes_;
+    ColorBrushTable brushes_;
     AAShape shape_{canvas_, brushes_};
     EdgeList scratchEdges_;
     PolylinePen pen_;

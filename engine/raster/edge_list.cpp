@@ -174,7 +174,7 @@ void EdgeList::findCrossings(int y) {
     }
 }
 
-void EdgeList::drawOutlines(Canvas& canvas, const BrushTable& brushes) const {
+void EdgeList::drawOutlines(Canvas& canvas, const ColorBrushTable& brushes) const {
     for (const Edge& edge : edges_) drawOutline(canvas, edge.geometry, Ink(brushes, edge.outlineColor));
 }
 

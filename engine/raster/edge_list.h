@@ -31,7 +31,7 @@ public:
     /// Fills by the even-odd rule; with `interiorOnly`, up to half a pixel from the edges.
     void fill(Canvas& canvas, const Ink& ink, bool interiorOnly);
     /// Draws each edge one pixel wide in its own colour.
-    void drawOutlines(Canvas& canvas, const BrushTable& brushes) const;
+    void drawOutlines(Canvas& canvas, const ColorBrushTable& brushes) const;
 
     const std::vector<Edge>& edges() const { return edges_; }
 

@@ -18,7 +18,7 @@ void fillRows(Canvas& canvas, const ClipRect& box, int inset, const Ink& ink) {
 }
 
 /// Where two sides of one colour coincide, only one is drawn.
-void drawThinSides(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const EdgeColors& sides) {
+void drawThinSides(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const EdgeColors& sides) {
     const auto [left, top, right, bottom] = box;
     const bool hasHeight = top + 1 < bottom;
     if (hasHeight) canvas.verticalSpan(bottom - 1, top + 1, left, Ink(brushes, sides.left));
@@ -30,7 +30,7 @@ void drawThinSides(Canvas& canvas, const BrushTable& brushes, const ClipRect& bo
         canvas.horizontalSpan(right, left, bottom, Ink(brushes, sides.bottom));
 }
 
-void drawWideSides(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const EdgeColors& sides,
+void drawWideSides(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const EdgeColors& sides,
                    PolylinePen& pen, int width) {
     const Point topLeft = pointAt(box.left, box.top);
     const Point topRight = pointAt(box.right, box.top);
@@ -78,7 +78,7 @@ BrushPtr shadingOf(const Corner& corner) {
     return makeLinearGradient({{0, level.y}, {0, corner.center.y}}, stops, false);
 }
 
-void drawCornerOutline(Canvas& canvas, const BrushTable& brushes, const Corner& corner) {
+void drawCornerOutline(Canvas& canvas, const ColorBrushTable& brushes, const Corner& corner) {
     // The gradient gets no id: in a sub-area any id that is free here may be one of the parent's.
     const BrushPtr shading = corner.before == corner.after ? nullptr : shadingOf(corner);
     drawOutline(canvas, EllipseEdge(corner.circle(), corner.ends, false),
@@ -87,7 +87,7 @@ void drawCornerOutline(Canvas& canvas, const BrushTable& brushes, const Corner& 
 
 }  // namespace
 
-void drawSquareRect(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const RectStyle& style,
+void drawSquareRect(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const RectStyle& style,
                     PolylinePen& pen, int lineWidth) {
     const bool hasSides = style.sides != EdgeColors::all(style.fill);
     fillRows(canvas, box, hasSides ? 1 : 0, Ink(brushes, style.fill));
@@ -99,7 +99,7 @@ void drawSquareRect(Canvas& canvas, const BrushTable& brushes, const ClipRect& b
     }
 }
 
-void drawRoundedRect(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const CornerRadii& radii,
+void drawRoundedRect(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const CornerRadii& radii,
                      const RectStyle& style, EdgeList& edges) {
     const std::array<Corner, 4> corners = cornersOf(box, radii, style.sides);
     const auto sideBefore = [&](size_t i) { return Segment{corners[(i + 3) % 4].ends.to, corners[i].ends.from}; };

@@ -11,11 +11,11 @@ struct RectStyle {
 };
 
 /// A rectangle with square corners. Sides wider than one pixel are drawn with `pen`.
-void drawSquareRect(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const RectStyle& style,
+void drawSquareRect(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const RectStyle& style,
                     PolylinePen& pen, int lineWidth);
 
 /// A corner between sides of two colours is shaded from one to the other. No radius is negative; `edges` is scratch.
-void drawRoundedRect(Canvas& canvas, const BrushTable& brushes, const ClipRect& box, const CornerRadii& radii,
+void drawRoundedRect(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const CornerRadii& radii,
                      const RectStyle& style, EdgeList& edges);
 
 }  // namespace qlx::raster

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/draw_area.h"
@@ -11,10 +12,12 @@
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/area/area_run.h"
 #include "engine/layers/base/swap_xy_drawer.h"
+#include "tests/support/occurrences.h"
 
 namespace qlx {
 namespace {
 
+using test::occurrences;
 using Values = std::vector<double>;
 
 /// A plot area of 100 x 200 pixels at (50, 20) that shows x from 0 to 10 and y from 0 to 100: point j lies at x pixel
@@ -111,12 +114,7 @@ TEST_F(AreaLayerTest, StackedLabelsNeedRoomInTheirBand) {
         }
         chart->makeChart();
         const MemBlock block = chart->peekDrawArea()->outAGF();
-        const std::string listing(block.begin(), block.end());
-        int count = 0;
-        for (std::size_t at = listing.find("\nText("); at != std::string::npos; at = listing.find("\nText(", at + 1)) {
-            ++count;
-        }
-        return count;
+        return occurrences(std::string_view(block.begin(), block.end()), "\nText(");
     };
     const int axisLabels = textCount(std::nullopt);
     const auto labelCount = [&](int minLabelSize) { return textCount(minLabelSize) - axisLabels; };
@@ -224,10 +222,7 @@ protected:
     int count(const std::string& name) {
         const MemBlock block = area_->outAGF();
         const std::string listing = "\n" + std::string(block.begin(), block.end());
-        const std::string start = "\n" + name + "(";
-        int found = 0;
-        for (std::size_t at = listing.find(start); at != std::string::npos; at = listing.find(start, at + 1)) ++found;
-        return found;
+        return occurrences(listing, "\n" + name + "(");
     }
 
     Ref<DrawArea> area_ = [] {

@@ -43,17 +43,6 @@ protected:
     std::unique_ptr<XYChart> chart_ = XYChart::create(300, 300);
 };
 
-TEST_F(BarLayerTest, SubBarsAlignedToTheirOwnLayerOrToEachOtherEnd) {
-    BarLayer& first = addBars(kCombineSide, {{10, 20}, {30, 40}});
-    BarLayer& second = addBars(kCombineSide, {{50, 60}, {70, 80}});
-    first.alignLayer(&first, 1);
-    second.alignLayer(&first, 0);
-    first.alignLayer(&second, 1);
-    ASSERT_NE(chart_->makeChart(), nullptr);
-    EXPECT_NE(coords(first, 1, 1), "");
-    EXPECT_NE(coords(second, 0, 0), "");
-}
-
 TEST_F(BarLayerTest, HotSpotsExistOnlyForPaintedValues) {
     BarLayer& bars = addBars(kCombineStack, {{10, 20}});
     // Before the chart is drawn there is nothing to outline.
@@ -281,6 +270,36 @@ TEST_F(BarGeometryTest, BarWidthFollowsTheGapOrIsFixed) {
     BarLayer& pair = addBars(kCombineSide, {{10, 20, 30, 40}, {10, 20, 30, 40}});
     pair.setBarWidth(20, -1);
     EXPECT_EQ(spans(pair, {{0, 1}, {1, 1}}), (Spans{{115, 123}, {126, 134}}));
+}
+
+// A layer aligned to a data set of a layer of bars moves by the distance of that data set's sub-bar from the middle
+// of its bar: k - (m - 1) / 2 pitches (a sub-bar and a gap) for sub-bar k of m, rounded half up. Two sub-bars share the
+// 37 pixels of a bar as 37 / 2.2 = 16 pixels, 5 apart, a pitch of 21, so that they lie -10.5 and 10.5 pixels from the
+// middle, which round to -10 and 11. Three sub-bars are 37 / 3.4 = 10 pixels wide and (37 - 30) / 2 = 3 apart, so
+// that the first and the last lie 13 pixels from the middle.
+TEST_F(BarGeometryTest, SubBarsAlignedToTheirOwnLayerOrToEachOtherEnd) {
+    const Values values{10, 20, 30, 40};
+    // The bar at x = 1, centred on 125 - 10 = 115 or 125 + 11 = 136, starts 37 / 2 = 18 pixels left of it: its
+    // sub-bars span 16 pixels from there and from 21 pixels further on.
+    for (const auto& [dataSet, expected] :
+         {std::pair(0, Spans{{97, 112}, {118, 133}}), std::pair(1, Spans{{118, 133}, {139, 154}})}) {
+        restart();
+        BarLayer& own = addBars(kCombineSide, {values, values});
+        own.alignLayer(&own, dataSet);
+        EXPECT_EQ(spans(own, {{0, 1}, {1, 1}}), expected) << dataSet;
+    }
+
+    // Each takes its offset from the other's layout, which does not depend on where the other's bars lie; a second
+    // alignment replaces the first. The pair is centred on 125 + 13 = 138 and starts at 120; the triple is centred on
+    // 125 - 10 = 115, starts at 97, and its sub-bars fill 3 x 10 + 2 x 3 = 36 of its 37 pixels from the left.
+    restart();
+    BarLayer& pair = addBars(kCombineSide, {values, values});
+    BarLayer& triple = addBars(kCombineSide, {values, values, values});
+    pair.alignLayer(&pair, 1);
+    pair.alignLayer(&triple, 2);
+    triple.alignLayer(&pair, 0);
+    EXPECT_EQ(spans(pair, {{0, 1}, {1, 1}}), (Spans{{120, 135}, {141, 156}}));
+    EXPECT_EQ(spans(triple, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{97, 106}, {110, 119}, {123, 132}}));
 }
 
 // An overlap of half a sub-bar: 37 / 2 = 18 pixels each, (37 - 54) / 2 = -8 apart.

@@ -94,15 +94,20 @@ TEST_F(BoxLayers, BoxColorsOfTheirOwnAndAShortListAfterTheLegend) {
         chart->addBoxWhiskerLayer2(Values{100, 100, 100}, Values{60, 60, 60}, {}, {}, {},
                                    IntArray(std::vector<int>{int(kRed), int(kBlue)}), 0.5, StringArray());
     layer->setDataWidth(21);
-    chart->layoutLegend();  // resolves three box colours
+    // Resolving the colours gives data set 0 the first box colour, red. The shorter list that follows leaves the
+    // second and third boxes to that colour, since the colours were resolved once.
+    chart->layoutLegend();
     layer->setBoxColors(IntArray(std::vector<int>{int(kGreen)}), StringArray());
     EXPECT_EQ(pixel(40, 100), kGreen);
-    EXPECT_EQ(pixel(80, 100), layer->getDataSet(0)->getDataColor() & 0xFFFFFF);
-    EXPECT_EQ(pixel(120, 100), layer->getDataSet(0)->getDataColor() & 0xFFFFFF);
+    EXPECT_EQ(pixel(80, 100), kRed);
+    EXPECT_EQ(pixel(120, 100), kRed);
     layer->setBoxColor(9, kRed);  // outside the items: ignored
+    // The chart has no legend and no symbols, so the first icon is shape 0 of its surface. Asked again, a box keeps
+    // its icon, and the next box's is shape 1.
     EXPECT_EQ(layer->getLegendIcon(3), nullptr);
-    ASSERT_NE(layer->getLegendIcon(1), nullptr);
-    EXPECT_EQ(std::string(layer->getLegendIcon(1)), std::string(layer->getLegendIcon(1)));
+    EXPECT_STREQ(layer->getLegendIcon(1), "<*img=@@0*>");
+    EXPECT_STREQ(layer->getLegendIcon(1), "<*img=@@0*>");
+    EXPECT_STREQ(layer->getLegendIcon(0), "<*img=@@1*>");
 }
 
 // A lit box with a hidden edge gives its edge to the fill and grows by it; one without height is all edge, which

@@ -12,13 +12,16 @@
 #include "engine/chart/axis/color_axis.h"
 #include "engine/chart/axis/mark.h"
 #include "engine/chart/xy/xy_chart.h"
-#include "engine/interact/image_map_handler.h"
 #include "engine/text/objects/text_box.h"
 #include "engine/threed/geometry/contour_tracer.h"
+#include "tests/support/grid_values.h"
+#include "tests/support/one_attribute_handler.h"
 
 namespace qlx {
 namespace {
 
+using test::OneAttribute;
+using test::tabulate;
 using testing::HasSubstr;
 using Doubles = std::vector<double>;
 
@@ -30,15 +33,6 @@ const Doubles kSide{0, 2, 4, 6, 8, 10};
 
 double plane(double x, double y) {
     return 0.6 * x + 0.2 * y + 1;
-}
-
-template <class Function>
-Doubles tabulate(const Doubles& xs, const Doubles& ys, Function function) {
-    Doubles values;
-    for (const double y : ys) {
-        for (const double x : xs) values.push_back(function(x, y));
-    }
-    return values;
 }
 
 /// A plot area of 200 by 200 pixels at (50, 50) whose axes run from 0 to 10, coloured red below 5 and blue above.
@@ -153,17 +147,6 @@ TEST_F(ContourLayerTest, ColoursFollowTheSwappedAxes) {
     (void)layer;
 }
 
-/// A hot spot with one attribute.
-struct OneAttribute final : ImageMapHandler {
-    int getHotSpot(double, double, BaseChart*) override { return 1; }
-    const char* getKey(int i) override { return i == 0 ? "title" : nullptr; }
-    const char* getValue(int) override { return text.c_str(); }
-    const char* getValue(const char*) override { return text.c_str(); }
-    void setValue(int, const char* value) override { text = value; }
-
-    std::string text = "{x|1} {y|1} {z|2} {zz}";
-};
-
 TEST_F(ContourLayerTest, FillsItsDynamicArea) {
     ContourLayer& layer = add(kSide, kSide, tabulate(kSide, kSide, plane));
     chart->makeChart();
@@ -171,7 +154,7 @@ TEST_F(ContourLayerTest, FillsItsDynamicArea) {
     const std::string map = chart->getHTMLImageMap("u", "{none}", "title='{z}'");
     EXPECT_THAT(map, testing::AllOf(HasSubstr("50,50,250,250"), HasSubstr("href=\"u\"")));
     const int id = std::stoi(map.substr(map.find("dynamic='") + 9));
-    OneAttribute handler;
+    OneAttribute handler("{x|1} {y|1} {z|2} {zz}");
     EXPECT_EQ(chart->lookupLayerAt(id + 1, 110, 210, handler), -1);
     EXPECT_EQ(chart->lookupLayerAt(id, 10, 10, handler), 0);
     EXPECT_EQ(chart->lookupLayerAt(id, 110, 210, handler), 1);

@@ -11,11 +11,14 @@
 #include "engine/base/numeric.h"
 #include "engine/chart/axis/color_axis.h"
 #include "engine/chart/axis/mark.h"
-#include "engine/interact/image_map_handler.h"
+#include "tests/support/grid_values.h"
+#include "tests/support/one_attribute_handler.h"
 
 namespace qlx {
 namespace {
 
+using test::OneAttribute;
+using test::tabulate;
 using testing::DoubleNear;
 using testing::HasSubstr;
 using testing::Pointwise;
@@ -28,15 +31,6 @@ constexpr Color kYellow = 0xFFFF00;
 constexpr Color kWhite = 0xFFFFFF;
 
 const Doubles kSide{0, 2, 4, 6, 8, 10};
-
-template <class Function>
-Doubles tabulate(const Doubles& xs, const Doubles& ys, Function function) {
-    Doubles values;
-    for (const double y : ys) {
-        for (const double x : xs) values.push_back(function(x, y));
-    }
-    return values;
-}
 
 double slope(double x, double y) {
     return 0.6 * x + 0.2 * y + 1;
@@ -214,17 +208,6 @@ TEST_F(SurfaceChartTest, AFineTexturedSurfaceKeepsItsColoursAfterItsChartHasGone
     EXPECT_EQ(area->getPixel(230, 70), kBlue);
 }
 
-/// A hot spot with one attribute.
-struct OneAttribute final : ImageMapHandler {
-    int getHotSpot(double, double, BaseChart*) override { return 1; }
-    const char* getKey(int i) override { return i == 0 ? "title" : nullptr; }
-    const char* getValue(int) override { return text.c_str(); }
-    const char* getValue(const char*) override { return text.c_str(); }
-    void setValue(int, const char* value) override { text = value; }
-
-    std::string text = "{x|1} {yy|1} {={z}*2|1} {other}";
-};
-
 TEST_F(SurfaceChartTest, FillsItsDynamicArea) {
     setSlope();
     chart->makeChart();
@@ -233,7 +216,7 @@ TEST_F(SurfaceChartTest, FillsItsDynamicArea) {
     const std::string map = chart->getHTMLImageMap("u", "{none}");
     EXPECT_THAT(map, testing::AllOf(HasSubstr("0,0,299,299"), HasSubstr("href=\"u\"")));
 
-    OneAttribute handler;
+    OneAttribute handler("{x|1} {yy|1} {={z}*2|1} {other}");
     EXPECT_EQ(chart->lookupLayerAt(oldId, 110, 210, handler), -1);
     EXPECT_EQ(chart->lookupLayerAt(idOf(map), 10, 10, handler), 0);
     EXPECT_EQ(chart->lookupLayerAt(idOf(map), 110, 210, handler), 1);

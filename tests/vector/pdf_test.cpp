@@ -12,10 +12,14 @@
 #include "engine/vector/pdf/draw_pdf.h"
 #include "engine/vector/pdf/pdf_buffer.h"
 #include "engine/vector/pdf/pdf_font.h"
+#include "tests/support/occurrences.h"
+#include "tests/vector/named_face.h"
 
 namespace qlx {
 namespace {
 
+using test::NamedFace;
+using test::occurrences;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -24,12 +28,6 @@ constexpr Color kBlue = 0x0000FF;
 constexpr Color kPaint1 = kDynamicColor + 1;
 constexpr Color kPaint2 = kDynamicColor + 2;
 constexpr Color kPaint3 = kDynamicColor + 3;
-
-int occurrences(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-}
 
 /// The file with every compressed stream inflated, so that its content can be read.
 std::string inflated(const std::string& file) {
@@ -54,31 +52,6 @@ std::string inflated(const std::string& file) {
     }
     return result.append(file, done);
 }
-
-class StyledFace final : public FontFace {
-public:
-    StyledFace(std::string name, std::string file, bool syntheticBold)
-        : name_(std::move(name)), file_(std::move(file)), syntheticBold_(syntheticBold) {}
-
-    FontFacePtr sizedFor(double) override { return nullptr; }
-    FontGlyphPtr getGlyph(char16_t, uint32_t) override { return nullptr; }
-    FontGlyphPtr getGlyphWithFallback(char16_t, uint32_t) override { return nullptr; }
-    bool isItalic() const override { return false; }
-    bool isBold() const override { return false; }
-    bool isSyntheticItalic() const override { return false; }
-    bool isSyntheticBold() const override { return syntheticBold_; }
-    int getPixelSize() const override { return 13; }
-    const std::string& getFamilyName() const override { return name_; }
-    const std::string& getPostscriptName() const override { return name_; }
-    const std::string& getFilePath() const override { return file_; }
-    int getFaceIndex() const override { return 0; }
-    int getFaceId() const override { return 0; }
-
-private:
-    std::string name_;
-    std::string file_;
-    bool syntheticBold_;
-};
 
 class Pdf : public testing::Test {
 protected:
@@ -259,9 +232,9 @@ TEST_F(Pdf, NestedPaintsApplyTheOuterTransformFirst) {
 }
 
 TEST_F(Pdf, StandardFontsAndSyntheticBold) {
-    StyledFace times("Times New Roman", "", false);
-    StyledFace symbol("Symbol", "", false);
-    StyledFace bold("Arial", std::string(std::getenv("FONTPATH")) + "/arial.ttf", true);
+    NamedFace times("Times New Roman", "");
+    NamedFace symbol("Symbol", "");
+    NamedFace bold("Arial", std::string(std::getenv("FONTPATH")) + "/arial.ttf", {.syntheticBold = true});
     text(times, kBlue);
     text(symbol, kRed);
     text(bold, 0x00FF00);

@@ -12,10 +12,14 @@
 #include "engine/draw/list/meta_draw.h"
 #include "engine/vector/svg/draw_svg.h"
 #include "engine/vector/svg/svg_element_writer.h"
+#include "tests/support/occurrences.h"
+#include "tests/vector/named_face.h"
 
 namespace qlx {
 namespace {
 
+using test::NamedFace;
+using test::occurrences;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -25,6 +29,7 @@ constexpr Color kBlue = 0x0000FF;
 constexpr Color kPaint1 = kDynamicColor + 1;
 constexpr Color kPaint2 = kDynamicColor + 2;
 constexpr Color kPaint3 = kDynamicColor + 3;
+constexpr const char* kOddName = "A'&\"\n\\";
 constexpr int kStops[] = {0, int(kRed), 256, int(kBlue)};
 
 /// Replaces the numbers of the ids, which differ from run to run, by letters in the order of their first mention.
@@ -51,32 +56,6 @@ std::string between(const std::string& text, const std::string& from, const std:
     const size_t start = text.find(from) + from.size();
     return text.substr(start, text.rfind(to) - start);
 }
-
-int occurrences(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-}
-
-class OddFace final : public FontFace {
-public:
-    FontFacePtr sizedFor(double) override { return nullptr; }
-    FontGlyphPtr getGlyph(char16_t, uint32_t) override { return nullptr; }
-    FontGlyphPtr getGlyphWithFallback(char16_t, uint32_t) override { return nullptr; }
-    bool isItalic() const override { return false; }
-    bool isBold() const override { return true; }
-    bool isSyntheticItalic() const override { return false; }
-    bool isSyntheticBold() const override { return false; }
-    int getPixelSize() const override { return 13; }
-    const std::string& getFamilyName() const override { return name_; }
-    const std::string& getPostscriptName() const override { return name_; }
-    const std::string& getFilePath() const override { return name_; }
-    int getFaceIndex() const override { return 0; }
-    int getFaceId() const override { return 0; }
-
-private:
-    std::string name_ = "A'&\"\n\\";
-};
 
 class Svg : public testing::Test {
 protected:
@@ -107,7 +86,8 @@ protected:
         return glyphs;
     }
 
-    OddFace face;
+    /// Its name holds each character that markup must escape.
+    NamedFace face{kOddName, kOddName, {.bold = true}};
     Ref<DrawArea> surface = DrawArea::create();
     MetaDraw options{*surface};
     std::unique_ptr<DrawSVG> svg = createDrawSVG(&options);

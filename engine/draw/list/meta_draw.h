@@ -12,7 +12,7 @@
 #include "engine/base/image_format.h"
 #include "engine/base/render_owner.h"
 #include "engine/base/watch.h"
-#include "engine/draw/list/brush_table.h"
+#include "engine/draw/list/meta_brush_table.h"
 #include "engine/draw/list/meta_shape.h"
 #include "engine/draw/list/object_store.h"
 #include "engine/draw/list/output_options.h"
@@ -207,7 +207,7 @@ private:
     PendingPath path_;
     MetaShape shape_;
     ObjectStore objects_;
-    BrushTable brushes_;
+    MetaBrushTable brushes_;
     OutputOptions options_;
     std::optional<Checkpoint> checkpoint_;
     /// How many objects the records that a seal kept may show.

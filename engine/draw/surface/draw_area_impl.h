@@ -216,7 +216,7 @@ public:
     void setAntiAlias(bool shapeAntiAlias, int textAntiAlias) override;
     void setInterlace(bool interlace) override { settings_.interlace = interlace; }
 
-    // surface_colors.cpp
+    // surface_color_words.cpp
 
     void setColors(IntArray colors, Color first) override;
     void setColor(Color color, Color index) override;

@@ -5,7 +5,7 @@
 
 #include "engine/base/numeric.h"
 #include "engine/base/shading.h"
-#include "engine/raster/brushes/brush_table.h"
+#include "engine/raster/brushes/color_brush_table.h"
 #include "engine/raster/pixel.h"
 
 namespace qlx::raster {
@@ -13,13 +13,13 @@ namespace {
 
 class BrightnessAdjustmentBrush final : public ColorBrush {
 public:
-    BrightnessAdjustmentBrush(const BrushTable& brushes, Color base, int factor)
+    BrightnessAdjustmentBrush(const ColorBrushTable& brushes, Color base, int factor)
         : brushes_(brushes), base_(base), factor_(factor) {}
 
     Color colorAt(int x, int y) override { return scaleBrightness(brushes_.colorAt(base_, x, y), factor_); }
 
 private:
-    const BrushTable& brushes_;
+    const ColorBrushTable& brushes_;
     Color base_;
     int factor_;
 };
@@ -88,7 +88,7 @@ private:
 
 class TransformedBrush final : public ColorBrush {
 public:
-    TransformedBrush(const BrushTable& brushes, Color base, const Affine& map)
+    TransformedBrush(const ColorBrushTable& brushes, Color base, const Affine& map)
         : brushes_(brushes), base_(base), map_(map) {}
 
     Color colorAt(int x, int y) override {
@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    const BrushTable& brushes_;
+    const ColorBrushTable& brushes_;
     Color base_;
     Affine map_;
 };
@@ -104,13 +104,13 @@ private:
 /// Keeps its target's id rather than the brush, which dies when the id is defined again.
 class PreciseTransformBrush final : public ColorBrush {
 public:
-    PreciseTransformBrush(const BrushTable& brushes, Color base, const Affine& map)
+    PreciseTransformBrush(const ColorBrushTable& brushes, Color base, const Affine& map)
         : brushes_(brushes), base_(base), map_(map) {}
 
     Color colorAt(int x, int y) override { return brushes_.brushColorAtPoint(base_, map_.mapX(x, y), map_.mapY(x, y)); }
 
 private:
-    const BrushTable& brushes_;
+    const ColorBrushTable& brushes_;
     Color base_;
     Affine map_;
 };
@@ -155,7 +155,7 @@ private:
 
 class MetalTextureBrush final : public ColorBrush {
 public:
-    MetalTextureBrush(const BrushTable& brushes, Color base, int strength)
+    MetalTextureBrush(const ColorBrushTable& brushes, Color base, int strength)
         : brushes_(brushes), base_(base), strength_(strength) {}
 
     Color colorAt(int x, int y) override {
@@ -167,14 +167,14 @@ public:
     }
 
     /// As a background, a plain base colour is textured in the first column only.
-    void fillRow(const BrushTable& brushes, int x, int y, std::span<Color> row) override {
+    void fillRow(const ColorBrushTable& brushes, int x, int y, std::span<Color> row) override {
         const size_t textured = brushes_.find(base_) ? row.size() : std::min<size_t>(row.size(), 1);
         ColorBrush::fillRow(brushes, x, y, row.first(textured));
         std::ranges::fill(row.subspan(textured), storable(base_));
     }
 
 private:
-    const BrushTable& brushes_;
+    const ColorBrushTable& brushes_;
     Color base_;
     int strength_;
     Streaks streaks_;
@@ -216,7 +216,7 @@ private:
 
 class MultiLayerBrush final : public ColorBrush {
 public:
-    MultiLayerBrush(const BrushTable& brushes, std::span<const Color> layers)
+    MultiLayerBrush(const ColorBrushTable& brushes, std::span<const Color> layers)
         : brushes_(brushes), topFirst_(layers.rbegin(), layers.rend()) {}
 
     Color colorAt(int x, int y) override {
@@ -233,14 +233,14 @@ public:
     }
 
 private:
-    const BrushTable& brushes_;
+    const ColorBrushTable& brushes_;
     std::vector<Color> topFirst_;
     std::vector<Color> resolved_;
 };
 
 }  // namespace
 
-BrushPtr makeBrightnessBrush(const BrushTable& brushes, Color base, double brightness) {
+BrushPtr makeBrightnessBrush(const ColorBrushTable& brushes, Color base, double brightness) {
     return std::make_unique<BrightnessAdjustmentBrush>(brushes, base, roundToInt(brightness * kFullBrightness));
 }
 
@@ -253,15 +253,15 @@ BrushPtr makePatternBrush(Bitmap tile, int originX, int originY) {
     return std::make_unique<PatternBrush>(std::move(tile), originX, originY);
 }
 
-BrushPtr makeTransformedBrush(const BrushTable& brushes, Color base, const Affine& map) {
+BrushPtr makeTransformedBrush(const ColorBrushTable& brushes, Color base, const Affine& map) {
     return std::make_unique<TransformedBrush>(brushes, base, map);
 }
 
-BrushPtr makePreciseTransformBrush(const BrushTable& brushes, Color base, const Affine& map) {
+BrushPtr makePreciseTransformBrush(const ColorBrushTable& brushes, Color base, const Affine& map) {
     return std::make_unique<PreciseTransformBrush>(brushes, base, map);
 }
 
-BrushPtr makeMetalTextureBrush(const BrushTable& brushes, Color base, int strength) {
+BrushPtr makeMetalTextureBrush(const ColorBrushTable& brushes, Color base, int strength) {
     return std::make_unique<MetalTextureBrush>(brushes, base, strength);
 }
 
@@ -273,7 +273,7 @@ BrushPtr makeRectBrush(const Segment& diagonal, Color color) {
     return std::make_unique<RectBrush>(diagonal.from, diagonal.to, color);
 }
 
-BrushPtr makeMultiLayerBrush(const BrushTable& brushes, std::span<const Color> layers) {
+BrushPtr makeMultiLayerBrush(const ColorBrushTable& brushes, std::span<const Color> layers) {
     return std::make_unique<MultiLayerBrush>(brushes, layers);
 }
 

@@ -7,7 +7,7 @@
 
 namespace qlx::raster {
 
-class BrushTable;
+class ColorBrushTable;
 
 /// A colour that depends on the pixel. The answer may be another dynamic colour.
 ///
@@ -22,7 +22,7 @@ public:
     virtual Color colorAtPoint(double x, double y);
 
     /// Stores the plain colours of the pixels from (x, y) to the right.
-    virtual void fillRow(const BrushTable& brushes, int x, int y, std::span<Color> row);
+    virtual void fillRow(const ColorBrushTable& brushes, int x, int y, std::span<Color> row);
 };
 
 using BrushPtr = std::unique_ptr<ColorBrush>;

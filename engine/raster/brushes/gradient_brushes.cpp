@@ -2,7 +2,7 @@
 
 #include "engine/base/degrees.h"
 #include "engine/base/numeric.h"
-#include "engine/raster/brushes/brush_table.h"
+#include "engine/raster/brushes/color_brush_table.h"
 #include "engine/raster/brushes/stop_tables.h"
 #include "engine/raster/pixel.h"
 
@@ -108,7 +108,7 @@ public:
 
     Color colorAt(int x, int y) override { return table_.at(ramp_.at(x, y)); }
 
-    void fillRow(const BrushTable& brushes, int x, int y, std::span<Color> row) override {
+    void fillRow(const ColorBrushTable& brushes, int x, int y, std::span<Color> row) override {
         for (Color& pixel : row) {
             pixel = storable(brushes.colorAt(colorAt(x, y), x, y));
             ++x;
@@ -160,7 +160,7 @@ private:
 template <class Ramp>
 class LightingBrush final : public ColorBrush {
 public:
-    LightingBrush(const BrushTable& brushes, Color base, IntArray stops, const Ramp& ramp)
+    LightingBrush(const ColorBrushTable& brushes, Color base, IntArray stops, const Ramp& ramp)
         : brushes_(brushes), base_(base), ramp_(ramp), lights_(lightTable(Stops(stops))) {}
 
     Color colorAt(int x, int y) override {
@@ -174,7 +174,7 @@ public:
     }
 
 private:
-    const BrushTable& brushes_;
+    const ColorBrushTable& brushes_;
     Color base_;
     Ramp ramp_;
     std::array<Light, kShortTableLength> lights_;
@@ -210,12 +210,12 @@ BrushPtr makeAngleGradient(Point center, double startAngle, double endAngle, Int
     return std::make_unique<AngleGradientBrush>(center, startAngle, endAngle, Stops(stops));
 }
 
-BrushPtr makeLinearLighting(const BrushTable& brushes, Color base, IntArray stops, const Segment& line) {
+BrushPtr makeLinearLighting(const ColorBrushTable& brushes, Color base, IntArray stops, const Segment& line) {
     const LinearRamp ramp = PixelLine(line).ramp(kLastShortIndex, kShortShift);
     return std::make_unique<LightingBrush<LinearRamp>>(brushes, base, stops, ramp);
 }
 
-BrushPtr makeDirectedLighting(const BrushTable& brushes, Color base, IntArray stops, Point origin, double angle,
+BrushPtr makeDirectedLighting(const ColorBrushTable& brushes, Color base, IntArray stops, Point origin, double angle,
                               double scale) {
     if (scale < 0) scale = 1;
     const auto step = [&](double part) {
@@ -226,7 +226,7 @@ BrushPtr makeDirectedLighting(const BrushTable& brushes, Color base, IntArray st
     return std::make_unique<LightingBrush<LinearRamp>>(brushes, base, stops, ramp);
 }
 
-BrushPtr makeRadialLighting(const BrushTable& brushes, Color base, IntArray stops, const PixelEllipse& ellipse) {
+BrushPtr makeRadialLighting(const ColorBrushTable& brushes, Color base, IntArray stops, const PixelEllipse& ellipse) {
     const RadialRamp ramp(ellipse, kLastShortIndex, kShortShift);
     return std::make_unique<LightingBrush<RadialRamp>>(brushes, base, stops, ramp);
 }

@@ -22,10 +22,10 @@ BrushPtr makeRadialGradient(const PixelEllipse& ellipse, IntArray stops, bool pe
 /// Angles are degrees clockwise from the top.
 BrushPtr makeAngleGradient(Point center, double startAngle, double endAngle, IntArray stops);
 
-BrushPtr makeLinearLighting(const BrushTable& brushes, Color base, IntArray stops, const Segment& line);
+BrushPtr makeLinearLighting(const ColorBrushTable& brushes, Color base, IntArray stops, const Segment& line);
 /// One stop position is `scale` pixels, in the direction (sin angle, cos angle).
-BrushPtr makeDirectedLighting(const BrushTable& brushes, Color base, IntArray stops, Point origin, double angle,
+BrushPtr makeDirectedLighting(const ColorBrushTable& brushes, Color base, IntArray stops, Point origin, double angle,
                               double scale);
-BrushPtr makeRadialLighting(const BrushTable& brushes, Color base, IntArray stops, const PixelEllipse& ellipse);
+BrushPtr makeRadialLighting(const ColorBrushTable& brushes, Color base, IntArray stops, const PixelEllipse& ellipse);
 
 }  // namespace qlx::raster

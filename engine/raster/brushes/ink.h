@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/raster/brushes/brush_table.h"
+#include "engine/raster/brushes/color_brush_table.h"
 #include "engine/raster/pixel.h"
 
 namespace qlx::raster {
@@ -10,10 +10,10 @@ namespace qlx::raster {
 class Ink {
 public:
     explicit Ink(Color plain = kTransparent) : color_(storable(plain)) {}
-    Ink(const BrushTable& brushes, Color color)
+    Ink(const ColorBrushTable& brushes, Color color)
         : color_(storable(color)), brush_(color > kTransparent ? brushes.find(color) : nullptr), brushes_(&brushes) {}
     /// A brush that has no id.
-    Ink(const BrushTable& brushes, ColorBrush& brush) : color_(kTransparent), brush_(&brush), brushes_(&brushes) {}
+    Ink(const ColorBrushTable& brushes, ColorBrush& brush) : color_(kTransparent), brush_(&brush), brushes_(&brushes) {}
 
     bool isPlain() const { return brush_ == nullptr; }
     bool isInvisible() const { return isPlain() && color_ == kTransparent; }
@@ -37,7 +37,7 @@ public:
 private:
     Color color_;
     ColorBrush* brush_ = nullptr;
-    const BrushTable* brushes_ = nullptr;
+    const ColorBrushTable* brushes_ = nullptr;
 };
 
 }  // namespace qlx::raster

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/threed/surface/surface_colors.h"
+#include "engine/threed/surface/surface_cell_colors.h"
 
 namespace qlx {
 
 /// Paints the cells of a mesh as triangles or as wires.
 class SurfaceCellPainter {
 public:
-    SurfaceCellPainter(DrawArea& area, const SurfaceMesh& mesh, const SurfaceStyle& style, SurfaceColors& colors)
+    SurfaceCellPainter(DrawArea& area, const SurfaceMesh& mesh, const SurfaceStyle& style, SurfaceCellColors& colors)
         : area_(area), mesh_(mesh), grid_(mesh.grid()), style_(style), colors_(colors) {}
 
     /// With lighting, a back side and the data grid.
@@ -43,7 +43,7 @@ private:
     const SurfaceMesh& mesh_;
     const SurfaceGrid& grid_;
     const SurfaceStyle& style_;
-    SurfaceColors& colors_;
+    SurfaceCellColors& colors_;
     std::vector<double> frontIntensities_;  ///< of each vertex, for smooth shading
     std::vector<double> backIntensities_;
 };

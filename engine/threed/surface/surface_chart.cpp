@@ -112,7 +112,7 @@ private:
         if (!mesh_) return;
         DrawArea& area = *peekDrawArea();
         cellOrder_ = orderCells(*grid_, space());
-        SurfaceColors colors(area, space(), style_);
+        SurfaceCellColors colors(area, space(), style_);
         area.beginSuperPixelMode();
         if (style_.projectionOffset) paintXYProjection(area, colors, backCorner & kCornerTop);
         SurfaceCellPainter(area, *mesh_, style_, colors).paintLit(cellOrder_);
@@ -120,7 +120,7 @@ private:
         area.commitSuperPixels();
     }
 
-    void paintXYProjection(DrawArea& area, SurfaceColors& colors, bool floorIsOnTop) const {
+    void paintXYProjection(DrawArea& area, SurfaceCellColors& colors, bool floorIsOnTop) const {
         const int offset = *style_.projectionOffset;
         const SurfaceMesh flat(*grid_, space(), floorIsOnTop ? space().region().height - offset : offset);
         SurfaceCellPainter(area, flat, style_, colors).paintUnlit(cellOrder_);

@@ -1,4 +1,4 @@
-#include "engine/threed/surface/surface_colors.h"
+#include "engine/threed/surface/surface_cell_colors.h"
 
 #include <algorithm>
 
@@ -75,7 +75,7 @@ ScreenPlane planeOf(std::span<const MeshVertex> primitive, Quantity quantity) {
 
 }  // namespace
 
-SurfaceColors::SurfaceColors(DrawArea& area, const PlotSpace& space, const SurfaceStyle& style)
+SurfaceCellColors::SurfaceCellColors(DrawArea& area, const PlotSpace& space, const SurfaceStyle& style)
     : area_(area), axis_(space.axes().color), texture_(style.texture) {
     if (const AxisColorScale* scale = axis_.getScale()) {
         scaleColor_ = area.transformableZColor(std::make_unique<SurfaceColor>(*scale));
@@ -88,7 +88,7 @@ SurfaceColors::SurfaceColors(DrawArea& area, const PlotSpace& space, const Surfa
     }
 }
 
-Color SurfaceColors::cellColor(std::span<const MeshVertex> primitive) {
+Color SurfaceCellColors::cellColor(std::span<const MeshVertex> primitive) {
     const Color base = baseColor(primitive);
     const Color overlay = overlayOf(primitive);
     if (overlay == kTransparent) return base;
@@ -96,7 +96,7 @@ Color SurfaceColors::cellColor(std::span<const MeshVertex> primitive) {
     return stack(layeredColor_, layers);
 }
 
-Color SurfaceColors::baseColor(std::span<const MeshVertex> primitive) {
+Color SurfaceCellColors::baseColor(std::span<const MeshVertex> primitive) {
     if (isSegment(primitive)) {
         const MeshVertex& from = primitive[0];
         const MeshVertex& to = primitive[1];
@@ -111,7 +111,7 @@ Color SurfaceColors::baseColor(std::span<const MeshVertex> primitive) {
     return scaleColor_;
 }
 
-Color SurfaceColors::overlayOf(std::span<const MeshVertex> primitive) {
+Color SurfaceCellColors::overlayOf(std::span<const MeshVertex> primitive) {
     if (zones_.empty()) return texture_;
     FloorPoint low = primitive[0].floor;
     FloorPoint high = low;
@@ -130,7 +130,7 @@ Color SurfaceColors::overlayOf(std::span<const MeshVertex> primitive) {
     return layers_.empty() ? kTransparent : static_cast<Color>(layers_.front());
 }
 
-Color SurfaceColors::overlayColor(std::span<const MeshVertex> primitive, Color overlay) {
+Color SurfaceCellColors::overlayColor(std::span<const MeshVertex> primitive, Color overlay) {
     constexpr double kUnit = 4096;
     const Color color = area_.getARGBColor(overlay);
     if (!area_.isDynamicColor(color)) return color;
@@ -142,7 +142,7 @@ Color SurfaceColors::overlayColor(std::span<const MeshVertex> primitive, Color o
 }
 
 /// Defines `id` anew as these layers, the first at the bottom.
-Color SurfaceColors::stack(Color& id, IntArray layers) {
+Color SurfaceCellColors::stack(Color& id, IntArray layers) {
     area_.reuseDynamicColor(id);
     id = area_.multiLayerColor(layers);
     return id;

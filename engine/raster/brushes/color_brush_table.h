@@ -10,10 +10,10 @@
 namespace qlx::raster {
 
 /// The brushes of a renderer by their dynamic colours.
-class BrushTable : public Watchable {
+class ColorBrushTable : public Watchable {
 public:
     /// The parent is asked for the brushes that are missing here, once `enableSubDraw` has been called.
-    void setParent(BrushTable* parent) { parent_ = parent; }
+    void setParent(ColorBrushTable* parent) { parent_ = parent; }
     void enableSubDraw() { subDraw_ = true; }
 
     /// Stores a brush in place of any other of that id, and returns the id.
@@ -45,7 +45,7 @@ private:
     std::vector<BrushPtr> brushes_;
     /// By index, the brush that stood there at `saveState`, while the state is kept.
     std::optional<std::unordered_map<size_t, BrushPtr>> replaced_;
-    Watch<BrushTable> parent_;
+    Watch<ColorBrushTable> parent_;
     bool subDraw_ = false;
     mutable int queryDepth_ = 0;
     mutable int evaluationsLeft_ = 0;

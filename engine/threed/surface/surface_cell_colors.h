@@ -11,9 +11,9 @@ namespace qlx {
 /// Colours the triangles and wires of a surface pixel by pixel: by the colour axis, under the texture and the zones.
 ///
 /// However many primitives there are, it uses the same few dynamic colours. So each result is good for one primitive.
-class SurfaceColors {
+class SurfaceCellColors {
 public:
-    SurfaceColors(DrawArea& area, const PlotSpace& space, const SurfaceStyle& style);
+    SurfaceCellColors(DrawArea& area, const PlotSpace& space, const SurfaceStyle& style);
 
     /// Takes the three corners of a triangle or the two ends of a segment.
     Color cellColor(std::span<const MeshVertex> primitive);

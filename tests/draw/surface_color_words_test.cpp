@@ -9,9 +9,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using SurfaceColors = SurfaceTest;
+using SurfaceColorWords = SurfaceTest;
 
-TEST_F(SurfaceColors, PaletteRepeatsItsDataColors) {
+TEST_F(SurfaceColorWords, PaletteRepeatsItsDataColors) {
     Ints colors(40);
     std::iota(colors.begin(), colors.end(), 100);
     area->setColorTable(colors.data(), 5, kPalette);
@@ -27,7 +27,7 @@ TEST_F(SurfaceColors, PaletteRepeatsItsDataColors) {
     EXPECT_EQ(area->getARGBColor(kPalette + 45), kTransparent);
 }
 
-TEST_F(SurfaceColors, IdsAreFreedFromTheTopAndReusedOnRequest) {
+TEST_F(SurfaceColorWords, IdsAreFreedFromTheTopAndReusedOnRequest) {
     const Color first = area->allocDynamicColor();
     const Color second = area->allocDynamicColor();
     area->freeDynamicColor(first);
@@ -39,7 +39,7 @@ TEST_F(SurfaceColors, IdsAreFreedFromTheTopAndReusedOnRequest) {
     EXPECT_EQ(area->allocDynamicColor(), kDynamicColor + 2);
 }
 
-TEST_F(SurfaceColors, DrawingGoesOnWhenTheIdsRunOut) {
+TEST_F(SurfaceColorWords, DrawingGoesOnWhenTheIdsRunOut) {
     const Color early = area->patternColor(Ints{kRed}, 1);
     for (int i = 0; i < 140'000; ++i) area->allocDynamicColor();
     const Color late = area->patternColor(Ints{kBlue}, 1);
@@ -47,7 +47,7 @@ TEST_F(SurfaceColors, DrawingGoesOnWhenTheIdsRunOut) {
     EXPECT_EQ(area->getColorAt(late, 0, 0), kBlue);
 }
 
-TEST_F(SurfaceColors, DerivedColorsAreSharedWhileTheirIdStands) {
+TEST_F(SurfaceColorWords, DerivedColorsAreSharedWhileTheirIdStands) {
     const Color base = area->patternColor(Ints{0xFF8040}, 1);
     const Color half = area->halfColor(base);
     EXPECT_EQ(area->halfColor(base), half);
@@ -59,7 +59,7 @@ TEST_F(SurfaceColors, DerivedColorsAreSharedWhileTheirIdStands) {
     EXPECT_EQ(area->getColorAt(area->halfColor(base), 0, 0), 0x7F4020u);
 }
 
-TEST_F(SurfaceColors, BrightnessFollowsTheCurrentDataColor) {
+TEST_F(SurfaceColorWords, BrightnessFollowsTheCurrentDataColor) {
     const Color half = area->halfColor(kSameAsMainColor);
     for (const Color main : {kRed, kBlue}) {
         area->setColor(main, kSameAsMainColor);
@@ -68,7 +68,7 @@ TEST_F(SurfaceColors, BrightnessFollowsTheCurrentDataColor) {
     }
 }
 
-TEST_F(SurfaceColors, MetalShinesAcrossTheSurface) {
+TEST_F(SurfaceColorWords, MetalShinesAcrossTheSurface) {
     area->setBgColor(metalColor(0x880000));
     const auto green = [&](int x, int y) { return area->getPixel(x, y) >> 8 & 0xFF; };
     EXPECT_LT(green(0, 50), 10u);
@@ -81,7 +81,7 @@ TEST_F(SurfaceColors, MetalShinesAcrossTheSurface) {
     EXPECT_THAT(newRecords(), ElementsAre("BrushedTextureColor(0xfffe0002, 0xfffe0001, 36)"));
 }
 
-TEST_F(SurfaceColors, UnusableArgumentsDefineNothing) {
+TEST_F(SurfaceColorWords, UnusableArgumentsDefineNothing) {
     const Ints stops{0, kRed, 256, kBlue};
     const std::pair<Color, Color> cases[] = {
         {area->dashLineColor(kRed, 0), kRed},
@@ -103,7 +103,7 @@ TEST_F(SurfaceColors, UnusableArgumentsDefineNothing) {
     EXPECT_THAT(newRecords(), IsEmpty());
 }
 
-TEST_F(SurfaceColors, ConstructorsCompleteTheirArguments) {
+TEST_F(SurfaceColorWords, ConstructorsCompleteTheirArguments) {
     const int terminated[] = {0, 1, 256, 2, 300, 3};
     area->gradientColorPtr(terminated, 90, 1, 10, 20);
     area->lightingColor(Ints{0, 1024, 256, 512}, 0x40, 90, -1, 10, 20);
@@ -119,7 +119,7 @@ TEST_F(SurfaceColors, ConstructorsCompleteTheirArguments) {
                     HasSubstr("0, 0, 1, 3, [")));
 }
 
-TEST_F(SurfaceColors, PixelAndFillTakeColorsThatNoRecordHasUsed) {
+TEST_F(SurfaceColorWords, PixelAndFillTakeColorsThatNoRecordHasUsed) {
     area->setColor(kRed, kSameAsMainColor);
     area->pixel(3, 3, area->halfColor(kSameAsMainColor));
     area->fill(50, 50, area->halfColor(area->patternColor(Ints{kBlue}, 1)));
@@ -127,7 +127,7 @@ TEST_F(SurfaceColors, PixelAndFillTakeColorsThatNoRecordHasUsed) {
     EXPECT_EQ(area->getPixel(99, 99), 0x7Fu);
 }
 
-TEST_F(SurfaceColors, ReducingToTwoGreysMergesAtTheRootWhenNothingDeeperIsQueued) {
+TEST_F(SurfaceColorWords, ReducingToTwoGreysMergesAtTheRootWhenNothingDeeperIsQueued) {
     // 8939 white, 961 black and 100 grey pixels: the grey comes after the root has been queued by the second black
     // one, and no deeper node is queued then, so all end in one colour, (8939 x 255 + 100 x 64 + 5000) / 10000.
     area->rect(10, 10, 40, 40, 0, 0);
@@ -137,7 +137,7 @@ TEST_F(SurfaceColors, ReducingToTwoGreysMergesAtTheRootWhenNothingDeeperIsQueued
     EXPECT_EQ(area->getPixel(20, 20), 0xE5E5E5u);
 }
 
-TEST_F(SurfaceColors, SubAreaPaintsWithTheColorsOfItsRoot) {
+TEST_F(SurfaceColorWords, SubAreaPaintsWithTheColorsOfItsRoot) {
     area->setColor(kGreen, kLineColor);
     const Color brush = area->patternColor(Ints{kBlue}, 1);
     const Ref<DrawArea> sub = area->createSubDrawArea(50, 50);

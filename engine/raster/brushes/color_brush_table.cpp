@@ -1,4 +1,4 @@
-#include "engine/raster/brushes/brush_table.h"
+#include "engine/raster/brushes/color_brush_table.h"
 
 #include <utility>
 
@@ -16,9 +16,9 @@ constexpr int kMaxChainLength = 20;
 
 /// Brushes ask the table for their base colours, and a redefined id can make one its own base. All the queries that
 /// one pixel sets off therefore share an allowance.
-class BrushTable::Query {
+class ColorBrushTable::Query {
 public:
-    explicit Query(const BrushTable& table) : table_(table) {
+    explicit Query(const ColorBrushTable& table) : table_(table) {
         if (table_.queryDepth_++ == 0) table_.evaluationsLeft_ = kMaxBrushEvaluations;
     }
     ~Query() { --table_.queryDepth_; }
@@ -33,10 +33,10 @@ public:
     }
 
 private:
-    const BrushTable& table_;
+    const ColorBrushTable& table_;
 };
 
-Color BrushTable::setBrush(Color id, BrushPtr brush) {
+Color ColorBrushTable::setBrush(Color id, BrushPtr brush) {
     const size_t index = id & kIdMask;
     if (index >= brushes_.size()) brushes_.resize(index + 1);
     if (replaced_ && !replaced_->contains(index)) {
@@ -47,22 +47,22 @@ Color BrushTable::setBrush(Color id, BrushPtr brush) {
     return id;
 }
 
-void BrushTable::restoreState() {
+void ColorBrushTable::restoreState() {
     if (!replaced_) return;
     for (auto& [index, brush] : *replaced_) brushes_[index] = std::move(brush);
     replaced_.reset();
 }
 
-ColorBrush* BrushTable::find(Color color) const {
+ColorBrush* ColorBrushTable::find(Color color) const {
     if ((color & ~kIdMask) != kDynamicColor) return nullptr;
     const size_t index = color & kIdMask;
-    for (const BrushTable* table = this; table; table = table->subDraw_ ? table->parent_.get() : nullptr) {
+    for (const ColorBrushTable* table = this; table; table = table->subDraw_ ? table->parent_.get() : nullptr) {
         if (index < table->brushes_.size() && table->brushes_[index]) return table->brushes_[index].get();
     }
     return nullptr;
 }
 
-Color BrushTable::follow(Color color, int x, int y) const {
+Color ColorBrushTable::follow(Color color, int x, int y) const {
     const Query query(*this);
     for (int step = 0; step < kMaxChainLength && color >= kFirstReference; ++step) {
         ColorBrush* brush = query.brushFor(color);
@@ -72,7 +72,7 @@ Color BrushTable::follow(Color color, int x, int y) const {
     return color;
 }
 
-Color BrushTable::brushColorAtPoint(Color color, double x, double y) const {
+Color ColorBrushTable::brushColorAtPoint(Color color, double x, double y) const {
     const Query query(*this);
     ColorBrush* brush = query.brushFor(color);
     return brush ? brush->colorAtPoint(x, y) : kTransparent;

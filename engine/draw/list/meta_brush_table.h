@@ -29,7 +29,7 @@ public:
 };
 
 /// The brushes of a display list, by dynamic colour.
-class BrushTable {
+class MetaBrushTable {
 public:
     MetaBrush* find(Color id) const;
     /// Replaces the brush of `id`; a null brush removes it.
