@@ -175,7 +175,12 @@ constexpr int readTwin(std::string_view text, Twin twin, Take take) {
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = at + 1;
         if (text[at] == '|') return -1;
-        if (text[at] == '"') end = std::min(text.find('"', at + 1), text.size() - 1) + 1;
+        if (text[at] == '"') {
+            // A quoted default, to its closing quote. Searched by hand: under the sanitizers the library's search is
+            // no constant expression.
+            while (end < text.size() && text[end] != '"') ++end;
+            end = std::min(end + 1, text.size());
+        }
         if (isWordCharacter(text[at])) {
             while (end < text.size() && isWordCharacter(text[end])) ++end;
         }
