@@ -13,14 +13,15 @@ void setColorsOnly(BoxWhiskerLayer& layer, IntArray colors) {
 }
 
 void declare(ClassBuilder<BoxWhiskerLayer, abc::BaseBoxLayer>& c) {
+    // These colour twins stand before their integer twins, so they are written out.
     c.method<"setBoxColors(colors() as color)">(setColorsOnly, tag("setBoxColors1c"));
     c.method<"setBoxColors(colors() as integer)">(setColorsOnly, tag("setBoxColors1i"));
     c.method<"setBoxColors(colors() as color, names() as string)">(&BoxWhiskerLayer::setBoxColors,
                                                                    tag("setBoxColors2c"));
     c.method<"setBoxColors(colors() as integer, names() as string)">(&BoxWhiskerLayer::setBoxColors,
                                                                      tag("setBoxColors2i"));
-    c.method<"setBoxColor(item as integer, boxColor as integer)">(&BoxWhiskerLayer::setBoxColor);
-    c.method<"setBoxColor(item as integer, boxColor as color)">(&BoxWhiskerLayer::setBoxColor, tag("setBoxColorC"));
+    c.method<"setBoxColor(item as integer, boxColor as integer|color)">(&BoxWhiskerLayer::setBoxColor,
+                                                                        tag(", setBoxColorC"));
     c.method<"setWhiskerBrightness(whiskerBrightness as double)">(&BoxWhiskerLayer::setWhiskerBrightness);
 }
 

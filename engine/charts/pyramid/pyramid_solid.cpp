@@ -42,6 +42,10 @@ bool isDrawableLayer(const std::unique_ptr<PyramidLayerImpl>& layer) {
     return layer->isDrawable();
 }
 
+/// A cap seen through a gap, or the far cap seen through transparent layers, takes doubled ambient light alone.
+void lightByAmbientAlone(Polygon3D& face, double ambient) {
+    face.setLighting(2 * ambient, 0, 0, 0);
+}
 }  // namespace
 
 /// Builds the scene of the layers from the base up, one ring of points and edges after another.
@@ -352,7 +356,7 @@ void PyramidChartImpl::Solid::lightFlat(Polygon3D& face) const {
 }
 
 void PyramidChartImpl::Solid::lightGapCap(Polygon3D& face) const {
-    face.setLighting(2 * chart_.lighting_.ambient, 0, 0, 0);
+    lightByAmbientAlone(face, chart_.lighting_.ambient);
 }
 
 void PyramidChartImpl::Solid::shadeSide(Polygon3D& face, const Vector3* from, const Vector3* to) const {
@@ -429,7 +433,7 @@ void PyramidChartImpl::paintLayers() {
         PyramidLayerImpl* firstLayer = upFacing ? order.front() : order.back();
         PyramidLayerImpl* lastLayer = upFacing ? order.back() : order.front();
         if (Polygon3D* far = upFacing ? firstLayer->bottomCap : lastLayer->topCap) {
-            far->setLighting(2 * lighting_.ambient, 0, 0, 0);
+            lightByAmbientAlone(*far, lighting_.ambient);
         }
         for (PyramidLayerImpl* layer : order) paintLayer(*layer, true, upFacing);
     }
