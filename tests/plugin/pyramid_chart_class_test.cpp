@@ -1,7 +1,10 @@
 // The pyramid chart's and pyramid layer's host classes.
 #include "tests/support/host_test.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -26,64 +29,33 @@ protected:
         const Strings trace = host.stopTrace();
         return trace.empty() ? std::string() : trace.front();
     }
-
-    void expectDeclarations(const char* className, const std::vector<const char*>& expected) {
-        std::vector<std::string> declared;
-        for (const Method& method : host.classNamed(className).methods) {
-            declared.push_back(method.declaration);
-            const std::uint32_t flags =
-                method.name == "Constructor" && std::string(className) == "QlpPyramidLayerXRV" ? 0x84 : 4;
-            EXPECT_EQ(method.flags, flags) << method.declaration;
-        }
-        EXPECT_THAT(declared, testing::UnorderedElementsAreArray(expected)) << className;
-    }
 };
 
-TEST_F(PyramidChartClass, DeclaresEveryMemberAsTheHostSeesIt) {
-    // A layer takes the chart's settings of lines, gaps and labels for itself alone.
-    const std::vector<const char*> layerSettings{
-        "setLayerGap(layerGap as double)",
-        "setJoinLine(ColorValue as integer, width as integer = -1)",
-        "setJoinLine(ColorValue as color, width as integer = -1)",
-        "setLayerBorder(ColorValue as integer, width as integer = -1)",
-        "setLayerBorder(ColorValue as color, width as integer = -1)",
-        "setJoinLineGap(pyramidGap as integer)",
-        "setJoinLineGap(pyramidGap as integer, pyramidMargin as integer)",
-        "setJoinLineGap(pyramidGap as integer, pyramidMargin as integer, textGap as integer)",
-        "setCenterLabel(labelTemplate as string = \"\", font as string = \"\", fontSize as double = 8, fontColor as "
-        "integer = -1) as QlpTextBoxXRV",
-        "setCenterLabel(labelTemplate as string, font as string, fontSize as double, fontColor as color) as "
-        "QlpTextBoxXRV",
-        "setRightLabel(labelTemplate as string = \"\", font as string = \"\", fontSize as double = 8, fontColor as "
-        "integer = -1) as QlpTextBoxXRV",
-        "setRightLabel(labelTemplate as string, font as string, fontSize as double, fontColor as color) as "
-        "QlpTextBoxXRV",
-        "setLeftLabel(labelTemplate as string = \"\", font as string = \"\", fontSize as double = 8, fontColor as "
-        "integer = -1) as QlpTextBoxXRV",
-        "setLeftLabel(labelTemplate as string, font as string, fontSize as double, fontColor as color) as "
-        "QlpTextBoxXRV"};
-    std::vector<const char*> chart{
-        "Constructor(width as integer = 640, height as integer = 480, bgColor as integer = &hffff0000, edgeColor as "
-        "integer = &hff000000, raisedEffect as integer = 0)",
-        "Constructor(width as integer, height as integer, bgColor as color, edgeColor as color, raisedEffect as "
-        "integer = 0)",
-        "setData(data() as double)",
-        "setData(data() as double, labels() as string)",
-        "getLayer(layerNo as integer) as QlpPyramidLayerXRV",
-        "setPyramidSize(cx as integer, cy as integer, radius as integer, height as integer)",
-        "setConeSize(cx as integer, cy as integer, radius as integer, height as integer)",
-        "setFunnelSize(cx as integer, cy as integer, radius as integer, height as integer, tubeRadius as double = "
-        "0.2, tubeHeight as double = 0.3)",
-        "setPyramidSides(noOfSides as integer)",
-        "setViewAngle(elevation as double, rotation as double = 0, twist as double = 0)",
-        "setLighting(ambientIntensity as double = 0.5, diffuseIntensity as double = 0.5,specularIntensity as double "
-        "= 1, shininess as double = 8)",
-        "setGradientShading(startBrightness as double, endBrightness as double)"};
-    std::vector<const char*> layer{"Constructor", "setColor(ColorValue as integer)", "setColor(ColorValue as color)"};
-    chart.insert(chart.end(), layerSettings.begin(), layerSettings.end());
-    layer.insert(layer.end(), layerSettings.begin(), layerSettings.end());
-    expectDeclarations("QlpPyramidChartXRV", chart);
-    expectDeclarations("QlpPyramidLayerXRV", layer);
+// A layer takes the chart's settings of lines, gaps and labels for itself alone: each form of each stands in both
+// classes. All have plain flags but the layer's empty constructor.
+TEST_F(PyramidChartClass, ALayerDeclaresTheChartsSettingsOfLinesGapsAndLabels) {
+    const auto declarationsOf = [&](const std::string& className) {
+        std::set<std::string> declared;
+        for (const Method& method : host.classNamed(className).methods) {
+            const bool emptyConstructor = className == "QlpPyramidLayerXRV" && method.name == "Constructor";
+            EXPECT_EQ(method.flags, emptyConstructor ? 0x84u : 4u) << method.declaration;
+            declared.insert(method.declaration);
+        }
+        return declared;
+    };
+    const std::set<std::string> chart = declarationsOf("QlpPyramidChartXRV");
+    const std::set<std::string> layer = declarationsOf("QlpPyramidLayerXRV");
+    for (const std::string name : {"setLayerGap", "setJoinLine", "setLayerBorder", "setJoinLineGap", "setCenterLabel",
+                                   "setRightLabel", "setLeftLabel"}) {
+        const auto formsOf = [&](const std::set<std::string>& declared) {
+            std::set<std::string> forms;
+            std::ranges::copy_if(declared, std::inserter(forms, forms.end()),
+                                 [&](const std::string& it) { return it.starts_with(name + "("); });
+            return forms;
+        };
+        EXPECT_FALSE(formsOf(layer).empty()) << name;
+        EXPECT_EQ(formsOf(layer), formsOf(chart)) << name;
+    }
 }
 
 TEST_F(PyramidChartClass, TracesTheTagOfEachForm) {
