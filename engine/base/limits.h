@@ -13,6 +13,9 @@ inline constexpr int kMaxBrushNesting = 11;
 /// The most lists that are asked in turn for an output option. Drawings that contain each other make a circle.
 inline constexpr int kMaxOptionHops = 64;
 
+/// How deep releases nest, each run by a destructor of the one before, before they wait for the outermost release.
+inline constexpr int kMaxNestedReleases = 64;
+
 /// How deep drawings that are merged into each other are replayed.
 inline constexpr int kMaxSymbolNesting = 200;
 

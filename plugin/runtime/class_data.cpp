@@ -1,5 +1,6 @@
 #include "plugin/runtime/class_data.h"
 
+#include "engine/base/release_chain.h"
 #include "plugin/runtime/class_info.h"
 #include "plugin/runtime/trace.h"
 
@@ -24,7 +25,11 @@ void bind(const AnyObject& object, std::unique_ptr<Binding> binding, HostObject 
 std::unique_ptr<Binding> rootBinding(OwnedWrapper wrapper) {
     auto binding = std::make_unique<Binding>();
     binding->wrapper = {wrapper.pointer.get(), wrapper.type};
-    binding->root = binding->ownedRoot = std::make_shared<Root>(std::move(wrapper));
+    // A root holds the roots of what it was given, which may form chains of any length.
+    const auto release = [](Root* root) {
+        releaseInChain([](const void* done) { delete static_cast<const Root*>(done); }, root);
+    };
+    binding->root = binding->ownedRoot = std::shared_ptr<Root>(new Root(std::move(wrapper)), release);
     return binding;
 }
 

@@ -185,6 +185,30 @@ TEST_F(SurfaceIo, ACircleOfResourcesWatchesTheSurfaceThatClosesIt) {
     for (const Watch<DrawArea>& watch : watches) EXPECT_FALSE(watch) << &watch - watches;
 }
 
+// A surface holds its resources and the surfaces merged into it; a chain of them of any length dies with its head,
+// without a level of the stack for each link.
+TEST_F(SurfaceIo, AChainOfSurfacesOfAnyLengthDiesWithItsHead) {
+    constexpr int kLength = 100'000;
+    for (const bool merged : {false, true}) {
+        Ref<DrawArea> head = makeSurface(1, 1, kRed);
+        Watch<DrawArea> tail = head.get();
+        DrawArea* last = head.get();
+        for (int link = 1; link < kLength; ++link) {
+            const Ref<DrawArea> next = makeSurface(1, 1, kGreen);
+            if (merged) {
+                last->merge(next.get(), 0, 0, kTopLeft, 0);
+            } else {
+                last->setResource("next", next.get());
+            }
+            last = next.get();
+            tail = last;
+        }
+        EXPECT_TRUE(tail) << merged;
+        head = nullptr;
+        EXPECT_FALSE(tail) << merged;
+    }
+}
+
 TEST_F(SurfaceIo, FontNamesGoThroughTheTable) {
     EXPECT_EQ(area->resolveFontName("font9"), "arial.ttf");
     area->setDefaultFonts("", "fat");

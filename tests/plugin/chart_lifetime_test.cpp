@@ -179,6 +179,19 @@ TEST_F(ChartLifetime, ATreeMapOfAnyDepthDiesWithoutRecursion) {
     EXPECT_EQ(host.living(), 0);
 }
 
+// A chart whose layer uses the axis of another chart holds that chart; a chain of them dies without recursion too.
+TEST_F(ChartLifetime, AChainOfChartsOfAnyLengthDiesWithoutRecursion) {
+    constexpr int kLength = 30'000;
+    Value last = newChart();
+    for (int link = 1; link < kLength; ++link) {
+        Value next = newChart();
+        newLine(next).call("getDataSet", 0).call("setUseYAxis", last.call("yAxis"));
+        last = next;
+    }
+    last = nullptr;
+    EXPECT_EQ(host.living(), 0);
+}
+
 TEST_F(ChartLifetime, AMemberOutlivesItsMultiChart) {
     const Value member = newChart();
     host.create("QlpMultiChartXRV").call("addChart", 50, 60, member);
