@@ -7,7 +7,7 @@ namespace abc {
 // A wrapper may own a container in turn, so the deletions go through the chain of releases.
 AutoDeleteContainer::~AutoDeleteContainer() {
     for (auto& item : items_) {
-        qlx::releaseInChain([](const void* wrapper) { delete static_cast<const QlpObject*>(wrapper); }, item.release());
+        qlx::deleteInChain(item.release());
     }
 }
 

@@ -9,4 +9,10 @@ namespace qlx {
 /// the order of plain nested calls.
 void releaseInChain(void (*release)(const void* object), const void* object) noexcept;
 
+/// Deletes `object` through `releaseInChain`.
+template <class T>
+void deleteInChain(const T* object) noexcept {
+    releaseInChain([](const void* done) { delete static_cast<const T*>(done); }, object);
+}
+
 }  // namespace qlx

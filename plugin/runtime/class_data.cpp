@@ -26,9 +26,7 @@ std::unique_ptr<Binding> rootBinding(OwnedWrapper wrapper) {
     auto binding = std::make_unique<Binding>();
     binding->wrapper = {wrapper.pointer.get(), wrapper.type};
     // A root holds the roots of what it was given, which may form chains of any length.
-    const auto release = [](Root* root) {
-        releaseInChain([](const void* done) { delete static_cast<const Root*>(done); }, root);
-    };
+    const auto release = [](Root* root) { deleteInChain(root); };
     binding->root = binding->ownedRoot = std::shared_ptr<Root>(new Root(std::move(wrapper)), release);
     return binding;
 }
