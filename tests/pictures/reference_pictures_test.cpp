@@ -37,10 +37,6 @@ void PrintTo(const Reference& reference, std::ostream* out) {
     *out << reference.kind << "/" << reference.name;
 }
 
-fs::path pathOf(const std::string& utf8) {
-    return std::u8string(utf8.begin(), utf8.end());
-}
-
 std::string utf8Of(const fs::path& path) {
     const std::u8string text = path.generic_u8string();
     return {text.begin(), text.end()};
@@ -59,7 +55,7 @@ bool renewing() {
 std::set<std::string> stemsIn(const std::string& folder, const char* extension) {
     std::set<std::string> stems;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(folder), error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathOfUtf8(folder), error)) {
         if (entry.path().extension() == extension) stems.insert(utf8Of(entry.path().stem()));
     }
     return stems;
@@ -86,11 +82,11 @@ std::vector<Reference> allReferences() {
 
 /// The PNG that the example draws, or nothing when the example is gone.
 std::optional<std::string> galleryPicture(const std::string& name) {
-    if (!fs::exists(pathOf(sourcePath("examples/" + name + ".cpp")))) return std::nullopt;
+    if (!fs::exists(pathOfUtf8(sourcePath("examples/" + name + ".cpp")))) return std::nullopt;
     const std::string folder = buildPath("pictures/gallery");
     const std::string program = buildPath("bin/example_" + name);
-    const bool windows = fs::exists(pathOf(program + ".exe"));
-    fs::remove(pathOf(folder + "/" + name + ".png"));
+    const bool windows = fs::exists(pathOfUtf8(program + ".exe"));
+    fs::remove(pathOfUtf8(folder + "/" + name + ".png"));
     EXPECT_EQ(runProgram(windows ? program + ".exe" : program, {folder}), 0) << "example_" << name << " failed";
     return readWholeFile(folder + "/" + name + ".png");
 }
@@ -106,7 +102,7 @@ std::optional<std::string> primitivePicture(const std::string& name) {
 }
 
 void writeFile(const std::string& name, const std::string& bytes) {
-    fs::create_directories(pathOf(name).parent_path());
+    fs::create_directories(pathOfUtf8(name).parent_path());
     ofstream file(name.c_str());
     file << bytes;
     ASSERT_TRUE(file.close()) << "cannot write " << name;
@@ -119,12 +115,12 @@ TEST_P(ReferencePicture, IsDrawnPixelForPixel) {
     const std::string reference = sourcePath("tests/pictures/" + kind + "/" + name + ".png");
     const std::string shown =
         buildPath("pictures/" + std::string(renewing() ? "renewed/" : "failed/") + kind + "/" + name + ".png");
-    fs::remove(pathOf(shown));
+    fs::remove(pathOfUtf8(shown));
 
     const std::optional<std::string> drawn = kind == kGallery ? galleryPicture(name) : primitivePicture(name);
     const std::string expectedBytes = readWholeFile(reference);
     if (!drawn) {
-        if (renewing()) fs::remove(pathOf(reference));
+        if (renewing()) fs::remove(pathOfUtf8(reference));
         EXPECT_TRUE(renewing()) << reference << " belongs to no example or scene: remove it";
         return;
     }

@@ -13,6 +13,10 @@ std::string sourcePath(const std::string& relative) {
     return std::string(root ? root : ".") + "/" + relative;
 }
 
+std::filesystem::path pathOfUtf8(const std::string& name) {
+    return std::u8string(name.begin(), name.end());
+}
+
 std::string readWholeFile(const std::string& name) {
     std::string bytes;
     if (const File file = openFileUtf8(name.c_str(), "rb")) {
@@ -31,7 +35,7 @@ TemporaryFile::TemporaryFile(const std::string& suffix) {
 
 TemporaryFile::~TemporaryFile() {
     std::error_code ignored;
-    std::filesystem::remove(std::u8string(name_.begin(), name_.end()), ignored);
+    std::filesystem::remove(pathOfUtf8(name_), ignored);
 }
 
 void TemporaryFile::write(const std::string& bytes) const {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace qlx::test {
 
 /// The path of a file or folder of the source tree.
 std::string sourcePath(const std::string& relative);
+
+/// The path that a UTF-8 file name names.
+std::filesystem::path pathOfUtf8(const std::string& name);
 
 /// The bytes of the file of that UTF-8 name; empty when it cannot be read.
 std::string readWholeFile(const std::string& name);

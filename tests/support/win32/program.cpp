@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include <filesystem>
+#include "tests/support/files.h"
 
 namespace qlx::test {
 namespace {
 
 std::wstring wide(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
+    return pathOfUtf8(utf8).wstring();
 }
 
 // The program's own rule for splitting its command line: backslashes count only before a quote.
