@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "tests/support/files.h"
 
 namespace qlx::test {
@@ -42,8 +44,18 @@ int runProgram(const std::string& program, const std::vector<std::string>& argum
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return -1;
+    // Under Wine a start has failed once in a while where the same program started every other time. So a start that
+    // fails is tried again, and each failure is told with its error code.
+    constexpr int kStarts = 3;
+    for (int start = 1;; ++start) {
+        std::wstring command = line;  // which CreateProcessW may change
+        if (CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                           &process)) {
+            break;
+        }
+        std::fprintf(stderr, "cannot start %s (start %d of %d): error %lu\n", program.c_str(), start, kStarts,
+                     GetLastError());
+        if (start == kStarts) return -1;
     }
     DWORD code = 0;
     const bool ended =
