@@ -44,8 +44,8 @@ int runProgram(const std::string& program, const std::vector<std::string>& argum
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    // Under Wine a start has failed once in a while where the same program started every other time. So a start that
-    // fails is tried again, and each failure is told with its error code.
+    // Under Wine about one start in a few thousand fails, with ERROR_INTERNAL_ERROR, and the same start tried again
+    // succeeds. So a start that fails is tried again, and each failure is told with its error code.
     constexpr int kStarts = 3;
     for (int start = 1;; ++start) {
         std::wstring command = line;  // which CreateProcessW may change
