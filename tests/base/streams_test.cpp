@@ -39,8 +39,7 @@ TEST(FileStream, WritesUnderANameOutsideAscii) {
     ofstream out(file.name());
     out << "a\n";
     EXPECT_TRUE(out.close());
-    const std::string name = file.name();
-    EXPECT_EQ(std::filesystem::file_size(std::u8string(name.begin(), name.end())), 2u);
+    EXPECT_EQ(std::filesystem::file_size(test::pathOfUtf8(file.name())), 2u);
 }
 
 TEST(FileStream, ReportsAFileThatCannotBeWritten) {

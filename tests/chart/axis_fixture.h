@@ -10,6 +10,7 @@
 #include "engine/base/numeric.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/text/format/value_formatter.h"
+#include "tests/support/occurrences.h"
 
 namespace qlx::test {
 
@@ -42,11 +43,7 @@ protected:
         return static_cast<double>(CalendarTime(year, month, day, hour).toSeconds());
     }
 
-    static int countAreas(std::string_view map) {
-        int count = 0;
-        for (std::size_t at = map.find("<area"); at != map.npos; at = map.find("<area", at + 1)) ++count;
-        return count;
-    }
+    static int countAreas(std::string_view map) { return occurrences(map, "<area"); }
 
     Ref<DrawArea> area = DrawArea::create();
     ValueFormatter formatter;

@@ -12,11 +12,13 @@
 #include "engine/charts/treemap/map_layouts.h"
 #include "engine/charts/treemap/tree_map_chart_impl.h"
 #include "engine/charts/treemap/tree_map_node_impl.h"
+#include "tests/support/occurrences.h"
 
 namespace qlx {
 namespace {
 
 using Rect = TreeMapNodeImpl::Rect;
+using test::occurrences;
 
 /// Nodes with these values, laid out by one strategy in a rectangle.
 struct Items {
@@ -43,12 +45,6 @@ void expectRects(const std::vector<Rect>& actual, const std::vector<Rect>& expec
         EXPECT_NEAR(actual[i].right, expected[i].right, 1e-4);
         EXPECT_NEAR(actual[i].bottom, expected[i].bottom, 1e-4);
     }
-}
-
-int areaCount(const std::string& map) {
-    int count = 0;
-    for (std::size_t at = map.find("<area"); at != std::string::npos; at = map.find("<area", at + 1)) ++count;
-    return count;
 }
 
 const std::vector<double> kSeven{6, 6, 4, 3, 2, 2, 1};
@@ -307,7 +303,7 @@ TEST(TreeMapLabels, FieldsAndImageMap) {
     EXPECT_EQ(chart->formatNodeLabel(*static_cast<TreeMapNodeImpl*>(root), "{parent.label}", 0), "{parent.label}");
 
     const std::string leaves = chart->getHTMLImageMap("x.html", "", "", 0, 0);
-    EXPECT_EQ(areaCount(leaves), 3);
+    EXPECT_EQ(occurrences(leaves, "<area"), 3);
     EXPECT_NE(leaves.find("index=1&label=Salt&value=1"), std::string::npos);
 }
 
@@ -320,7 +316,7 @@ TEST(TreeMapLabels, MapLevels) {
         chart->setMapLevel(level);
         chart->layout();
         const std::string map = chart->getHTMLImageMap("x.html", "", "", 0, 0);
-        EXPECT_EQ(areaCount(map), areas) << "level " << level;
+        EXPECT_EQ(occurrences(map, "<area"), areas) << "level " << level;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/base/multi_chart.h"
 #include "engine/threed/surface/surface_chart.h"
+#include "tests/support/grid_values.h"
 
 namespace qlx {
 namespace {
@@ -78,10 +79,7 @@ std::unique_ptr<SurfaceChart> planeSeenFromAbove() {
     for (Axis* axis : {chart->xAxis(), chart->yAxis()}) axis->setLinearScale(0, 10, 5);
     chart->zAxis()->setLinearScale(0, 20, 5);
     const std::vector<double> side{0, 5, 10};
-    std::vector<double> z;
-    for (const double y : side)
-        for (const double x : side) z.push_back(x + y);
-    chart->setData(side, side, z);
+    chart->setData(side, side, test::tabulate(side, side, [](double x, double y) { return x + y; }));
     chart->makeChart();
     return chart;
 }

@@ -17,6 +17,7 @@
 #include "engine/chart/xy/contour_layer.h"
 #include "engine/chart/xy/line_layer.h"
 #include "engine/chart/xy/xy_chart.h"
+#include "tests/support/grid_values.h"
 
 namespace {
 
@@ -86,11 +87,8 @@ std::unique_ptr<XYChart> contourChart() {
     chart->xAxis()->setLinearScale(0, 10, 5);
     chart->yAxis()->setLinearScale(0, 10, 5);
     const std::vector<double> side{0, 2.5, 5, 7.5, 10};
-    std::vector<double> z;
-    for (const double y : side) {
-        for (const double x : side) z.push_back(0.6 * x + 0.2 * y + 1);
-    }
-    chart->addContourLayer(side, side, z);
+    chart->addContourLayer(side, side,
+                           test::tabulate(side, side, [](double x, double y) { return 0.6 * x + 0.2 * y + 1; }));
     return chart;
 }
 

@@ -134,14 +134,9 @@ TEST_F(AreaLayerTest, StackedSlabShowsItsEndWallBeforeABreak) {
     chart_->makeChart();
     const MemBlock block = chart_->peekDrawArea()->outAGF();
     const std::string listing = "\n" + std::string(block.begin(), block.end());
-    int shapes = 0;
-    for (std::size_t at = listing.find("\nShape(0xf59e0b"); at != std::string::npos;
-         at = listing.find("\nShape(0xf59e0b", at + 1)) {
-        ++shapes;
-    }
     // Set 0: the top face from point 0 to point 1, the end walls at points 1 and 3, and the fill up to point 1. The
     // lone point 3 has no fill.
-    EXPECT_EQ(shapes, 4);
+    EXPECT_EQ(occurrences(listing, "\nShape(0xf59e0b"), 4);
 }
 
 // Two areas share a depth of 8: set 1 lies 4 pixels right and up of its place, set 0 in front of it.

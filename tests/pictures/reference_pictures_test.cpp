@@ -37,16 +37,6 @@ void PrintTo(const Reference& reference, std::ostream* out) {
     *out << reference.kind << "/" << reference.name;
 }
 
-std::string utf8Of(const fs::path& path) {
-    const std::u8string text = path.generic_u8string();
-    return {text.begin(), text.end()};
-}
-
-std::string buildPath(const std::string& relative) {
-    const char* const build = std::getenv("QUELPLOT_BUILD");
-    return std::string(build ? build : ".") + "/" + relative;
-}
-
 bool renewing() {
     const char* const renew = std::getenv("QUELPLOT_RENEW_PICTURES");
     return renew && *renew && std::string_view(renew) != "0";

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "host/tables.h"
+#include "tests/support/files.h"
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
@@ -183,13 +184,12 @@ TEST_F(BaseChartClass, TheFontSearchPathMayBeAFolderOfAnyName) {
     const char* fonts = std::getenv("FONTPATH");
     ASSERT_NE(fonts, nullptr);
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / u8"Schriften \u00E4\u00DF \u65E5";
-    const std::u8string utf8 = folder.u8string();
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(std::filesystem::path(fonts) / "cour.ttf", folder / "quelplot_face.ttf",
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_EXIT(
         {
-            shared.call("SetFontSearchPath", folderItem({utf8.begin(), utf8.end()}));
+            shared.call("SetFontSearchPath", folderItem(utf8Of(folder)));
             Value report = "";
             shared.call("testFont", "quelplot_face.ttf", 0, 8, 8, 0, byRef(report));
             const std::string text = report.asString();

@@ -8,13 +8,31 @@
 
 namespace qlx::test {
 
-std::string sourcePath(const std::string& relative) {
-    const char* const root = std::getenv("QUELPLOT_SOURCE");
+namespace {
+
+/// `relative` below the folder that the environment variable names, or below the working folder without it.
+std::string pathBelow(const char* variable, const std::string& relative) {
+    const char* const root = std::getenv(variable);
     return std::string(root ? root : ".") + "/" + relative;
+}
+
+}  // namespace
+
+std::string sourcePath(const std::string& relative) {
+    return pathBelow("QUELPLOT_SOURCE", relative);
+}
+
+std::string buildPath(const std::string& relative) {
+    return pathBelow("QUELPLOT_BUILD", relative);
 }
 
 std::filesystem::path pathOfUtf8(const std::string& name) {
     return std::u8string(name.begin(), name.end());
+}
+
+std::string utf8Of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
 }
 
 std::string readWholeFile(const std::string& name) {
@@ -27,8 +45,7 @@ std::string readWholeFile(const std::string& name) {
 }
 
 TemporaryFile::TemporaryFile(const std::string& suffix) {
-    const std::u8string folder = std::filesystem::temp_directory_path().u8string();
-    name_.assign(folder.begin(), folder.end());
+    name_ = utf8Of(std::filesystem::temp_directory_path());
     if (!name_.ends_with('\\')) name_ += '/';
     name_ += "quelplot-" + std::to_string(std::random_device()()) + suffix;
 }

@@ -8,8 +8,14 @@ namespace qlx::test {
 /// The path of a file or folder of the source tree.
 std::string sourcePath(const std::string& relative);
 
+/// The path of a file or folder of the build tree, which the environment names only to the picture test.
+std::string buildPath(const std::string& relative);
+
 /// The path that a UTF-8 file name names.
 std::filesystem::path pathOfUtf8(const std::string& name);
+
+/// The UTF-8 file name of a path: the reverse of `pathOfUtf8`.
+std::string utf8Of(const std::filesystem::path& path);
 
 /// The bytes of the file of that UTF-8 name; empty when it cannot be read.
 std::string readWholeFile(const std::string& name);
