@@ -56,13 +56,12 @@ reference: packages
 	@QUELPLOT_PLUGIN=$(CURDIR)/build/release/quelplot.so build/release/bin/write_reference docs/reference.md
 
 # Draws the reference pictures of tests/pictures/ anew where they differ, and removes those that nothing draws. What
-# changed is shown side by side in build/release/pictures/renewed/: look at it before committing the pictures.
+# changed is shown side by side in build/release/pictures/renewed/: look at it before committing the pictures. The test
+# runs through CTest, which gives it its environment; -V shows the line that it prints for each renewed picture.
 renew-pictures: packages
 	@$(call build,release,pictures_tests)
 	@rm -rf build/release/pictures/renewed
-	@FONTPATH=$(CURDIR)/build/release/fonts QUELPLOT_PLUGIN=$(CURDIR)/build/release/quelplot.so \
-		QUELPLOT_SOURCE=$(CURDIR) QUELPLOT_BUILD=$(CURDIR)/build/release QUELPLOT_RENEW_PICTURES=1 \
-		GTEST_BRIEF=1 build/release/bin/pictures_tests
+	@QUELPLOT_RENEW_PICTURES=1 GTEST_BRIEF=1 ctest --test-dir build/release -R '^pictures$$' --output-on-failure -V
 
 format: packages
 	@clang-format -i $(SOURCES)
