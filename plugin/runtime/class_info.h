@@ -18,10 +18,6 @@ struct DeclaredValue {
 
 /// One declaration of a row.
 struct Member {
-    bool isShared() const {
-        return role == Role::SharedMethod || role == Role::SharedGetter || role == Role::SharedSetter;
-    }
-
     const ClassInfo& owner;
     Role role;
     Action action;

@@ -146,7 +146,7 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
 Word enter(const Member& member, const Word* words) noexcept {
     if (Debugging && !member.tag.empty()) DebugTrace(member.tag.c_str());
     try {
-        if (member.isShared()) return callShared(member, words);
+        if (isShared(member.role)) return callShared(member, words);
         const AnyObject self(words[0].as<HostObject>(), member.owner);
         if (member.role == Role::Constructor && !self.isNil()) return callConstructor(member, self, words + 1);
         return callMethod(member, self, words + 1);
