@@ -30,6 +30,11 @@ struct Member {
     std::size_t fieldOffset = 0;
 };
 
+/// What a refused nil argument is called: the row's `nilLabel`, else the parameter's declared name.
+inline const char* nilLabelOf(const Member& member, std::size_t parameter) {
+    return member.options.nilLabel ? member.options.nilLabel : member.parameters[parameter].name.c_str();
+}
+
 struct DeclaredMethod {
     MethodRecord record;
     double sinceHostVersion;

@@ -122,7 +122,7 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
     // Keeps the wrapper alive to the end of the call, whatever the member or the host releases meanwhile.
     const std::shared_ptr<Root> root = rootOf(self);
     if (const char* message = member.options.nilFirst; message && !words[0].as<HostObject>()) {
-        failNil(member.options.nilLabel ? member.options.nilLabel : member.parameters[0].name.c_str(), message);
+        failNil(nilLabelOf(member, 0), message);
     }
     void* wrapper = self.wrapper(*member.owner.wrapper);
     if (!member.options.has(Options::kNoHandleLine)) DebugTrace("handle", wrapper);
