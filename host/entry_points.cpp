@@ -146,21 +146,15 @@ void setElement(Cell* cell, T value, std::int64_t index) {
     array.words[checkedIndex(index, array.size(), "a set procedure")] = std::bit_cast<std::uint64_t>(value);
 }
 
-/// As the host's insert procedures: the index comes before the value.
-void insertDouble(Cell* array, std::int64_t index, double value) {
-    std::vector<std::uint64_t>& words = payloadOf<Array>(array)->words;
+/// As the host's insert procedures: the index comes before the value. The array holds a reference of its own to an
+/// object.
+template <class T>
+void insertElement(Cell* cell, std::int64_t index, T value) {
+    std::vector<std::uint64_t>& words = payloadOf<Array>(cell)->words;
     const std::size_t at = checkedIndex(index, std::ssize(words) + 1, "an insert procedure");
+    if constexpr (std::is_same_v<T, Cell*>) lockObject(value);
     words.insert(words.begin() + static_cast<std::ptrdiff_t>(at), std::bit_cast<std::uint64_t>(value));
-    publishArray(array);
-}
-
-/// The array holds a reference of its own.
-void insertObject(Cell* array, std::int64_t index, Cell* object) {
-    std::vector<std::uint64_t>& words = payloadOf<Array>(array)->words;
-    const std::size_t at = checkedIndex(index, std::ssize(words) + 1, "an insert procedure");
-    lockObject(object);
-    words.insert(words.begin() + static_cast<std::ptrdiff_t>(at), reinterpret_cast<std::uint64_t>(object));
-    publishArray(array);
+    publishArray(cell);
 }
 
 /// The stand-in offers only framework methods, which belong to no module.
@@ -231,8 +225,8 @@ const FunctionTable& functions() {
         {"PluginStringArrayGetProc", finderOf<getElement<StringCell*>>()},
         {"PluginDoubleArraySetProc", finderOf<setElement<double>>()},
         {"PluginIntegerArraySetProc", finderOf<setElement<std::int64_t>>()},
-        {"PluginDoubleArrayInsertProc", finderOf<insertDouble>()},
-        {"PluginObjectArrayInsertProc", finderOf<insertObject>()},
+        {"PluginDoubleArrayInsertProc", finderOf<insertElement<double>>()},
+        {"PluginObjectArrayInsertProc", finderOf<insertElement<Cell*>>()},
     };
     return table;
 }

@@ -34,7 +34,7 @@ Arguments::Arguments(const Member& member, const Word* words) : member_(member) 
         const DeclaredValue& declared = member.parameters[i];
         arguments_[i] = convert(conversion, declared, words[i]);
         if (conversion.nilMessage && !arguments_[i].value.as<const void*>()) {
-            failNil(member.options.nilLabel ? member.options.nilLabel : declared.name.c_str(), conversion.nilMessage);
+            failNil(nilLabelOf(member, i), conversion.nilMessage);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "plugin/runtime/array_holders.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/chart_time.h"
@@ -24,6 +25,14 @@ double chartTimeOf(HostObject date) {
     return chartTime(year, month, day, hour, minute, second);
 }
 
+/// Each element through `convert`.
+template <class T, class Element, class Convert>
+std::vector<T> converted(const std::vector<Element>& elements, Convert convert) {
+    std::vector<T> values(elements.size());
+    std::ranges::transform(elements, values.begin(), convert);
+    return values;
+}
+
 }  // namespace
 
 RBDoubleArray::RBDoubleArray(HostArray array, HostType type) {
@@ -36,9 +45,10 @@ RBDoubleArray::RBDoubleArray(HostArray array, HostType type) {
         view_ = {static_cast<const double*>(storage), count};
         return;
     }
-    copy_.resize(count);
-    for (int i = 0; i < count; ++i) {
-        copy_[i] = isDoubles ? REALGetArrayValueDouble(array, i) : chartTimeOf(REALGetArrayValueObject(array, i).get());
+    if (isDoubles) {
+        copy_ = arrayDoubles(array);
+    } else {
+        copy_ = converted<double>(arrayObjects(array), [](const ObjectRef& date) { return chartTimeOf(date.get()); });
     }
     view_ = copy_;
 }
@@ -66,10 +76,8 @@ void RBIntArray::copyElements(HostArray array, HostType type) {
         view_ = {static_cast<const int*>(storage), count};
         return;
     }
-    copy_.resize(count);
-    for (int i = 0; i < count; ++i) {
-        copy_[i] = static_cast<int>(isColors ? REALGetArrayValueColor(array, i) : REALGetArrayValueInteger(array, i));
-    }
+    const auto toInt = [](auto element) { return static_cast<int>(element); };
+    copy_ = isColors ? converted<int>(arrayColors(array), toInt) : converted<int>(arrayIntegers(array), toInt);
     view_ = copy_;
 }
 
@@ -79,10 +87,9 @@ RBIntArray::~RBIntArray() {
 
 RBStringArray::RBStringArray(HostArray array) {
     DebugTrace("RBStringArray::RBStringArray");
-    table_.resize(arrayLength(array));
-    for (HostInteger i = 0; const char*& text : table_) {
-        text = texts_.emplace_back(REALGetArrayValueString(array, i++).get()).UTF8();
-    }
+    const std::vector<StringRef> strings = arrayStrings(array);
+    table_.reserve(strings.size());
+    for (const StringRef& string : strings) table_.push_back(texts_.emplace_back(string.get()).UTF8());
 }
 
 RBStringArray::~RBStringArray() {
@@ -91,11 +98,12 @@ RBStringArray::~RBStringArray() {
 
 RBPathArray::RBPathArray(HostArray array) {
     DebugTrace("RBPathArray::RBPathArray", array);
-    table_.resize(arrayLength(array));
-    if (table_.empty()) return;
-    for (HostInteger i = 0; const char*& path : table_) {
-        path = paths_.emplace_back(REALGetArrayValueObject(array, i++).get()).NativePath();
-        DebugTrace("path", path);
+    const std::vector<ObjectRef> folderItems = arrayObjects(array);
+    if (folderItems.empty()) return;
+    table_.reserve(folderItems.size());
+    for (const ObjectRef& folderItem : folderItems) {
+        table_.push_back(paths_.emplace_back(folderItem.get()).NativePath());
+        DebugTrace("path", table_.back());
     }
     DebugTrace("data", table_.data());
     DebugTrace("count", table_.size());

@@ -16,10 +16,6 @@ constexpr double kDateTimeSince = 2019.02;
 
 constinit const HostClass* lastHostClass = nullptr;
 
-bool isSetter(Role role) {
-    return role == Role::Setter || role == Role::SharedSetter;
-}
-
 DeclaredValue declaredValue(const DeclarationReader::Item& item) {
     const bool isOurs = item.type == HostType::Object || item.type == HostType::ArrayMath;
     return {std::string(item.name), item.type, isOurs ? &classNamed(item.typeName) : nullptr};
@@ -34,7 +30,7 @@ std::string_view listEntry(std::string_view list, std::size_t index) {
 
 std::string tagOf(const Member& member, std::size_t index) {
     const Options& options = member.options;
-    if (options.has(Options::kNoTag) || (member.isShared() && !options.tags)) return {};
+    if (options.has(Options::kNoTag) || (isShared(member.role) && !options.tags)) return {};
     const std::string_view given = options.tags ? listEntry(options.tags, index) : "";
     return given.empty() ? member.result.name : std::string(given);
 }

@@ -14,15 +14,19 @@ namespace qlx::plugin {
 
 enum class Role { Method, Constructor, SharedMethod, Getter, Setter, SharedGetter, SharedSetter };
 
+/// Of the class, with no object.
+constexpr bool isShared(Role role) {
+    return role == Role::SharedMethod || role == Role::SharedGetter || role == Role::SharedSetter;
+}
+
+/// Takes the value as its last parameter, after those of its declaration.
+constexpr bool isSetter(Role role) {
+    return role == Role::Setter || role == Role::SharedSetter;
+}
+
 constexpr HostCall hostCallOf(Role role) {
-    switch (role) {
-        case Role::SharedMethod:
-        case Role::SharedGetter:
-        case Role::SharedSetter: return HostCall::Shared;
-        case Role::Getter:
-        case Role::Setter: return HostCall::Accessor;
-        default: return HostCall::Method;
-    }
+    if (isShared(role)) return HostCall::Shared;
+    return role == Role::Getter || role == Role::Setter ? HostCall::Accessor : HostCall::Method;
 }
 
 /// The part of `ClassBuilder` that does not depend on the wrapper's type.
@@ -151,8 +155,8 @@ private:
 
     template <Role R, Literal Declaration, class TypedAction>
     [[gnu::always_inline]] static EntryRef entry() {
-        constexpr bool kSetter = R == Role::Setter || R == Role::SharedSetter;
-        constexpr Signature kSignature = kSetter ? setterSignatureOf(Declaration.text) : signatureOf(Declaration.text);
+        constexpr Signature kSignature =
+            isSetter(R) ? setterSignatureOf(Declaration.text) : signatureOf(Declaration.text);
         static_assert(TypedAction::fits(kSignature), "the declaration does not fit the C++ parameters or result");
         using E = Entry<ClassBuilder, Declaration, typename AbiFunction<kSignature, hostCallOf(R)>::type>;
         return {Declaration.text, reinterpret_cast<HostFunction>(&E::call), &E::member};

@@ -18,10 +18,6 @@ struct DeclaredValue {
 
 /// One declaration of a row.
 struct Member {
-    bool isShared() const {
-        return role == Role::SharedMethod || role == Role::SharedGetter || role == Role::SharedSetter;
-    }
-
     const ClassInfo& owner;
     Role role;
     Action action;
@@ -33,6 +29,11 @@ struct Member {
     /// Where the setter of an object property stores its argument; 0 for any other member.
     std::size_t fieldOffset = 0;
 };
+
+/// What a refused nil argument is called: the row's `nilLabel`, else the parameter's declared name.
+inline const char* nilLabelOf(const Member& member, std::size_t parameter) {
+    return member.options.nilLabel ? member.options.nilLabel : member.parameters[parameter].name.c_str();
+}
 
 struct DeclaredMethod {
     MethodRecord record;

@@ -122,7 +122,7 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
     // Keeps the wrapper alive to the end of the call, whatever the member or the host releases meanwhile.
     const std::shared_ptr<Root> root = rootOf(self);
     if (const char* message = member.options.nilFirst; message && !words[0].as<HostObject>()) {
-        failNil(member.options.nilLabel ? member.options.nilLabel : member.parameters[0].name.c_str(), message);
+        failNil(nilLabelOf(member, 0), message);
     }
     void* wrapper = self.wrapper(*member.owner.wrapper);
     if (!member.options.has(Options::kNoHandleLine)) DebugTrace("handle", wrapper);
@@ -146,7 +146,7 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
 Word enter(const Member& member, const Word* words) noexcept {
     if (Debugging && !member.tag.empty()) DebugTrace(member.tag.c_str());
     try {
-        if (member.isShared()) return callShared(member, words);
+        if (isShared(member.role)) return callShared(member, words);
         const AnyObject self(words[0].as<HostObject>(), member.owner);
         if (member.role == Role::Constructor && !self.isNil()) return callConstructor(member, self, words + 1);
         return callMethod(member, self, words + 1);

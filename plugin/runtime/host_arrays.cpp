@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "plugin/runtime/errors.h"
 #include "plugin/runtime/host_state.h"
@@ -72,27 +73,80 @@ bool hasElement(const char* label, HostArray array, HostInteger index) {
     return true;
 }
 
-/// An object or a string comes with a reference.
 template <class T>
-T getElement(HostArray array, HostInteger index, EntryPoint<GetProcedure<T>(HostArray)>& findProcedure) {
-    T value{};
-    if (!hasElement("REALGetArrayValue", array, index)) return value;
-    if (const auto* storage = static_cast<const T*>(DirectArrayData(array))) {
-        value = storage[index];
-        if constexpr (std::is_pointer_v<T>) lock(value);
-    } else if (const auto procedure = findProcedure(array)) {
-        value = procedure(array, index);
+using Getter = EntryPoint<GetProcedure<T>(HostArray)>;
+template <class T>
+using Setter = EntryPoint<SetProcedure<T>(HostArray)>;
+
+/// One way to an array's elements, found once: its storage, else its get procedure, else none (all read as zero).
+template <class T>
+struct ElementSource {
+    ElementSource(HostArray array, Getter<T>& findProcedure)
+        : array(array),
+          storage(static_cast<const T*>(DirectArrayData(array))),
+          procedure(storage ? nullptr : findProcedure(array)) {}
+
+    /// An object or a string comes with a reference.
+    T operator[](HostInteger index) const {
+        T value{};
+        if (storage) {
+            value = storage[index];
+            if constexpr (std::is_pointer_v<T>) lock(value);
+        } else if (procedure) {
+            value = procedure(array, index);
+        }
+        return value;
     }
-    return value;
+
+    HostArray array;
+    const T* storage;
+    GetProcedure<T> procedure;
+};
+
+template <class T>
+T getElement(HostArray array, HostInteger index, Getter<T>& findProcedure) {
+    return hasElement("REALGetArrayValue", array, index) ? ElementSource(array, findProcedure)[index] : T{};
+}
+
+/// An object or a string as the reference that the read handed out; a number as it is.
+template <class T>
+using Owned = std::conditional_t<std::is_pointer_v<T>, Locked<T>, T>;
+
+/// Every element in order, as `getElement` gives each, with the bound asked and the way to the elements found once.
+template <class T>
+std::vector<Owned<T>> getElements(HostArray array, Getter<T>& findProcedure) {
+    std::vector<Owned<T>> elements(arrayLength(array));
+    if (elements.empty()) return elements;
+    const ElementSource source(array, findProcedure);
+    for (HostInteger i = 0; auto& element : elements) {
+        if constexpr (std::is_pointer_v<T>) {
+            element = Owned<T>::adopt(source[i++]);
+        } else {
+            element = source[i++];
+        }
+    }
+    return elements;
 }
 
 template <class T>
-void setElement(HostArray array, HostInteger index, T value, EntryPoint<SetProcedure<T>(HostArray)>& findProcedure) {
+void setElement(HostArray array, HostInteger index, T value, Setter<T>& findProcedure) {
     if (!hasElement("REALSetArrayValue", array, index)) return;
     if (auto* storage = static_cast<T*>(DirectArrayData(array))) {
         storage[index] = value;
     } else if (const auto procedure = findProcedure(array)) {
         procedure(array, value, index);
+    }
+}
+
+/// Writes the values to the first elements, as `setElement` would one by one, with the bound asked and the way to
+/// the elements found once.
+template <class T, class From>
+void setElements(HostArray array, std::span<const From> values, Setter<T>& findProcedure) {
+    if (values.empty() || !hasElement("REALSetArrayValue", array, std::ssize(values) - 1)) return;
+    if (auto* storage = static_cast<T*>(DirectArrayData(array))) {
+        std::ranges::copy(values, storage);
+    } else if (const auto procedure = findProcedure(array)) {
+        for (HostInteger i = 0; const From value : values) procedure(array, value, i++);
     }
 }
 
@@ -160,22 +214,36 @@ void AppendArrayObject(HostArray array, HostObject object) {
     if (const auto procedure = host.objectInserter(array)) procedure(array, ArrayUBound(array) + 1, object);
 }
 
+std::vector<double> arrayDoubles(HostArray array) {
+    return getElements(array, host.doubleGetter);
+}
+
+std::vector<HostColor> arrayColors(HostArray array) {
+    return getElements(array, host.colorGetter);
+}
+
+std::vector<HostInteger> arrayIntegers(HostArray array) {
+    return getElements(array, host.integerGetter);
+}
+
+std::vector<ObjectRef> arrayObjects(HostArray array) {
+    return getElements(array, host.objectGetter);
+}
+
+std::vector<StringRef> arrayStrings(HostArray array) {
+    return getElements(array, host.stringGetter);
+}
+
 ObjectRef Doubles2RB(std::span<const double> values) {
     if (!values.data()) return {};
     ObjectRef array = NewDoubleArray(std::ssize(values) - 1);
-    if (!array) return {};
-    if (auto* storage = static_cast<double*>(DirectArrayData(array.get()))) {
-        std::ranges::copy(values, storage);
-    } else {
-        for (HostInteger i = 0; const double value : values) REALSetArrayValueDouble(array.get(), i++, value);
-    }
+    if (array) setElements(array.get(), values, host.doubleSetter);
     return array;
 }
 
 ObjectRef Integers2RB(std::span<const int> values) {
     ObjectRef array = NewIntegerArray(std::ssize(values) - 1);
-    if (!array) return {};
-    for (HostInteger i = 0; const int value : values) REALSetArrayValueInteger(array.get(), i++, value);
+    if (array) setElements(array.get(), values, host.integerSetter);
     return array;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "plugin/runtime/host_ref.h"
 
@@ -31,6 +32,14 @@ void REALSetArrayValueInteger(HostArray array, HostInteger index, HostInteger va
 void InsertArrayDouble(HostArray array, HostInteger index, double value);
 /// Appends the object, which the array then holds as well. A nil array is left alone.
 void AppendArrayObject(HostArray array, HostObject object);
+
+// Every element in order, as the reads above give them one by one, but with the bound asked and the array's storage or
+// procedure found once: for a loop over a whole array. Empty for a nil array.
+std::vector<double> arrayDoubles(HostArray array);
+std::vector<HostColor> arrayColors(HostArray array);
+std::vector<HostInteger> arrayIntegers(HostArray array);
+std::vector<ObjectRef> arrayObjects(HostArray array);
+std::vector<StringRef> arrayStrings(HostArray array);
 
 /// A new `Double` array with a copy of the values; nil for a null pointer.
 ObjectRef Doubles2RB(std::span<const double> values);

@@ -43,6 +43,13 @@ struct AbiFunction<S, C, std::index_sequence<I...>> {
         std::conditional_t<C == HostCall::Shared, Shared, std::conditional_t<C == HostCall::Method, Method, Accessor>>;
 };
 
+/// Hands the host's arguments to the frame as words, with an empty one after them.
+template <class R, class... A>
+R enterWith(const Member& member, A... arguments) {
+    const Word words[] = {Word(arguments)..., Word()};
+    return enter(member, words).template as<R>();
+}
+
 /// The host passes no context, so each declaration of each class needs a function of its own.
 template <class Class, Literal Declaration, class Function>
 struct Entry;
@@ -51,10 +58,7 @@ template <class Class, Literal Declaration, class R, class... A>
 struct Entry<Class, Declaration, R(A...)> {
     static inline const Member* member = nullptr;
 
-    static R call(A... arguments) {
-        const Word words[] = {Word(arguments)..., Word()};
-        return enter(*member, words).template as<R>();
-    }
+    static R call(A... arguments) { return enterWith<R>(*member, arguments...); }
 };
 
 /// A property accessor: the param word says nothing that the member does not know.
@@ -62,10 +66,7 @@ template <class Class, Literal Declaration, class R, class... A>
 struct Entry<Class, Declaration, R(const void*, PropertyParam, A...)> {
     static inline const Member* member = nullptr;
 
-    static R call(const void* self, PropertyParam, A... arguments) {
-        const Word words[] = {Word(self), Word(arguments)..., Word()};
-        return enter(*member, words).template as<R>();
-    }
+    static R call(const void* self, PropertyParam, A... arguments) { return enterWith<R>(*member, self, arguments...); }
 };
 
 /// An `Entry` without its type.
