@@ -129,8 +129,8 @@ void destroyObject(const AnyObject& object) noexcept {
     } else if (line.destructorTag) {
         DebugTrace(line.destructorTag);
     }
-    // The tree frees its garbage after the engine chart that drew it, now or when the last of its users lets go. The
-    // trace marks the step of this destructor, with the entries that it hands over, as "Delete..." and "deleted." do
+    // The tree frees its garbage after the engine chart that drew it, now or when the last of its users lets go. Like
+    // "Delete..." and "deleted.", the trace marks a step of this destructor, with the entries that it hands over, even
     // while another tree still shares the chart.
     const std::size_t garbage = deletes ? object.data()->binding->ownedRoot->garbageCount() : 0;
     if (tracesSteps && deletes) DebugTrace("Delete...");
