@@ -42,6 +42,11 @@ struct EdgeColors {
     bool operator==(const EdgeColors&) const = default;
 };
 
+/// The resolution at which a pixel is a pixel of the screen, and the points of an inch, in which font sizes and the
+/// pages of PDF output are measured.
+inline constexpr double kScreenDpi = 96;
+inline constexpr double kPointsPerInch = 72;
+
 /// The resampling filter that transforms use unless told otherwise.
 inline constexpr int kDefaultFilter = 2;
 

@@ -1,6 +1,5 @@
 #include "engine/base/release_chain.h"
 
-#include <deque>
 #include <vector>
 
 #include "engine/base/limits.h"
@@ -35,15 +34,19 @@ void releaseInChain(void (*release)(const void* object), const void* object) noe
         runNested(asked);
         return;
     }
+    // Neither vector allocates unless a release is deferred, which a chain of ordinary depth never does.
     std::vector<Release> deferredNow;
     deferred = &deferredNow;
-    std::deque<Release> pending;
-    for (Release next = asked; next.release;) {
+    // A stack: the releases that one run defers go on top in reverse, so that the first of them runs next and the
+    // releases that each causes run before those that follow it.
+    std::vector<Release> pending;
+    for (Release next = asked;;) {
         runNested(next);
-        pending.insert(pending.begin(), deferredNow.begin(), deferredNow.end());
+        pending.insert(pending.end(), deferredNow.rbegin(), deferredNow.rend());
         deferredNow.clear();
-        next = pending.empty() ? Release{} : pending.front();
-        if (!pending.empty()) pending.pop_front();
+        if (pending.empty()) break;
+        next = pending.back();
+        pending.pop_back();
     }
     deferred = nullptr;
 }

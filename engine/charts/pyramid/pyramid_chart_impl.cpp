@@ -319,7 +319,7 @@ const char* PyramidChartImpl::writeImageMap(const char* url, const char* queryFo
     const std::string link = addQueryParameter(url, applyDefaultTemplate(queryFormat, kDefaultQuery));
     const bool upFacing = up_ && up_->z >= 0;
     const int nominal = segmentCountOf(sides_);
-    const auto first = std::ranges::find_if(layers_, [](const auto& layer) { return layer->isDrawable(); });
+    const std::size_t first = firstDrawable();
 
     ostrstream out;
     for (std::size_t step = 0; step < layers_.size(); ++step) {
@@ -328,10 +328,8 @@ const char* PyramidChartImpl::writeImageMap(const char* url, const char* queryFo
         if (!layer.isDrawable()) continue;
         const std::string href = expandLayerField(layer.index, link, kEscapeUrl);
         const std::string attributes = expandLayerField(layer.index, orEmpty(extraAttr), kEscapeHtml);
-        const bool isFirst = first != layers_.end() && first->get() == &layer;
-        const bool followed = std::any_of(layers_.begin() + static_cast<std::ptrdiff_t>(position) + 1, layers_.end(),
-                                          [](const auto& next) { return next->isDrawable(); });
-        const bool withBottom = isFirst && layer.bottomCap;
+        const bool followed = firstDrawable(position + 1) != layers_.size();
+        const bool withBottom = position == first && layer.bottomCap;
         const bool withTop = layer.topCap && !followed;
         const std::vector<Polygon3D*>& faces = layer.sideFaces;
         if (countOf(faces) == 2 * nominal) {

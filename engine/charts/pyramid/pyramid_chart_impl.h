@@ -175,7 +175,10 @@ private:
     double gapOf(const PyramidLayerImpl& layer) const;
     Color borderColorOf(const PyramidLayerImpl& layer) const;
     double sumOfGaps() const;
-    bool buildSolid();
+    /// The position of the first drawable layer at `from` or above it, or the number of layers where there is none.
+    std::size_t firstDrawable(std::size_t from = 0) const;
+    /// Builds the scene, and returns the number of segments of each ring; nothing where there is nothing to draw.
+    std::optional<int> buildSolid();
     void setView(int segments);
     std::optional<int> pickLight(int segments);
     void paintLayers();
@@ -227,7 +230,6 @@ private:
     const Vector3* up_ = nullptr;
     const Vector3* correction_ = nullptr;
     PyramidLayerImpl* splitLayer_ = nullptr;
-    int segments_ = 0;
 };
 
 }  // namespace qlx

@@ -38,10 +38,6 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
-bool isDrawableLayer(const std::unique_ptr<PyramidLayerImpl>& layer) {
-    return layer->isDrawable();
-}
-
 /// A cap seen through a gap, or the far cap seen through transparent layers, takes doubled ambient light alone.
 void lightByAmbientAlone(Polygon3D& face, double ambient) {
     face.setLighting(2 * ambient, 0, 0, 0);
@@ -75,7 +71,6 @@ private:
         return chart_.tubeRadius_ > 1 + kNeckTolerance - fraction * slope_ &&
                bottomRadius_ > chart_.tubeRadius_ + kNeckTolerance;
     }
-    std::size_t nextDrawable(std::size_t position) const;
 
     void startRing(double radius, double fraction, Color edgeColor);
     Polygon3D* addCap(PyramidLayerImpl& owner, bool reversed);
@@ -89,7 +84,6 @@ private:
     void lightGapCap(Polygon3D& face) const;
     /// The side faces: smooth lighting on a cone, else the gradient across the face from `from` to `to`, else flat.
     void shadeSide(Polygon3D& face, const Vector3* from, const Vector3* to) const;
-    bool hasVertexNormals() const { return smooth_ && countOf(normals_) == n_; }
 
     PyramidChartImpl& chart_;
     Scene3D& scene_;
@@ -110,6 +104,7 @@ private:
     double bottomRadius_ = 1;
     std::vector<Vector3*> ring_;
     std::vector<Edge3D*> ringEdges_;
+    /// Of a smooth cone: the normal at each point of a ring, the same on every ring.
     std::vector<const Vector3*> normals_;
 };
 
@@ -149,11 +144,12 @@ void PyramidChartImpl::paintChart() {
         layer->partCount = 1;
         for (auto& placed : layer->placedLabels) placed.reset();
     }
-    if (!buildSolid()) return;
-    setView(segments_);
-    const std::optional<int> frontFace = pickLight(segments_);
+    const std::optional<int> segments = buildSolid();
+    if (!segments) return;
+    setView(*segments);
+    const std::optional<int> frontFace = pickLight(*segments);
     paintLayers();
-    drawLabels(frontFace, segments_);
+    drawLabels(frontFace, *segments);
 }
 
 double PyramidChartImpl::sumOfGaps() const {
@@ -165,20 +161,24 @@ double PyramidChartImpl::sumOfGaps() const {
     return gaps;
 }
 
-bool PyramidChartImpl::buildSolid() {
+std::size_t PyramidChartImpl::firstDrawable(std::size_t from) const {
+    while (from < layers_.size() && !layers_[from]->isDrawable()) ++from;
+    return from;
+}
+
+std::optional<int> PyramidChartImpl::buildSolid() {
     // A radius of 0 would divide by zero in the view.
-    if (layers_.empty() || total_ == 0 || radius_ == 0) return false;
-    const auto first = std::ranges::find_if(layers_, isDrawableLayer);
-    if (first == layers_.end()) return false;
+    if (layers_.empty() || total_ == 0 || radius_ == 0) return std::nullopt;
+    const std::size_t first = firstDrawable();
+    if (first == layers_.size()) return std::nullopt;
     const double gaps = sumOfGaps();
-    if (!(gaps < 1)) return false;
+    if (!(gaps < 1)) return std::nullopt;
 
     scene_ = std::make_unique<Scene3D>();
     Solid solid(*this, gaps);
-    segments_ = solid.segments();
-    solid.addBase(**first);
-    solid.stackLayers(static_cast<std::size_t>(first - layers_.begin()));
-    return true;
+    solid.addBase(*layers_[first]);
+    solid.stackLayers(first);
+    return solid.segments();
 }
 
 PyramidChartImpl::Solid::Solid(PyramidChartImpl& chart, double gaps)
@@ -196,7 +196,7 @@ PyramidChartImpl::Solid::Solid(PyramidChartImpl& chart, double gaps)
 }
 
 void PyramidChartImpl::Solid::addBase(PyramidLayerImpl& first) {
-    if (chart_.sides_ < 2) {
+    if (smooth_) {
         for (int j = 0; j < n_; ++j) {
             const double a = segmentAngle(j, n_);
             normals_.push_back(scene_.addNormal(normalizeVector3({std::cos(a), 0.5, std::sin(a)})));
@@ -223,7 +223,7 @@ void PyramidChartImpl::Solid::stackLayers(std::size_t position) {
             return;
         }
         addLayer(layer, fraction);
-        const std::size_t next = nextDrawable(position);
+        const std::size_t next = chart_.firstDrawable(position + 1);
         if (next == layers.size()) {
             if (!flat_) {
                 layer.topCap = addCap(layer, true);
@@ -234,13 +234,6 @@ void PyramidChartImpl::Solid::stackLayers(std::size_t position) {
         if (const double gap = chart_.gapOf(layer); gap != 0) addGap(layer, *layers[next], gap);
         position = next;
     }
-}
-
-std::size_t PyramidChartImpl::Solid::nextDrawable(std::size_t position) const {
-    const auto& layers = chart_.layers_;
-    std::size_t next = position + 1;
-    while (next < layers.size() && !layers[next]->isDrawable()) ++next;
-    return next;
 }
 
 void PyramidChartImpl::Solid::startRing(double radius, double fraction, Color edgeColor) {
@@ -300,7 +293,7 @@ void PyramidChartImpl::Solid::addBand(PyramidLayerImpl& owner, const BandTop& to
         const int k = (j + 1) % n_;
         topEdges.push_back(scene_.addEdge(points[at(j)], points[at(k)], edgeColor));
         std::vector<const Vector3*> normals;
-        if (hasVertexNormals()) normals = {normals_[at(k)], normals_[at(j)], normals_[at(j)], normals_[at(k)]};
+        if (smooth_) normals = {normals_[at(k)], normals_[at(j)], normals_[at(j)], normals_[at(k)]};
         Polygon3D* face = scene_.addPolygon({ringEdges_[at(j)], verticals[at(j)], topEdges.back(), verticals[at(k)]},
                                             fill, std::move(normals));
         shadeSide(*face, ring_[at(j)], ring_[at(k)]);
@@ -322,7 +315,7 @@ void PyramidChartImpl::Solid::addApex(PyramidLayerImpl& owner) {
     for (int j = 0; j < n_; ++j) {
         const int k = (j + 1) % n_;
         std::vector<const Vector3*> normals;
-        if (hasVertexNormals()) {
+        if (smooth_) {
             const Vector3* middle = scene_.addNormal(normalizeVector3(*normals_[at(j)] + *normals_[at(k)]));
             normals = {normals_[at(k)], normals_[at(j)], middle};
         }
@@ -391,8 +384,7 @@ void PyramidChartImpl::setView(int segments) {
 }
 
 std::optional<int> PyramidChartImpl::pickLight(int segments) {
-    const auto first = std::ranges::find_if(layers_, [](const auto& layer) { return layer->isDrawable(); });
-    const std::vector<Polygon3D*>& faces = (*first)->sideFaces;
+    const std::vector<Polygon3D*>& faces = layers_[firstDrawable()]->sideFaces;
     std::optional<int> best;
     double bestZ = 0;
     for (int i = 0; i < std::min(segments, countOf(faces)); ++i) {

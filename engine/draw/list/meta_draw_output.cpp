@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/draw_types.h"
 #include "engine/base/limits.h"
 #include "engine/draw/list/bitmap_replay.h"
 #include "engine/draw/list/listing.h"
@@ -33,7 +34,6 @@ bool replayOnce(int& listDepth, Replay replay) {
 }  // namespace
 
 double MetaDraw::requestedBitmapScale() const {
-    constexpr double kScreenDpi = 96;
     constexpr double kMaxScaledArea = 33554431;
     const double scale = getOptionNumber("dpi", kScreenDpi) * getOptionNumber("bmpscale", 1) / kScreenDpi;
     const double area = owner_.getWidth() * scale * owner_.getHeight();

@@ -1,7 +1,6 @@
 #include <climits>
 #include <cstdio>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/base/ascii.h"
@@ -137,20 +136,6 @@ void DrawAreaImpl::forEachHeldSurface(const std::function<void(const DrawArea&)>
     resources_.forEachHeldArea(visit);
     list_.objects().forEachHeldSurface(visit);
     for (const auto& [name, area] : namedAreas_) visit(*area);
-}
-
-bool DrawArea::keepsAlive(const DrawArea& holder, const DrawArea& target) {
-    std::vector<const DrawArea*> waiting{&holder};
-    std::unordered_set<const DrawArea*> seen{&holder};
-    while (!waiting.empty()) {
-        const DrawArea* current = waiting.back();
-        waiting.pop_back();
-        if (current == &target) return true;
-        current->forEachHeldSurface([&](const DrawArea& held) {
-            if (seen.insert(&held).second) waiting.push_back(&held);
-        });
-    }
-    return false;
 }
 
 ByteBuffer DrawAreaImpl::getResourceData(const char* id) {

@@ -38,25 +38,23 @@ double LinearRegression::product() const {
 }
 
 double LinearRegression::slope() const {
-    const double d = determinant();
+    const double d = sums_.spreadX();
     return d == 0 ? NoValue : product() / d;
 }
 
 double LinearRegression::intercept() const {
     if (sums_.n == 0) return NoValue;
-    const double d = determinant();
-    if (d == 0) return sums_.x / sums_.n + x0_;
-    return (sums_.xx * sums_.y - sums_.x * sums_.xy) / d + y0_ - slope() * x0_;
+    if (sums_.spreadX() == 0) return sums_.x / sums_.n + x0_;
+    return sums_.fitAtOrigin() + y0_ - slope() * x0_;
 }
 
 double LinearRegression::evaluate(double x) {
-    const double d = determinant();
-    if (d == 0) {
+    if (sums_.spreadX() == 0) {
         const double at = intercept();
         return at != NoValue && x == at ? at : NoValue;
     }
     // About the first point, where the sums are exact enough.
-    return slope() * (x - x0_) + (sums_.xx * sums_.y - sums_.x * sums_.xy) / d + y0_;
+    return slope() * (x - x0_) + sums_.fitAtOrigin() + y0_;
 }
 
 double LinearRegression::coefficient(int i) {
@@ -66,13 +64,13 @@ double LinearRegression::coefficient(int i) {
 }
 
 double LinearRegression::correlation() {
-    const double q = determinant() * (sums_.n * sums_.yy - sums_.y * sums_.y);
+    const double q = sums_.spreadX() * sums_.spreadY();
     if (q <= 0 || std::sqrt(q) == 0) return 1.0;
     return product() / std::sqrt(q);
 }
 
 double LinearRegression::stdError() {
-    const double q = determinant() * (sums_.n * sums_.yy - sums_.y * sums_.y);
+    const double q = sums_.spreadX() * sums_.spreadY();
     if (q == 0 || sums_.n == 0) return 0;
     double v = sums_.yy - sums_.y * sums_.y / sums_.n;
     v /= sums_.n > 2 ? sums_.n - 2 : sums_.n;
@@ -121,7 +119,7 @@ double ConstrainedLinearRegression::coefficient(int i) {
 }
 
 double ConstrainedLinearRegression::correlation() {
-    const double q = (sums_.n * sums_.yy - sums_.y * sums_.y) * sums_.xx;
+    const double q = sums_.spreadY() * sums_.xx;
     if (q == 0) return 1.0;
     const double r2 = (sums_.n * sums_.xy * sums_.xy - sums_.xx * sums_.y * sums_.y) / q;
     return r2 > 0 ? std::sqrt(r2) : 0;

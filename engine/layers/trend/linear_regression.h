@@ -8,6 +8,13 @@ namespace qlx {
 struct LineSums {
     void add(double dx, double dy);
 
+    /// n² times the variance of the x offsets: 0 when the points have one x.
+    double spreadX() const { return n * xx - x * x; }
+    /// n² times the variance of the y offsets.
+    double spreadY() const { return n * yy - y * y; }
+    /// The y offset of the fitted line at x offset 0; `spreadX` must not be 0.
+    double fitAtOrigin() const { return (xx * y - x * xy) / spreadX(); }
+
     int n = 0;
     double x = 0;
     double y = 0;
@@ -36,7 +43,6 @@ public:
     double intercept() const;
 
 private:
-    double determinant() const { return sums_.n * sums_.xx - sums_.x * sums_.x; }
     double product() const;
     double halfWidth(double x, double extra);
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/numeric.h"
 #include "engine/raster/brushes/color_brush_table.h"
-#include "engine/raster/pixel.h"
 
 namespace qlx::raster {
 
@@ -11,10 +10,7 @@ Color ColorBrush::colorAtPoint(double x, double y) {
 }
 
 void ColorBrush::fillRow(const ColorBrushTable& brushes, int x, int y, std::span<Color> row) {
-    for (Color& pixel : row) {
-        pixel = storable(brushes.colorAt(colorAt(x, y), x, y));
-        ++x;
-    }
+    fillRowOf(*this, brushes, x, y, row);
 }
 
 }  // namespace qlx::raster

@@ -6,6 +6,7 @@
 
 #include "engine/base/watch.h"
 #include "engine/raster/brushes/color_brush.h"
+#include "engine/raster/pixel.h"
 
 namespace qlx::raster {
 
@@ -50,5 +51,15 @@ private:
     mutable int queryDepth_ = 0;
     mutable int evaluationsLeft_ = 0;
 };
+
+/// What `ColorBrush::fillRow` does. A final brush calls it with itself, so that its `colorAt` is called directly on
+/// each pixel rather than through the virtual table.
+template <class Brush>
+void fillRowOf(Brush& brush, const ColorBrushTable& brushes, int x, int y, std::span<Color> row) {
+    for (Color& pixel : row) {
+        pixel = storable(brushes.colorAt(brush.colorAt(x, y), x, y));
+        ++x;
+    }
+}
 
 }  // namespace qlx::raster

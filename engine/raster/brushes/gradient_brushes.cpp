@@ -109,10 +109,7 @@ public:
     Color colorAt(int x, int y) override { return table_.at(ramp_.at(x, y)); }
 
     void fillRow(const ColorBrushTable& brushes, int x, int y, std::span<Color> row) override {
-        for (Color& pixel : row) {
-            pixel = storable(brushes.colorAt(colorAt(x, y), x, y));
-            ++x;
-        }
+        fillRowOf(*this, brushes, x, y, row);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 
+#include "engine/base/draw_types.h"
 #include "engine/base/numeric.h"
 #include "engine/text/font/font_driver.h"
 
@@ -13,9 +14,11 @@ struct PixelSize {
     int height = 0;
     int width = 0;
 
-    /// The nearest pixels at 96 dots per inch.
+    /// The nearest pixels on the screen.
     static PixelSize fromPoints(FontSize points) {
-        const auto convert = [](double size) { return limit(truncToInt((size * 96 + 36) / 72)); };
+        const auto convert = [](double size) {
+            return limit(truncToInt((size * kScreenDpi + kPointsPerInch / 2) / kPointsPerInch));
+        };
         return {convert(points.height), convert(points.width)};
     }
 

@@ -8,6 +8,7 @@
 #include "engine/base/alignment.h"
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/draw_types.h"
 #include "engine/base/numeric.h"
 #include "engine/base/ref.h"
 #include "engine/text/objects/text_box.h"
@@ -25,8 +26,6 @@ constexpr int kMinLoopPoints = 4;
 constexpr double kMinLengthInLabelWidths = 3;
 /// How far the path may stray from the chord under a label, as a share of the font height.
 constexpr double kStrayPerFontHeight = 0.25;
-constexpr double kScreenDpi = 96;
-constexpr double kPointsPerInch = 72;
 
 struct Vec {
     double x = 0;

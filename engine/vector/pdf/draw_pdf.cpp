@@ -2,6 +2,7 @@
 
 #include "engine/vector/pdf/draw_pdf.h"
 
+#include "engine/base/draw_types.h"
 #include "engine/base/render_owner.h"
 #include "engine/vector/pdf/draw_pdf_impl.h"
 #include "engine/vector/pdf/pdf_path.h"
@@ -21,8 +22,6 @@ struct PageLayout {
 };
 
 PageLayout layOutPage(const RenderOwner& options, int drawingWidth, int drawingHeight) {
-    constexpr double kPointsPerInch = 72;
-    constexpr double kScreenDpi = 96;
     const double width = options.getPositiveOption("width", drawingWidth);
     const double height = options.getPositiveOption("height", drawingHeight);
     const double pageWidth = options.getPositiveOption("pagewidth", width);
