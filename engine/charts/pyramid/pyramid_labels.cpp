@@ -11,7 +11,8 @@ namespace qlx {
 namespace {
 
 constexpr int kFarTop = 1073741823;
-/// Below this a squared length or a projection counts as none, and the split layer's label is not moved by it.
+/// Below this a squared length or a projection counts as none: the split layer's label then moves not at all along an
+/// edge, and within a face by less than a billionth of a unit.
 constexpr double kNegligible = 0.000001;
 /// What an interior edge gives away to a silhouette edge, in parts of its distance from the axis.
 constexpr double kInteriorPenalty = 0.25;
