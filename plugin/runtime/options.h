@@ -28,6 +28,8 @@ struct Options {
     const char* cacheSlot = nullptr;
     const char* nilLabel = nullptr;
     const char* nilFirst = nullptr;
+    /// What the member does, for the reference; see `doc`.
+    const char* doc = nullptr;
 };
 
 Options operator|(const Options& a, const Options& b);
@@ -77,6 +79,14 @@ inline constexpr Options holdsArguments{Options::kHoldsArguments};
 /// The arguments are an id and a value. The value goes into `Resources` and lives as long as the root wrapper, or until
 /// the id is used again. With a shared method it goes into the process-wide dictionary.
 inline constexpr Options keepsResource{Options::kKeepsResource};
+
+// ---- The reference.
+
+/// What the member does, in a sentence or a few, then what each parameter means where its name does not say: its
+/// unit, its codes and sentinels, its default. The reference shows it under the row's declarations.
+constexpr Options doc(const char* text) {
+    return {.doc = text};
+}
 
 // ---- The record. Flags and host versions that follow from the declaration need no option.
 
