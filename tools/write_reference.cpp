@@ -1,7 +1,10 @@
-// Writes the reference of the host classes (docs/reference.md) from the class records that the plugin registers:
+// Writes the reference of the host classes (docs/reference.md) from the class records that the plugin registers, and
+// what each member does from the class tables of plugin/classes, which this program links:
 //
-//     write_reference FILE            writes the reference into FILE
-//     write_reference FILE CURRENT    the same, then fails and says where if CURRENT differs from FILE
+//     write_reference [--every-member-described] FILE [CURRENT]
+//
+// writes the reference into FILE; with CURRENT, it then fails and says where if CURRENT differs from FILE. With
+// `--every-member-described` it also fails for each member that has no line, and names it.
 //
 // The plugin is the one that `QUELPLOT_PLUGIN` names, else the one built beside this program.
 #include <algorithm>
@@ -13,10 +16,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/host.h"
 #include "host/tables.h"
+#include "plugin/runtime/class_info.h"
 
 namespace {
 
@@ -50,6 +55,8 @@ struct Member {
     /// In the host's words: the declaration of a method or constant, "Name as Type" of a property.
     std::string declaration;
     std::vector<std::string> notes;
+    /// What it does, from its row; empty if the row says nothing.
+    std::string line{};
 };
 
 struct RegisteredClass {
@@ -80,6 +87,60 @@ Member propertyMember(const Property& property) {
                   property.name + " as " + property.type, notesOf(property.attributes)};
     if (!property.setter) member.notes.emplace_back("read-only");
     return member;
+}
+
+namespace classes = qlx::plugin;
+
+/// The line of a method's row.
+const char* methodLine(const classes::ClassInfo& info, const std::string& declaration) {
+    for (const classes::Member& member : info.members) {
+        const bool isMethod = member.role == classes::Role::Method || member.role == classes::Role::Constructor ||
+                              member.role == classes::Role::SharedMethod;
+        if (isMethod && member.declaration && member.declaration == declaration) return member.options.doc;
+    }
+    return nullptr;
+}
+
+/// The line of a property's row: of its getter, or of the setter of a property that the host reads directly.
+const char* propertyLine(const classes::ClassInfo& info, const std::string& name) {
+    for (const classes::Member& member : info.members) {
+        const bool isProperty = member.role != classes::Role::Method && member.role != classes::Role::Constructor &&
+                                member.role != classes::Role::SharedMethod;
+        if (isProperty && member.result.name == name) return member.options.doc;
+    }
+    return nullptr;
+}
+
+/// The line of a constant's group.
+const char* constantLine(const classes::ClassInfo& info, const std::string& declaration) {
+    std::size_t first = 0;
+    for (const classes::ClassInfo::ConstantGroup& group : info.constantGroups) {
+        for (std::size_t i = first; i < first + group.count; ++i) {
+            if (info.constants[i].declaration == declaration) return group.doc;
+        }
+        first += group.count;
+    }
+    return nullptr;
+}
+
+/// The line of a member that the runtime declares by itself.
+const char* runtimeLine(const classes::ClassInfo& info, const std::string& declaration) {
+    const auto found =
+        std::ranges::find(info.runtimeDocs, declaration, [](const auto& doc) { return std::string_view(doc.first); });
+    return found == info.runtimeDocs.end() ? nullptr : found->second;
+}
+
+/// Takes each member's line from its row, or from the runtime for a member that it declares by itself.
+void addLines(RegisteredClass& registered) {
+    const classes::ClassInfo& info = classes::classNamed(registered.name);
+    for (Member& member : registered.members) {
+        const char* line = member.kind == Kind::Constant ? constantLine(info, member.declaration)
+                           : member.kind == Kind::Property || member.kind == Kind::SharedProperty
+                               ? propertyLine(info, member.name)
+                               : methodLine(info, member.declaration);
+        if (!line) line = runtimeLine(info, member.declaration);
+        if (line) member.line = line;
+    }
 }
 
 /// What a host of that version reads from the class records, in the order of registration.
@@ -154,9 +215,10 @@ void writeHeader(std::ostream& out, const std::vector<RegisteredClass>& classes)
         << kReferenceHost.text
         << ".\nDo not edit it by hand: `make reference` writes it anew, and the test `reference` fails while it is out "
            "of date.\n\n"
-           "Each member stands in the host's words, as it was declared. A class lists only its own members: by name, "
-           "overloads\nin the order of their registration, and constants in that order. A note after `//` marks a "
-           "member that is hidden,\ndeprecated or read-only, or one that older hosts do not get.\n\n"
+           "Each member stands in the host's words, as it was declared, and what it does follows its declarations. A "
+           "class lists\nonly its own members: by name, overloads in the order of their registration, and constants "
+           "in that order, by\ngroup. A note after `//` marks a member that is hidden, deprecated or read-only, or one "
+           "that older hosts do not get.\n\n"
         << classes.size() << " classes: " << total(kMethods) << " methods (" << total({Kind::Constructor})
         << " of them constructors), " << total({Kind::Property}) << " properties, " << total({Kind::Constant})
         << " constants, " << total({Kind::SharedMethod}) << " shared methods and " << total({Kind::SharedProperty})
@@ -173,6 +235,13 @@ void writeHeader(std::ostream& out, const std::vector<RegisteredClass>& classes)
     }
 }
 
+void writeDeclaration(std::ostream& out, const Member& member) {
+    out << member.declaration;
+    for (std::size_t i = 0; i < member.notes.size(); ++i) out << (i == 0 ? "  // " : ", ") << member.notes[i];
+    out << '\n';
+}
+
+/// Each run of members that share a line: their declarations, then the line.
 void writeGroup(std::ostream& out, Kind kind, const RegisteredClass& registered) {
     std::vector<const Member*> members;
     for (const Member& member : registered.members) {
@@ -182,13 +251,16 @@ void writeGroup(std::ostream& out, Kind kind, const RegisteredClass& registered)
     if (kind != Kind::Constant) {
         std::ranges::stable_sort(members, {}, [](const Member* m) { return lowerCase(m->name); });
     }
-    out << "\n### " << kHeadings[static_cast<std::size_t>(kind)] << " (" << members.size() << ")\n\n```text\n";
-    for (const Member* member : members) {
-        out << member->declaration;
-        for (std::size_t i = 0; i < member->notes.size(); ++i) out << (i == 0 ? "  // " : ", ") << member->notes[i];
-        out << '\n';
+    out << "\n### " << kHeadings[static_cast<std::size_t>(kind)] << " (" << members.size() << ")\n";
+    for (auto run = members.begin(); run != members.end();) {
+        const std::string& line = (*run)->line;
+        const auto end = std::find_if(run, members.end(), [&](const Member* m) { return m->line != line; });
+        out << "\n```text\n";
+        for (auto member = run; member != end; ++member) writeDeclaration(out, **member);
+        out << "```\n";
+        if (!line.empty()) out << '\n' << line << '\n';
+        run = end;
     }
-    out << "```\n";
 }
 
 void writeClass(std::ostream& out, const RegisteredClass& registered, const std::vector<RegisteredClass>& classes) {
@@ -202,9 +274,15 @@ void writeClass(std::ostream& out, const RegisteredClass& registered, const std:
     for (std::size_t kind = 0; kind < kHeadings.size(); ++kind) writeGroup(out, static_cast<Kind>(kind), registered);
 }
 
-std::string reference() {
-    std::vector<RegisteredClass> classes = registeredClasses(kReferenceHost.value);
-    noteOlderHosts(classes);
+std::vector<RegisteredClass> describedClasses() {
+    classes::HostClass::declareAll();
+    std::vector<RegisteredClass> described = registeredClasses(kReferenceHost.value);
+    noteOlderHosts(described);
+    for (RegisteredClass& registered : described) addLines(registered);
+    return described;
+}
+
+std::string reference(const std::vector<RegisteredClass>& classes) {
     std::ostringstream out;
     writeHeader(out, classes);
     for (const RegisteredClass& registered : classes) writeClass(out, registered, classes);
@@ -247,20 +325,41 @@ bool isCurrent(const std::string& currentPath, const std::string& written) {
     return false;
 }
 
+/// Names each member that has no line; true if there is none.
+bool isDescribed(const std::vector<RegisteredClass>& classes) {
+    std::size_t missing = 0;
+    for (const RegisteredClass& registered : classes) {
+        for (const Member& member : registered.members) {
+            if (!member.line.empty()) continue;
+            std::fprintf(stderr, "%s: %s has no line. Give its row a doc(\"...\").\n", registered.name.c_str(),
+                         member.declaration.c_str());
+            ++missing;
+        }
+    }
+    if (missing > 0) std::fprintf(stderr, "%zu members have no line.\n", missing);
+    return missing == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s FILE [CURRENT]\n", argv[0]);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool everyMemberDescribed = !arguments.empty() && arguments.front() == "--every-member-described";
+    if (everyMemberDescribed) arguments.erase(arguments.begin());
+    if (arguments.empty() || arguments.size() > 2) {
+        std::fprintf(stderr, "usage: %s [--every-member-described] FILE [CURRENT]\n", argv[0]);
         return 2;
     }
     try {
-        const std::string written = reference();
-        std::ofstream out(argv[1], std::ios::binary);
+        const std::vector<RegisteredClass> classes = describedClasses();
+        const std::string written = reference(classes);
+        std::ofstream out(arguments[0], std::ios::binary);
         out << written;
         out.close();
-        if (!out) throw std::runtime_error(std::string("cannot write ") + argv[1]);
-        return argc == 3 && !isCurrent(argv[2], written) ? 1 : 0;
+        if (!out) throw std::runtime_error("cannot write " + arguments[0]);
+        const bool current = arguments.size() < 2 || isCurrent(arguments[1], written);
+        const bool described = !everyMemberDescribed || isDescribed(classes);
+        return current && described ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;
