@@ -19,50 +19,38 @@ void declareTypes(Builder& c) {
     c.method<"setShape(pointerType as integer, lengthRatio as double)">(
         [](MeterPointer& p, int type, double length) { p.setShape(type, length, NoValue); },
         tag("setShape2") |
-            doc("Sets the pointer's shape (QlpBaseChartXRV.kDiamondPointer, kTriangularPointer, "
-                "kArrowPointer, kArrowPointer2, kLinePointer, kPencilPointer, kTriangularPointer2 or "
-                "kLinePointer2) and length. `lengthRatio`: its length as a fraction of the dial radius, or of "
-                "the body's thickness on a linear meter (1, or 0.75 on a linear meter, at first)."));
+            doc("Sets the pointer's shape, as setShape with one argument takes it, and its length: `lengthRatio`, "
+                "a fraction of the dial radius, or of the body's thickness on a linear meter (1, or 0.75 on a "
+                "linear meter, at first)."));
     c.method<"setShape(pointerType as integer, lengthRatio as double, widthRatio as double)">(
         with<int, double, double>(&MeterPointer::setShape),
-        tag("setShape3") | doc("Sets the pointer's shape (QlpBaseChartXRV.kDiamondPointer, kTriangularPointer, "
-                               "kArrowPointer, kArrowPointer2, kLinePointer, kPencilPointer, kTriangularPointer2 or "
-                               "kLinePointer2), length and width. `lengthRatio`: its length as a fraction of the dial "
-                               "radius, or of the body's thickness on a linear meter (1, or 0.75 on a linear meter, at "
-                               "first); `widthRatio`: a factor on its width, 1 at first."));
+        tag("setShape3") |
+            doc("Sets the pointer's shape, as setShape with one argument takes it, its length and its width. "
+                "`lengthRatio`: a fraction of the dial radius, or of the body's thickness on a linear meter; "
+                "`widthRatio`: a factor on its width, 1 at first."));
     c.method<"setShapeAndOffset(pointerType as integer)">(
         [](MeterPointer& p, int type) { p.setShapeAndOffset(type, NoValue, NoValue, NoValue); },
         tag("setShapeAndOffset1") |
-            doc("Sets the pointer's shape (QlpBaseChartXRV.kDiamondPointer, kTriangularPointer, "
-                "kArrowPointer, kArrowPointer2, kLinePointer, kPencilPointer, kTriangularPointer2 or "
-                "kLinePointer2) and, on a dial, lets it run from 0 to 1 of the radius, or from -0.15 to 0.95 "
-                "for kTriangularPointer2 and kLinePointer2."));
+            doc("Sets the pointer's shape, as setShape takes it, and on a dial lets it run from 0 to 1 of the "
+                "radius, or from -0.15 to 0.95 for kTriangularPointer2 and kLinePointer2."));
     c.method<"setShapeAndOffset(pointerType as integer, startOffset as double)">(
         [](MeterPointer& p, int type, double start) { p.setShapeAndOffset(type, start, NoValue, NoValue); },
         tag("setShapeAndOffset2") |
-            doc("Sets the pointer's shape (QlpBaseChartXRV.kDiamondPointer, kTriangularPointer, "
-                "kArrowPointer, kArrowPointer2, kLinePointer, kPencilPointer, kTriangularPointer2 or "
-                "kLinePointer2) and where it starts and ends. `startOffset`, `endOffset`: where it starts and "
-                "ends along the dial radius, as fractions of it, by default 0 and 1 for the types up to "
-                "kPencilPointer and -0.15 and 0.95 for the others."));
+            doc("Sets the pointer's shape, as setShape takes it, and where it starts on a dial: `startOffset`, a "
+                "fraction of the radius from the centre; it ends at 1 of it for the types up to kPencilPointer and "
+                "at 0.95 for the others."));
     c.method<"setShapeAndOffset(pointerType as integer, startOffset as double, endOffset as double)">(
         [](MeterPointer& p, int type, double start, double end) { p.setShapeAndOffset(type, start, end, NoValue); },
         tag("setShapeAndOffset3") |
-            doc("Sets the pointer's shape (QlpBaseChartXRV.kDiamondPointer, kTriangularPointer, "
-                "kArrowPointer, kArrowPointer2, kLinePointer, kPencilPointer, kTriangularPointer2 or "
-                "kLinePointer2) and where it starts and ends. `startOffset`, `endOffset`: where it starts and "
-                "ends along the dial radius, as fractions of it, by default 0 and 1 for the types up to "
-                "kPencilPointer and -0.15 and 0.95 for the others."));
+            doc("Sets the pointer's shape, as setShape takes it, and where it starts and ends on a dial: "
+                "`startOffset`, `endOffset`, fractions of the radius from the centre."));
     c.method<
         "setShapeAndOffset(pointerType as integer, startOffset as double, endOffset as double, widthRatio as double)">(
         with<int, double, double, double>(&MeterPointer::setShapeAndOffset),
         tag("setShapeAndOffset4") |
-            doc("Sets the pointer's shape (QlpBaseChartXRV.kDiamondPointer, kTriangularPointer, "
-                "kArrowPointer, kArrowPointer2, kLinePointer, kPencilPointer, kTriangularPointer2 or "
-                "kLinePointer2), where it starts and ends, and its width. `startOffset`, `endOffset`: where "
-                "it starts and ends along the dial radius, as fractions of it, by default 0 and 1 for the "
-                "types up to kPencilPointer and -0.15 and 0.95 for the others; `widthRatio`: a factor on its "
-                "width, 1 at first."));
+            doc("Sets the pointer's shape, as setShape takes it, where it starts and ends on a dial, and its "
+                "width: `startOffset`, `endOffset`, fractions of the radius from the centre; `widthRatio`, a factor "
+                "on its width, 1 at first."));
 }
 
 void declareCustomShapes(Builder& c) {
