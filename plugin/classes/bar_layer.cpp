@@ -57,8 +57,9 @@ void declare(ClassBuilder<BarLayer, abc::Layer>& c) {
         tag("setRoundedCorners4") |
             doc("Rounds the corners at the end and at the base of each bar, in pixels not scaled by ScaleFactor; the "
                 "corners between stacked segments stay square. `r1` alone rounds both end corners, `r1` and `r2` the "
-                "end and the base corners, and four go round from the end corner towards smaller x values; a negative "
-                "radius follows the bar's thickness, and -2147483647 stands for one left out."));
+                "end and the base corners, and four go clockwise from the end corner on the side of smaller x values "
+                "(top-left, top-right, bottom-right, bottom-left on an upright bar); a negative radius follows the "
+                "bar's thickness, and -2147483647 stands for one left out."));
     c.method<"setRoundedCorners">(
         [](BarLayer& layer) { layer.setRoundedCorners(kUnset, kUnset, kUnset, kUnset); },
         tag("setRoundedCorners0") | doc("Rounds the end corners of each bar with a radius that follows the bar's "
