@@ -45,9 +45,9 @@ void declareAxes(Builder& c) {
                               "object."));
     c.property<"yAxis2 as QlpAxisXRV">(
         &XYChart::yAxis2,
-        cached("yAxis2") | doc("The secondary y axis, on the right of the plot area; it shows nothing until a layer or "
-                               "a data set uses it (setUseYAxis2), or syncYAxis ties it to yAxis. Every read returns "
-                               "the same object."));
+        cached("yAxis2") | doc("The secondary y axis, on the right of the plot area. It shows nothing until a layer or "
+                               "a data set uses it (setUseYAxis2), it is given a scale, labels, a title or a mark, or "
+                               "syncYAxis ties it to yAxis. Every read returns the same object."));
     c.property<"xAxis2 as QlpAxisXRV">(
         &XYChart::xAxis2,
         cached("xAxis2") | doc("The secondary x axis, at the top of the plot area; unless it is given a scale of its "
