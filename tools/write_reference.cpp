@@ -340,7 +340,7 @@ bool isDescribed(const std::vector<RegisteredClass>& classes) {
             ++missing;
         }
     }
-    if (missing > 0) std::fprintf(stderr, "%zu members have no line.\n", missing);
+    if (missing > 0) std::fprintf(stderr, "%zu %s no line.\n", missing, missing == 1 ? "member has" : "members have");
     return missing == 0;
 }
 
