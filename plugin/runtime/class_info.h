@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct Member {
     std::string tag{};       ///< Empty for none.
     /// Where the setter of an object property stores its argument; 0 for any other member.
     std::size_t fieldOffset = 0;
+    /// The parameter that the row's `partOf` names; none if a returned part belongs to this object.
+    std::optional<std::size_t> partOf{};
 };
 
 /// What a refused nil argument is called: the row's `nilLabel`, else the parameter's declared name.
