@@ -103,7 +103,9 @@ DeclaredMethod declaredMethod(const Member& member, const EntryRef& entry) {
 }
 
 PropertyRecord directProperty(const char* name, const char* type, std::size_t offset) {
-    return {nullptr, name, type, kPropertyFlags, kDirectGetter, nullptr, offset, {}, 0, nullptr};
+    // Offsets in a data block are far below the range of the param word.
+    return {nullptr, name, type,   kPropertyFlags, kDirectGetter, nullptr, static_cast<std::int32_t>(offset),
+            {},      0,    nullptr};
 }
 
 PropertyRecord computedProperty(const Member& getter, const EntryRef& entry) {
