@@ -51,7 +51,8 @@ inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
 /// The bytes of all such large glyphs together. A glyph that does not fit any more takes its room but is not drawn.
 inline constexpr int kMaxLargeGlyphBytes = 1 << 28;
 
-/// The most pixels of a bitmap, so that its size in bytes fits an int. A larger one fails as out of memory.
+/// The most pixels of a bitmap, so that its size in bytes fits an int. A larger one is refused as out of memory, with
+/// its size (`refuseUnlessBitmapFits`).
 inline constexpr int kMaxBitmapPixels = (1 << 29) - 1;
 
 /// The most brushes that are asked for the colour of one pixel; dynamic colours may be defined in a circle.
