@@ -90,6 +90,10 @@ inline constexpr int kMaxExpressionDepth = 200;
 inline constexpr int kMaxTableSide = 1 << 16;
 inline constexpr int kMaxTablePositions = 1 << 20;
 
+/// The most values of a random table, or of one result of a random series: 2 GiB of them. More are refused as out of
+/// memory, before any is taken.
+inline constexpr int kMaxRandomValues = 1 << 28;
+
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;
 
