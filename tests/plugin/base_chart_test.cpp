@@ -19,6 +19,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr const char* kNilFolderItem = "NilObjectException: folderitem is nil";
+constexpr const char* kEmptyPath = "NilObjectException: path is empty";
 constexpr const char* kNilDrawArea = "NilObjectException: DrawArea is nil.";
 
 class BaseChartClass : public HostTest {
@@ -193,7 +194,7 @@ TEST_F(BaseChartClass, NilArgumentsAreRefused) {
     const Value chart = newChart();
     const Value area = chart.call("getDrawArea");
     EXPECT_EQ(raisedBy([&] { chart.call("makeChart", nullptr); }), kNilFolderItem);
-    EXPECT_EQ(raisedBy([&] { chart.call("patternColor", ""); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { chart.call("patternColor", ""); }), kEmptyPath);
     EXPECT_EQ(raisedBy([&] { area.call("outPNG", nullptr); }), kNilFolderItem);
     EXPECT_EQ(raisedBy([&] { chart.call("addTitle", "a").call("paint", nullptr); }), kNilDrawArea);
     EXPECT_EQ(raisedBy([&] { area.call("tile", host.instantiate("QlpDrawAreaXRV"), 0); }), kNilDrawArea);
@@ -275,7 +276,7 @@ TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
     std::filesystem::remove(path);
     EXPECT_FALSE(document.call("outPDF", folderItem(path + "/no/folder.pdf")).asBoolean());
     EXPECT_EQ(raisedBy([&] { document.call("outPDF", Value(nullptr)); }), kNilFolderItem);
-    EXPECT_EQ(raisedBy([&] { document.call("outPDF", ""); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { document.call("outPDF", ""); }), kEmptyPath);
     EXPECT_EQ(raisedBy([&] { document.call("addPage", host.instantiate("QlpDrawAreaXRV")); }), "");
     EXPECT_EQ(pageCount(document.call("outPDF").asString()), 3);
 }
