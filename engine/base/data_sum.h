@@ -13,6 +13,11 @@ public:
         plain_ += value;
         scaled_ += value * kScale;
     }
+    /// Adds the values of another sum.
+    void add(const DataSum& other) {
+        plain_ += other.plain_;
+        scaled_ += other.scaled_;
+    }
 
     /// The plain sum: infinite where it passes the largest double.
     double value() const { return plain_; }

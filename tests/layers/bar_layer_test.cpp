@@ -388,6 +388,8 @@ TEST_F(BarGeometryTest, CombineMethodsBuildTheSegments) {
         // Each value reaches out from the next smaller one.
         {kCombineOverlay, -50, {{10}, {30}, {-20}}, {{100, 120}, {60, 100}, {120, 160}}},
         {kCombinePercentage, 0, {{1}, {none}, {3}}, {{170, 220}, {-1, -1}, {20, 170}}},
+        // Values whose sum passes the largest double.
+        {kCombinePercentage, 0, {{1e308}, {none}, {-1e308}}, {{120, 220}, {-1, -1}, {20, 120}}},
         // Zeros share the bar evenly.
         {kCombinePercentage, 0, {{0}, {0}, {0}, {0}}, {{170, 220}, {120, 170}, {70, 120}, {20, 70}}},
     };

@@ -65,7 +65,7 @@ double DataSetImpl::percentagePosition(int i) const {
         if (other != NoValue) whole.add(std::abs(other));
         if (set == index_) upToHere = whole;
     }
-    if (whole.sum > 0) return 100 * upToHere.sum / whole.sum;
+    if (whole.sum.value() > 0) return whole.sum.share(upToHere.sum, 100);
     return std::trunc(100.0 * upToHere.count / whole.count);
 }
 
