@@ -93,6 +93,13 @@ constexpr int wholePixels(double value) {
     return clampCoord(truncToInt(value));
 }
 
+/// a + fraction (b - a), also where b - a passes the largest double: then the way runs over halves of both.
+inline double interpolate(double a, double b, double fraction) {
+    const double span = b - a;
+    if (std::isfinite(span) || !std::isfinite(a) || !std::isfinite(b)) return a + fraction * span;
+    return (a * 0.5 + fraction * (b * 0.5 - a * 0.5)) * 2;
+}
+
 /// Whether `value` lies between `a` and `b`, both included, in either order.
 template <typename T>
 constexpr bool liesBetween(T value, T a, T b) {

@@ -55,6 +55,28 @@ TEST_F(BarLayerTest, HotSpotsExistOnlyForPaintedValues) {
     EXPECT_EQ(coords(bars, 0, 2), "");
 }
 
+// An axis scaled to them reaches past values whose range passes the largest double, and the bars stay inside the plot
+// area as smaller ones do. The labels, which tell the values apart, are hidden.
+TEST(FarBars, DrawAsNearerOnes) {
+    const auto chartOf = [](double value, bool indented) {
+        auto chart = XYChart::create(300, 250);
+        chart->setPlotArea(50, 20, 200, 200);
+        chart->yAxis()->setLabelStyle("", 8, kTransparent);
+        chart->yAxis()->setIndent(indented);
+        chart->addBarLayer(Values{0.5 * value, value, -value}, 0x3366CC);
+        chart->makeChart();
+        return chart;
+    };
+    for (const bool indented : {false, true}) {
+        const auto far = chartOf(1e308, indented);
+        EXPECT_TRUE(far->makeChart()->getPixels().toVector() ==
+                    chartOf(1e300, indented)->makeChart()->getPixels().toVector());
+        // The scale runs from -1.5e308 at the bottom to 1.5e308 at the top.
+        EXPECT_NEAR(far->yCoorToValue(120), 0, 1e296);
+        EXPECT_NEAR(far->yCoorToValue(20), 1.5e308, 1e296);
+    }
+}
+
 TEST_F(BarLayerTest, ReplacedShapeLeavesPaintedBarsIntact) {
     // In 3D the outline follows the shape.
     BarLayer& bars = *chart_->addBarLayer(kCombineOverlay, 8);

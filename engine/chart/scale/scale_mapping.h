@@ -21,11 +21,15 @@ public:
     double fromRelative(double fraction) const;
 
 private:
-    ScaleMapping(bool isLog, ScaleRange ends, double factor) : isLog_(isLog), ends_(ends), factor_(factor) {}
+    ScaleMapping(bool isLog, ScaleRange ends, double factor, double unit = 1)
+        : isLog_(isLog), ends_(ends), factor_(factor), unit_(unit) {}
 
     bool isLog_ = false;
     ScaleRange ends_{0, 100};
     double factor_ = 0.01;
+    /// What a linear mapping multiplies values by before it subtracts them: 1, or 0.5 where the distance between the
+    /// ends passes the largest double.
+    double unit_ = 1;
 };
 
 }  // namespace qlx
