@@ -344,6 +344,13 @@ TEST_F(PieChartTest, BadInputEndsQuicklyWithSomeChart) {
     huge->setStartAngle(NAN);
     huge->setData(DoubleArray(std::vector<double>{1, 2}));
     ASSERT_NE(huge->makeChart(), nullptr);
+    // Depths of each sector at the ends of the doubles, in a 3D pie and a shadow.
+    for (const bool shadow : {false, true}) {
+        auto deep = PieChart::create(300, 200);
+        deep->setData(DoubleArray(std::vector<double>{1, 2, 3}));
+        deep->set3D(DoubleArray(std::vector<double>{DBL_MAX, -DBL_MAX, NAN}), 30, shadow);
+        ASSERT_NE(deep->makeChart(), nullptr);
+    }
 }
 
 }  // namespace

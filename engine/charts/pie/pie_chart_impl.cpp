@@ -128,9 +128,9 @@ void PieChartImpl::setDonutSize(int x, int y, int r, int r2) {
 
 void PieChartImpl::set3D(DoubleArray depths, double angle, bool shadowMode) {
     sectorDepths_.assign(depths.begin(), depths.end());
-    for (double& depth : sectorDepths_) {
-        if (!std::isfinite(depth)) depth = 0;
-    }
+    // Within the farthest coordinate, as the single depth: a depth and its negation are both pixels.
+    for (double& depth : sectorDepths_)
+        depth = std::isfinite(depth) ? std::clamp<double>(depth, -kMaxCoord, kMaxCoord) : 0;
     angle3D_ = angle == -1 ? kDefaultAngle3D : angle;
     shadowMode_ = shadowMode;
 }
