@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/base/limits.h"
 
@@ -91,6 +92,13 @@ constexpr int clampCoord(std::int64_t value) {
 /// The whole pixels of a size or position: truncated toward zero, then limited as by `clampCoord`.
 constexpr int wholePixels(double value) {
     return clampCoord(truncToInt(value));
+}
+
+/// a + b, or the largest double of its sign where a sum of finite values passes it: a stack of data stays finite.
+inline double finiteSum(double a, double b) {
+    const double sum = a + b;
+    if (!std::isinf(sum) || !std::isfinite(a) || !std::isfinite(b)) return sum;
+    return std::copysign(std::numeric_limits<double>::max(), sum);
 }
 
 /// a + fraction (b - a), also where b - a passes the largest double: then the way runs over halves of both.

@@ -75,6 +75,18 @@ TEST(FarBars, DrawAsNearerOnes) {
         EXPECT_NEAR(far->yCoorToValue(120), 0, 1e296);
         EXPECT_NEAR(far->yCoorToValue(20), 1.5e308, 1e296);
     }
+    // A stack that passes the largest double ends there, at the top of the plot area.
+    const auto chart = XYChart::create(300, 250);
+    chart->setPlotArea(50, 20, 200, 200);
+    BarLayer* stack = chart->addBarLayer(kCombineStack);
+    stack->addDataSet(Values{1e308});
+    stack->addDataSet(Values{1e308});
+    chart->makeChart();
+    const char* area = stack->getImageCoor(1, 0, 0, 0);
+    ASSERT_NE(area, nullptr);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::sscanf(area, R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right, &bottom);
+    EXPECT_EQ(top, 20) << area;
 }
 
 TEST_F(BarLayerTest, ReplacedShapeLeavesPaintedBarsIntact) {

@@ -80,11 +80,14 @@ TEST_F(LayerBase, PositionsCombineWithinAGroup) {
     EXPECT_EQ(positionsAt(0), (Values{3, -2, 4, 5}));
 }
 
-// Their sums pass the largest double; their shares are those of any equal values.
-TEST_F(LayerBase, SharesOfValuesNearTheLargestDouble) {
+// Their sums pass the largest double: a stack ends there, and shares are those of any equal values.
+TEST_F(LayerBase, SumsAndSharesOfValuesNearTheLargestDouble) {
     const double huge = std::numeric_limits<double>::max();
     addSets({{huge, 1e308}, {huge, 1e308}});
     layer_.addDataSet(Values{2 * 1e307, 1e308}, 0, "C");
+    layer_.setDataCombineMethod(kCombineStack);
+    EXPECT_EQ(positionsAt(1), (Values{1e308, huge, huge}));
+    EXPECT_EQ(layer_.getMaxY(nullptr), huge);
     layer_.setDataCombineMethod(kCombinePercentage);
     chart_->layout();
     EXPECT_THAT(positionsAt(1), testing::Pointwise(testing::DoubleEq(), Values{100.0 / 3, 200.0 / 3, 100}));

@@ -95,7 +95,7 @@ std::vector<AreaEntries> AreaLayerImpl::stackTops(std::span<const int> order, st
             }
             if (value != NoValue) {
                 if (percentage) value = std::abs(value);
-                sums[j] = sums[j] == NoValue ? value : sums[j] + value;
+                sums[j] = sums[j] == NoValue ? value : finiteSum(sums[j], value);
                 zeros[j] += value == 0 ? 1 : 0;
                 if (percentage) shares[j].add(value);
             }

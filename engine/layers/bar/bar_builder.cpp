@@ -83,7 +83,7 @@ void BarBuilder::paintStack(const SubBar& subBar, Bar& bar) {
     double negativeSum = 0;
     for (ItemBar& value : subBar.values) {
         double& sum = value.value < 0 ? negativeSum : positiveSum;
-        sum += value.value;
+        sum = finiteSum(sum, value.value);
         entries_.push_back({&value, pixelOf(value, sum)});
     }
     paintEntries(subBar, bar);

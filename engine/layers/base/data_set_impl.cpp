@@ -50,7 +50,7 @@ double DataSetImpl::stackedPosition(int i, double value) const {
     double position = value;
     for (int below = index_ - 1; below >= data.groupRange(dataGroup_).first; --below) {
         const double other = data[below].getValue(i);
-        if (other != NoValue && (other < 0) == (position < 0)) position += other;
+        if (other != NoValue && (other < 0) == (position < 0)) position = finiteSum(position, other);
     }
     return position;
 }

@@ -105,7 +105,8 @@ ValueRange LayerData::stackedRange(const Axis* axis) const {
                 const double present = (*this)[set].value(point);
                 if (present == NoValue) continue;
                 range.add(present);
-                (present < 0 ? negativeSum : positiveSum) += present;
+                double& sum = present < 0 ? negativeSum : positiveSum;
+                sum = finiteSum(sum, present);
             }
             addStackEnds(range, positiveSum, negativeSum);
         }
