@@ -10,7 +10,8 @@ public:
     /// Linear, from 0 to 100.
     ScaleMapping() = default;
 
-    /// Equal ends are moved slightly apart. The ends of a logarithmic mapping must have the same sign.
+    /// Equal ends are moved slightly apart; a linear mapping's ends may lie farther apart than the largest double. The
+    /// ends of a logarithmic mapping must have the same sign.
     static ScaleMapping linear(ScaleRange ends);
     static ScaleMapping logarithmic(ScaleRange ends);
 
