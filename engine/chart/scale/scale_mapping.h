@@ -22,15 +22,15 @@ public:
     double fromRelative(double fraction) const;
 
 private:
-    ScaleMapping(bool isLog, ScaleRange ends, double factor, double unit = 1)
-        : isLog_(isLog), ends_(ends), factor_(factor), unit_(unit) {}
+    ScaleMapping(bool isLog, ScaleRange ends, double factor, bool halved = false)
+        : isLog_(isLog), halved_(halved), ends_(ends), factor_(factor) {}
 
     bool isLog_ = false;
+    /// Whether a linear mapping subtracts halves of the values, where the distance between the ends passes the
+    /// largest double.
+    bool halved_ = false;
     ScaleRange ends_{0, 100};
     double factor_ = 0.01;
-    /// What a linear mapping multiplies values by before it subtracts them: 1, or 0.5 where the distance between the
-    /// ends passes the largest double.
-    double unit_ = 1;
 };
 
 }  // namespace qlx
