@@ -51,7 +51,8 @@ inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
 /// The bytes of all such large glyphs together. A glyph that does not fit any more takes its room but is not drawn.
 inline constexpr int kMaxLargeGlyphBytes = 1 << 28;
 
-/// The most pixels of a bitmap, so that its size in bytes fits an int. A larger one fails as out of memory.
+/// The most pixels of a bitmap, so that its size in bytes fits an int. A larger one is refused as out of memory, with
+/// its size (`refuseUnlessBitmapFits`).
 inline constexpr int kMaxBitmapPixels = (1 << 29) - 1;
 
 /// The most brushes that are asked for the colour of one pixel; dynamic colours may be defined in a circle.
@@ -88,6 +89,10 @@ inline constexpr int kMaxExpressionDepth = 200;
 /// The most columns or rows of a mark-up table, and the most positions in its grid.
 inline constexpr int kMaxTableSide = 1 << 16;
 inline constexpr int kMaxTablePositions = 1 << 20;
+
+/// The most values of a random table, or of one result of a random series: 2 GiB of them. More are refused as out of
+/// memory, before any is taken.
+inline constexpr int kMaxRandomValues = 1 << 28;
 
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;

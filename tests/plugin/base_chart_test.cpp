@@ -20,6 +20,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr const char* kNilFolderItem = "NilObjectException: folderitem is nil";
+constexpr const char* kEmptyPath = "NilObjectException: path is empty";
 constexpr const char* kNilDrawArea = "NilObjectException: DrawArea is nil.";
 
 class BaseChartClass : public HostTest {
@@ -159,6 +160,31 @@ TEST_F(BaseChartClass, EachOutputReachesItsWriter) {
     EXPECT_FALSE(chart.call("makeChart", folderItem(path + "/no/folder.png")).asBoolean());
 }
 
+// A bitmap holds at most 2^29 - 1 pixels; a side beyond 2^24 pixels counts as 2^24. The vector outputs need none.
+TEST_F(BaseChartClass, ABitmapTooLargeIsRefusedWithItsSize) {
+    const auto refusal = [](const char* size) {
+        return std::string("OutOfMemoryException: Failed to allocate memory: A bitmap of ") + size +
+               " pixels is refused: one may have no more than 536870911 pixels, and no side longer than 16777216.";
+    };
+    const std::string huge = refusal("100000 by 100000");
+    const std::string farthest = refusal("16777216 by 16777216");
+    const Value chart = host.create("QlpXYChartXRV", 100000, 100000);
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChart", 0); }), huge);
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChartPicture"); }), huge);
+    EXPECT_THAT(chart.call("makeChart", 5).asString(), HasSubstr("width='100000'"));
+    EXPECT_EQ(raisedBy([&] { host.create("QlpPieChartXRV", INT_MAX, INT_MAX).call("makeChart", 4); }), farthest);
+    const Value surface = host.create("QlpSurfaceChartXRV", 100000, 100000);
+    surface.call("setData", Doubles{0, 1}, Doubles{0, 1}, Doubles{0, 1, 2, 3});
+    EXPECT_EQ(raisedBy([&] { surface.call("makeChart", 5); }), huge);  // its lines are hidden through a bitmap
+
+    const Value area = host.create("QlpDrawAreaXRV");
+    area.call("setSize", 100000, 100000);
+    EXPECT_EQ(raisedBy([&] { area.call("outPNG"); }), huge);
+    const Value resized = host.create("QlpDrawAreaXRV");
+    resized.call("resize", INT_MAX, INT_MAX);
+    EXPECT_EQ(raisedBy([&] { resized.call("outPicture"); }), farthest);
+}
+
 TEST_F(BaseChartClass, NumberFormatTakesTheFirstByte) {
     const Value chart = newChart();
     chart.call("setNumberFormat", ".x", ",y");
@@ -169,7 +195,7 @@ TEST_F(BaseChartClass, NilArgumentsAreRefused) {
     const Value chart = newChart();
     const Value area = chart.call("getDrawArea");
     EXPECT_EQ(raisedBy([&] { chart.call("makeChart", nullptr); }), kNilFolderItem);
-    EXPECT_EQ(raisedBy([&] { chart.call("patternColor", ""); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { chart.call("patternColor", ""); }), kEmptyPath);
     EXPECT_EQ(raisedBy([&] { area.call("outPNG", nullptr); }), kNilFolderItem);
     EXPECT_EQ(raisedBy([&] { chart.call("addTitle", "a").call("paint", nullptr); }), kNilDrawArea);
     EXPECT_EQ(raisedBy([&] { area.call("tile", host.instantiate("QlpDrawAreaXRV"), 0); }), kNilDrawArea);
@@ -279,7 +305,7 @@ TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
     std::filesystem::remove(path);
     EXPECT_FALSE(document.call("outPDF", folderItem(path + "/no/folder.pdf")).asBoolean());
     EXPECT_EQ(raisedBy([&] { document.call("outPDF", Value(nullptr)); }), kNilFolderItem);
-    EXPECT_EQ(raisedBy([&] { document.call("outPDF", ""); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { document.call("outPDF", ""); }), kEmptyPath);
     EXPECT_EQ(raisedBy([&] { document.call("addPage", host.instantiate("QlpDrawAreaXRV")); }), "");
     EXPECT_EQ(pageCount(document.call("outPDF").asString()), 3);
 }

@@ -187,6 +187,7 @@ private:
     Result askPartner(Result answerInRing, Question question) const;
     int usableLength() const { return length_ - topMargin_ - bottomMargin_; }
     bool isIndented() const { return indent_ == 1; }
+    bool indentsEnds() const;
     double span() const { return std::abs(getMaxValue() - getMinValue()); }
     double inAxisUnits(double offset) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/data_sum.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/chart/legend/legend_text.h"
 #include "engine/charts/pie/sector_surfaces.h"
@@ -127,9 +128,9 @@ void PieChartImpl::setDonutSize(int x, int y, int r, int r2) {
 
 void PieChartImpl::set3D(DoubleArray depths, double angle, bool shadowMode) {
     sectorDepths_.assign(depths.begin(), depths.end());
-    for (double& depth : sectorDepths_) {
-        if (!std::isfinite(depth)) depth = 0;
-    }
+    // Within the farthest coordinate, as the single depth: a depth and its negation are both pixels.
+    for (double& depth : sectorDepths_)
+        depth = std::isfinite(depth) ? std::clamp<double>(depth, -kMaxCoord, kMaxCoord) : 0;
     angle3D_ = angle == -1 ? kDefaultAngle3D : angle;
     shadowMode_ = shadowMode;
 }
@@ -225,15 +226,15 @@ std::string PieChartImpl::formatSectorLabel(LabelTemplate& labelTemplate, int se
 // ---- Layout
 
 void PieChartImpl::computeFractions() {
-    double total = 0;
+    DataSum total;
     for (const auto& sector : sectors_) {
-        if (sector->hasValue()) total += std::abs(sector->value_);
+        if (sector->hasValue()) total.add(std::abs(sector->value_));
     }
     for (const auto& sector : sectors_) {
-        if (total == 0) {
+        if (total.value() == 0) {
             sector->fraction_ = 1.0 / countOf(sectors_);
         } else {
-            sector->fraction_ = sector->hasValue() ? std::abs(sector->value_) / total : 0;
+            sector->fraction_ = sector->hasValue() ? total.share(std::abs(sector->value_)) : 0;
         }
     }
 }

@@ -274,7 +274,7 @@ private:
     std::vector<std::unique_ptr<DrawObj>> drawObjects_;
 
     LabelStyles labels_;
-    mutable std::optional<double> labelTotal_;
+    mutable std::optional<DataSum> labelTotal_;
     int legendMode_ = kNormalLegend;
     int layerOrder_ = kAutomaticLayerOrder;
     ImageMapTemplates imageMap_;
