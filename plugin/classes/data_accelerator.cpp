@@ -103,25 +103,45 @@ Source traced(const char* label, Source source) {
 void declare(ClassBuilder<Accelerator, abc::DataAccelerator>& c) {
     c.constructor<"Constructor(xData() as double)">(
         [](DoubleSource xData) { return std::make_unique<Accelerator>(traced("xDataLen", xData)); },
-        tag("DataAcceleratorConstructor"));
+        tag("DataAcceleratorConstructor") |
+            doc("Creates a data accelerator over a copy of the x values `xData`, which must ascend; it keeps "
+                "`xData` so that extendLength can read values appended to it."));
     c.constructor<"Constructor(xData as QlpArrayXRV)">(
         [](Object<abc::ArrayMath> xData) { return std::make_unique<Accelerator>(traced("d.len", xData)); },
-        tag("DataAcceleratorConstructorArrayMath"));
-    c.constructor<"Constructor">([] { return std::make_unique<Accelerator>(Source()); },
-                                 tag("DataAcceleratorConstructorEmpty"));
+        tag("DataAcceleratorConstructorArrayMath") |
+            doc("Creates a data accelerator over a copy of the values of the array calculator `xData`, which "
+                "must ascend; it keeps `xData` so that extendLength can read values appended to it."));
+    c.constructor<"Constructor">(
+        [] { return std::make_unique<Accelerator>(Source()); },
+        tag("DataAcceleratorConstructorEmpty") |
+            doc("Creates a data accelerator without x values; addDataSeries with an empty id gives it some."));
     c.method<"addDataSeries(id as string, yData() as double)">(
         [](Accelerator& accelerator, const char* id, DoubleSource yData) {
             accelerator.add(id, traced("yDataLen", yData));
         },
-        noHandleLine);
+        noHandleLine |
+            doc("Adds a copy of the series `yData` under `id`, one value an x value, and reduces it for "
+                "drawing; the accelerator keeps `yData` for extendLength. An empty `id` replaces the x values "
+                "instead; NoValue (1.7e308) marks a missing value."));
     c.method<"addDataSeries(id as string, yData as QlpArrayXRV)">(
         [](Accelerator& accelerator, const char* id, Object<abc::ArrayMath> yData) {
             accelerator.add(id, traced("d.len", yData));
         },
-        tag("addDataSeriesArrayMath") | noHandleLine);
-    c.method<"extendLength(len as Integer)">(&Accelerator::extendTo, noHandleLine);
+        tag("addDataSeriesArrayMath") | noHandleLine |
+            doc("Adds a copy of the values of the array calculator `yData` under `id`, one value an x value, "
+                "and reduces it for drawing; the accelerator keeps `yData` for extendLength. An empty `id` "
+                "replaces the x values instead."));
+    c.method<"extendLength(len as Integer)">(
+        &Accelerator::extendTo,
+        noHandleLine |
+            doc("Reads again the first `len` values of the x values and of each series, as far as each holds, "
+                "so that values appended to their arrays are drawn too."));
     c.method<"setSubsetRange(xStart as double, xEnd as double, resolution as Integer = 0)">(
-        &Accelerator::setSubsetRange, noHandleLine);
+        &Accelerator::setSubsetRange,
+        noHandleLine |
+            doc("Sets the x range, from `xStart` to `xEnd`, that line layers drawn from the accelerator show. "
+                "`resolution`: the pixels that the range is reduced for, 0 for the plot area's size; without "
+                "a range every point is drawn."));
 }
 
 const HostClass kClass("QlpDataAcceleratorXRV", "ptr", declare);
