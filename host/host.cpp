@@ -34,7 +34,7 @@ void linkSuperclasses() {
 }  // namespace
 
 Host::Host(const HostSettings& settings) {
-    state() = {.settings = settings, .run = state().run + 1};
+    startRun(settings);
     addBuiltInClasses(settings);
     using Main = void(void* (*resolver)(const char*));
     reinterpret_cast<Main*>(loadExport(libraryPath(settings), "REALPluginMain"))(resolve);
