@@ -221,6 +221,22 @@ TEST_F(BaseChartClass, MultiChartHandsBackTheObjectsThatWereAdded) {
     EXPECT_TRUE(multi.call("getChart", -1).is(multi));
 }
 
+// A program may nest multi-charts only so far: the call that goes further raises an exception that names the depth and
+// the bound, and changes nothing.
+TEST_F(BaseChartClass, ChainsLongerThanTheirBoundAreRefused) {
+    Value inner = newChart();
+    for (int depth = 0; depth < 100; ++depth) {
+        const Value outer = host.create("QlpMultiChartXRV", 200, 100);
+        outer.call("addChart", 0, 0, inner);
+        inner = outer;
+    }
+    const Value outer = host.create("QlpMultiChartXRV", 200, 100);
+    EXPECT_EQ(raisedBy([&] { outer.call("addChart", 0, 0, inner); }),
+              "RuntimeException: C++ Exception: Multi-charts nested 101 deep are refused: the most is 100.");
+    EXPECT_EQ(outer.call("getChartCount").asInteger(), 0);
+    EXPECT_FALSE(inner.call("makeChart", host.constant("kPNG")).asString().empty());
+}
+
 TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
     const auto pageCount = [](const std::string& pdf) {
         const size_t count = pdf.rfind("/Count ");
