@@ -28,6 +28,11 @@ inline constexpr int kMaxChartNesting = 100;
 inline constexpr int kMaxPaintSteps = 4096;
 inline constexpr int kMaxPaintNesting = 100;
 
+/// The most axes on one chain of axes that follow each other by `syncAxis`, `syncScale` or `copyAxis`. Each question
+/// to an axis passes along its chain by recursion, and every axis asks its own. A longer chain is refused with
+/// `std::length_error` as it is built.
+inline constexpr int kMaxAxisChain = 100;
+
 /// The largest radius of the ring that stands for an angle gradient in vector output.
 inline constexpr int kMaxAngleGradientRadius = 4096;
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "engine/base/limits.h"
 #include "engine/chart/xy/bar_layer.h"
 #include "engine/chart/xy/xy_chart.h"
-#include "tests/chart/link_orders.h"
+#include "tests/chart/chain_links.h"
 #include "tests/support/occurrences.h"
 #include "tests/support/small_stack.h"
 
@@ -21,17 +20,6 @@ std::unique_ptr<XYChart> panel(Color background) {
     auto chart = XYChart::create(200, 100, background);
     chart->setPlotArea(30, 10, 150, 70);
     return chart;
-}
-
-/// What `link` throws as `std::length_error`; empty when it throws nothing.
-template <class Link>
-std::string refusalOf(Link link) {
-    try {
-        link();
-    } catch (const std::length_error& refusal) {
-        return refusal.what();
-    }
-    return "";
 }
 
 constexpr const char* kTooDeep = "Multi-charts nested 101 deep are refused: the most is 100.";
@@ -123,7 +111,7 @@ TEST(MultiChart, NoOrderOfLinkingMakesAChainLongerThanTheBound) {
             };
             for (auto i = order.begin(); i + 1 != order.end(); ++i) link(*i);
             MultiChart& last = *charts[order.back()];
-            EXPECT_EQ(refusalOf([&] { link(order.back()); }), kTooDeep) << asMainChart << " " << order[0];
+            EXPECT_EQ(test::refusalOf([&] { link(order.back()); }), kTooDeep) << asMainChart << " " << order[0];
             EXPECT_EQ(last.getChartCount(), 0);
             EXPECT_EQ(last.getChart(-1), nullptr);
         }
@@ -144,7 +132,7 @@ TEST(MultiChart, TheDeepestNestingDrawsAndAnswersOnTheStackOfAHostThread) {
     while (refusal.empty() && charts.size() < 20'000) {
         auto outer = MultiChart::create(220, 120);
         const int offset = charts.empty() ? 10 : 0;
-        refusal = refusalOf([&] {
+        refusal = test::refusalOf([&] {
             outer->addChart(offset, offset, inner);
             outer->setMainChart(inner);
             inner = charts.emplace_back(std::move(outer)).get();

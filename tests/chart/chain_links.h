@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace qlx::test {
@@ -14,6 +16,17 @@ inline std::vector<std::vector<int>> linkOrders(int count) {
     std::vector<int> middleLast = forward;
     std::rotate(middleLast.begin() + count / 2, middleLast.begin() + count / 2 + 1, middleLast.end());
     return {forward, {forward.rbegin(), forward.rend()}, middleLast};
+}
+
+/// What `link` throws as `std::length_error`, the refusal of a chain grown too long; empty when it throws nothing.
+template <class Link>
+std::string refusalOf(Link link) {
+    try {
+        link();
+    } catch (const std::length_error& refusal) {
+        return refusal.what();
+    }
+    return "";
 }
 
 }  // namespace qlx::test
