@@ -19,9 +19,19 @@ inline constexpr int kMaxNestedReleases = 64;
 /// How deep drawings that are merged into each other are replayed.
 inline constexpr int kMaxSymbolNesting = 200;
 
+/// How many multi-charts one chain of them may hold, each within the next, counting a main chart as held. Layout,
+/// painting and every answer about the layout recurse through each, and a drawing nested deeper than
+/// `kMaxSymbolNesting` would not be replayed. A deeper chain is refused with `std::length_error` as it is built.
+inline constexpr int kMaxChartNesting = 100;
+
 /// The most paints that a vector writer visits, and how deep it follows them, to paint one shape.
 inline constexpr int kMaxPaintSteps = 4096;
 inline constexpr int kMaxPaintNesting = 100;
+
+/// The most axes on one chain of axes that follow each other by `syncAxis`, `syncScale` or `copyAxis`. Each question
+/// to an axis passes along its chain by recursion, and every axis asks its own. A longer chain is refused with
+/// `std::length_error` as it is built.
+inline constexpr int kMaxAxisChain = 100;
 
 /// The largest radius of the ring that stands for an angle gradient in vector output.
 inline constexpr int kMaxAngleGradientRadius = 4096;

@@ -16,6 +16,7 @@
 #include "engine/chart/xy/plot_area.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/bar/bar_shape.h"
+#include "tests/support/small_stack.h"
 
 namespace qlx {
 namespace {
@@ -334,6 +335,26 @@ TEST_F(BarGeometryTest, SubBarsAlignedToTheirOwnLayerOrToEachOtherEnd) {
     triple.alignLayer(&pair, 0);
     EXPECT_EQ(spans(pair, {{0, 1}, {1, 1}}), (Spans{{120, 135}, {141, 156}}));
     EXPECT_EQ(spans(triple, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{97, 106}, {110, 119}, {123, 132}}));
+}
+
+// Each layer of a chain takes its offset from the layer before, which aligns to the second of two sub-bars: 11 pixels,
+// as above, whatever the other layers' offsets. A program makes the chain as long as it likes. Its offsets were found
+// by a recursion as deep, which overflowed the stack of a host's thread long before this length.
+TEST_F(BarGeometryTest, AChainOfAlignedLayersOfAnyLengthIsAlignedOnTheStackOfAHostThread) {
+    constexpr int kLength = 20'000;
+    const Values values{10, 20, 30, 40};
+    BarLayer* first = &addBars(kCombineSide, {values, values});
+    BarLayer* last = first;
+    for (int i = 1; i < kLength; ++i) {
+        BarLayer& next = addBars(kCombineSide, {values, values});
+        next.alignLayer(last, 1);
+        last = &next;
+    }
+    chart_->layout();
+    int lastCentre = 0;
+    test::runOnStackOf(test::kHostThreadStack, [&] { lastCentre = last->getXCoor(1); });
+    EXPECT_EQ(lastCentre, 136);
+    EXPECT_EQ(first->getXCoor(1), 125);
 }
 
 // An overlap of half a sub-bar: 37 / 2 = 18 pixels each, (37 - 54) / 2 = -8 apart.

@@ -276,6 +276,32 @@ TEST_F(BaseChartClass, MultiChartHandsBackTheObjectsThatWereAdded) {
     EXPECT_TRUE(multi.call("getChart", -1).is(multi));
 }
 
+// A program may nest multi-charts, and synchronise axes in a chain, only so far: the call that goes further raises an
+// exception that names the length and the bound, and changes nothing.
+TEST_F(BaseChartClass, ChainsLongerThanTheirBoundAreRefused) {
+    Value inner = newChart();
+    for (int depth = 0; depth < 100; ++depth) {
+        const Value outer = host.create("QlpMultiChartXRV", 200, 100);
+        outer.call("addChart", 0, 0, inner);
+        inner = outer;
+    }
+    const Value outer = host.create("QlpMultiChartXRV", 200, 100);
+    EXPECT_EQ(raisedBy([&] { outer.call("addChart", 0, 0, inner); }),
+              "RuntimeException: C++ Exception: Multi-charts nested 101 deep are refused: the most is 100.");
+    EXPECT_EQ(outer.call("getChartCount").asInteger(), 0);
+    EXPECT_FALSE(inner.call("makeChart", host.constant("kPNG")).asString().empty());
+
+    const Value chart = newChart();
+    Value axis = chart.call("yAxis");
+    for (int length = 1; length < 100; ++length) {
+        const Value next = chart.call("addAxis", 4, 0);
+        next.call("syncAxis", axis);
+        axis = next;
+    }
+    EXPECT_EQ(raisedBy([&] { chart.call("addAxis", 4, 0).call("syncAxis", axis); }),
+              "RuntimeException: C++ Exception: Axes synchronised in a chain of 101 are refused: the most is 100.");
+}
+
 TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
     const auto pageCount = [](const std::string& pdf) {
         const size_t count = pdf.rfind("/Count ");
