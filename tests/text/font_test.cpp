@@ -30,10 +30,11 @@ std::string fontFolder() {
     return std::string(orEmpty(std::getenv("FONTPATH"))) + "/";
 }
 
-std::string logOf(const char* font) {
+/// What `testFont` says of a font: whether it opened, and its log.
+std::pair<bool, std::string> tested(const char* font) {
     char log[kTestFontBufferSize];
-    EXPECT_TRUE(testFont(font, 0, 8, 8, 0, log));
-    return log;
+    const bool found = testFont(font, 0, 8, 8, 0, log);
+    return {found, log};
 }
 
 class Fonts : public testing::Test {
@@ -193,13 +194,14 @@ TEST_F(Fonts, OpenResourcesAndFilesWithAnyName) {
     setResourceGlobal("serif", MemBlock(bytes.data(), static_cast<int>(bytes.size())));
     EXPECT_EQ(open("@/serif")->getFamilyName(), "Liberation Serif");
     setResourceGlobal("serif", MemBlock());
-    EXPECT_EQ(logOf("@/serif"), "Error opening global resource @/serif\n");
+    EXPECT_THAT(tested("@/serif"), FieldsAre(false, "Error opening global resource @/serif\n"));
 
     const test::TemporaryFile file("\u5B57.ttf");
     file.write(bytes);
-    EXPECT_EQ(logOf(file.name()), std::string("Successfully opened ") + file.name() + "\n");
+    EXPECT_THAT(tested(file.name()), FieldsAre(true, std::string("Successfully opened ") + file.name() + "\n"));
     file.write(bytes.substr(0, 100));
-    EXPECT_THAT(logOf(file.name()), StartsWith(std::string("Error loading ") + file.name() + "[FT err code = "));
+    EXPECT_THAT(tested(file.name()),
+                FieldsAre(false, StartsWith(std::string("Error loading ") + file.name() + "[FT err code = ")));
 }
 
 TEST_F(Fonts, InstalledOnesBecomeResourcesOrAreFoundAsFiles) {
@@ -218,18 +220,24 @@ TEST_F(Fonts, InstalledOnesBecomeResourcesOrAreFoundAsFiles) {
 }
 
 TEST(TestFont, LogsEveryAttemptInOrder) {
-    EXPECT_EQ(logOf("Liberation Serif italic"),
-              "Trying to get font handle: Successful\nFont opened as \"[FT] Liberation Serif Italic\"\n"
-              "Successfully opened as OS font: [FT] Liberation Serif Italic\n");
-    const std::string log = logOf("none.ttf");
+    EXPECT_THAT(tested("Liberation Serif italic"),
+                FieldsAre(true,
+                          "Trying to get font handle: Successful\nFont opened as \"[FT] Liberation Serif Italic\"\n"
+                          "Successfully opened as OS font: [FT] Liberation Serif Italic\n"));
+
+    // A font that is not found is not found, though the default font would stand in for it when drawing.
+    const auto [found, log] = tested("none.ttf");
+    EXPECT_FALSE(found);
     EXPECT_THAT(log, StartsWith("Searching for " + fontFolder() + "none.ttf - "));
     EXPECT_THAT(log, HasSubstr(" [err code = 2]\nSearching for none.ttf - "));
     EXPECT_THAT(log, EndsWith("Trying to get font handle: Failed\nFailed to open as OS font\n"));
 
     char small[5];
-    EXPECT_TRUE(testFontFace("none.ttf", 0, small, sizeof small));
+    EXPECT_TRUE(testFontFace("cour.ttf", 0, small, sizeof small));
+    EXPECT_STREQ(small, "Succ");
+    EXPECT_FALSE(testFontFace("none.ttf", 0, small, sizeof small));
     EXPECT_STREQ(small, "Sear");
-    EXPECT_FALSE(testFontFace("none.ttf", 0, small, 0));
+    EXPECT_FALSE(testFontFace("cour.ttf", 0, small, 0));
 }
 
 TEST_F(Fonts, ScaledCopiesSnapPositionsAndRenderAgain) {

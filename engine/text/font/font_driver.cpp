@@ -41,8 +41,10 @@ public:
         return openSized({name, index, styleFlags}, PixelSize::fromPoints(points));
     }
 
-    std::string testFont(std::string_view spec, int index) override {
-        return locator_.search(parseFontSpec(spec, index)).log;
+    bool testFont(std::string_view spec, int index, std::string& log) override {
+        FontSearch search = locator_.search(parseFontSpec(spec, index));
+        log += search.log;
+        return static_cast<bool>(search.found);
     }
 
 private:
@@ -116,9 +118,10 @@ FontDriver& fontDriver() {
 bool testFontFace(const char* spec, int index, char* buffer, int bufferSize) {
     if (!buffer || bufferSize < 1) return false;
     const FontLock lock;
-    const std::string log = fontDriver().testFont(orEmpty(spec), index);
+    std::string log;
+    const bool found = fontDriver().testFont(orEmpty(spec), index, log);
     buffer[log.copy(buffer, bufferSize - 1)] = '\0';
-    return true;
+    return found;
 }
 
 bool testFont(const char* font, int fontIndex, double, double, double, char* buffer) {
