@@ -38,6 +38,10 @@ std::vector<FileEntry> listFiles(const std::string& directory);
 /// The Windows directory in UTF-8; empty on other systems.
 std::string windowsDirectory();
 
+/// The folders of the installed fonts on a system that keeps them elsewhere than in the Windows directory, each UTF-8
+/// and ending in "/": those of fontconfig that exist, with their subfolders. None on Windows.
+std::vector<std::string> installedFontDirectories();
+
 /// The name of the system's locale in the form "ja-JP", or only its language, or empty.
 std::string systemLocaleName();
 

@@ -91,6 +91,19 @@ std::string windowsDirectory() {
     return {};
 }
 
+std::vector<std::string> installedFontDirectories() {
+    const std::unique_ptr<FcStrList, decltype(&FcStrListDone)> list(FcConfigGetFontDirs(nullptr), FcStrListDone);
+    std::vector<std::string> directories;
+    while (const FcChar8* directory = list ? FcStrListNext(list.get()) : nullptr) {
+        std::string name = reinterpret_cast<const char*>(directory);
+        std::error_code error;
+        if (!std::filesystem::is_directory(name, error)) continue;
+        if (!name.ends_with('/')) name += '/';
+        directories.push_back(std::move(name));
+    }
+    return directories;
+}
+
 std::string systemLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(variable);

@@ -109,6 +109,10 @@ std::string windowsDirectory() {
     return length > 0 && length < std::size(path) ? toUtf8(path) : std::string();
 }
 
+std::vector<std::string> installedFontDirectories() {
+    return {};
+}
+
 std::string systemLocaleName() {
     char name[LOCALE_NAME_MAX_LENGTH];
     for (const LCTYPE type : {LOCALE_SNAME, LOCALE_SISO639LANGNAME}) {

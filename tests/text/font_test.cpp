@@ -20,6 +20,7 @@
 namespace qlx {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::FieldsAre;
@@ -63,6 +64,13 @@ TEST(FontDirectories, FollowSearchPathAndEnvironment) {
     environment.fontPath = "f";
     EXPECT_THAT(makeFontDirectories("", environment),
                 FieldsAre(ElementsAre("f/", ""), ElementsAre("C:\\Windows/fonts/")));
+
+    // Where the system keeps its fonts in folders of its own, they are searched where the Windows font folder is.
+    environment = {.installedFontDirectories = {"/usr/share/fonts/", "/usr/share/fonts/truetype/"}, .extraPath = "x"};
+    EXPECT_THAT(makeFontDirectories("", environment),
+                FieldsAre(ElementsAre("", "/usr/share/fonts/", "/usr/share/fonts/truetype/", "x/"), ElementsAre()));
+    environment.fontPath = "f";
+    EXPECT_THAT(makeFontDirectories("", environment).searched, ElementsAre("f/", "", "x/"));
 }
 
 TEST(FallbackFonts, StartWithTheScriptOfTheLocale) {
@@ -238,6 +246,23 @@ TEST(TestFont, LogsEveryAttemptInOrder) {
     EXPECT_FALSE(testFontFace("none.ttf", 0, small, sizeof small));
     EXPECT_STREQ(small, "Sear");
     EXPECT_FALSE(testFontFace("cour.ttf", 0, small, 0));
+}
+
+// Without FONTPATH the folders of the installed fonts are searched for a file name. The font driver reads the
+// environment once, so the CTest entry text_without_fontpath runs this in a process of its own.
+TEST(InstalledFontFiles, AreFoundByNameWithoutFontPath) {
+    if (std::getenv("FONTPATH")) GTEST_SKIP() << "runs with FONTPATH unset";
+    EXPECT_THAT(tested("DejaVuSans.ttf"),
+                FieldsAre(true, AllOf(StartsWith("Searching for DejaVuSans.ttf - "), EndsWith("/DejaVuSans.ttf\n"),
+                                      HasSubstr("\nSuccessfully opened /"))));
+    const FontLock lock;
+    const FontFacePtr face = fontDriver().openFont("DejaVuSans.ttf", 0, {10});
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getFamilyName(), "DejaVu Sans");
+    const FontFacePtr member = fontDriver().openFont("wqy-microhei.ttc|1", 0, {10});
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->getFamilyName(), "WenQuanYi Micro Hei Mono");
+    EXPECT_EQ(member->getFaceIndex(), 1);
 }
 
 TEST_F(Fonts, ScaledCopiesSnapPositionsAndRenderAgain) {
