@@ -132,4 +132,8 @@ std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool
     return font;
 }
 
+std::unique_ptr<FallbackFaces> findFallbackFaces(const std::vector<std::string>&, bool, bool) {
+    return nullptr;
+}
+
 }  // namespace qlx::platform

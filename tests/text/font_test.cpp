@@ -79,6 +79,10 @@ TEST(FallbackFonts, StartWithTheScriptOfTheLocale) {
     EXPECT_THAT(makeFallbackFontList("zh-CN", 0), StartsWith("msyh.ttc"));
     EXPECT_THAT(makeFallbackFontList("zh", 0), StartsWith("msjh.ttc"));
     EXPECT_THAT(makeFallbackFontList("", kFontItalic), EndsWith("?gulim.ttc;tahoma.ttf Italic"));
+    // Where the installed fonts stand in, the languages that they serve order them the same way.
+    EXPECT_THAT(makeFallbackLanguages("ko-KR"), ElementsAre("ko", "zh-cn", "ja"));
+    EXPECT_THAT(makeFallbackLanguages("zh-TW"), ElementsAre("zh-tw", "ja", "ko"));
+    EXPECT_THAT(makeFallbackLanguages("de-DE"), ElementsAre("zh-cn", "ja", "ko"));
 }
 
 TEST(RecentFailures, LastTenSeconds) {
