@@ -230,6 +230,8 @@ TEST_F(BaseChartClass, TestFontReportsThroughItsLastArgument) {
     Value report = "";
     EXPECT_TRUE(shared.call("testFont", "arial.ttf", 0, 8, 8, 0, byRef(report)).asBoolean());
     EXPECT_THAT(report.asString(), HasSubstr("arial.ttf"));
+    EXPECT_FALSE(shared.call("testFont", "nosuchfont.ttf", 0, 10, 10, 0, byRef(report)).asBoolean());
+    EXPECT_THAT(report.asString(), HasSubstr("Failed to open as OS font"));
 }
 
 // The host's own refusal, when no overload fits: what was passed, then what the member takes.
