@@ -190,7 +190,7 @@ void writeProperty(const Property& property, const Value& self, const Value& val
 
 }  // namespace
 
-Value Value::callWith(const char* name, std::initializer_list<Value> arguments) const {
+Value Value::callWith(const char* name, Arguments arguments) const {
     const ClassTable& type = classOf(*this, name);
     if (const Method* method = bestOverload(&type, lowerCase(name), arguments, kind_ == Kind::Class)) {
         return callMethod(*method, *this, arguments);
