@@ -69,6 +69,11 @@ TEST_F(XojoRunnerTest, RunsTheSubsetAndChecksWhatLinesSay) {
          "Var last As Double = result(2) ' => 12\n"
          "If result.Count = 3 Then last = 0 ' => 0\n",
          ""},
+        {"Var s As String = \"Mär/>cd\"\n"
+         "Var head As String = s.Left(s.IndexOf(\"/>\") + 2) ' => \"Mär/>\"\n"
+         "Var n As Integer = s.Length ' => 7\n"
+         "Var m As Double = Max(2, 3.5) ' => 3.5\n",
+         ""},
         {"If True Then\n  Var x As Integer = 1\n", "line 1: the block has no End If"},
         {"Var a() As Integer = Array(1)\nVar b As Integer = a(1)\n", "line 2: raises OutOfBoundsException"},
     };

@@ -2,6 +2,7 @@
 // arrays of their declared type for each call.
 #include "tests/support/xojo_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -202,7 +203,7 @@ struct Runner::State {
     /// Double array gets back what the member wrote into it.
     struct Arguments {
         std::vector<Value> values;
-        std::vector<std::pair<ArrayData*, std::size_t>> doubleArrays;
+        std::vector<std::pair<std::shared_ptr<ArrayData>, std::size_t>> doubleArrays;
     };
 
     Arguments arguments(const std::vector<Expression>& operands, std::size_t first, const standin::ClassTable* type,
@@ -218,8 +219,7 @@ struct Runner::State {
             }
             const Datum datum = evaluate(operand);
             if (const auto* array = std::get_if<std::shared_ptr<ArrayData>>(&datum)) {
-                if ((*array)->elementType == "double")
-                    result.doubleArrays.emplace_back(array->get(), result.values.size());
+                if ((*array)->elementType == "double") result.doubleArrays.emplace_back(*array, result.values.size());
                 result.values.push_back(hostArray(**array, operand.line));
             } else {
                 result.values.push_back(scalarOf(datum, operand.line));
@@ -294,6 +294,7 @@ struct Runner::State {
             throw ScriptError(e.line, "an exception has no member " + e.text);
         }
         const Value& value = std::get<Value>(object);
+        if (value.kind() == Kind::String) return stringMember(value.asString(), name, call, e.line);
         if (value.typeName() == "FolderItem" && name == "child" && count == 1) {
             const std::string child = scalar(call->operands[1]).asString();
             const auto path = std::filesystem::path(value.get("NativePath").asString()) / child;
@@ -308,6 +309,30 @@ struct Runner::State {
             atLine(e.line, [&] { return value.callWith(e.text.c_str(), std::span<const Value>(given.values)); });
         copyBack(given);
         return fromHost(result, e.line);
+    }
+
+    /// The few members of Xojo's String that the examples use; lengths and positions count characters.
+    Datum stringMember(const std::string& text, const std::string& name, const Expression* call, int line) {
+        const auto characterAt = [&](std::size_t byte) {  // the number of characters before a byte
+            return static_cast<std::int64_t>(std::ranges::count_if(text.begin(),
+                                                                   text.begin() + static_cast<std::ptrdiff_t>(byte),
+                                                                   [](char c) { return (c & 0xC0) != 0x80; }));
+        };
+        const std::size_t arguments = call ? call->operands.size() - 1 : 0;
+        if (name == "length" && arguments == 0) return Value(characterAt(text.size()));
+        if (name == "indexof" && arguments == 1) {
+            const std::size_t found = text.find(scalar(call->operands[1]).asString());
+            return Value(found == std::string::npos ? std::int64_t{-1} : characterAt(found));
+        }
+        if (name == "left" && arguments == 1) {
+            const std::int64_t count = converted(scalar(call->operands[1]), "integer", line).asInteger();
+            std::size_t end = 0;
+            for (std::int64_t started = 0; end < text.size(); ++end) {
+                if ((text[end] & 0xC0) != 0x80 && started++ == count) break;
+            }
+            return Value(text.substr(0, end));
+        }
+        throw ScriptError(line, "a String has no member " + name + " of these arguments");
     }
 
     Datum arrayMember(ArrayData& array, const std::string& name, const Expression* call, int line) {
@@ -476,6 +501,15 @@ struct Runner::State {
             math("round", [](double x) { return std::round(x); });
             math("floor", [](double x) { return std::floor(x); });
             math("ceiling", [](double x) { return std::ceil(x); });
+            for (const char* name : {"max", "min"}) {
+                functions[name] = [name](const std::vector<Value>& values, int line) -> Datum {
+                    if (values.size() != 2 || !isNumber(values[0]) || !isNumber(values[1])) {
+                        throw ScriptError(line, std::string(name) + " takes two numbers");
+                    }
+                    const double a = values[0].asDouble(), b = values[1].asDouble();
+                    return Value(std::string_view(name) == "max" ? std::max(a, b) : std::min(a, b));
+                };
+            }
             return functions;
         }();
         const auto found = kFunctions.find(lowerCase(name));
@@ -647,9 +681,17 @@ struct Runner::State {
         const auto [end, error] = std::from_chars(expected.data(), expected.data() + expected.size(), number);
         if (error == std::errc() && end == expected.data() + expected.size()) {
             if (!isNumber(*value)) return false;
-            const auto point = expected.find('.');
-            const int decimals = point == expected.npos ? 0 : static_cast<int>(expected.size() - point - 1);
-            return std::abs(value->asDouble() - number) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+            // The last digit shown, before any exponent, sets the unit of the comparison.
+            const std::string_view digits(expected.data(), std::min(expected.find_first_of("eE"), expected.size()));
+            const auto point = digits.find('.');
+            const int decimals = point == digits.npos ? 0 : static_cast<int>(digits.size() - point - 1);
+            int exponent = 0;
+            if (digits.size() < expected.size()) {
+                const char* first = expected.data() + digits.size() + 1;
+                std::from_chars(*first == '+' ? first + 1 : first, expected.data() + expected.size(), exponent);
+            }
+            const double scale = std::pow(10.0, exponent);
+            return std::abs(value->asDouble() - number) <= 0.5 * std::pow(10.0, -decimals) * scale * (1 + 1e-9);
         }
         return value->kind() == Kind::String && value->asString().find(expected) != std::string::npos;
     }
