@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <map>
 
 #include "host/tables.h"
+#include "tests/support/files.h"
 
 namespace qlx::test::xojo {
 namespace {
@@ -67,7 +67,7 @@ std::string describe(const Datum& datum) {
     }
 }
 
-/// The class that a host exception or object belongs to, through the host's tables.
+/// Whether the class of a host exception or object is `type` or one of its subclasses, as the host's tables say.
 bool isA(const standin::Host& host, const std::string& className, const std::string& type) {
     return host.classNamed(className).isA(lowerCase(type));
 }
@@ -123,7 +123,12 @@ struct Runner::State {
         const auto refuse = [&] { throw ScriptError(line, "a " + value.typeName() + " is not a " + type); };
         if (type == "double" && isNumber(value)) return value.asDouble();
         if (type == "integer" && isNumber(value)) {
-            return value.kind() == Kind::Integer ? value : Value(static_cast<std::int64_t>(value.asDouble()));
+            // Truncated, and held within the range of an Integer as the host does for its arguments.
+            constexpr double kLargestInteger = 9e18;
+            const double number = std::isnan(value.asDouble()) ? 0 : value.asDouble();
+            return value.kind() == Kind::Integer
+                       ? value
+                       : Value(static_cast<std::int64_t>(std::clamp(number, -kLargestInteger, kLargestInteger)));
         }
         if (type == "integer" || type == "double" || type == "boolean" || type == "string" || type == "color") {
             if (lowerCase(value.typeName()) != type) refuse();
@@ -136,8 +141,9 @@ struct Runner::State {
 
     Datum converted(const Datum& datum, const Variable& variable, bool isArray, int line) const {
         const bool givesArray = std::holds_alternative<std::shared_ptr<ArrayData>>(datum);
-        if (givesArray != isArray)
-            throw ScriptError(line, describe(datum) + " is given to a " + (isArray ? "n array" : " single value"));
+        if (givesArray != isArray) {
+            throw ScriptError(line, describe(datum) + " is given to " + (isArray ? "an array" : "a single value"));
+        }
         if (!isArray) {
             if (std::holds_alternative<std::shared_ptr<Caught>>(datum))
                 throw ScriptError(line, "an exception is no value");
@@ -297,9 +303,9 @@ struct Runner::State {
         if (value.kind() == Kind::String) return stringMember(value.asString(), name, call, e.line);
         if (value.typeName() == "FolderItem" && name == "child" && count == 1) {
             const std::string child = scalar(call->operands[1]).asString();
-            const auto path = std::filesystem::path(value.get("NativePath").asString()) / child;
-            childPaths.push_back(path.string());
-            return standin::folderItem(path.string());
+            const std::string path = utf8Of(pathOfUtf8(value.get("NativePath").asString()) / pathOfUtf8(child));
+            childPaths.push_back(path);
+            return standin::folderItem(path);
         }
         const standin::ClassTable* type = value.kind() == Kind::Class ? &host.classNamed(objectExpression.text)
                                           : value.cell()              ? &host.classNamed(value.typeName())
