@@ -11,8 +11,15 @@ using abc::DrawObj;
 
 void declare(ClassBuilder<DrawObj>& c) {
     c.emptyConstructor();
-    c.method<"setZOrder(z as integer)">(&DrawObj::setZOrder);
-    c.method<"paint(d as QlpDrawAreaXRV)">(with<RequiredDrawArea>(&DrawObj::paint));
+    c.method<"setZOrder(z as integer)">(
+        &DrawObj::setZOrder,
+        doc("Sets when the chart paints the object among its parts, the lowest first: below QlpBaseChartXRV.kPlotAreaZ "
+            "(&h1000) behind all its content; on an XY chart below kGridLinesZ (&h2000) behind the grid and below "
+            "kChartFrontZ behind the layers; from kChartFrontZ (&hFFFF, the default) in front of everything, the "
+            "legend too. Equal values keep the order of adding."));
+    c.method<"paint(d as QlpDrawAreaXRV)">(
+        with<RequiredDrawArea>(&DrawObj::paint),
+        doc("Draws the object at once onto the drawing area `d`; nil raises NilObjectException."));
 }
 
 const HostClass kClass("QlpDrawObjXRV", "drawobj", declare);

@@ -10,9 +10,10 @@ using abc::QlpLine;
 
 void declare(ClassBuilder<QlpLine, abc::DrawObj>& c) {
     c.method<"setPos(x1 as integer, y1 as integer, x2 as integer, y2 as integer)">(
-        with<Pixels, Pixels, Pixels, Pixels>(&QlpLine::setPos));
-    c.method<"setWidth(w as integer)">(with<Pixels>(&QlpLine::setWidth));
-    c.method<"setColor(c as integer|color)">(&QlpLine::setColor, tag(",setColorC"));
+        with<Pixels, Pixels, Pixels, Pixels>(&QlpLine::setPos),
+        doc("Places the line from the pixel (x1, y1) to (x2, y2) of the chart."));
+    c.method<"setWidth(w as integer)">(with<Pixels>(&QlpLine::setWidth), doc("Sets the line's width in pixels."));
+    c.method<"setColor(c as integer|color)">(&QlpLine::setColor, tag(",setColorC") | doc("Sets the line's colour."));
 }
 
 const HostClass kClass("QlpLineXRV", "line", declare);

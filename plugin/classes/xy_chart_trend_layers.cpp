@@ -14,19 +14,32 @@ void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
     c.method<
         "addTrendLayer(Data() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
         "addTrendLayer(Data() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
-        addTrend);
+        addTrend,
+        doc("Adds a trend layer and returns it: the straight line (or, by setRegressionType, curve) fitted by least "
+            "squares to the values against their index 0, 1, 2 and so on. `colorvalue`: -1 for the next data colour of "
+            "the palette; `depth`: the 3D depth in pixels not scaled by ScaleFactor, -1 for one from the plot area's "
+            "size, 0 flat."));
     c.method<
         "addTrendLayer(xData() as double, yData() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
         "addTrendLayer(xData() as double, yData() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
-        addTrendXY, tag("addTrendLayer2"));
+        addTrendXY, tag("addTrendLayer2") |
+                        doc("Adds a trend layer and returns it: the straight line (or, by setRegressionType, curve) "
+                            "fitted by least squares to the points (xData(i), yData(i)). `colorvalue`, `depth`: as for "
+                            "the form with one array."));
     c.method<
         "addTrendLayer(dates() as date, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
         "addTrendLayer(dates() as date, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
-        addTrend, tag("addTrendLayerDate"));
+        addTrend, tag("addTrendLayerDate") |
+                      doc("Adds a trend layer fitted to the dates themselves as the values, as chart times (seconds "
+                          "from 1 January 0001) against their index 0, 1, 2 and so on; the rest as for the form with "
+                          "double data."));
     c.method<
         "addTrendLayer(dates() as date, yData() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
         "addTrendLayer(dates() as date, yData() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
-        addTrendXY, tag("addTrendLayer2Date"));
+        addTrendXY, tag("addTrendLayer2Date") |
+                        doc("Adds a trend layer fitted to the points (dates(i), yData(i)), the dates as chart times "
+                            "(seconds from 1 January 0001) on the x axis; the rest as for the form with double "
+                            "data."));
 }
 
 const HostClass kClass("QlpXYChartXRV", "xychart", declare);

@@ -1,6 +1,7 @@
 #include "plugin/runtime/class_builder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "plugin/runtime/class_data.h"
 #include "plugin/runtime/class_info.h"
@@ -35,6 +36,18 @@ std::string tagOf(const Member& member, std::size_t index) {
     return given.empty() ? member.result.name : std::string(given);
 }
 
+/// The index of the parameter that `partOf` names, which must be an object refused when nil.
+std::optional<std::size_t> partOfParameter(const Member& member) {
+    const char* name = member.options.partOf;
+    if (!name) return std::nullopt;
+    for (std::size_t i = 0; i < member.parameters.size(); ++i) {
+        if (member.parameters[i].name != name) continue;
+        if (!member.parameters[i].itsClass || !member.action.conversions[i].nilMessage) break;
+        return i;
+    }
+    throw std::logic_error(member.result.name + ": partOf names no object parameter that refuses nil: " + name);
+}
+
 /// Reads the declaration and connects the entry to the new member.
 Member& addMember(ClassInfo& info, Member newMember, const EntryRef& entry, std::size_t tagIndex) {
     Member& member = info.members.emplace_back(std::move(newMember));
@@ -48,6 +61,8 @@ Member& addMember(ClassInfo& info, Member newMember, const EntryRef& entry, std:
         member.result.type = HostType::None;
     }
     member.tag = tagOf(member, tagIndex);
+    member.declaration = entry.declaration;
+    member.partOf = partOfParameter(member);
     *entry.member = &member;
     return member;
 }
@@ -89,7 +104,9 @@ DeclaredMethod declaredMethod(const Member& member, const EntryRef& entry) {
 }
 
 PropertyRecord directProperty(const char* name, const char* type, std::size_t offset) {
-    return {nullptr, name, type, kPropertyFlags, kDirectGetter, nullptr, offset, {}, 0, nullptr};
+    // Offsets in a data block are far below the range of the param word.
+    return {nullptr, name, type,   kPropertyFlags, kDirectGetter, nullptr, static_cast<std::int32_t>(offset),
+            {},      0,    nullptr};
 }
 
 PropertyRecord computedProperty(const Member& getter, const EntryRef& entry) {
@@ -100,24 +117,41 @@ PropertyRecord computedProperty(const Member& getter, const EntryRef& entry) {
 
 void doNothing(HostObject) {}
 
+// What the members that the runtime declares by itself do, as the reference shows them.
+constexpr const char* kEmptyConstructorDoc =
+    "Private: an object of this class comes from a member of another object, never from New.";
+constexpr const char* kHandleDoc =
+    "The address of the engine object that this object stands for, the same for every object that stands for it; 0 "
+    "for an object that stands for none.";
+constexpr const char* kResourcesDoc =
+    "What `setResource` was given, by its id. Each value lives as long as this object's chart or drawing area, or "
+    "until its id is given another.";
+constexpr const char* kDestructorDoc =
+    "Runs when the host lets go of the chart: the object then stands for none, and the chart is deleted with its "
+    "parts once no other object keeps it alive.";
+
 }  // namespace
 
 void ClassTables::emptyConstructor() {
     const auto function = reinterpret_cast<HostFunction>(doNothing);
     info_.methods.push_back({methodRecord("Constructor", function, kEmptyConstructorFlags), 0});
+    info_.runtimeDocs.emplace_back("Constructor", kEmptyConstructorDoc);
 }
 
-void ClassTables::constants(std::initializer_list<const char*> declarations) {
+void ClassTables::constants(std::initializer_list<const char*> declarations, const Options& options) {
     for (const char* declaration : declarations) info_.constants.push_back({declaration, {}});
+    info_.constantGroups.push_back({declarations.size(), options.doc});
 }
 
 void ClassTables::handleProperty() {
     info_.properties.push_back(directProperty("Handle", "Integer", kHandleOffset));
+    info_.runtimeDocs.emplace_back("Handle as Integer", kHandleDoc);
 }
 
 void ClassTables::resourcesProperty(std::size_t offset) {
     info_.resourcesOffset = offset;
     info_.properties.push_back(directProperty("Resources", "Dictionary", offset));
+    info_.runtimeDocs.emplace_back("Resources as Dictionary", kResourcesDoc);
 }
 
 void ClassTables::keptAsResourceBy(OwnedWrapper (*share)(void* wrapper)) {
@@ -138,6 +172,7 @@ void ClassTables::destructorMethod(const char* tag) {
     info_.hasDestructorMethod = true;
     info_.methods.push_back(
         {methodRecord("Destructor", reinterpret_cast<HostFunction>(info_.destroy), kPlainFlags), 0});
+    info_.runtimeDocs.emplace_back("Destructor", kDestructorDoc);
 }
 
 void ClassTables::setWrapper(const WrapperType& type) {
