@@ -41,7 +41,7 @@ Host::Host(const HostSettings& settings) {
     linkSuperclasses();
 }
 
-Value Host::createWith(const char* className, std::initializer_list<Value> arguments) const {
+Value Host::createWith(const char* className, std::span<const Value> arguments) const {
     const Value object = instantiate(className);
     bool hasConstructor = false;
     for (const ClassTable* type = object.cell()->type; type; type = type->super) {
