@@ -21,6 +21,7 @@ constexpr const char* kDisabledMap = "{disable}";
 constexpr double kDefaultAngle3D = 45;
 constexpr int kLegendOrderStep = 10000;
 constexpr int kDepthShareOfHeight = 20;
+constexpr int kKeepWidth = -1;  // a chart's join line width that stays as it is
 
 /// The legend text of one sector. The sector may be gone after a later `setData`: then the text is empty.
 class SectorLegend final : public LegendText {
@@ -175,7 +176,8 @@ void PieChartImpl::setLabelLayout(int layoutMethod, int pos, int topBound, int b
 
 void PieChartImpl::setJoinLine(Color joinLineColor, int joinLineWidth) {
     joinLineColor_ = joinLineColor;
-    joinLineWidth_ = joinLineWidth;
+    // The host declares -1 as the width's default; stored, it would leave every sector without a join line.
+    if (joinLineWidth != kKeepWidth) joinLineWidth_ = joinLineWidth;
 }
 
 void PieChartImpl::setLineColor(Color edgeColor, Color joinLineColor) {
