@@ -62,9 +62,12 @@ std::string testName(const testing::TestParamInfo<Example>& info) {
 
 class GuideExample : public HostTest, public testing::WithParamInterface<Example> {
 protected:
+    // Once for both files' suites, so that the second does not remove the pictures of the first.
     static void SetUpTestSuite() {
-        fs::remove_all(pathOfUtf8(outputFolder()));
-        fs::create_directories(pathOfUtf8(outputFolder()));
+        [[maybe_unused]] static const bool cleared = [] {
+            fs::remove_all(pathOfUtf8(outputFolder()));
+            return fs::create_directories(pathOfUtf8(outputFolder()));
+        }();
     }
 
     static std::string outputFolder() { return buildPath("guide"); }
