@@ -18,13 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Example {
+    std::string file;     ///< Of the source tree.
     std::string heading;  ///< Of the section that holds it.
     int line;             ///< Of its first line of code in the guide.
     std::string code;
 };
 
 void PrintTo(const Example& example, std::ostream* out) {
-    *out << "docs/guide.md:" << example.line << " (" << example.heading << ")";
+    *out << example.file << ":" << example.line << " (" << example.heading << ")";
 }
 
 /// The ```xojo blocks of a Markdown file, in order.
@@ -43,7 +44,7 @@ std::vector<Example> examplesOf(const std::string& file) {
                 open->code += line + "\n";
             }
         } else if (line.starts_with("```xojo")) {
-            open = &examples.emplace_back(Example{heading, number + 1, ""});
+            open = &examples.emplace_back(Example{file, heading, number + 1, ""});
         } else if (line.starts_with("#")) {
             heading = line.substr(line.find_first_not_of("# "));
         }
@@ -61,9 +62,12 @@ std::string testName(const testing::TestParamInfo<Example>& info) {
 
 class GuideExample : public HostTest, public testing::WithParamInterface<Example> {
 protected:
+    // Once for both files' suites, so that the second does not remove the pictures of the first.
     static void SetUpTestSuite() {
-        fs::remove_all(pathOfUtf8(outputFolder()));
-        fs::create_directories(pathOfUtf8(outputFolder()));
+        [[maybe_unused]] static const bool cleared = [] {
+            fs::remove_all(pathOfUtf8(outputFolder()));
+            return fs::create_directories(pathOfUtf8(outputFolder()));
+        }();
     }
 
     static std::string outputFolder() { return buildPath("guide"); }
@@ -82,7 +86,7 @@ TEST_P(GuideExample, RunsAndShowsWhatItSays) {
     try {
         runner.run(xojo::parseScript(example.code, example.line));
     } catch (const xojo::ScriptError& error) {
-        FAIL() << "docs/guide.md, " << error.what();
+        FAIL() << example.file << ", " << error.what();
     }
     for (const std::string& path : runner.childPaths()) {
         EXPECT_TRUE(filesNamed().insert(path).second) << path << " is named by an earlier example too";
@@ -95,6 +99,10 @@ TEST_P(GuideExample, RunsAndShowsWhatItSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guide, GuideExample, testing::ValuesIn(examplesOf("docs/guide.md")), testName);
+// Twelve everyday charts, written from the README, the reference and the guide alone by someone who had not read the
+// code; they keep the documents sufficient for such work.
+INSTANTIATE_TEST_SUITE_P(EverydayCharts, GuideExample, testing::ValuesIn(examplesOf("tests/guide/everyday_charts.md")),
+                         testName);
 
 }  // namespace
 }  // namespace qlx::test
