@@ -23,8 +23,11 @@ find_sources(finance_sources finance)
 add_library(finance STATIC ${finance_sources})
 target_link_libraries(finance PUBLIC engine)
 
+# The host classes, which the reference writer links as well, to read what each member does.
 find_sources(class_sources plugin/classes)
-add_plugin(plugin quelplot ${class_sources})
+add_library(plugin_classes OBJECT ${class_sources})
+target_link_libraries(plugin_classes PUBLIC plugin_runtime finance)
+add_plugin(plugin quelplot $<TARGET_OBJECTS:plugin_classes>)
 target_link_libraries(plugin PRIVATE finance)
 
 file(GLOB host_sources CONFIGURE_DEPENDS host/*.cpp)

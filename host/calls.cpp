@@ -49,25 +49,42 @@ std::optional<int> distance(Arguments arguments, const Method& method) {
     return sum;
 }
 
-/// Among equally close overloads the one with the fewest defaults wins, and then the first.
-const Method* bestOverload(const ClassTable* type, const std::string& name, Arguments arguments, bool sharedOnly) {
-    const Method* best = nullptr;
-    std::pair<int, std::size_t> bestRank;
+/// Calls `visit` with each method of that lower-case name that a call on `type` may reach, nearest class first.
+template <class Visit>
+void forEachOverload(const ClassTable* type, const std::string& name, bool sharedOnly, Visit visit) {
     for (; type; type = type->super) {
         const auto [first, last] = type->methodsByName.equal_range(name);
         for (auto entry = first; entry != last; ++entry) {
             const Method& method = type->methods[entry->second];
-            const std::optional<int> fit = distance(arguments, method);
-            if (!fit || (sharedOnly && !method.shared)) continue;
-            const std::pair rank(*fit, method.parameters.size());
-            if (!best || rank < bestRank) {
-                best = &method;
-                bestRank = rank;
-            }
+            if (!sharedOnly || method.shared) visit(method);
         }
         if (first != last && name == "constructor") break;  // a class's constructors hide those that it inherits
     }
+}
+
+/// Among equally close overloads the one with the fewest defaults wins, and then the first.
+const Method* bestOverload(const ClassTable* type, const std::string& name, Arguments arguments, bool sharedOnly) {
+    const Method* best = nullptr;
+    std::pair<int, std::size_t> bestRank;
+    forEachOverload(type, name, sharedOnly, [&](const Method& method) {
+        const std::optional<int> fit = distance(arguments, method);
+        if (!fit) return;
+        const std::pair rank(*fit, method.parameters.size());
+        if (!best || rank < bestRank) {
+            best = &method;
+            bestRank = rank;
+        }
+    });
     return best;
+}
+
+/// "; it takes A; or B" for the declarations of the overloads; empty if there are none.
+std::string overloadsOf(const ClassTable* type, const std::string& name, bool sharedOnly) {
+    std::string declarations;
+    forEachOverload(type, name, sharedOnly, [&](const Method& method) {
+        declarations += (declarations.empty() ? "; it takes " : "; or ") + method.declaration;
+    });
+    return declarations;
 }
 
 template <class Member>
@@ -88,10 +105,11 @@ const ClassTable& classOf(const Value& value, const char* member) {
     throw std::logic_error(std::string(member) + " is used on a " + value.typeName());
 }
 
-[[noreturn]] void refuseCall(const std::string& what, Arguments arguments) {
+/// `overloads` follows what was passed.
+[[noreturn]] void refuseCall(const std::string& what, Arguments arguments, const std::string& overloads = {}) {
     std::string types;
     for (const Value& argument : arguments) types += (types.empty() ? "" : ", ") + argument.typeName();
-    throw std::logic_error("no member fits " + what + "(" + types + ")");
+    throw std::logic_error("no member fits " + what + "(" + types + ")" + overloads);
 }
 
 NativeArgument toNative(const Value& value, Kind wanted) {
@@ -192,10 +210,12 @@ void writeProperty(const Property& property, const Value& self, const Value& val
 
 Value Value::callWith(const char* name, std::initializer_list<Value> arguments) const {
     const ClassTable& type = classOf(*this, name);
-    if (const Method* method = bestOverload(&type, lowerCase(name), arguments, kind_ == Kind::Class)) {
+    const bool sharedOnly = kind_ == Kind::Class;
+    if (const Method* method = bestOverload(&type, lowerCase(name), arguments, sharedOnly)) {
         return callMethod(*method, *this, arguments);
     }
-    if (arguments.size() > 0) refuseCall(type.name + "." + name, arguments);
+    if (arguments.size() > 0)
+        refuseCall(type.name + "." + name, arguments, overloadsOf(&type, lowerCase(name), sharedOnly));
     return get(name);
 }
 
@@ -207,7 +227,7 @@ Value Value::get(const char* name) const {
     if (const auto* payload = payloadOf<Payload>(cell()); payload && payload->properties.contains(lowerCase(name))) {
         return payload->properties.at(lowerCase(name));
     }
-    refuseCall(type.name + "." + name, {});
+    refuseCall(type.name + "." + name, {}, overloadsOf(&type, lowerCase(name), kind_ == Kind::Class));
 }
 
 void Value::set(const char* name, const Value& value) const {

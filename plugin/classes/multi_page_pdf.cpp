@@ -11,14 +11,26 @@ namespace {
 using abc::MultiPagePDF;
 
 void declare(ClassBuilder<MultiPagePDF>& c) {
-    c.constructor<"Constructor">([] { return std::make_unique<MultiPagePDF>(); }, tag("MultiPagePDFConstructor"));
-    c.method<"addPage(chart as QlpBaseChartXRV)">(with<abc::BaseChart*>(&MultiPagePDF::addPage),
-                                                  holdsArguments | tag("addPageChart"));
-    c.method<"addPage(DrawArea as QlpDrawAreaXRV)">(with<abc::DrawArea*>(&MultiPagePDF::addPage),
-                                                    holdsArguments | tag("addPageDrawArea"));
-    c.method<"outPDF as String">(with<>(&MultiPagePDF::outPDF), tag("outPDFData"));
+    c.constructor<"Constructor">([] { return std::make_unique<MultiPagePDF>(); },
+                                 tag("MultiPagePDFConstructor") | doc("Makes an empty PDF document."));
+    c.method<"addPage(chart as QlpBaseChartXRV)">(
+        with<abc::BaseChart*>(&MultiPagePDF::addPage),
+        holdsArguments | tag("addPageChart") |
+            doc("Draws the chart and adds it as it is now as a page; its output options (such as \"pagewidth\" "
+                "and \"pageheight\") shape the page and are cleared. Nil is ignored."));
+    c.method<"addPage(DrawArea as QlpDrawAreaXRV)">(
+        with<abc::DrawArea*>(&MultiPagePDF::addPage),
+        holdsArguments | tag("addPageDrawArea") |
+            doc("Adds the drawing area as it is now as a page; its output options (such as \"pagewidth\" and "
+                "\"pageheight\") shape the page and are cleared. Nil is ignored."));
+    c.method<"outPDF as String">(
+        with<>(&MultiPagePDF::outPDF),
+        tag("outPDFData") | doc("Returns the document as PDF bytes; empty when it has no pages."));
     c.method<"outPDF(path as String) as Boolean", "outPDF(file as FolderItem) as Boolean">(
-        with<Path>(&MultiPagePDF::outPDF), tag("outPDFPath, outPDFFile"));
+        with<Path>(&MultiPagePDF::outPDF),
+        tag("outPDFPath, outPDFFile") |
+            doc("Writes the document to the file and returns whether it was written; nil or an empty path "
+                "raises NilObjectException."));
 }
 
 const HostClass kClass("QlpMultiPagePDFXRV", "ptr", declare);

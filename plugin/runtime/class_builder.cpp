@@ -48,6 +48,7 @@ Member& addMember(ClassInfo& info, Member newMember, const EntryRef& entry, std:
         member.result.type = HostType::None;
     }
     member.tag = tagOf(member, tagIndex);
+    member.declaration = entry.declaration;
     *entry.member = &member;
     return member;
 }
@@ -100,24 +101,41 @@ PropertyRecord computedProperty(const Member& getter, const EntryRef& entry) {
 
 void doNothing(HostObject) {}
 
+// What the members that the runtime declares by itself do, as the reference shows them.
+constexpr const char* kEmptyConstructorDoc =
+    "Private: an object of this class comes from a member of another object, never from New.";
+constexpr const char* kHandleDoc =
+    "The address of the engine object that this object stands for, the same for every object that stands for it; 0 "
+    "for an object that stands for none.";
+constexpr const char* kResourcesDoc =
+    "What `setResource` was given, by its id. Each value lives as long as this object's chart or drawing area, or "
+    "until its id is given another.";
+constexpr const char* kDestructorDoc =
+    "Runs when the host lets go of the chart: the object then stands for none, and the chart is deleted with its "
+    "parts once no other object keeps it alive.";
+
 }  // namespace
 
 void ClassTables::emptyConstructor() {
     const auto function = reinterpret_cast<HostFunction>(doNothing);
     info_.methods.push_back({methodRecord("Constructor", function, kEmptyConstructorFlags), 0});
+    info_.runtimeDocs.emplace_back("Constructor", kEmptyConstructorDoc);
 }
 
-void ClassTables::constants(std::initializer_list<const char*> declarations) {
+void ClassTables::constants(std::initializer_list<const char*> declarations, const Options& options) {
     for (const char* declaration : declarations) info_.constants.push_back({declaration, {}});
+    info_.constantGroups.push_back({declarations.size(), options.doc});
 }
 
 void ClassTables::handleProperty() {
     info_.properties.push_back(directProperty("Handle", "Integer", kHandleOffset));
+    info_.runtimeDocs.emplace_back("Handle as Integer", kHandleDoc);
 }
 
 void ClassTables::resourcesProperty(std::size_t offset) {
     info_.resourcesOffset = offset;
     info_.properties.push_back(directProperty("Resources", "Dictionary", offset));
+    info_.runtimeDocs.emplace_back("Resources as Dictionary", kResourcesDoc);
 }
 
 void ClassTables::keptAsResourceBy(OwnedWrapper (*share)(void* wrapper)) {
@@ -138,6 +156,7 @@ void ClassTables::destructorMethod(const char* tag) {
     info_.hasDestructorMethod = true;
     info_.methods.push_back(
         {methodRecord("Destructor", reinterpret_cast<HostFunction>(info_.destroy), kPlainFlags), 0});
+    info_.runtimeDocs.emplace_back("Destructor", kDestructorDoc);
 }
 
 void ClassTables::setWrapper(const WrapperType& type) {

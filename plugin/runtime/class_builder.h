@@ -36,8 +36,8 @@ public:
 
     /// A `Constructor` that does nothing: objects of the class come from other objects.
     void emptyConstructor();
-    /// Each as "name = value".
-    void constants(std::initializer_list<const char*> declarations);
+    /// Each as "name = value". Of the options only `doc` counts: what the group stands for, for the reference.
+    void constants(std::initializer_list<const char*> declarations, const Options& options = {});
     /// `Handle as Integer`.
     void handleProperty();
     /// `Resources as Dictionary`, at that byte offset of the data block. See `keepsResource`.

@@ -4,6 +4,7 @@
 #include <deque>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugin/runtime/class_builder.h"
@@ -28,6 +29,8 @@ struct Member {
     std::string tag{};       ///< Empty for none.
     /// Where the setter of an object property stores its argument; 0 for any other member.
     std::size_t fieldOffset = 0;
+    /// As the row wrote it, with the twin's types in place of "integer|color"; the reference finds its line by it.
+    const char* declaration = nullptr;
 };
 
 /// What a refused nil argument is called: the row's `nilLabel`, else the parameter's declared name.
@@ -67,6 +70,16 @@ struct ClassInfo {
     std::vector<PropertyRecord> properties;
     std::vector<PropertyRecord> sharedProperties;
     std::vector<ConstantRecord> constants;
+
+    /// For the reference: what each call of `constants` declared, in order.
+    struct ConstantGroup {
+        std::size_t count;
+        const char* doc;
+    };
+    std::vector<ConstantGroup> constantGroups;
+    /// For the reference: what the members do that the runtime declares by itself (the constructor that makes
+    /// nothing, the destructor method, `Handle`, `Resources`), by the declaration that the reference shows.
+    std::vector<std::pair<const char*, const char*>> runtimeDocs;
 
     /// What the host was given, and goes on reading: the record and its tables, adapted to the host's version.
     ClassRecord record{};

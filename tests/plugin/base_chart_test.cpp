@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "host/tables.h"
 #include "tests/support/files.h"
@@ -228,6 +229,34 @@ TEST_F(BaseChartClass, TestFontReportsThroughItsLastArgument) {
     Value report = "";
     EXPECT_TRUE(shared.call("testFont", "arial.ttf", 0, 8, 8, 0, byRef(report)).asBoolean());
     EXPECT_THAT(report.asString(), HasSubstr("arial.ttf"));
+}
+
+// The host's own refusal, when no overload fits: what was passed, then what the member takes.
+TEST_F(BaseChartClass, ACallThatNoOverloadFitsNamesTheOverloads) {
+    const auto refusal = [](auto call) {
+        try {
+            call();
+        } catch (const std::logic_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing refused");
+    };
+    const Value chart = newChart();
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { shared.call("testFont", "arial.ttf", 0, 8.0, 8.0, 0.0, "report"); },
+         "no member fits QlpBaseChartXRV.testFont(String, Integer, Double, Double, Double, String); it takes "
+         "testFont(font as string, fontIndex as integer, fontHeight as double, fontWidth as double, angle as double, "
+         "byref buffer as string) as boolean"},
+        {[&] { chart.call("addLegend", "left"); },
+         "no member fits QlpXYChartXRV.addLegend(String); it takes addLegend(x as integer, y as integer, vertical as "
+         "boolean=true, font as string = \"\", fontsize as double = 10) as QlpLegendBoxXRV; or addLegend(x as integer, "
+         "y as integer, noOfCols as integer, font as string = \"\", fontsize as double = 10) as QlpLegendBoxXRV"},
+        {[&] { chart.call("setSize"); },
+         "no member fits QlpXYChartXRV.setSize(); it takes setSize(width as integer, height as integer)"},
+        {[&] { shared.call("setSize", 1, 2); }, "no member fits QlpBaseChartXRV.setSize(Integer, Integer)"},
+        {[&] { chart.call("noSuchMember", 1); }, "no member fits QlpXYChartXRV.noSuchMember(Integer)"},
+    };
+    for (const auto& [call, message] : cases) EXPECT_EQ(refusal(call), message);
 }
 
 TEST_F(BaseChartClass, MultiChartHandsBackTheObjectsThatWereAdded) {
