@@ -65,8 +65,8 @@ inline constexpr double kMaxBlur = 8;
 /// pixel, as in a turn. A wider blur or a stronger reduction is narrowed to it.
 inline constexpr int kMaxUnsharedWindowPixels = 1 << 10;
 
-/// The farthest that a chart's drop shadow may reach out from the chart, in pixels: by either offset, either way, and by
-/// its blur radius. A shadow reaching farther is refused with `std::length_error`: the picture grows by the reach on
+/// The farthest that a chart's drop shadow may reach out from the chart, in pixels: by either offset, either way, and
+/// by its blur radius. A shadow reaching farther is refused with `std::length_error`: the picture grows by the reach on
 /// both sides, and no readable chart needs a shadow that stands apart from it.
 inline constexpr int kMaxShadowReach = 512;
 

@@ -15,8 +15,8 @@ namespace qlx::test {
 namespace {
 
 using namespace standin;
-using testing::ElementsAre;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -195,8 +195,9 @@ TEST_F(BaseChartClass, AShadowReachingFartherThanTheBoundIsRefused) {
     };
     const std::string refusal = "RuntimeException: C++ Exception: A drop shadow with offsets of ";
     EXPECT_EQ(imageAfter(0xAAAAAA, -131073, -1, 640),
-              refusal + "-131073 and -1 pixels and a blur radius of 640 pixels is refused: a shadow may reach no more "
-                        "than 512 pixels from the chart, by its offsets or by its blur.w=220&h=120");
+              refusal +
+                  "-131073 and -1 pixels and a blur radius of 640 pixels is refused: a shadow may reach no more "
+                  "than 512 pixels from the chart, by its offsets or by its blur.w=220&h=120");
     EXPECT_THAT(imageAfter(0xAAAAAA, 5, 2025408, 5), AllOf(StartsWith(refusal), EndsWith("w=220&h=120")));
     EXPECT_THAT(imageAfter(0xAAAAAA, 5, 5, 513), AllOf(StartsWith(refusal), EndsWith("w=220&h=120")));
 
