@@ -181,8 +181,15 @@ Method accessorOf(const Property& property, void* function, std::vector<Paramete
             .function = function};
 }
 
+/// The param word goes as an `int32`, which leaves the upper half of its register undefined: the stand-in fills it, so
+/// that an accessor that reads the word wider shows.
+std::int64_t paramArgument(const Property& property) {
+    constexpr std::uint64_t kUndefinedHalf = 0xA5A5A5A5'00000000;
+    return static_cast<std::int64_t>(kUndefinedHalf | static_cast<std::uint32_t>(property.fieldOffset));
+}
+
 std::vector<Value> accessorArguments(const Property& property, std::vector<Value> arguments) {
-    if (!property.shared) arguments.insert(arguments.begin(), static_cast<std::int64_t>(property.fieldOffset));
+    if (!property.shared) arguments.insert(arguments.begin(), paramArgument(property));
     return arguments;
 }
 

@@ -1,5 +1,6 @@
 // The functions that the plugin finds through the resolver, other than those for pictures.
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -55,15 +56,18 @@ Cell* callCatching(void (*function)(void*), void* context) {
 
 // ---- Strings
 
+/// The host fills all three fields.
 struct StringData {
     char* data;
     std::size_t length;
+    std::uint32_t encoding;
 };
+static_assert(offsetof(StringData, length) == 8 && offsetof(StringData, encoding) == 16);
 
 bool getStringData(StringCell* string, std::uint32_t encoding, StringData* out) {
     const std::optional<std::string> text = encoding == kUtf8 ? toUtf8(*string) : std::nullopt;
     if (!text) return false;
-    *out = {new char[text->size() + 1], text->size()};
+    *out = {new char[text->size() + 1], text->size(), encoding};
     text->copy(out->data, text->size());
     out->data[text->size()] = state().settings.unterminatedStringData ? '#' : '\0';
     ++state().living;

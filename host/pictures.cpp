@@ -1,5 +1,6 @@
 // `Picture` and `Graphics`. A picture keeps plain pixels, and puts them into the form of a back end for as long as its
 // description is locked; so pixels that the plugin writes show only if it unlocks the description.
+#include <cstddef>
 #include <cstring>
 
 #include "host/heap.h"
@@ -11,15 +12,20 @@ namespace {
 constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr int kDefaultResolution = 72;
 
-enum DescriptionKind : std::int32_t { kWin32Bitmap = 7, kGdImage = 10, kGdiPlusBitmap = 11, kDirect2D = 14 };
+enum DescriptionKind : std::uint32_t { kWin32Bitmap = 7, kGdImage = 10, kGdiPlusBitmap = 11, kDirect2D = 14 };
 
 struct Description {
-    std::int32_t kind;
+    std::uint32_t kind;
     void* handle;
     std::int32_t width;
     std::int32_t height;
     std::int32_t depth;
+    /// No picture of the stand-in has a transparent colour.
+    std::uint8_t transparency;
 };
+static_assert(offsetof(Description, handle) == 8 && offsetof(Description, width) == 16 &&
+              offsetof(Description, depth) == 24 && offsetof(Description, transparency) == 28 &&
+              sizeof(Description) == 32);
 
 /// Premultiplied pixels: one that is written without its alpha reads as black.
 class Direct2DBuffer : public PixelStore {
@@ -91,7 +97,7 @@ Picture& pictureOf(const Cell* cell) {
     return *picture;
 }
 
-std::unique_ptr<PixelStore> makeStore(const PictureData& data, std::int32_t kind) {
+std::unique_ptr<PixelStore> makeStore(const PictureData& data, std::uint32_t kind) {
     if (data.isVector || !data.representation.isNil() || data.pixels.empty()) return nullptr;
     switch (state().settings.pictureBackEnd) {
         case PictureBackEnd::Direct2D:
@@ -105,13 +111,13 @@ std::unique_ptr<PixelStore> makeStore(const PictureData& data, std::int32_t kind
                                 : makeWin32Bitmap(data.width, data.height, data.depth, data.pixels);
 }
 
-bool lockDescription(Cell* cell, Description* description, std::int32_t kind) {
+bool lockDescription(Cell* cell, Description* description, std::uint32_t kind) {
     Picture& picture = pictureOf(cell);
     std::unique_ptr<PixelStore> store = makeStore(picture.data, kind);
     if (!store) return false;
     if (picture.locks++ == 0) picture.store = std::move(store);
     ++state().living;
-    *description = {kind, picture.store->handle(), picture.data.width, picture.data.height, picture.data.depth};
+    *description = {kind, picture.store->handle(), picture.data.width, picture.data.height, picture.data.depth, 0};
     return true;
 }
 

@@ -22,7 +22,10 @@ public:
     }
 
     std::string text(std::size_t offset) const { return at<const char*>(offset) ? at<const char*>(offset) : ""; }
-    void put(std::size_t offset, std::uint64_t value) const { std::memcpy(bytes_ + offset, &value, sizeof value); }
+    template <class T>
+    void put(std::size_t offset, T value) const {
+        std::memcpy(bytes_ + offset, &value, sizeof value);
+    }
 
     std::vector<Record> table(std::size_t pointerOffset, std::size_t countOffset, std::size_t recordSize) const {
         std::vector<Record> records;
@@ -98,7 +101,12 @@ Method readMethod(const Record& record, bool shared) {
     return method;
 }
 
+/// The param word is an `int32`, and the four bytes after it are padding, which a plugin need not clear. The stand-in
+/// fills them, so that a read of the wrong width shows.
+constexpr std::uint32_t kPadding = 0xA5A5A5A5;
+
 Property readProperty(const Record& record, bool shared) {
+    record.put(52, kPadding);
     return {.name = record.text(8),
             .type = record.text(16),
             .shared = shared,
@@ -106,7 +114,7 @@ Property readProperty(const Record& record, bool shared) {
             .attributes = attributeNames(record, 80),
             .getter = record.at<std::int64_t>(32) == -1 ? nullptr : record.at<void*>(32),
             .setter = record.at<void*>(40),
-            .fieldOffset = record.at<std::uint64_t>(48)};
+            .fieldOffset = record.at<std::int32_t>(48)};
 }
 
 Constant readConstant(const Record& record) {

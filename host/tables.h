@@ -40,7 +40,7 @@ struct Property {
     void* setter = nullptr;
     /// The record's param word: where a directly read property lies in the data block, and what the host passes an
     /// instance accessor after the object.
-    std::size_t fieldOffset = 0;
+    std::int32_t fieldOffset = 0;
 };
 
 struct Constant {

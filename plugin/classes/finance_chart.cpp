@@ -194,7 +194,8 @@ void declarePriceLayers(Builder& c) {
                     "addVolBars colours them, and returns the panel."));
 }
 
-// Layers and panels of the caller's own series, and the thresholds marked on them.
+// Layers and panels of the caller's own series, and the thresholds marked on them. A layer added to a given chart is
+// that chart's, which may be one that the program made.
 void declareGenericIndicators(Builder& c) {
     c.method<
         "addLineIndicator(height as integer, data() as double, ColorValue as integer|color, "
@@ -216,18 +217,20 @@ void declareGenericIndicators(Builder& c) {
         [](FinanceChart& chart, Panel panel, DoubleArray data, int color, const char* name) {
             return chart.addLineIndicator(panel.get(), data, color, name);
         },
-        noTag | doc("Adds `data` as a line to the panel `chart` and returns the line layer. `data`: one value a "
-                    "bar, the extra points included, NoValue (1.7e308) for a gap; the legend shows `name` and the "
-                    "last value."));
+        partOf("chart") | noTag |
+            doc("Adds `data` as a line to the panel `chart` and returns the line layer. `data`: one value a "
+                "bar, the extra points included, NoValue (1.7e308) for a gap; the legend shows `name` and the "
+                "last value."));
     c.method<
         "addBarIndicator(chart as QlpXYChartXRV, data() as double, ColorValue as integer|color, "
         "name as string) as QlpBarLayerXRV">(
         [](FinanceChart& chart, Panel panel, DoubleArray data, int color, const char* name) {
             return chart.addBarIndicator(panel.get(), data, color, name);
         },
-        noTag | doc("Adds `data` as bars without border to the panel `chart` and returns the bar layer. `data`: "
-                    "one value a bar, the extra points included, NoValue (1.7e308) for a gap; the legend shows "
-                    "`name` and the last value."));
+        partOf("chart") | noTag |
+            doc("Adds `data` as bars without border to the panel `chart` and returns the bar layer. `data`: "
+                "one value a bar, the extra points included, NoValue (1.7e308) for a gap; the legend shows "
+                "`name` and the last value."));
     c.method<
         "addThreshold(chart as QlpXYChartXRV, layer as QlpLineLayerXRV, topRange as double, "
         "topColor as integer|color, bottomRange as double, bottomColor as integer|color)">(

@@ -1,6 +1,7 @@
 #include "plugin/runtime/class_builder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "plugin/runtime/class_data.h"
 #include "plugin/runtime/class_info.h"
@@ -35,6 +36,18 @@ std::string tagOf(const Member& member, std::size_t index) {
     return given.empty() ? member.result.name : std::string(given);
 }
 
+/// The index of the parameter that `partOf` names, which must be an object refused when nil.
+std::optional<std::size_t> partOfParameter(const Member& member) {
+    const char* name = member.options.partOf;
+    if (!name) return std::nullopt;
+    for (std::size_t i = 0; i < member.parameters.size(); ++i) {
+        if (member.parameters[i].name != name) continue;
+        if (!member.parameters[i].itsClass || !member.action.conversions[i].nilMessage) break;
+        return i;
+    }
+    throw std::logic_error(member.result.name + ": partOf names no object parameter that refuses nil: " + name);
+}
+
 /// Reads the declaration and connects the entry to the new member.
 Member& addMember(ClassInfo& info, Member newMember, const EntryRef& entry, std::size_t tagIndex) {
     Member& member = info.members.emplace_back(std::move(newMember));
@@ -49,6 +62,7 @@ Member& addMember(ClassInfo& info, Member newMember, const EntryRef& entry, std:
     }
     member.tag = tagOf(member, tagIndex);
     member.declaration = entry.declaration;
+    member.partOf = partOfParameter(member);
     *entry.member = &member;
     return member;
 }
@@ -90,7 +104,9 @@ DeclaredMethod declaredMethod(const Member& member, const EntryRef& entry) {
 }
 
 PropertyRecord directProperty(const char* name, const char* type, std::size_t offset) {
-    return {nullptr, name, type, kPropertyFlags, kDirectGetter, nullptr, offset, {}, 0, nullptr};
+    // Offsets in a data block are far below the range of the param word.
+    return {nullptr, name, type,   kPropertyFlags, kDirectGetter, nullptr, static_cast<std::int32_t>(offset),
+            {},      0,    nullptr};
 }
 
 PropertyRecord computedProperty(const Member& getter, const EntryRef& entry) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -31,6 +32,8 @@ struct Member {
     std::size_t fieldOffset = 0;
     /// As the row wrote it, with the twin's types in place of "integer|color"; the reference finds its line by it.
     const char* declaration = nullptr;
+    /// The parameter that the row's `partOf` names; none if a returned part belongs to this object.
+    std::optional<std::size_t> partOf{};
 };
 
 /// What a refused nil argument is called: the row's `nilLabel`, else the parameter's declared name.

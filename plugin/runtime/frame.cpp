@@ -198,8 +198,9 @@ void Call::finish(ObjectRef object) {
 void Call::finishPart(AnyWrapper part) {
     if (!wantsResult() || !part.pointer) return;
     if (member_.options.cacheSlot) return finishCached(part);
-    const bool byOwner = member_.options.has(Options::kOwnedByOwner) && self_.data()->owner;
-    object_ = newPartObject(*member_.result.itsClass, part, self_, byOwner ? self_.data()->owner : self_.hostObject());
+    const AnyObject& whole = member_.partOf ? arguments_[*member_.partOf].object : self_;
+    const bool byOwner = member_.options.has(Options::kOwnedByOwner) && whole.data()->owner;
+    object_ = newPartObject(*member_.result.itsClass, part, whole, byOwner ? whole.data()->owner : whole.hostObject());
 }
 
 void Call::finishCached(AnyWrapper part) {

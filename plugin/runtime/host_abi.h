@@ -24,12 +24,12 @@ using HostFunction = void (*)();
 /// Given: a host function by name, or null.
 using Resolver = void* (*)(const char* entryPoint);
 
-/// Given.
+/// Given, but for the three codes marked assumed.
 enum class Encoding : std::uint32_t {
-    MacRoman = 0,
+    MacRoman = 0,  ///< Assumed.
     Utf16 = 0x100,
-    IsoLatin1 = 0x201,
-    WindowsLatin1 = 0x500,
+    IsoLatin1 = 0x201,      ///< Assumed.
+    WindowsLatin1 = 0x500,  ///< Assumed.
     Ascii = 0x600,
     None = 0xFFFF,
     Utf8 = 0x08000100,
@@ -67,7 +67,7 @@ struct PropertyRecord {
     std::uint64_t flags;
     std::uintptr_t getter;  ///< A function, or `kDirectGetter`.
     HostFunction setter;
-    std::uint64_t fieldOffset;
+    std::int32_t fieldOffset;  ///< The param word, followed by four bytes of padding.
     std::uint64_t reserved[3];
     std::uint64_t attributeCount;
     const AttributeRecord* attributes;
@@ -102,7 +102,8 @@ struct ClassRecord {
 
 static_assert(sizeof(AttributeRecord) == 16 && sizeof(ConstantRecord) == 40);
 static_assert(sizeof(MethodRecord) == 48 && offsetof(MethodRecord, flags) == 24);
-static_assert(sizeof(PropertyRecord) == 96 && offsetof(PropertyRecord, attributeCount) == 80);
+static_assert(sizeof(PropertyRecord) == 96 && offsetof(PropertyRecord, fieldOffset) == 48 &&
+              offsetof(PropertyRecord, reserved) == 56 && offsetof(PropertyRecord, attributeCount) == 80);
 static_assert(sizeof(ClassRecord) == 232 && offsetof(ClassRecord, constants) == 144 &&
               offsetof(ClassRecord, flags) == 160);
 
@@ -120,7 +121,7 @@ inline constexpr std::uint32_t kPictureFlags = 0x40000;
 /// Given: the host calls an instance property's getter as `getter(object, param)` and its setter as
 /// `setter(object, param, value)`, where `param` is the record's word at offset 48 (`fieldOffset`). Shared property
 /// accessors take neither: `getter()` and `setter(value)`.
-using PropertyParam = std::uint64_t;
+using PropertyParam = std::int32_t;
 
 // ---- Host objects that the plugin looks into.
 
@@ -133,27 +134,36 @@ struct ArrayLayout {
     static constexpr std::size_t kUpperBoundBefore2021 = 76;
 };
 
-/// Given: a pointer and a length. Assumed: their order and width, and room for the host's own fields.
+/// Given.
 struct StringData {
     const char* data;
     std::size_t length;
-    std::uint64_t hostFields[4];
+    Encoding encoding;
+};
+static_assert(offsetof(StringData, length) == 8 && offsetof(StringData, encoding) == 16);
+
+/// Given.
+enum class PictureKind : std::uint32_t { Win32Bitmap = 7, GdImage = 10, GdiPlusBitmap = 11, Direct2D = 14 };
+/// Given, but for the three types marked assumed.
+enum class PictureType : HostInteger {
+    HiDpiImage = 0,  ///< Assumed.
+    Vector = 1,      ///< Assumed.
+    MutableBitmap = 2,
+    VectorImage = 3,  ///< Assumed.
 };
 
 /// Given.
-enum class PictureKind : std::int32_t { Win32Bitmap = 7, GdImage = 10, GdiPlusBitmap = 11, Direct2D = 14 };
-/// Given.
-enum class PictureType : HostInteger { HiDpiImage = 0, Vector = 1, MutableBitmap = 2, VectorImage = 3 };
-
-/// Given: the fields. Assumed: their order and widths.
 struct PictureDescription {
     PictureKind kind;
     void* handle;
     std::int32_t width;
     std::int32_t height;
     std::int32_t depth;
-    std::uint64_t hostFields[2];
+    std::uint8_t transparency;  ///< Unused here.
 };
+static_assert(offsetof(PictureDescription, handle) == 8 && offsetof(PictureDescription, width) == 16 &&
+              offsetof(PictureDescription, height) == 20 && offsetof(PictureDescription, depth) == 24 &&
+              offsetof(PictureDescription, transparency) == 28 && sizeof(PictureDescription) == 32);
 
 /// Given: the named fields of a console host's image. Assumed: their offsets.
 struct GdImage {
@@ -206,13 +216,13 @@ using SetProcedure = void (*)(HostArray, T value, HostInteger index);
 template <class T>
 using InsertProcedure = void (*)(HostArray, HostInteger index, T value);
 
-/// The host functions that the plugin uses, by name. Every name is given but that of `memoryBlockGetPtr`, and so is
-/// what each function does. Each line says whether its C signature is given too or assumed, and what is assumed.
+/// The host functions that the plugin uses, by name. Every name is given, and so is what each function does. Each line
+/// says whether its C signature is given too or assumed, and what is assumed.
 struct HostEntryPoints {
     // ---- Start-up
-    EntryPoint<double()> getVersion{"REALGetRBVersion"};                             // given
-    EntryPoint<void(std::uint32_t)> registerPluginVersion{"RegisterPluginVersion"};  // assumed: the result
-    EntryPoint<void(ClassRecord*)> registerClass{"PluginRegisterClass"};             // assumed: the result
+    EntryPoint<double()> getVersion{"REALGetRBVersion"};                            // given
+    EntryPoint<void(std::int32_t)> registerPluginVersion{"RegisterPluginVersion"};  // given
+    EntryPoint<void(ClassRecord*)> registerClass{"PluginRegisterClass"};            // given
 
     // ---- Objects
     EntryPoint<HostObject(const char* className)> newInstance{"PluginNewInstance"};  // given
@@ -229,11 +239,11 @@ struct HostEntryPoints {
     /// The getters return whether the property exists.
     EntryPoint<bool(HostObject, const char*, HostInteger*)> getInteger{"REALGetPropValueInteger"};  // given
     EntryPoint<bool(HostObject, const char*, bool*)> getBoolean{"REALGetPropValueBool"};            // given
-    EntryPoint<bool(HostObject, const char*, HostInteger)> setInteger{"REALSetPropValueInteger"};   // assumed: result
-    EntryPoint<bool(HostObject, const char*, HostString)> setString{"REALSetPropValueString"};      // assumed: result
+    EntryPoint<bool(HostObject, const char*, HostInteger)> setInteger{"REALSetPropValueInteger"};   // given
+    EntryPoint<bool(HostObject, const char*, HostString)> setString{"REALSetPropValueString"};      // given
     /// Raised in the host program once the plugin's call returns.
     EntryPoint<void(HostObject)> raiseException{"RuntimeRaiseException"};  // given
-    /// Returns the exception that the function raised in the host, or null. Assumed: the arguments.
+    /// Returns the exception that the function raised in the host, or null; the caller unlocks it. Given.
     EntryPoint<HostObject(void (*)(void*), void* context)> callCatching{"PluginCallFunctionWithExceptionHandler"};
 
     // ---- Strings
@@ -244,17 +254,16 @@ struct HostEntryPoints {
     EntryPoint<Encoding(HostString)> getStringEncoding{"REALGetStringEncoding"};        // given
     EntryPoint<void(HostString)> lockString{"REALLockString"};                          // given
     EntryPoint<void(HostString)> unlockString{"REALUnlockString"};                      // given
-    /// Given: the arguments, and that the record holds a pointer and a length. Assumed: the result.
+    /// Returns whether it filled the record. Given.
     EntryPoint<bool(HostString, Encoding, StringData*)> getStringData{"PluginGetStringData"};
     EntryPoint<void(StringData*)> disposeStringData{"PluginDisposeStringData"};  // given
-    /// The string's own bytes. Assumed: the signature, and that the bytes end in a NUL.
+    /// The string's own bytes, which end in a NUL. Given.
     EntryPoint<const char*(HostString)> getCString{"StringGetCString"};
     EntryPoint<HostObject(HostString)> stringToVariant{"StringToVariant"};  // given
 
     // ---- Memory blocks and folder items
-    EntryPoint<HostInteger(HostObject)> memoryBlockGetSize{"memoryBlockGetSize"};  // given
-    /// Assumed: the name and the signature.
-    EntryPoint<void*(HostObject)> memoryBlockGetPtr{"memoryBlockGetPtr"};
+    EntryPoint<HostInteger(HostObject)> memoryBlockGetSize{"memoryBlockGetSize"};     // given
+    EntryPoint<void*(HostObject)> memoryBlockGetPtr{"memoryBlockGetPtr"};             // given
     EntryPoint<HostString(HostObject)> pathFromFolderItem{"REALpathFromFolderItem"};  // given
 
     // ---- Arrays. Each `...Proc` entry point returns the procedure for one array, or null.
@@ -264,9 +273,9 @@ struct HostEntryPoints {
     EntryPoint<GetProcedure<double>(HostArray)> doubleGetter{"PluginDoubleArrayGetProc"};         // given
     EntryPoint<GetProcedure<HostColor>(HostArray)> colorGetter{"PluginColorArrayGetProc"};        // given
     EntryPoint<GetProcedure<HostInteger>(HostArray)> integerGetter{"PluginIntegerArrayGetProc"};  // given
-    /// The object or string comes locked.
-    EntryPoint<GetProcedure<HostObject>(HostArray)> objectGetter{"PluginObjectArrayGetProc"};      // given
-    EntryPoint<GetProcedure<HostString>(HostArray)> stringGetter{"PluginStringArrayGetProc"};      // given
+    /// Given: the signature. Assumed: that the object or string comes locked.
+    EntryPoint<GetProcedure<HostObject>(HostArray)> objectGetter{"PluginObjectArrayGetProc"};
+    EntryPoint<GetProcedure<HostString>(HostArray)> stringGetter{"PluginStringArrayGetProc"};
     EntryPoint<SetProcedure<double>(HostArray)> doubleSetter{"PluginDoubleArraySetProc"};          // given
     EntryPoint<SetProcedure<HostInteger>(HostArray)> integerSetter{"PluginIntegerArraySetProc"};   // given
     EntryPoint<InsertProcedure<double>(HostArray)> doubleInserter{"PluginDoubleArrayInsertProc"};  // given
@@ -276,9 +285,9 @@ struct HostEntryPoints {
     // ---- Pictures
     EntryPoint<HostObject(HostInteger width, HostInteger height, HostInteger depth)> newPicture{"newPicture"};  // given
     EntryPoint<void(HostObject)> clearPictureCache{"REALPictureClearCache"};                                    // given
-    /// Given: the picture and the kind. Assumed: that the description is filled through a pointer, and the result.
+    /// Returns whether it filled the description. Given.
     EntryPoint<bool(HostObject, PictureDescription*, PictureKind)> lockPicture{"REALLockPictureDescription"};
-    EntryPoint<void(HostObject)> unlockPicture{"unlockPictureDescription"};  // assumed: the argument
+    EntryPoint<void(HostObject)> unlockPicture{"unlockPictureDescription"};  // given
     /// Given: the result has 64 bits.
     EntryPoint<PictureType(HostObject)> getPictureType{"PluginPictureGetType"};  // given
     /// Given: the arguments. Assumed: the mask comes with a reference for the caller, as the graphics do.

@@ -8,6 +8,7 @@ Options operator|(const Options& a, const Options& b) {
             b.cacheSlot ? b.cacheSlot : a.cacheSlot,
             b.nilLabel ? b.nilLabel : a.nilLabel,
             b.nilFirst ? b.nilFirst : a.nilFirst,
+            b.partOf ? b.partOf : a.partOf,
             b.doc ? b.doc : a.doc};
 }
 

@@ -28,6 +28,7 @@ struct Options {
     const char* cacheSlot = nullptr;
     const char* nilLabel = nullptr;
     const char* nilFirst = nullptr;
+    const char* partOf = nullptr;
     /// What the member does, for the reference; see `doc`.
     const char* doc = nullptr;
 };
@@ -59,6 +60,11 @@ constexpr Options refusesNilFirst(const char* message) {
 inline constexpr Options scaledResult{Options::kScaledResult};
 /// The new object keeps this object's owner alive, in place of this object.
 inline constexpr Options ownedByOwner{Options::kOwnedByOwner};
+/// The result is a part of the object argument of that name, not of this object: the new object keeps that argument
+/// alive, and raises once its tree has died. The parameter must refuse nil.
+constexpr Options partOf(const char* parameter) {
+    return {.partOf = parameter};
+}
 /// The member runs once; later calls return the same object. It has no owner and is detached when this one dies.
 constexpr Options cached(const char* slot) {
     return {.cacheSlot = slot};

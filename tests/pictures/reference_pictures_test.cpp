@@ -70,14 +70,23 @@ std::vector<Reference> allReferences() {
     return references;
 }
 
+/// What a failure to run an example owes to where it was looked for: CTest names the build folder, a run by hand may
+/// not.
+std::string buildFolderNote() {
+    return std::getenv("QUELPLOT_BUILD")
+               ? ""
+               : " (QUELPLOT_BUILD, the build folder, is not set, so paths start in the working folder)";
+}
+
 /// The PNG that the example draws, or nothing when the example is gone.
 std::optional<std::string> galleryPicture(const std::string& name) {
     if (!fs::exists(pathOfUtf8(sourcePath("examples/" + name + ".cpp")))) return std::nullopt;
     const std::string folder = buildPath("pictures/gallery");
-    const std::string program = buildPath("bin/example_" + name);
-    const bool windows = fs::exists(pathOfUtf8(program + ".exe"));
+    std::string program = buildPath("bin/example_" + name);
+    if (fs::exists(pathOfUtf8(program + ".exe"))) program += ".exe";
     fs::remove(pathOfUtf8(folder + "/" + name + ".png"));
-    EXPECT_EQ(runProgram(windows ? program + ".exe" : program, {folder}), 0) << "example_" << name << " failed";
+    EXPECT_EQ(runProgram(program, {folder}), 0)
+        << "example_" << name << " failed, run as " << program << buildFolderNote();
     return readWholeFile(folder + "/" + name + ".png");
 }
 

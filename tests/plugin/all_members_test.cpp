@@ -12,8 +12,10 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <span>
+#include <string>
 
 #include "host/tables.h"
 #include "tests/support/address_space_limit.h"
@@ -41,9 +43,11 @@ Int max32() {
     return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::max() : kLongLength;
 }
 
-/// Where the members write their files.
-std::string scratchFolder() {
-    return testing::TempDir() + "quelplot_all_members";
+/// Where the members write their files: a folder of this run's own, since runs of other builds may overlap it.
+const std::string& scratchFolder() {
+    static const std::string folder =
+        testing::TempDir() + "quelplot_all_members_" + std::to_string(std::random_device()());
+    return folder;
 }
 
 /// Half transparent, so that the alpha byte takes part.

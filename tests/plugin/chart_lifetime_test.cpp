@@ -9,10 +9,21 @@
 #include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace qlx::test {
 namespace {
 
 using namespace standin;
+
+/// While it lives, the leak checker overlooks what this thread allocates.
+#if defined(__SANITIZE_ADDRESS__)
+using IntendedLeaks = __lsan::ScopedDisabler;
+#else
+struct IntendedLeaks {};
+#endif
 
 constexpr std::uint32_t kMagenta = 0xFF00FF;
 constexpr std::uint32_t kCyan = 0x00FFFF;
@@ -162,6 +173,61 @@ TEST_F(ChartLifetime, NoCircleOfResourcesKeepsItselfAlive) {
     for (const auto& circle : circles) {
         circle();
         EXPECT_EQ(host.living(), 0) << "case " << &circle - circles;
+    }
+}
+
+// Charts made to hold each other stay alive, as README.md says: the host tells a plugin nothing of who else holds an
+// object. A pair keeps nothing but itself, which the leak checker is told to overlook, and the teardown counts.
+class ChartCycles : public ChartLifetime {
+protected:
+    void TearDown() override { EXPECT_EQ(host.living(), leftAlive) << "host values are left alive beyond the pairs"; }
+
+    long leftAlive = 0;
+};
+
+TEST_F(ChartCycles, APairKeepsNothingButItself) {
+    using Hold = std::function<void(const Value& chart, const Value& other)>;
+    const Hold showChart = [](const Value& chart, const Value& other) { chart.call("addChart", 0, 0, other); };
+    const Hold useAxis = [&](const Value& chart, const Value& other) {
+        newLine(chart).call("setUseYAxis", other.call("yAxis"));
+    };
+    const Hold useAreaAsSymbol = [&](const Value& chart, const Value& other) {
+        newLine(chart).call("getDataSet", 0).call("setDataSymbol", other.call("getDrawArea"));
+    };
+    const Hold useAreaAsKey = [](const Value& chart, const Value& other) {
+        chart.call("addLegend", 10, 10).call("addKey", "other", kMagenta, 1, other.call("getDrawArea"));
+    };
+    struct Cycle {
+        const char* name;
+        const char* className;
+        const Hold& hold;
+        bool bothWays;
+        /// What of each pair outlives the program's references, counted by hand.
+        long objectsLeft;
+    };
+    const Cycle cycles[] = {
+        // Each chart holds the other.
+        {"addChart", "QlpMultiChartXRV", showChart, true, 2},
+        // Each holds the other's cached axis, which does not keep its chart: the charts go, but their trees stay, and
+        // the two axes, which raise.
+        {"setUseYAxis", "QlpXYChartXRV", useAxis, true, 2},
+        // Each holds the other's drawing area, which keeps its chart.
+        {"setDataSymbol", "QlpXYChartXRV", useAreaAsSymbol, true, 4},
+        {"addKey", "QlpXYChartXRV", useAreaAsKey, true, 4},
+        // Without the cycle, all is freed.
+        {"setUseYAxis one way", "QlpXYChartXRV", useAxis, false, 0},
+        {"setDataSymbol one way", "QlpXYChartXRV", useAreaAsSymbol, false, 0},
+    };
+    constexpr long kPairs = 3;
+    for (const Cycle& cycle : cycles) {
+        for (long pair = 0; pair < kPairs; ++pair) {
+            [[maybe_unused]] const IntendedLeaks leaks;
+            const Value first = host.create(cycle.className, 160, 120), second = host.create(cycle.className, 160, 120);
+            cycle.hold(first, second);
+            if (cycle.bothWays) cycle.hold(second, first);
+        }
+        leftAlive += kPairs * cycle.objectsLeft;
+        EXPECT_EQ(host.living(), leftAlive) << cycle.name;
     }
 }
 

@@ -96,6 +96,22 @@ TEST_F(FinanceChartClass, NilPanelsAndLayersAreRefused) {
     EXPECT_EQ(panel.call("getLayerCount").asInteger(), 0);
 }
 
+// An indicator layer belongs to the chart that it was added to, which it keeps alive, whether the program made that
+// chart or the finance chart did; the finance chart itself may go first.
+TEST_F(FinanceChartClass, AnIndicatorLayerKeepsItsOwnChartAlive) {
+    for (const char* member : {"addBarIndicator", "addLineIndicator"}) {
+        for (const bool programsChart : {true, false}) {
+            Value chart = newChart();
+            Value panel = programsChart ? host.create("QlpXYChartXRV", 300, 200) : chart.call("addIndicator", 80);
+            const Value layer = chart.call(member, panel, Doubles{1, 2, 3}, 0x0000FF, "x");
+            panel = nullptr;
+            chart = nullptr;
+            EXPECT_NE(layer.call("xZoneColor", 14.5, 0x0000FF, 0x00FF00).asInteger(), 0) << member;
+            EXPECT_EQ(layer.call("getDataSetCount").asInteger(), 1) << member;
+        }
+    }
+}
+
 // Pixel arguments are scaled; the band width, a count of deviations, is not.
 TEST_F(FinanceChartClass, ScalesPixelsButNotTheBandWidth) {
     host.shared().set("ScaleFactor", 2);
