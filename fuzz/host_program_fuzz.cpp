@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -130,9 +134,86 @@ std::string textOf(Input& input) {
     return text;
 }
 
+/// What the programs do, for whoever studies a run: with HOST_PROGRAM_TRACE set, each call goes to the error stream as
+/// it is made; with HOST_PROGRAM_COUNTS naming a file, the count of calls of each member of each class is written to
+/// that file, followed by a dot and a random number, when the process ends. Members that no program called count 0.
+class Witness {
+public:
+    explicit Witness(const Host& host)
+        : tracing_(std::getenv("HOST_PROGRAM_TRACE") != nullptr),
+          countsFile_(orEmpty(std::getenv("HOST_PROGRAM_COUNTS"))) {
+        if (countsFile_.empty()) return;
+        for (const ClassTable* table : host.classes()) {
+            for (const Method& method : table->methods) counts_[&method] = {table->name, method.declaration, 0};
+            for (const Property& property : table->properties) {
+                counts_[&property] = {table->name, property.name + " as " + property.type, 0};
+            }
+        }
+    }
+
+    ~Witness() {
+        if (countsFile_.empty()) return;
+        std::ofstream out(countsFile_ + "." + std::to_string(std::random_device{}()));  // one file a process
+        for (const auto& [member, count] : counts_) {
+            out << count.calls << '\t' << count.table << '\t' << count.name << '\n';
+        }
+    }
+
+    void call(const Value& self, const Method& method, const std::vector<Value>& values) {
+        count(&method);
+        if (!tracing_) return;
+        std::string line = self.typeName() + "." + method.name + "(";
+        for (std::size_t i = 0; i < values.size(); ++i) line += (i > 0 ? ", " : "") + describe(values[i]);
+        std::fprintf(stderr, "%s)\n", line.c_str());
+    }
+
+    void property(const Value& self, const Property& property, const Value* written) {
+        count(&property);
+        if (!tracing_) return;
+        const std::string line = self.typeName() + "." + property.name + (written ? " = " + describe(*written) : "");
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+
+    void render(const std::string& how) const {
+        if (tracing_) std::fprintf(stderr, "render %s\n", how.c_str());
+    }
+
+private:
+    struct Count {
+        std::string table;
+        std::string name;
+        long calls = 0;
+    };
+
+    static const char* orEmpty(const char* text) { return text ? text : ""; }
+
+    static std::string describe(const Value& value) {
+        switch (value.kind()) {
+            case Value::Kind::Integer: return std::to_string(value.asInteger());
+            case Value::Kind::Color: return "&c" + std::to_string(value.asInteger());
+            case Value::Kind::Boolean: return value.asBoolean() ? "true" : "false";
+            case Value::Kind::String: return '"' + value.asString() + '"';
+            case Value::Kind::Double: {
+                std::array<char, 32> digits{};
+                const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value.asDouble()).ptr;
+                return {digits.data(), end};
+            }
+            default: return value.typeName();
+        }
+    }
+
+    void count(const void* member) {
+        if (const auto found = counts_.find(member); found != counts_.end()) ++found->second.calls;
+    }
+
+    bool tracing_;
+    std::string countsFile_;
+    std::map<const void*, Count> counts_;
+};
+
 class Program {
 public:
-    explicit Program(const Host& host) : host_(host) {
+    explicit Program(const Host& host) : host_(host), witness_(host) {
         for (const ClassTable* table : host.classes()) {
             if (table->methodsByName.contains("constructor")) makeable_.push_back(table);
         }
@@ -196,7 +277,9 @@ private:
         std::advance(chosen, input.below(static_cast<std::size_t>(std::distance(first, last))));
         const Value object = host_.instantiate(table.name);
         const Method& constructor = table.methods[chosen->second];
-        host_.invoke(constructor, object, arguments(input, constructor));
+        const std::vector<Value> values = arguments(input, constructor);
+        witness_.call(object, constructor, values);
+        host_.invoke(constructor, object, values);
         keep(object);
     }
 
@@ -222,6 +305,7 @@ private:
         const Method& method = *members[input.below(members.size())];
         const std::vector<Value> values = arguments(input, method);
         if (lowerCase(method.name) == "setresourceglobal" && !values.empty()) globalIds_.push_back(values[0]);
+        witness_.call(self, method, values);
         keep(host_.invoke(method, self, values));
     }
 
@@ -236,11 +320,13 @@ private:
         if (properties.empty()) return;
         const Property& chosen = *properties[input.below(properties.size())];
         if (chosen.setter && input.byte() % 2) {
-            host_.write(chosen, self,
-                        lowerCase(chosen.name) == "scalefactor"
-                            ? Value(scaleFactorOf(input))
-                            : argument(input, {.name = chosen.name, .type = lowerCase(chosen.type)}));
+            const Value value = lowerCase(chosen.name) == "scalefactor"
+                                    ? Value(scaleFactorOf(input))
+                                    : argument(input, {.name = chosen.name, .type = lowerCase(chosen.type)});
+            witness_.property(self, chosen, &value);
+            host_.write(chosen, self, value);
         } else {
+            witness_.property(self, chosen, nullptr);
             keep(host_.read(chosen, self));
         }
     }
@@ -257,9 +343,17 @@ private:
                                                                ".gif", ".bmp", ".wmp",  ""};
         const std::string name = std::string("chart") + kExtensions[input.below(kExtensions.size())];
         switch (input.below(3)) {
-            case 0: chart.call("makeChart", folderItem((folder_ / name).string())); break;
-            case 1: chart.call("makeChart", static_cast<std::int64_t>(input.below(10)) - 1); break;
-            default: chart.call("makeChartPicture");
+            case 0:
+                witness_.render("makeChart(" + name + ")");
+                chart.call("makeChart", folderItem((folder_ / name).string()));
+                break;
+            case 1: {
+                const std::int64_t format = static_cast<std::int64_t>(input.below(10)) - 1;
+                witness_.render("makeChart(" + std::to_string(format) + ")");
+                chart.call("makeChart", format);
+                break;
+            }
+            default: witness_.render("makeChartPicture"); chart.call("makeChartPicture");
         }
     }
 
@@ -335,6 +429,7 @@ private:
     }
 
     const Host& host_;
+    Witness witness_;
     std::vector<const ClassTable*> makeable_;
     std::vector<Value> pool_;
     std::deque<Value> byRefs_;  ///< The variables that byref parameters point at.

@@ -68,12 +68,18 @@ inline constexpr int kMaxBitmapPixels = (1 << 29) - 1;
 /// The most brushes that are asked for the colour of one pixel; dynamic colours may be defined in a circle.
 inline constexpr int kMaxBrushEvaluations = 256;
 
-/// The largest blur factor of a warp, whose square is the work for each pixel.
-inline constexpr double kMaxBlur = 64;
+/// The largest blur factor of a warp. A pixel weighs a window whose side grows with the blur: at 8 the widest filter's
+/// window is 64 pixels across, which smears any picture beyond reading, and a larger blur would only add work.
+inline constexpr double kMaxBlur = 8;
 
 /// The most pixels that a warp weighs for one pixel where its filter's window moves along both axes from pixel to
 /// pixel, as in a turn. A wider blur or a stronger reduction is narrowed to it.
 inline constexpr int kMaxUnsharedWindowPixels = 1 << 10;
+
+/// The farthest that a chart's drop shadow may reach out from the chart, in pixels: by either offset, either way, and
+/// by its blur radius. A shadow reaching farther is refused with `std::length_error`: the picture grows by the reach on
+/// both sides, and no readable chart needs a shadow that stands apart from it.
+inline constexpr int kMaxShadowReach = 512;
 
 /// The most steps, major and minor together, in one run of ticks.
 inline constexpr int kMaxTickSteps = 10000;

@@ -15,7 +15,9 @@ namespace qlx::test {
 namespace {
 
 using namespace standin;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -206,6 +208,30 @@ TEST_F(BaseChartClass, NilArgumentsAreRefused) {
 }
 
 // The font driver reads the search path once, at its first use, so this runs in a process of its own.
+// A shadow that stands far from the chart would grow the picture by its reach on both sides. A refused one leaves the
+// chart's shadow as it was.
+TEST_F(BaseChartClass, AShadowReachingFartherThanTheBoundIsRefused) {
+    const auto imageAfter = [&](std::int64_t color, int offsetX, int offsetY, int blur) {
+        const Value chart = newChart();
+        chart.call("setDropShadow", 0xAAAAAA, 5, 5, 10);
+        std::string outcome = raisedBy([&] { chart.call("setDropShadow", color, offsetX, offsetY, blur); });
+        chart.call("makeChartPicture");
+        const std::string metrics = chart.call("getChartMetrics").asString();
+        return outcome + metrics.substr(0, metrics.find("&vl"));
+    };
+    const std::string refusal = "RuntimeException: C++ Exception: A drop shadow with offsets of ";
+    EXPECT_EQ(imageAfter(0xAAAAAA, -131073, -1, 640),
+              refusal +
+                  "-131073 and -1 pixels and a blur radius of 640 pixels is refused: a shadow may reach no more "
+                  "than 512 pixels from the chart, by its offsets or by its blur.w=220&h=120");
+    EXPECT_THAT(imageAfter(0xAAAAAA, 5, 2025408, 5), AllOf(StartsWith(refusal), EndsWith("w=220&h=120")));
+    EXPECT_THAT(imageAfter(0xAAAAAA, 5, 5, 513), AllOf(StartsWith(refusal), EndsWith("w=220&h=120")));
+
+    // At the bound, and switched off whatever its offsets, a shadow is taken.
+    EXPECT_EQ(imageAfter(0xAAAAAA, -512, 512, 512), "w=1224&h=1124");
+    EXPECT_EQ(imageAfter(0xFF000000, 2147483647, 5, 5), "w=200&h=100");
+}
+
 TEST_F(BaseChartClass, TheFontSearchPathMayBeAFolderOfAnyName) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const char* fonts = std::getenv("FONTPATH");

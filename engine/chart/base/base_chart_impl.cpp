@@ -102,10 +102,12 @@ void BaseChartImpl::setBgImage(const char* file, int align) {
 }
 
 void BaseChartImpl::setDropShadow(Color color, int offsetX, int offsetY, int blurRadius) {
-    frame_.shadow.color = color;
-    frame_.shadow.offsetX = clampCoord(offsetX);
-    frame_.shadow.offsetY = clampCoord(offsetY == kSameOffset ? offsetX : offsetY);
-    frame_.shadow.blur = clampCoord(blurRadius);
+    const DropShadow shadow{.color = color,
+                            .offsetX = clampCoord(offsetX),
+                            .offsetY = clampCoord(offsetY == kSameOffset ? offsetX : offsetY),
+                            .blur = clampCoord(blurRadius)};
+    shadow.refuseFarReach();
+    frame_.shadow = shadow;
 }
 
 // ---- The surface

@@ -1,10 +1,23 @@
 #include "engine/chart/base/chart_frame.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/limits.h"
+#include "engine/base/number_text.h"
 
 namespace qlx {
+
+void DropShadow::refuseFarReach() const {
+    if (!isVisible() || std::max({std::abs(offsetX), std::abs(offsetY), blur}) <= kMaxShadowReach) return;
+    const auto text = [](int value) { return NumberText::integer(value).str(); };
+    throw std::length_error("A drop shadow with offsets of " + text(offsetX) + " and " + text(offsetY) +
+                            " pixels and a blur radius of " + text(blur) +
+                            " pixels is refused: a shadow may reach no more than " + text(kMaxShadowReach) +
+                            " pixels from the chart, by its offsets or by its blur.");
+}
 
 CornerRadii ChartFrame::fittedRadii(int width, int height) const {
     const auto fit = [&](int& radius, int besideRadius, int aboveOrBelowRadius) {

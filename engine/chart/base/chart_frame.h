@@ -15,6 +15,9 @@ struct DropShadow {
     int blur = 10;
 
     bool isVisible() const { return color != kTransparent; }
+    /// Throws `std::length_error`, naming the offsets, the blur and the bound, when a visible shadow reaches farther
+    /// than `kMaxShadowReach` from the chart.
+    void refuseFarReach() const;
     /// How far the chart moves right and down within the image.
     int shiftX() const { return overhang(-offsetX); }
     int shiftY() const { return overhang(-offsetY); }
