@@ -198,8 +198,9 @@ XYChart* FinanceChart::addIndicator(int height) {
     if (!currentPanel_) {
         setXAxisDateLabels(panel->xAxis());
     } else {
-        currentPanel_->xAxis()->setColors(kTransparent, kTransparent, kSameAsLabels, kSameAsLabels);
+        // First, so that a chain of panels refused as too long leaves the last one as it was.
         panel->xAxis()->copyAxis(currentPanel_->xAxis());
+        currentPanel_->xAxis()->setColors(kTransparent, kTransparent, kSameAsLabels, kSameAsLabels);
         y = sum(y, style_.plotAreaGap);
     }
     addChart(0, y, panel);

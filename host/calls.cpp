@@ -215,7 +215,7 @@ void writeProperty(const Property& property, const Value& self, const Value& val
 
 }  // namespace
 
-Value Value::callWith(const char* name, std::initializer_list<Value> arguments) const {
+Value Value::callWith(const char* name, Arguments arguments) const {
     const ClassTable& type = classOf(*this, name);
     const bool sharedOnly = kind_ == Kind::Class;
     if (const Method* method = bestOverload(&type, lowerCase(name), arguments, sharedOnly)) {

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <mutex>
+#include <new>
+#include <utility>
 
 namespace standin {
 namespace {
@@ -34,11 +37,62 @@ void countDeath(long run) {
     if (run == state().run) --state().living;
 }
 
+/// The state of the running host. The last is never destroyed, as an object may die after it.
+State*& currentState() {
+    static State* instance = new State;
+    return instance;
+}
+
+/// The class tables. Host threads build the classes of arrays as they first need them, so they are reached under the
+/// lock alone.
+class Classes {
+public:
+    static Classes& instance() {
+        static Classes& classes = *new Classes;
+        return classes;
+    }
+
+    ClassTable& add(ClassTable table) {
+        const std::scoped_lock lock(mutex_);
+        return addLocked(std::move(table));
+    }
+
+    const ClassTable* find(const std::string& name) {
+        const std::scoped_lock lock(mutex_);
+        return findLocked(name);
+    }
+
+    const ClassTable& findOrAdd(const std::string& name) {
+        const std::scoped_lock lock(mutex_);
+        const ClassTable* known = findLocked(name);
+        return known ? *known : addLocked({.name = name});
+    }
+
+private:
+    ClassTable& addLocked(ClassTable table) {
+        ClassTable& added = tables_.emplace_back(std::move(table));
+        state().classesByLowerCaseName[lowerCase(added.name)] = &added;
+        return added;
+    }
+
+    const ClassTable* findLocked(const std::string& name) const {
+        const auto& classes = state().classesByLowerCaseName;
+        const auto found = classes.find(lowerCase(name));
+        return found == classes.end() ? nullptr : found->second;
+    }
+
+    std::mutex mutex_;
+    std::deque<ClassTable> tables_;
+};
+
 }  // namespace
 
 State& state() {
-    static State& instance = *new State;
-    return instance;
+    return *currentState();
+}
+
+void startRun(const HostSettings& settings) {
+    delete std::exchange(currentState(), new State{.settings = settings, .run = state().run + 1});
 }
 
 bool isWithheld(std::string_view name) {
@@ -46,27 +100,21 @@ bool isWithheld(std::string_view name) {
 }
 
 ClassTable& addClass(ClassTable table) {
-    static auto& tables = *new std::deque<ClassTable>;
-    ClassTable& added = tables.emplace_back(std::move(table));
-    state().classesByLowerCaseName[lowerCase(added.name)] = &added;
-    return added;
+    return Classes::instance().add(std::move(table));
 }
 
 const ClassTable* findClass(const std::string& name) {
-    const auto& classes = state().classesByLowerCaseName;
-    const auto found = classes.find(lowerCase(name));
-    return found == classes.end() ? nullptr : found->second;
+    return Classes::instance().find(name);
 }
 
 const ClassTable& builtInClass(const std::string& name) {
-    const ClassTable* known = findClass(name);
-    return known ? *known : addClass({.name = name});
+    return Classes::instance().findOrAdd(name);
 }
 
 Value newObject(const ClassTable& type, std::unique_ptr<Payload> payload) {
-    auto* object = static_cast<Cell*>(std::calloc(1, instanceSize(&type)));
-    if (!object) throw std::bad_alloc();
-    *object = {.type = &type, .payload = payload.release(), .run = state().run, .references = 1};
+    void* memory = std::calloc(1, instanceSize(&type));
+    if (!memory) throw std::bad_alloc();
+    auto* object = new (memory) Cell{.type = &type, .payload = payload.release(), .run = state().run, .references = 1};
     ++state().living;
     for (const ClassTable* level = &type; level; level = level->super) {
         if (level->recordConstructor) level->recordConstructor(object);

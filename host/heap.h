@@ -1,6 +1,7 @@
 // The stand-in host's state, objects and strings. Not for host programs.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -17,23 +18,25 @@ struct Payload {
     std::map<std::string, Value> properties;
 };
 
-/// The head of every object and array. The plugin's data block follows it.
+/// The head of every object and array. The plugin's data block follows it. Host threads may share an object, so its
+/// references are counted atomically.
 struct Cell {
     const ClassTable* type;
     Payload* payload;
     long run;
-    std::int64_t references;
+    std::atomic<std::int64_t> references;
     std::uint64_t unused[3];
     void* arrayStorage;
     unsigned char arrayShape[32];
 };
 static_assert(offsetof(Cell, references) == 24 && offsetof(Cell, arrayStorage) == 56 && sizeof(Cell) == 96);
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
 struct StringCell {
     std::string bytes;
     std::uint32_t encoding;
     long run;
-    std::int64_t references = 1;
+    std::atomic<std::int64_t> references = 1;
 };
 
 struct Array : Payload {
@@ -57,19 +60,23 @@ struct Dictionary : Payload {
 
 struct State {
     HostSettings settings;
-    /// Counts the hosts of this process; `living` counts only what this one made.
+    /// Counts the hosts of this process; `living` counts only what this one made, on whichever thread.
     long run = 0;
-    long living = 0;
+    std::atomic<long> living = 0;
     std::uint32_t announcedVersion = 0;
+    /// Reached under the lock of `addClass` and `findClass` once other threads may run.
     std::map<std::string, ClassTable*> classesByLowerCaseName;
     std::vector<const ClassTable*> pluginClasses;
     Value pendingException;
 };
 
 State& state();
+/// Starts the next host under these settings, with nothing registered and nothing alive.
+void startRun(const HostSettings& settings);
 bool isWithheld(std::string_view name);
 
-/// The table stays for the life of the process, as an object may outlive its host.
+/// The table stays for the life of the process, as an object may outlive its host. Safe from several threads at once,
+/// as are `findClass` and `builtInClass`.
 ClassTable& addClass(ClassTable table);
 const ClassTable* findClass(const std::string& name);
 /// One of the host's own classes, which is added on first use.

@@ -34,14 +34,14 @@ void linkSuperclasses() {
 }  // namespace
 
 Host::Host(const HostSettings& settings) {
-    state() = {.settings = settings, .run = state().run + 1};
+    startRun(settings);
     addBuiltInClasses(settings);
     using Main = void(void* (*resolver)(const char*));
     reinterpret_cast<Main*>(loadExport(libraryPath(settings), "REALPluginMain"))(resolve);
     linkSuperclasses();
 }
 
-Value Host::createWith(const char* className, std::initializer_list<Value> arguments) const {
+Value Host::createWith(const char* className, std::span<const Value> arguments) const {
     const Value object = instantiate(className);
     bool hasConstructor = false;
     for (const ClassTable* type = object.cell()->type; type; type = type->super) {

@@ -47,7 +47,11 @@ public:
     Value create(const char* className, const Arguments&... arguments) const {
         return createWith(className, {Value(arguments)...});
     }
-    Value createWith(const char* className, std::initializer_list<Value> arguments) const;
+    Value createWith(const char* className, std::initializer_list<Value> arguments) const {
+        return createWith(className, std::span<const Value>(arguments.begin(), arguments.size()));
+    }
+    /// The same, for arguments gathered at run time.
+    Value createWith(const char* className, std::span<const Value> arguments) const;
     /// An object whose constructor has not run.
     Value instantiate(const std::string& className) const;
 

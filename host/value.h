@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,7 +67,11 @@ public:
     Value call(const char* name, const Arguments&... arguments) const {
         return callWith(name, {Value(arguments)...});
     }
-    Value callWith(const char* name, std::initializer_list<Value> arguments) const;
+    Value callWith(const char* name, std::initializer_list<Value> arguments) const {
+        return callWith(name, std::span<const Value>(arguments.begin(), arguments.size()));
+    }
+    /// The same, for arguments gathered at run time.
+    Value callWith(const char* name, std::span<const Value> arguments) const;
     Value get(const char* property) const;
     void set(const char* property, const Value& value) const;
 

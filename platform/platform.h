@@ -38,6 +38,10 @@ std::vector<FileEntry> listFiles(const std::string& directory);
 /// The Windows directory in UTF-8; empty on other systems.
 std::string windowsDirectory();
 
+/// The folders of the installed fonts on a system that keeps them elsewhere than in the Windows directory, each UTF-8
+/// and ending in "/": those of fontconfig that exist, with their subfolders. None on Windows.
+std::vector<std::string> installedFontDirectories();
+
 /// The name of the system's locale in the form "ja-JP", or only its language, or empty.
 std::string systemLocaleName();
 
@@ -56,6 +60,27 @@ public:
 /// The face of a family, named in UTF-8, that is nearest to a style. Null when the system neither has the family nor
 /// knows its name as an alias of another.
 std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool bold, bool italic);
+
+/// One face of a font file.
+struct FontFileFace {
+    std::string path;  ///< UTF-8.
+    int index = 0;
+};
+
+/// The installed faces in the order in which they stand in for the characters that a font lacks.
+class FallbackFaces {
+public:
+    virtual ~FallbackFaces() = default;
+
+    /// Those that have a glyph for the character, best first.
+    virtual std::vector<FontFileFace> facesWith(char32_t character) const = 0;
+};
+
+/// The installed faces, those for text in the first of `languages` ("zh-cn", "ja") first, then those for the next,
+/// then the others; within a family, those nearest to the style first. Null on Windows, whose fallback fonts are named
+/// by their files.
+std::unique_ptr<FallbackFaces> findFallbackFaces(const std::vector<std::string>& languages, bool bold, bool italic);
+
 // ---- Debug output
 
 /// Writes one line to the debugger on Windows, and to the standard error stream elsewhere.

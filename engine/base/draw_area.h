@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,9 @@ class TransformableGradient;
 /// angles of curved shapes are degrees clockwise from 12 o'clock. A colour may be any colour word.
 ///
 /// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. A surface and
-/// its sub-areas are used by one thread at a time.
+/// its sub-areas are drawn into by one thread at a time. A shared one (`isShared`) may meanwhile be shown by charts on
+/// any number of threads, and written out and read by its own: each replay of it, each output and each pixel read
+/// holds a `SharedSurfaceLock`.
 class DrawArea : public RefCounted, public Watchable {
 public:
     /// A transparent surface of 1 x 1 pixels.
@@ -68,7 +71,8 @@ public:
 
     /// The bitmap renderer, brought up to date. It is replaced when the output options ask for another scale.
     virtual DrawBMP& getRenderer() = 0;
-    /// The rendered bitmap, top row first; valid until the next drawing or output call.
+    /// The rendered bitmap, top row first; valid until the next drawing or output call, and for a shared surface only
+    /// until a chart shows it at another scale.
     virtual IntArray getPixels() = 0;
     /// 0xFFFFFFFF outside the bitmap.
     virtual Color getPixel(int x, int y) = 0;
@@ -405,6 +409,12 @@ public:
     /// Whether `holder` is `target` or holds it, directly or through the surfaces that it holds.
     static bool keepsAlive(const DrawArea& holder, const DrawArea& target);
 
+    /// Marks the surface as one that charts on several threads may show at once. Registering it as a resource, of the
+    /// process or of any surface, marks it, and it stays marked. The registration that hands it to other threads
+    /// orders the mark before their reads.
+    void markShared() { shared_.store(true, std::memory_order_relaxed); }
+    bool isShared() const { return shared_.load(std::memory_order_relaxed); }
+
     // ---- Sub-areas and registries
 
     /// A transparent surface that shares this one's palette, dynamic colours, resources and shapes.
@@ -421,6 +431,9 @@ public:
 
 protected:
     DrawArea() = default;
+
+private:
+    std::atomic<bool> shared_ = false;
 };
 
 }  // namespace qlx

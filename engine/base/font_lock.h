@@ -3,7 +3,8 @@
 namespace qlx {
 
 /// Holds the process-wide font lock for its lifetime. The lock guards the font driver, its faces and
-/// their glyph caches, and may be taken again by the thread that holds it.
+/// their glyph caches, and the replays of shared surfaces (`SharedSurfaceLock`), and may be taken again by the thread
+/// that holds it.
 class FontLock {
 public:
     FontLock();

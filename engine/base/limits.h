@@ -19,9 +19,19 @@ inline constexpr int kMaxNestedReleases = 64;
 /// How deep drawings that are merged into each other are replayed.
 inline constexpr int kMaxSymbolNesting = 200;
 
+/// How many multi-charts one chain of them may hold, each within the next, counting a main chart as held. Layout,
+/// painting and every answer about the layout recurse through each, and a drawing nested deeper than
+/// `kMaxSymbolNesting` would not be replayed. A deeper chain is refused with `std::length_error` as it is built.
+inline constexpr int kMaxChartNesting = 100;
+
 /// The most paints that a vector writer visits, and how deep it follows them, to paint one shape.
 inline constexpr int kMaxPaintSteps = 4096;
 inline constexpr int kMaxPaintNesting = 100;
+
+/// The most axes on one chain of axes that follow each other by `syncAxis`, `syncScale` or `copyAxis`. Each question
+/// to an axis passes along its chain by recursion, and every axis asks its own. A longer chain is refused with
+/// `std::length_error` as it is built.
+inline constexpr int kMaxAxisChain = 100;
 
 /// The largest radius of the ring that stands for an angle gradient in vector output.
 inline constexpr int kMaxAngleGradientRadius = 4096;
@@ -51,7 +61,8 @@ inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
 /// The bytes of all such large glyphs together. A glyph that does not fit any more takes its room but is not drawn.
 inline constexpr int kMaxLargeGlyphBytes = 1 << 28;
 
-/// The most pixels of a bitmap, so that its size in bytes fits an int. A larger one fails as out of memory.
+/// The most pixels of a bitmap, so that its size in bytes fits an int. A larger one is refused as out of memory, with
+/// its size (`refuseUnlessBitmapFits`).
 inline constexpr int kMaxBitmapPixels = (1 << 29) - 1;
 
 /// The most brushes that are asked for the colour of one pixel; dynamic colours may be defined in a circle.
@@ -94,6 +105,10 @@ inline constexpr int kMaxExpressionDepth = 200;
 /// The most columns or rows of a mark-up table, and the most positions in its grid.
 inline constexpr int kMaxTableSide = 1 << 16;
 inline constexpr int kMaxTablePositions = 1 << 20;
+
+/// The most values of a random table, or of one result of a random series: 2 GiB of them. More are refused as out of
+/// memory, before any is taken.
+inline constexpr int kMaxRandomValues = 1 << 28;
 
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/base/limits.h"
 
@@ -91,6 +92,20 @@ constexpr int clampCoord(std::int64_t value) {
 /// The whole pixels of a size or position: truncated toward zero, then limited as by `clampCoord`.
 constexpr int wholePixels(double value) {
     return clampCoord(truncToInt(value));
+}
+
+/// a + b, or the largest double of its sign where a sum of finite values passes it: a stack of data stays finite.
+inline double finiteSum(double a, double b) {
+    const double sum = a + b;
+    if (!std::isinf(sum) || !std::isfinite(a) || !std::isfinite(b)) return sum;
+    return std::copysign(std::numeric_limits<double>::max(), sum);
+}
+
+/// a + fraction (b - a), also where b - a passes the largest double: then the way runs over halves of both.
+inline double interpolate(double a, double b, double fraction) {
+    const double span = b - a;
+    if (std::isfinite(span) || !std::isfinite(a) || !std::isfinite(b)) return a + fraction * span;
+    return (a * 0.5 + fraction * (b * 0.5 - a * 0.5)) * 2;
 }
 
 /// Whether `value` lies between `a` and `b`, both included, in either order.

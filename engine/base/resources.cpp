@@ -67,6 +67,7 @@ ResourceTable::~ResourceTable() = default;
 
 Ref<DrawArea> ResourceTable::setArea(const char* id, DrawArea* area, bool held) {
     if (isEmptyText(id)) return nullptr;
+    if (area) area->markShared();
     Area& entry = areas_[id];
     Ref<DrawArea> replaced = std::exchange(entry.held, held ? Ref(area) : nullptr);
     entry.watched = held ? nullptr : area;

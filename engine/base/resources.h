@@ -27,7 +27,8 @@ public:
     ~ResourceTable();
 
     /// Returns the surface that was replaced, if it was held. Null removes the entry. A surface that is not `held` is
-    /// only watched: it stays registered while others keep it alive.
+    /// only watched: it stays registered while others keep it alive. Either way it is shared from now on
+    /// (`DrawArea::markShared`), as whoever finds it may draw on another thread.
     Ref<DrawArea> setArea(const char* id, DrawArea* area, bool held = true);
     /// The bytes are not copied. An empty block removes the entry.
     void setData(const char* id, MemBlock data);

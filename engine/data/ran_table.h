@@ -28,7 +28,8 @@ public:
     virtual DoubleArray getCol(int colNo) const = 0;
 };
 
-/// A negative number of columns or rows throws `std::length_error`; the columns are checked first.
+/// A negative number of columns or rows throws `std::length_error`; the columns are checked first. More than
+/// `kMaxRandomValues` values throw `RefusedAllocation`.
 std::unique_ptr<RanTable> createRanTable(int seed, int noOfCols, int noOfRows);
 
 }  // namespace qlx

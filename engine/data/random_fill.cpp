@@ -1,10 +1,11 @@
 #include "engine/data/random_fill.h"
 
-#include <new>
 #include <stdexcept>
 
 #include "engine/base/calendar.h"
+#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refused_allocation.h"
 
 namespace qlx {
 namespace {
@@ -41,7 +42,11 @@ private:
 
 std::vector<double> allocateSeries(std::int64_t count) {
     if (count < 0) throw std::length_error("A series cannot have fewer than no values.");
-    if (count > INT_MAX) throw std::bad_array_new_length();
+    if (count > kMaxRandomValues) {
+        throw RefusedAllocation("A random series of " + NumberText::integer(count).str() +
+                                " values is refused: one may have no more than " +
+                                NumberText::integer(kMaxRandomValues).str() + ".");
+    }
     return std::vector<double>(count);
 }
 

@@ -15,7 +15,7 @@ inline constexpr int kSecondsPerNominalMonth = 30 * 86400;
 
 bool isWeekend(std::int64_t time);
 
-/// Zeros. A negative count throws `std::length_error`, and one above 2^31 - 1 `std::bad_alloc`.
+/// Zeros. A negative count throws `std::length_error`, and one above `kMaxRandomValues` `RefusedAllocation`.
 std::vector<double> allocateSeries(std::int64_t count);
 
 struct WalkLimits {

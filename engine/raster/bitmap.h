@@ -23,12 +23,9 @@ struct BitmapView {
 /// A block of pixels, at least 1 x 1, row by row without gaps.
 class Bitmap {
 public:
-    /// Sides below 1 count as 1. Throws `std::bad_alloc` for a size that `canHold` refuses.
+    /// Sides below 1 count as 1. A size that `bitmapFits` refuses throws `RefusedAllocation`, which names it.
     explicit Bitmap(int width = 1, int height = 1, Color fill = kTransparent);
     explicit Bitmap(BitmapView source);
-
-    /// Whether a bitmap of this size is within the engine's limit.
-    static bool canHold(long long width, long long height);
 
     int width() const { return width_; }
     int height() const { return height_; }

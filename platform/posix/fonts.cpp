@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "platform/platform.h"
 
@@ -75,6 +76,46 @@ bool hasWantedFamily(const FcPattern* request, const FcPattern* font) {
     return false;
 }
 
+/// A request for a style. `addWanted` adds what else is wanted, before the configuration adds its substitutes.
+template <typename AddWanted>
+Pattern makeRequest(bool bold, bool italic, AddWanted addWanted) {
+    Pattern request(FcPatternCreate(), FcPatternDestroy);
+    if (!request) return request;
+    addWanted(request.get());
+    FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, request.get(), FcMatchPattern);
+    FcDefaultSubstitute(request.get());
+    return request;
+}
+
+class FontconfigFallbacks final : public FallbackFaces {
+public:
+    /// Takes over `fonts`, which may be null.
+    explicit FontconfigFallbacks(FcFontSet* fonts) : fonts_(fonts, FcFontSetDestroy) {}
+
+    std::vector<FontFileFace> facesWith(char32_t character) const override {
+        std::vector<FontFileFace> faces;
+        if (!fonts_) return faces;
+        for (const FcPattern* font : std::span(fonts_->fonts, static_cast<size_t>(fonts_->nfont))) {
+            FcCharSet* characters = nullptr;
+            FcChar8* path = nullptr;
+            if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+                !FcCharSetHasChar(characters, character) ||
+                FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) {
+                continue;
+            }
+            int index = 0;
+            FcPatternGetInteger(font, FC_INDEX, 0, &index);
+            faces.push_back({reinterpret_cast<const char*>(path), index});
+        }
+        return faces;
+    }
+
+private:
+    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts_;
+};
+
 }  // namespace
 
 std::vector<FileEntry> listFiles(const std::string& directory) {
@@ -91,6 +132,19 @@ std::string windowsDirectory() {
     return {};
 }
 
+std::vector<std::string> installedFontDirectories() {
+    const std::unique_ptr<FcStrList, decltype(&FcStrListDone)> list(FcConfigGetFontDirs(nullptr), FcStrListDone);
+    std::vector<std::string> directories;
+    while (const FcChar8* directory = list ? FcStrListNext(list.get()) : nullptr) {
+        std::string name = reinterpret_cast<const char*>(directory);
+        std::error_code error;
+        if (!std::filesystem::is_directory(name, error)) continue;
+        if (!name.ends_with('/')) name += '/';
+        directories.push_back(std::move(name));
+    }
+    return directories;
+}
+
 std::string systemLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -104,13 +158,10 @@ std::string systemLocaleName() {
 }
 
 std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool bold, bool italic) {
-    const Pattern request(FcPatternCreate(), FcPatternDestroy);
+    const Pattern request = makeRequest(bold, italic, [&](FcPattern* pattern) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    });
     if (!request) return nullptr;
-    FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, request.get(), FcMatchPattern);
-    FcDefaultSubstitute(request.get());
 
     FcResult result = FcResultNoMatch;
     const Pattern font(FcFontMatch(nullptr, request.get(), &result), FcPatternDestroy);
@@ -121,6 +172,19 @@ std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool
     int index = 0;
     FcPatternGetInteger(font.get(), FC_INDEX, 0, &index);
     return std::make_unique<FontconfigFont>(reinterpret_cast<const char*>(path), index);
+}
+
+// Without a family, the request asks for the configuration's sans-serif faces first, as the Windows lists do. Trimmed,
+// the sorted set keeps only the faces that add characters to those before them.
+std::unique_ptr<FallbackFaces> findFallbackFaces(const std::vector<std::string>& languages, bool bold, bool italic) {
+    const Pattern request = makeRequest(bold, italic, [&](FcPattern* pattern) {
+        for (const std::string& language : languages) {
+            FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+        }
+    });
+    FcResult result = FcResultNoMatch;
+    FcFontSet* fonts = request ? FcFontSort(nullptr, request.get(), FcTrue, nullptr, &result) : nullptr;
+    return std::make_unique<FontconfigFallbacks>(fonts);
 }
 
 }  // namespace qlx::platform

@@ -109,6 +109,10 @@ std::string windowsDirectory() {
     return length > 0 && length < std::size(path) ? toUtf8(path) : std::string();
 }
 
+std::vector<std::string> installedFontDirectories() {
+    return {};
+}
+
 std::string systemLocaleName() {
     char name[LOCALE_NAME_MAX_LENGTH];
     for (const LCTYPE type : {LOCALE_SNAME, LOCALE_SISO639LANGNAME}) {
@@ -126,6 +130,10 @@ std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool
     auto font = std::make_unique<GdiFont>(handle);
     if (!font->answersTo(name)) return nullptr;
     return font;
+}
+
+std::unique_ptr<FallbackFaces> findFallbackFaces(const std::vector<std::string>&, bool, bool) {
+    return nullptr;
 }
 
 }  // namespace qlx::platform

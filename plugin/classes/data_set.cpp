@@ -46,7 +46,10 @@ void declareData(Builder& c) {
         &DataSet::getUseYAxis,
         cachedWhileSame("yAxis") | noTag |
             doc("Returns the axis on which the values are measured: the data set's own, else its layer's, else "
-                "yAxis."));
+                "yAxis. The axis is held by this data set's object and lets go of it when that object is "
+                "destroyed, so keep the data set in a variable while the axis is used: the axis of "
+                "`layer.getDataSet(0).getUseYAxis` raises the not-initialised exception at once, its data set having "
+                "gone with the statement."));
 }
 
 void declareStyle(Builder& c) {

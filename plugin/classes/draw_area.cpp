@@ -88,8 +88,10 @@ void declareShapes(Builder& c) {
         "fillColor as integer|color, raisedEffect as integer = 0)">(
         with<Pixels, Pixels, Pixels, Pixels, int, int, int>(&DrawArea::rect),
         doc("Draws the rectangle with the corners (`x1`, `y1`) and (`x2`, `y2`), both included, in any "
-            "order. `raisedEffect`: an effect code as QlpBaseChartXRV.flatBorder or softLighting make "
-            "it, 0 for none."));
+            "order: the edge is its outermost ring of pixels (columns `x1` and `x2`, rows `y1` and `y2`) and the "
+            "fill lies inside it, so with a kTransparent edge that ring stays unpainted; to fill it all, give the "
+            "edge the fill's colour. `raisedEffect`: an effect code as QlpBaseChartXRV.flatBorder or softLighting "
+            "make it, 0 for none."));
     c.method<
         "circle(cx as integer, cy as integer, rx as integer, ry as integer, edgeColor as integer|color, "
         "fillColor as integer|color)">(with<Pixels, Pixels, Pixels, Pixels, int, int>(&DrawArea::circle),

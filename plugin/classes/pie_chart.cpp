@@ -122,7 +122,8 @@ void declareLabels(Builder& c) {
     c.method<"setJoinLine(joinLineColor as integer|color, joinLineWidth as integer = -1)">(
         with<int, PixelsOrDefault>(&PieChart::setJoinLine),
         doc("Sets the colour and width of the lines that join the labels to their sectors. "
-            "`joinLineWidth`: pixels; the default -1, as any width below 1, draws no lines."));
+            "`joinLineWidth`: pixels, 1 at first; the default -1 keeps the width, and one below 1 draws no "
+            "lines."));
 }
 
 void declare(Builder& c) {

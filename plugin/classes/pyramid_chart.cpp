@@ -39,12 +39,12 @@ void declareShape(Builder& c) {
         doc("Returns the layer at `layerNo`, counted from 0 at the bottom; nil outside the layers."));
     c.method<"setPyramidSize(cx as integer, cy as integer, radius as integer, height as integer)">(
         with<Pixels, Pixels, Pixels, Pixels>(&PyramidChart::setPyramidSize),
-        doc("Makes the solid a pyramid with its centre at (`cx`, `cy`), of base `radius` and `height`, "
-            "all in pixels."));
+        doc("Places the solid with its centre at (`cx`, `cy`), of base `radius` and `height`, all in "
+            "pixels; its shape stays as it is, a pyramid at first."));
     c.method<"setConeSize(cx as integer, cy as integer, radius as integer, height as integer)">(
         with<Pixels, Pixels, Pixels, Pixels>(&PyramidChart::setConeSize),
         doc("Makes the solid a cone with its centre at (`cx`, `cy`), of base `radius` and `height`, all "
-            "in pixels."));
+            "in pixels; a funnel stays one until setFunnelSize gives it `tubeRadius` and `tubeHeight` 0."));
     c.method<
         "setFunnelSize(cx as integer, cy as integer, radius as integer, height as integer, tubeRadius as double = 0.2, "
         "tubeHeight as double = 0.3)">(

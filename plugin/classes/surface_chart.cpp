@@ -16,6 +16,14 @@ std::unique_ptr<SurfaceChart> create(Pixels width, Pixels height, int bgColor, i
     return chart;
 }
 
+constexpr int kDefaultLineWidth = -1;  // the declared default of addSurfaceLine
+constexpr int kThinnestLine = 1;
+
+/// The engine adds no line below 1 pixel, so the declared default stands for the thinnest line.
+int surfaceLineWidth(int lineWidth) {
+    return lineWidth == kDefaultLineWidth ? kThinnestLine : lineWidth;
+}
+
 void declareData(Builder& c) {
     c.method<"setData(xData() as double, yData() as double, zData() as double)">(
         with<DoubleArray, DoubleArray, DoubleArray>(&SurfaceChart::setData),
@@ -105,16 +113,20 @@ void declareAdditions(Builder& c) {
             "lies, in pixels of the image."));
     c.method<
         "addSurfaceLine(x() as double, y() as double, colorValue as Integer, lineWidth as Integer = -1, side as Integer = 0)">(
-        with<DoubleArray, DoubleArray, int, int, int>(&SurfaceChart::addSurfaceLine),
+        [](SurfaceChart& chart, DoubleArray x, DoubleArray y, int color, int lineWidth, int side) {
+            chart.addSurfaceLine(x, y, color, surfaceLineWidth(lineWidth), side);
+        },
         doc("Adds a line through the (x, y) points that follows the surface. `lineWidth`: pixels of the "
-            "image; the default -1, as any width below 1, adds no line; `side`: positive for the front "
-            "of the surface only, negative for its back only, 0 for both."));
+            "image, the default -1 for 1, and one below 1 adds no line; `side`: positive for the front of "
+            "the surface only, negative for its back only, 0 for both."));
     c.method<
         "addSurfaceLine(x1 as double, y1 as double, x2 as double, y2 as double, colorValue as Integer, lineWidth as Integer = -1, side as Integer = 0)">(
-        with<double, double, double, double, int, int, int>(&SurfaceChart::addSurfaceLine),
+        [](SurfaceChart& chart, double x1, double y1, double x2, double y2, int color, int lineWidth, int side) {
+            chart.addSurfaceLine(x1, y1, x2, y2, color, surfaceLineWidth(lineWidth), side);
+        },
         tag("addSurfaceLine2") |
             doc("Adds a line from (`x1`, `y1`) to (`x2`, `y2`) that follows the surface. `lineWidth`: pixels "
-                "of the image; the default -1, as any width below 1, adds no line; `side`: positive for the "
+                "of the image, the default -1 for 1, and one below 1 adds no line; `side`: positive for the "
                 "front of the surface only, negative for its back only, 0 for both."));
     c.method<
         "addSurfaceZone(x1 as double, y1 as double, x2 as double, y2 as double, fillColor as Integer, edgeColor as Integer = &hff000000, edgeWidth as Integer = 1)">(

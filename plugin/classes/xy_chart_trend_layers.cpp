@@ -16,7 +16,8 @@ void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
         "addTrendLayer(Data() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
         addTrend,
         doc("Adds a trend layer and returns it: the straight line (or, by setRegressionType, curve) fitted by least "
-            "squares to the values against their index 0, 1, 2 and so on. `colorvalue`: -1 for the next data colour of "
+            "squares to the values against their index 0, 1, 2 and so on, drawn across the whole width of the plot "
+            "area, beyond the first and last points, and cut at its top and bottom. `colorvalue`: -1 for the next data colour of "
             "the palette; `depth`: the 3D depth in pixels not scaled by ScaleFactor, -1 for one from the plot area's "
             "size, 0 flat."));
     c.method<
@@ -24,8 +25,8 @@ void declare(ClassBuilder<XYChart, abc::BaseChart>& c) {
         "addTrendLayer(xData() as double, yData() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(
         addTrendXY, tag("addTrendLayer2") |
                         doc("Adds a trend layer and returns it: the straight line (or, by setRegressionType, curve) "
-                            "fitted by least squares to the points (xData(i), yData(i)). `colorvalue`, `depth`: as for "
-                            "the form with one array."));
+                            "fitted by least squares to the points (xData(i), yData(i)), drawn across the whole width "
+                            "of the plot area; `colorvalue`, `depth`: as for the form with one array."));
     c.method<
         "addTrendLayer(dates() as date, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV",
         "addTrendLayer(dates() as date, colorvalue as color, name as string = \"\", depth as integer = 0) as QlpTrendLayerXRV">(

@@ -21,6 +21,13 @@ Argument convertBytes(HostType type, Word word) {
     return viewOf(MemBlock(bytes.data(), static_cast<int>(bytes.size())));
 }
 
+/// A path given as text is empty, not nil, and the refusal says so of that parameter.
+[[noreturn]] void refuseNil(const Member& member, std::size_t parameter, const Conversion& conversion) {
+    const DeclaredValue& declared = member.parameters[parameter];
+    const bool isEmptyText = conversion.kind == Conversion::Path && declared.type == HostType::String;
+    failNil(nilLabelOf(member, parameter), isEmptyText ? (declared.name + " is empty").c_str() : conversion.nilMessage);
+}
+
 Argument convertStorage(HostArray array) {
     const void* storage = DirectArrayData(array);
     return {.value = storage, .count = storage ? arrayLength(array) : 0, .source = array};
@@ -33,9 +40,7 @@ Arguments::Arguments(const Member& member, const Word* words) : member_(member) 
         const Conversion& conversion = member.action.conversions[i];
         const DeclaredValue& declared = member.parameters[i];
         arguments_[i] = convert(conversion, declared, words[i]);
-        if (conversion.nilMessage && !arguments_[i].value.as<const void*>()) {
-            failNil(nilLabelOf(member, i), conversion.nilMessage);
-        }
+        if (conversion.nilMessage && !arguments_[i].value.as<const void*>()) refuseNil(member, i, conversion);
     }
 }
 

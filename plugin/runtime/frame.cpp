@@ -1,5 +1,6 @@
 // The method frame, through which every call from the host passes.
 #include <algorithm>
+#include <mutex>
 
 #include "engine/base/numeric.h"
 #include "plugin/runtime/arguments.h"
@@ -84,11 +85,14 @@ void keepResource(const Member& member, const Call& call, Root& root, const Word
 }
 
 void keepGlobalResource(const Member& member, const Call& call, const Word* words) {
-    // Never released: the host may be gone when the library is unloaded.
+    // Never released: the host may be gone when the library is unloaded. Host threads may register at once.
     static HostObject dictionary = nullptr;
     static auto& values = *new std::map<std::string, Held>;
+    static auto& mutex = *new std::mutex;
     const Held value = heldValue(nullptr, member.parameters[1], words[1]);
-    values[call.argument(0).value.as<const char*>()] = treeOnly(value);
+    Held kept = treeOnly(value);
+    const std::scoped_lock lock(mutex);
+    std::swap(values[call.argument(0).value.as<const char*>()], kept);  // what it replaced is let go after the lock
     EnsureResources(dictionary, words[0].as<HostString>(), value);
 }
 

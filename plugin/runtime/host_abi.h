@@ -6,6 +6,7 @@
 // misbehaves in a real host.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -188,21 +189,34 @@ inline double HostVersion = 0;
 template <class Signature>
 class EntryPoint;
 
-/// A host function, looked up on first use. One that the host lacks does nothing and yields zero.
+/// A host function, looked up on first use by whichever host thread comes first. One that the host lacks does nothing
+/// and yields zero.
 template <class R, class... A>
 class EntryPoint<R(A...)> {
 public:
     constexpr explicit EntryPoint(const char* name) : name_(name) {}
 
-    bool available() {
-        if (!function_ && hostResolver) function_ = reinterpret_cast<R (*)(A...)>(hostResolver(name_));
-        return function_ != nullptr;
+    bool available() { return function() != nullptr; }
+    R operator()(A... arguments) {
+        const Function found = function();
+        return found ? found(arguments...) : R();
     }
-    R operator()(A... arguments) { return available() ? function_(arguments...) : R(); }
 
 private:
+    using Function = R (*)(A...);
+
+    Function function() {
+        Function found = function_.load(std::memory_order_relaxed);
+        if (!found && hostResolver) {
+            // Threads that look it up at once find the same.
+            found = reinterpret_cast<Function>(hostResolver(name_));
+            function_.store(found, std::memory_order_relaxed);
+        }
+        return found;
+    }
+
     const char* name_;
-    R (*function_)(A...) = nullptr;
+    std::atomic<Function> function_ = nullptr;
 };
 
 /// Given: a get procedure returns the element, a double in the floating-point result register and all else in the

@@ -54,10 +54,11 @@ bool hasKnownLayout(HostArray array) {
            expect("Index 9 failed", storage[9], kTestValue9);
 }
 
-/// Decides, once, whether the host's arrays are laid out as `ArrayLayout` says.
+/// Decides, once, whether the host's arrays are laid out as `ArrayLayout` says. Until it has, the test itself and other
+/// threads reach the elements through the host.
 void TestArray() {
+    if (hostState.arrayTested.exchange(true)) return;
     DebugTrace("TestArray", HostVersion);
-    hostState.arrayTested = true;
     const ObjectRef array = NewIntegerArray(kTestUpperBound);
     if (!array) return DebugTrace("Failed to allocate array");
     hostState.directArrayAccess = worksThroughHost(array.get()) && hasKnownLayout(array.get());

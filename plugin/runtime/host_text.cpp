@@ -50,12 +50,13 @@ StringRef CString2RB(const char* text) noexcept {
 
 std::string_view bytesOf(HostString string) {
     if (!string) return {};
-    if (!hostState.lenB) {
+    auto lenB = hostState.lenB.load();
+    if (!lenB) {
         const HostFunction function = host.loadGlobalMethod(nullptr, "LenB( s as string ) as integer");
-        hostState.lenB = reinterpret_cast<decltype(hostState.lenB)>(function);
+        hostState.lenB = lenB = reinterpret_cast<decltype(lenB)>(function);
     }
     const char* data = host.getCString(string);
-    const HostInteger length = hostState.lenB ? hostState.lenB(string) : 0;
+    const HostInteger length = lenB ? lenB(string) : 0;
     if (!data && length > 0) DebugTrace("data is NULL, so size fixed to zero.");
     return data && length > 0 ? std::string_view(data, static_cast<std::size_t>(length)) : std::string_view();
 }

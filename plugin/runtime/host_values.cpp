@@ -20,9 +20,11 @@ void constructMemoryBlock(void* context) {
     auto& [size, block] = *static_cast<MemoryBlockRequest*>(context);
     block = ObjectRef::adopt(host.newInstance("MemoryBlock"));
     if (!block) return;
-    auto& constructor = hostState.memoryBlockConstructor;
-    if (!constructor)
+    auto constructor = hostState.memoryBlockConstructor.load();
+    if (!constructor) {
         constructor = loadMethod<void(HostObject, HostInteger)>(block.get(), "Constructor(bytes as Integer)");
+        hostState.memoryBlockConstructor = constructor;
+    }
     if (constructor) constructor(block.get(), size);
     if (host.memoryBlockGetSize(block.get()) < size) block = {};
 }
@@ -80,10 +82,11 @@ void DictionarySetValue(HostObject dictionary, HostString key, HostString value)
 
 void DictionarySetObject(HostObject dictionary, HostString key, HostObject value) {
     if (!dictionary) return;
-    auto& setter = hostState.dictionarySetter;
+    auto setter = hostState.dictionarySetter.load();
     if (!setter) {
         setter = loadMethod<void(HostObject, HostObject, HostObject)>(
             dictionary, "Value(key As Variant, Assigns _value As Variant)");
+        hostState.dictionarySetter = setter;
     }
     if (!setter) {
         DebugTrace("Failed to find dictionary setter");

@@ -38,7 +38,8 @@ using FontSize = RealPixels;
 
 /// UTF-8, and null for an empty string. (A plain `const char*` is never null.)
 struct TextOrNil : Converted<const char*> {};
-/// The native path of a folder item, or a path given as a string. Nil and "" raise "folderitem is nil".
+/// The native path of a folder item, or a path given as a string. Nil raises "folderitem is nil", and "" "NAME is
+/// empty", after the parameter's name.
 struct Path : Converted<const char*> {};
 /// The same, but null for nil and "".
 struct PathOrNil : Converted<const char*> {};

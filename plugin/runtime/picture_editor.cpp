@@ -13,7 +13,7 @@ constexpr double kDirect2DAfter = 2016.03;
 constexpr HostInteger kMaxPictureSide = 32767;
 
 void DetectApplicationKind() {
-    if (std::exchange(hostState.applicationKindDetected, true)) return;
+    if (hostState.applicationKindDetected.exchange(true)) return;
     if (host.objectType("Application")) {
         hostState.isDesktop = true;
     } else if (host.objectType("ConsoleApplication") || host.objectType("WebApplication")) {
@@ -92,8 +92,8 @@ bool PictureEditor::GetPictureEditor(HostObject picture, Access access) {
     clear();
     if (!picture) return false;
     access_ = access;
-    DebugTrace("IsConsole", hostState.isConsole);
-    DebugTrace("IsDesktop", hostState.isDesktop);
+    DebugTrace("IsConsole", hostState.isConsole.load());
+    DebugTrace("IsDesktop", hostState.isDesktop.load());
     DetectApplicationKind();
 
     // A host that cannot tell the type has only bitmaps.

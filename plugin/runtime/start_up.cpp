@@ -1,5 +1,6 @@
 // The library's one export: announces the plugin and registers its classes.
 #include <algorithm>
+#include <memory>
 
 #include "platform/platform.h"
 #include "plugin/runtime/class_info.h"
@@ -81,11 +82,18 @@ void PluginEntry() {
     for (ClassInfo& info : classList()) RegisterClassRecord(info);
 }
 
+/// Makes a table of atomics anew, as atomics cannot be assigned.
+template <class Table>
+void renew(Table& table) {
+    std::destroy_at(&table);
+    std::construct_at(&table);
+}
+
 /// Nothing that was learnt from an earlier host, or set by its program, carries over.
 void connect(Resolver resolver) {
     hostResolver = resolver;
-    host = {};
-    hostState = {};
+    renew(host);
+    renew(hostState);
     Debugging = false;
     setScaleFactor(1);
     HostVersion = host.getVersion();

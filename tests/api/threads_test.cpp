@@ -1,5 +1,6 @@
 // Separate charts on separate threads share only the process-wide tables: the font driver, the global resources, the
-// settings, the object ids and each data accelerator's series. The thread sanitizer judges them.
+// settings, the object ids and each data accelerator's series; and a surface registered for the process, which every
+// chart shows. The thread sanitizer judges them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -52,10 +53,10 @@ const std::vector<double> kValues = {3, 5, 2, 6, 4, 7};
 const std::vector<const char*> kLabels = {"Ag", "\u05D0\u05D1", "\u4E00\u4E8C", "d", "e", "f"};
 
 /// Text in an installed font, in font files found by name, with a fallback for other scripts, and with pictures named
-/// as resources of the chart, of this thread and of the process.
+/// as resources of the chart, of this thread and of the process, as bytes and as a surface.
 std::string titleOf(int thread) {
     return "<*font=Liberation Serif bold*>Ag <*font=none.ttf;times.ttf*>\u05D0\u05D1 <*font=WenQuanYi Micro Hei*>"
-           "\u4E00 <*img=@/stamp*><*img=@/shared*><*img=@/thread" +
+           "\u4E00 <*img=@/stamp*><*img=@/shared*><*img=@/sharedArea*><*img=@/thread" +
            std::to_string(thread) + "*>";
 }
 
@@ -228,11 +229,12 @@ TEST(Threads, SeparateChartsDrawTheSameOnEveryThread) {
     abc::DataAccelerator shared(x.data(), kPoints);
     shared.addDataSeries("shared", y.data(), kPoints);
 
-    // A surface is drawn by one thread at a time, so what all threads draw is registered as bytes.
+    // What all threads show is registered twice: as the bytes of a picture, and as the surface itself.
     abc::DrawArea sharedPicture;
     sharedPicture.setSize(4, 4, 0xFF0000);
     const MemBlock sharedBytes = sharedPicture.outPNG();
     abc::setResourceGlobal("shared", sharedBytes);
+    abc::setResourceGlobal("sharedArea", &sharedPicture);
 
     std::vector<std::vector<std::string>> outputs(kThreads);
     {
@@ -243,6 +245,7 @@ TEST(Threads, SeparateChartsDrawTheSameOnEveryThread) {
         }
     }
     abc::setResourceGlobal("shared", MemBlock());
+    abc::setResourceGlobal("sharedArea", static_cast<abc::DrawArea*>(nullptr));
 
     const std::vector<std::string>& first = outputs.front();
     ASSERT_EQ(first.size(), 1 + 12 * kOutputsPerChart);

@@ -1,8 +1,11 @@
 #include "engine/base/label_filter_code.h"
+#include "engine/base/limits.h"
 #include "engine/chart/axis/label_map.h"
 #include "engine/chart/axis/label_text.h"
 #include "engine/chart/scale/date_steps.h"
 #include "tests/chart/axis_fixture.h"
+#include "tests/chart/chain_links.h"
+#include "tests/support/small_stack.h"
 
 namespace qlx::test {
 namespace {
@@ -94,6 +97,63 @@ TEST_F(AxisPartner, MayBeInARingOrDie) {
     other.reset();
     EXPECT_EQ(axis->getScaleMode(), ScaleMode::kAutomatic);
     EXPECT_EQ(axis->getCoor(30), 30);
+}
+
+constexpr const char* kChainTooLong = "Axes synchronised in a chain of 101 are refused: the most is 100.";
+
+// However a program links a chain of axes, each following the one before, the link that would make it longer than the
+// bound is refused and changes nothing. A ring counts each of its axes once.
+TEST_F(AxisPartner, NoOrderOfLinkingMakesAChainLongerThanTheBound) {
+    static_assert(kMaxAxisChain == 100);
+    for (const std::vector<int>& order : linkOrders(kMaxAxisChain)) {
+        std::vector<std::unique_ptr<Axis>> axes;
+        for (int i = 0; i <= kMaxAxisChain; ++i) axes.push_back(makeAxis());
+        for (auto i = order.begin(); i + 1 != order.end(); ++i) axes[*i]->copyAxis(axes[*i - 1].get());
+        Axis& last = *axes[order.back()];
+        EXPECT_EQ(refusalOf([&] { last.syncScale(axes[order.back() - 1].get()); }), kChainTooLong) << order[0];
+        EXPECT_EQ(last.getScaleMode(), ScaleMode::kNotSet);
+        EXPECT_EQ(last.getMaxValue(), 100);
+    }
+
+    std::vector<std::unique_ptr<Axis>> ring;
+    for (int i = 0; i < kMaxAxisChain; ++i) ring.push_back(makeAxis());
+    for (int i = 1; i < kMaxAxisChain; ++i) ring[i]->syncAxis(ring[i - 1].get());
+    EXPECT_EQ(refusalOf([&] { ring[0]->syncAxis(ring.back().get()); }), "");
+    EXPECT_EQ(refusalOf([&] { makeAxis()->syncAxis(ring[0].get()); }), kChainTooLong);
+}
+
+// Axes that follow each other as far as a program likes, each one more than the one before: the chain stops at the
+// bound, and the last axis scales and answers along all of it on the stack of a host's thread. Every question passed
+// along the chain by recursion, which overflowed that stack, and each axis asked its own.
+TEST_F(AxisPartner, TheLongestChainScalesAndAnswersOnTheStackOfAHostThread) {
+    std::vector<std::unique_ptr<Axis>> axes;
+    axes.push_back(makeAxis());
+    axes[0]->setLinearScale(0, 10, 5);
+    axes[0]->scaleFromData(0, 0);
+    std::string refusal;
+    while (refusal.empty() && axes.size() < 100'000) {
+        auto next = makeAxis();
+        refusal = refusalOf([&] {
+            next->syncAxis(axes.back().get(), 1, 1);
+            axes.push_back(std::move(next));
+        });
+    }
+    EXPECT_EQ(refusal, kChainTooLong);
+    EXPECT_EQ(axes.size(), kMaxAxisChain);
+
+    Axis& last = *axes.back();
+    Texts texts;
+    double minValue = 0;
+    int coordinate = 0;
+    test::runOnStackOf(test::kHostThreadStack, [&] {
+        last.scaleFromPartner();
+        texts = textsOf(last);
+        minValue = last.getMinValue();
+        coordinate = last.getCoor(104);
+    });
+    EXPECT_EQ(texts, (Texts{"99", "104", "109"}));
+    EXPECT_EQ(minValue, 99);
+    EXPECT_EQ(coordinate, 50);
 }
 
 TEST(LabelPrefixes, SetTheFlags) {

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/base/draw_area.h"
+#include "engine/base/limits.h"
+#include "engine/chart/xy/bar_layer.h"
 #include "engine/chart/xy/xy_chart.h"
+#include "tests/chart/chain_links.h"
+#include "tests/support/occurrences.h"
+#include "tests/support/small_stack.h"
 
 namespace qlx {
 namespace {
@@ -13,6 +21,8 @@ std::unique_ptr<XYChart> panel(Color background) {
     chart->setPlotArea(30, 10, 150, 70);
     return chart;
 }
+
+constexpr const char* kTooDeep = "Multi-charts nested 101 deep are refused: the most is 100.";
 
 TEST(MultiChart, LaterChartsCoverEarlierOnes) {
     const auto red = panel(0xFF0000);
@@ -82,6 +92,82 @@ TEST(MultiChart, ChartsThatContainEachOtherStillAnswer) {
     EXPECT_STREQ(first->getChartMetrics(), "w=40&h=40&vl=5&vt=5&vw=39&vh=39");
     EXPECT_NE(first->getChartModel(), nullptr);
     EXPECT_EQ(second->getAbsOffsetX(), 5);
+}
+
+// A chain of multi-charts, each held by the next as a sub-chart or as its main chart, however a program links it: the
+// link that would make it longer than the bound is refused, and changes nothing.
+TEST(MultiChart, NoOrderOfLinkingMakesAChainLongerThanTheBound) {
+    static_assert(kMaxChartNesting == 100);
+    for (const bool asMainChart : {false, true}) {
+        for (const std::vector<int>& order : test::linkOrders(kMaxChartNesting)) {
+            std::vector<std::unique_ptr<MultiChart>> charts;
+            for (int i = 0; i <= kMaxChartNesting; ++i) charts.push_back(MultiChart::create(10, 10));
+            const auto link = [&](int i) {
+                if (asMainChart) {
+                    charts[i]->setMainChart(charts[i - 1].get());
+                } else {
+                    charts[i]->addChart(0, 0, charts[i - 1].get());
+                }
+            };
+            for (auto i = order.begin(); i + 1 != order.end(); ++i) link(*i);
+            MultiChart& last = *charts[order.back()];
+            EXPECT_EQ(test::refusalOf([&] { link(order.back()); }), kTooDeep) << asMainChart << " " << order[0];
+            EXPECT_EQ(last.getChartCount(), 0);
+            EXPECT_EQ(last.getChart(-1), nullptr);
+        }
+    }
+}
+
+// Multi-charts nested as deep as a program likes, each the one chart of the next: the chain stops at the bound, and
+// all that stands is laid out, drawn and asked about on the stack of a host's thread. Deeper, the recursions through
+// the levels overflowed that stack, and painting took time that grew with the square of the depth.
+TEST(MultiChart, TheDeepestNestingDrawsAndAnswersOnTheStackOfAHostThread) {
+    const auto leaf = panel(0xFF0000);
+    leaf->addLegend(40, 0);
+    const double values[] = {1, 3, 2};
+    leaf->addBarLayer(DoubleArray(values, 3), 0x00FF00, "bars");
+    std::vector<std::unique_ptr<MultiChart>> charts;
+    std::string refusal;
+    BaseChart* inner = leaf.get();
+    while (refusal.empty() && charts.size() < 20'000) {
+        auto outer = MultiChart::create(220, 120);
+        const int offset = charts.empty() ? 10 : 0;
+        refusal = test::refusalOf([&] {
+            outer->addChart(offset, offset, inner);
+            outer->setMainChart(inner);
+            inner = charts.emplace_back(std::move(outer)).get();
+        });
+    }
+    EXPECT_EQ(refusal, kTooDeep);
+    EXPECT_EQ(charts.size(), kMaxChartNesting);
+
+    MultiChart& top = *charts.back();
+    std::string map, leafMap, model, metrics;
+    Color leafPixel = 0;
+    Color outerPixel = 0;
+    int svgLength = 0;
+    int pdfLength = 0;
+    test::runOnStackOf(test::kHostThreadStack, [&] {
+        DrawArea* area = top.makeChart();
+        leafPixel = area->getPixel(12, 12);
+        outerPixel = area->getPixel(5, 5);
+        svgLength = top.makeChart(kSVG).len;
+        pdfLength = top.makeChart(kPDF).len;
+        map = top.getHTMLImageMap("page");
+        leafMap = leaf->getHTMLImageMap("page", "", "", 10, 10);
+        model = top.getChartModel();
+        metrics = top.getChartMetrics();
+    });
+    EXPECT_EQ(leafPixel, 0xFF0000u);
+    EXPECT_EQ(outerPixel, 0xFFFFFFu);
+    EXPECT_GT(svgLength, 0);
+    EXPECT_GT(pdfLength, 0);
+    EXPECT_EQ(test::occurrences(map, "<area"), 3);
+    EXPECT_EQ(map, leafMap);
+    EXPECT_EQ(test::occurrences(model, R"("charts":[)"), kMaxChartNesting);
+    EXPECT_EQ(test::occurrences(model, R"({"x":10,"y":10,"c":)"), 1);
+    EXPECT_EQ(metrics, "w=220&h=120&vl=40&vt=20&vw=150&vh=70");
+    EXPECT_EQ(leaf->getAbsOffsetX(), 10);
 }
 
 }  // namespace

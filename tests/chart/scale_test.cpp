@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/numeric.h"
 #include "engine/chart/scale/auto_scale.h"
 #include "engine/chart/scale/date_steps.h"
 #include "engine/chart/scale/fixed_ticks.h"
 #include "engine/chart/scale/nice_step.h"
+#include "engine/chart/scale/scale_mapping.h"
 #include "engine/chart/scale/tick_generator.h"
 
 namespace qlx {
@@ -106,6 +108,32 @@ TEST(AutoScale, LinearExtendsPullsToZeroAndRounds) {
     const AutoScale exact = autoScaleDispatch(scale, {-3, 97}, {5, 1});
     expectRange(exact, -3, 97);
     EXPECT_EQ(exact.ticks.major, (Values{0, 20, 40, 60, 80}));
+}
+
+// Data -1e300 to 1e300, extended by 0.1 at both ends to 1.25e300, takes 12 intervals split at zero: the step 1.25e300
+// / 6 rounds up to 5e299, and the ends out to 1.5e300. Near the largest double all of it is 1e8 times as large.
+TEST(AutoScale, FarDataScaleAsNearerData) {
+    const TickScale scale;
+    for (const double far : {1e300, 1e308}) {
+        const AutoScale result = autoScaleDispatch(scale, {-far, far}, {12, 1});
+        expectRange(result, -1.5 * far, 1.5 * far);
+        expectClose(result.ticks.major, {-1.5 * far, -far, -0.5 * far, 0, 0.5 * far, far, 1.5 * far});
+    }
+    // Rounded up beyond the largest double, an end stops there.
+    const double largest = std::numeric_limits<double>::max();
+    const AutoScale top = autoScaleDispatch(scale, {0, largest}, {4, 1});
+    EXPECT_EQ(top.range.max, largest);
+    expectClose(top.ticks.major, {0, 5e307, 1e308, 1.5e308});
+    expectRange(autoScaleDispatch(unextended(ScaleKind::kLog), {1e300, 1e308}, {4, 1}), 1e300, 1e308);
+}
+
+// The ends of a scale may lie farther apart than the largest double.
+TEST(ScaleMapping, FindsFractionsBetweenFarEnds) {
+    for (const double far : {1e300, 1.5e308}) {
+        const ScaleMapping mapping = ScaleMapping::linear({-far, far});
+        expectClose({mapping.toRelative(-far), mapping.toRelative(0), mapping.toRelative(0.5 * far)}, {0, 0.5, 0.75});
+        expectClose({mapping.fromRelative(1), mapping.fromRelative(0.25)}, {far, -0.5 * far});
+    }
 }
 
 TEST(AutoScale, LogStepsFollowTheRoom) {

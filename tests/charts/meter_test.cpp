@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -58,6 +59,34 @@ TEST(MeterScale, IncrementsThatCannotAdvanceEnd) {
     EXPECT_LE(ticks(*meter).size(), 8u);
     meter->setScale(0, 1e308, 1e-300);  // raised to range / 2000
     EXPECT_LE(ticks(*meter).size(), 2002u);
+}
+
+// A minor step longer than the major one leaves each major interval to its micro ticks, which end with it.
+TEST(MeterScale, MicroTicksEndWithTheirMajorInterval) {
+    struct Case {
+        double lo, hi, major, minor, micro;
+        std::size_t mostTicks;
+    };
+    // The major steps are raised to range / 2000, the micro ones to range / 50000: 25 micro steps to each major one,
+    // the 25th on the next major tick. So 2001 major ticks and 24 micro ticks in each of the 2000 intervals between.
+    const Case cases[] = {{-0.75, 100, 0.05, 1000, 0.002, 2001 + 2000 * 24},
+                          {-0.75, 3.3e215, -6.6e-119, -1.7976931348623157e308, -1.25, 2001 + 2000 * 24}};
+    for (const Case& c : cases) {
+        const std::unique_ptr<BaseMeter> meters[] = {AngularMeter::create(300, 300), LinearMeter::create(300, 100)};
+        for (const auto& meter : meters) {
+            meter->setScale(c.lo, c.hi, c.major, c.minor, c.micro);
+            const std::vector<double> values = ticks(*meter);
+            // Floating point may split a tick into two keys a rounding apart.
+            EXPECT_LE(values.size(), c.mostTicks + 2001) << c.hi;
+            EXPECT_GE(values.size(), c.mostTicks - 2001) << c.hi;
+            int microsInARow = 0, mostInARow = 0;
+            for (const double value : values) {
+                microsInARow = label(*meter, value) == ":" ? microsInARow + 1 : 0;
+                mostInARow = std::max(mostInARow, microsInARow);
+            }
+            EXPECT_LE(mostInARow, 25) << c.hi;
+        }
+    }
 }
 
 TEST(MeterScale, LabelsAndMarkers) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <regex>
@@ -142,12 +143,26 @@ TEST_F(PieChartTest, SettingsAndFractions) {
     EXPECT_EQ(chart->getSector(1)->getImageCoor(0, 0), nullptr);
 
     for (const auto& [data, expected] :
-         std::vector<std::pair<std::vector<double>, double>>{{{0, 0, 0}, 100.0 / 3}, {{5, -5}, 50}, {{NAN, NAN}, 50}}) {
+         std::vector<std::pair<std::vector<double>, double>>{{{0, 0, 0}, 100.0 / 3},
+                                                             {{5, -5}, 50},
+                                                             {{NAN, NAN}, 50},
+                                                             {{1e308, 1e308, 1e308}, 100.0 / 3},
+                                                             {{DBL_MAX, -DBL_MAX, DBL_MAX, DBL_MAX}, 25}}) {
         auto pie = PieChart::create(200, 200);
         pie->setData(DoubleArray(data));
         pie->makeChart();
         EXPECT_DOUBLE_EQ(pie->getSector(0)->getPercentage(), expected);
     }
+}
+
+// Shares are those of the values, whose sum passes the largest double: the pie draws as it does for smaller ones.
+TEST_F(PieChartTest, ValuesNearTheLargestDoubleDrawAsSmallerOnes) {
+    const auto pixels = [](double value) {
+        auto pie = PieChart::create(200, 200);
+        pie->setData(DoubleArray(std::vector<double>{value, value, 2 * value}));
+        return pie->makeChart()->getPixels().toVector();
+    };
+    EXPECT_EQ(pixels(0.5e308), pixels(0.5e300));
 }
 
 TEST_F(PieChartTest, OnlyASizeGivesASectorALabelStyleOfItsOwn) {
@@ -329,6 +344,13 @@ TEST_F(PieChartTest, BadInputEndsQuicklyWithSomeChart) {
     huge->setStartAngle(NAN);
     huge->setData(DoubleArray(std::vector<double>{1, 2}));
     ASSERT_NE(huge->makeChart(), nullptr);
+    // Depths of each sector at the ends of the doubles, in a 3D pie and a shadow.
+    for (const bool shadow : {false, true}) {
+        auto deep = PieChart::create(300, 200);
+        deep->setData(DoubleArray(std::vector<double>{1, 2, 3}));
+        deep->set3D(DoubleArray(std::vector<double>{DBL_MAX, -DBL_MAX, NAN}), 30, shadow);
+        ASSERT_NE(deep->makeChart(), nullptr);
+    }
 }
 
 }  // namespace

@@ -3,18 +3,21 @@
 
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "abc/axis.h"
 #include "abc/bar_layer.h"
 #include "abc/data_set.h"
+#include "abc/draw_area.h"
 #include "abc/inter_line_layer.h"
 #include "abc/layer.h"
 #include "abc/line_layer.h"
 #include "abc/plot_area.h"
 #include "abc/xy_chart.h"
 #include "engine/base/image_format.h"
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "finance/finance_chart.h"
 #include "finance/indicators/indicators.h"
@@ -114,6 +117,26 @@ TEST(FinanceChart, PanelsStackWithTheirGapsAndOnlyTheLastShowsItsTimeLabels) {
     EXPECT_EQ(bottom->getPlotArea()->getHeight(), 100);
     chart.makeChart();
     EXPECT_EQ(bottom->getAbsOffsetY() - top->getAbsOffsetY(), 203);
+}
+
+// Each panel follows the time axis of the panel above it, so the panel that would make that chain of axes too long is
+// refused. The panels made before stay as they were: the last one keeps its time labels in the bottom margin.
+TEST(FinanceChart, ThePanelThatWouldMakeTheChainOfTimeAxesTooLongIsRefused) {
+    FinanceChart chart(300);
+    Wave(30).into(chart);
+    XYChart* last = chart.addMainChart(20);
+    for (int panels = 1; panels < kMaxAxisChain; ++panels) last = chart.addIndicator(10);
+    EXPECT_THROW(chart.addIndicator(10), std::length_error);
+    EXPECT_EQ(chart.getChartCount(), kMaxAxisChain);
+    EXPECT_EQ(chart.currentChart(), last);
+
+    abc::DrawArea* area = chart.makeChart();
+    constexpr int kBottomMargin = 35;
+    int labelPixels = 0;
+    for (int y = area->getHeight() - kBottomMargin; y < area->getHeight(); ++y) {
+        for (int x = 0; x < area->getWidth(); ++x) labelPixels += area->getPixel(x, y) != area->getPixel(0, 0);
+    }
+    EXPECT_GT(labelPixels, 0);
 }
 
 /// The labels at the time axis's ticks after drawing, with empty ones for ticks without a label.

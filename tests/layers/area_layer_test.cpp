@@ -83,6 +83,13 @@ TEST_F(AreaLayerTest, PercentageOfZerosSharesTheWholeEvenly) {
     EXPECT_EQ(coords(1, 0), "shape=\"poly\" coords=\"50,20,50,120,55,120,55,20\"");
 }
 
+// Their sum passes the largest double; their shares are those of any equal values.
+TEST_F(AreaLayerTest, PercentagesOfValuesNearTheLargestDouble) {
+    addLayer(kCombinePercentage, {{1e308, 1e308}, {-1e308, 1e308}});
+    EXPECT_EQ(coords(0, 0), "shape=\"poly\" coords=\"50,120,50,220,55,220,55,120\"");
+    EXPECT_EQ(coords(1, 0), "shape=\"poly\" coords=\"50,20,50,120,55,120,55,20\"");
+}
+
 TEST_F(AreaLayerTest, ReversedAxisKeepsThePointIndices) {
     chart_->xAxis()->setReverse();
     addLayer(kCombineOverlay, {{50, 100, 50}});

@@ -16,6 +16,7 @@
 #include "engine/chart/xy/plot_area.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/bar/bar_shape.h"
+#include "tests/support/small_stack.h"
 
 namespace qlx {
 namespace {
@@ -53,6 +54,40 @@ TEST_F(BarLayerTest, HotSpotsExistOnlyForPaintedValues) {
     bars.addDataSet(Values{5, 5});
     EXPECT_EQ(coords(bars, 1, 0), "");
     EXPECT_EQ(coords(bars, 0, 2), "");
+}
+
+// An axis scaled to them reaches past values whose range passes the largest double, and the bars stay inside the plot
+// area as smaller ones do. The labels, which tell the values apart, are hidden.
+TEST(FarBars, DrawAsNearerOnes) {
+    const auto chartOf = [](double value, bool indented) {
+        auto chart = XYChart::create(300, 250);
+        chart->setPlotArea(50, 20, 200, 200);
+        chart->yAxis()->setLabelStyle("", 8, kTransparent);
+        chart->yAxis()->setIndent(indented);
+        chart->addBarLayer(Values{0.5 * value, value, -value}, 0x3366CC);
+        chart->makeChart();
+        return chart;
+    };
+    for (const bool indented : {false, true}) {
+        const auto far = chartOf(1e308, indented);
+        EXPECT_TRUE(far->makeChart()->getPixels().toVector() ==
+                    chartOf(1e300, indented)->makeChart()->getPixels().toVector());
+        // The scale runs from -1.5e308 at the bottom to 1.5e308 at the top.
+        EXPECT_NEAR(far->yCoorToValue(120), 0, 1e296);
+        EXPECT_NEAR(far->yCoorToValue(20), 1.5e308, 1e296);
+    }
+    // A stack that passes the largest double ends there, at the top of the plot area.
+    const auto chart = XYChart::create(300, 250);
+    chart->setPlotArea(50, 20, 200, 200);
+    BarLayer* stack = chart->addBarLayer(kCombineStack);
+    stack->addDataSet(Values{1e308});
+    stack->addDataSet(Values{1e308});
+    chart->makeChart();
+    const char* area = stack->getImageCoor(1, 0, 0, 0);
+    ASSERT_NE(area, nullptr);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::sscanf(area, R"(shape="rect" coords="%d,%d,%d,%d")", &left, &top, &right, &bottom);
+    EXPECT_EQ(top, 20) << area;
 }
 
 TEST_F(BarLayerTest, ReplacedShapeLeavesPaintedBarsIntact) {
@@ -302,6 +337,26 @@ TEST_F(BarGeometryTest, SubBarsAlignedToTheirOwnLayerOrToEachOtherEnd) {
     EXPECT_EQ(spans(triple, {{0, 1}, {1, 1}, {2, 1}}), (Spans{{97, 106}, {110, 119}, {123, 132}}));
 }
 
+// Each layer of a chain takes its offset from the layer before, which aligns to the second of two sub-bars: 11 pixels,
+// as above, whatever the other layers' offsets. A program makes the chain as long as it likes. Its offsets were found
+// by a recursion as deep, which overflowed the stack of a host's thread long before this length.
+TEST_F(BarGeometryTest, AChainOfAlignedLayersOfAnyLengthIsAlignedOnTheStackOfAHostThread) {
+    constexpr int kLength = 20'000;
+    const Values values{10, 20, 30, 40};
+    BarLayer* first = &addBars(kCombineSide, {values, values});
+    BarLayer* last = first;
+    for (int i = 1; i < kLength; ++i) {
+        BarLayer& next = addBars(kCombineSide, {values, values});
+        next.alignLayer(last, 1);
+        last = &next;
+    }
+    chart_->layout();
+    int lastCentre = 0;
+    test::runOnStackOf(test::kHostThreadStack, [&] { lastCentre = last->getXCoor(1); });
+    EXPECT_EQ(lastCentre, 136);
+    EXPECT_EQ(first->getXCoor(1), 125);
+}
+
 // An overlap of half a sub-bar: 37 / 2 = 18 pixels each, (37 - 54) / 2 = -8 apart.
 TEST_F(BarGeometryTest, OverlappingSubBarsShareTheBarWidth) {
     BarLayer& side = *chart_->addBarLayer(kCombineSide, 0);
@@ -388,6 +443,8 @@ TEST_F(BarGeometryTest, CombineMethodsBuildTheSegments) {
         // Each value reaches out from the next smaller one.
         {kCombineOverlay, -50, {{10}, {30}, {-20}}, {{100, 120}, {60, 100}, {120, 160}}},
         {kCombinePercentage, 0, {{1}, {none}, {3}}, {{170, 220}, {-1, -1}, {20, 170}}},
+        // Values whose sum passes the largest double.
+        {kCombinePercentage, 0, {{1e308}, {none}, {-1e308}}, {{120, 220}, {-1, -1}, {20, 120}}},
         // Zeros share the bar evenly.
         {kCombinePercentage, 0, {{0}, {0}, {0}, {0}}, {{170, 220}, {120, 170}, {70, 120}, {20, 70}}},
     };

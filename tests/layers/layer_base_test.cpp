@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <limits>
@@ -78,6 +78,22 @@ TEST_F(LayerBase, PositionsCombineWithinAGroup) {
     EXPECT_EQ(positionsAt(2), (Values{25, NoValue, 100, NoValue}));
     layer_.setDataCombineMethod(kCombineSide);
     EXPECT_EQ(positionsAt(0), (Values{3, -2, 4, 5}));
+}
+
+// Their sums pass the largest double: a stack ends there, and shares are those of any equal values.
+TEST_F(LayerBase, SumsAndSharesOfValuesNearTheLargestDouble) {
+    const double huge = std::numeric_limits<double>::max();
+    addSets({{huge, 1e308}, {huge, 1e308}});
+    layer_.addDataSet(Values{2 * 1e307, 1e308}, 0, "C");
+    layer_.setDataCombineMethod(kCombineStack);
+    EXPECT_EQ(positionsAt(1), (Values{1e308, huge, huge}));
+    EXPECT_EQ(layer_.getMaxY(nullptr), huge);
+    layer_.setDataCombineMethod(kCombinePercentage);
+    chart_->layout();
+    EXPECT_THAT(positionsAt(1), testing::Pointwise(testing::DoubleEq(), Values{100.0 / 3, 200.0 / 3, 100}));
+    // Of all values together: 1e308 / (2 x 1.797...e308 + 2e307 + 3e308).
+    EXPECT_EQ(label("{percent} {accPercent} {gpercent}", 1, 1), "33.33 66.67 14.72");
+    EXPECT_EQ(label("{percent} {accPercent}", 2, 0), "5.27 100.00");
 }
 
 TEST_F(LayerBase, RangesFollowTheCombineMethodAndTheAxis) {

@@ -22,6 +22,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr const char* kNilFolderItem = "NilObjectException: folderitem is nil";
+constexpr const char* kEmptyPath = "NilObjectException: path is empty";
 constexpr const char* kNilDrawArea = "NilObjectException: DrawArea is nil.";
 
 class BaseChartClass : public HostTest {
@@ -161,6 +162,31 @@ TEST_F(BaseChartClass, EachOutputReachesItsWriter) {
     EXPECT_FALSE(chart.call("makeChart", folderItem(path + "/no/folder.png")).asBoolean());
 }
 
+// A bitmap holds at most 2^29 - 1 pixels; a side beyond 2^24 pixels counts as 2^24. The vector outputs need none.
+TEST_F(BaseChartClass, ABitmapTooLargeIsRefusedWithItsSize) {
+    const auto refusal = [](const char* size) {
+        return std::string("OutOfMemoryException: Failed to allocate memory: A bitmap of ") + size +
+               " pixels is refused: one may have no more than 536870911 pixels, and no side longer than 16777216.";
+    };
+    const std::string huge = refusal("100000 by 100000");
+    const std::string farthest = refusal("16777216 by 16777216");
+    const Value chart = host.create("QlpXYChartXRV", 100000, 100000);
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChart", 0); }), huge);
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChartPicture"); }), huge);
+    EXPECT_THAT(chart.call("makeChart", 5).asString(), HasSubstr("width='100000'"));
+    EXPECT_EQ(raisedBy([&] { host.create("QlpPieChartXRV", INT_MAX, INT_MAX).call("makeChart", 4); }), farthest);
+    const Value surface = host.create("QlpSurfaceChartXRV", 100000, 100000);
+    surface.call("setData", Doubles{0, 1}, Doubles{0, 1}, Doubles{0, 1, 2, 3});
+    EXPECT_EQ(raisedBy([&] { surface.call("makeChart", 5); }), huge);  // its lines are hidden through a bitmap
+
+    const Value area = host.create("QlpDrawAreaXRV");
+    area.call("setSize", 100000, 100000);
+    EXPECT_EQ(raisedBy([&] { area.call("outPNG"); }), huge);
+    const Value resized = host.create("QlpDrawAreaXRV");
+    resized.call("resize", INT_MAX, INT_MAX);
+    EXPECT_EQ(raisedBy([&] { resized.call("outPicture"); }), farthest);
+}
+
 TEST_F(BaseChartClass, NumberFormatTakesTheFirstByte) {
     const Value chart = newChart();
     chart.call("setNumberFormat", ".x", ",y");
@@ -171,7 +197,7 @@ TEST_F(BaseChartClass, NilArgumentsAreRefused) {
     const Value chart = newChart();
     const Value area = chart.call("getDrawArea");
     EXPECT_EQ(raisedBy([&] { chart.call("makeChart", nullptr); }), kNilFolderItem);
-    EXPECT_EQ(raisedBy([&] { chart.call("patternColor", ""); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { chart.call("patternColor", ""); }), kEmptyPath);
     EXPECT_EQ(raisedBy([&] { area.call("outPNG", nullptr); }), kNilFolderItem);
     EXPECT_EQ(raisedBy([&] { chart.call("addTitle", "a").call("paint", nullptr); }), kNilDrawArea);
     EXPECT_EQ(raisedBy([&] { area.call("tile", host.instantiate("QlpDrawAreaXRV"), 0); }), kNilDrawArea);
@@ -230,6 +256,8 @@ TEST_F(BaseChartClass, TestFontReportsThroughItsLastArgument) {
     Value report = "";
     EXPECT_TRUE(shared.call("testFont", "arial.ttf", 0, 8, 8, 0, byRef(report)).asBoolean());
     EXPECT_THAT(report.asString(), HasSubstr("arial.ttf"));
+    EXPECT_FALSE(shared.call("testFont", "nosuchfont.ttf", 0, 10, 10, 0, byRef(report)).asBoolean());
+    EXPECT_THAT(report.asString(), HasSubstr("Failed to open as OS font"));
 }
 
 // The host's own refusal, when no overload fits: what was passed, then what the member takes.
@@ -276,6 +304,32 @@ TEST_F(BaseChartClass, MultiChartHandsBackTheObjectsThatWereAdded) {
     EXPECT_TRUE(multi.call("getChart", -1).is(multi));
 }
 
+// A program may nest multi-charts, and synchronise axes in a chain, only so far: the call that goes further raises an
+// exception that names the length and the bound, and changes nothing.
+TEST_F(BaseChartClass, ChainsLongerThanTheirBoundAreRefused) {
+    Value inner = newChart();
+    for (int depth = 0; depth < 100; ++depth) {
+        const Value outer = host.create("QlpMultiChartXRV", 200, 100);
+        outer.call("addChart", 0, 0, inner);
+        inner = outer;
+    }
+    const Value outer = host.create("QlpMultiChartXRV", 200, 100);
+    EXPECT_EQ(raisedBy([&] { outer.call("addChart", 0, 0, inner); }),
+              "RuntimeException: C++ Exception: Multi-charts nested 101 deep are refused: the most is 100.");
+    EXPECT_EQ(outer.call("getChartCount").asInteger(), 0);
+    EXPECT_FALSE(inner.call("makeChart", host.constant("kPNG")).asString().empty());
+
+    const Value chart = newChart();
+    Value axis = chart.call("yAxis");
+    for (int length = 1; length < 100; ++length) {
+        const Value next = chart.call("addAxis", 4, 0);
+        next.call("syncAxis", axis);
+        axis = next;
+    }
+    EXPECT_EQ(raisedBy([&] { chart.call("addAxis", 4, 0).call("syncAxis", axis); }),
+              "RuntimeException: C++ Exception: Axes synchronised in a chain of 101 are refused: the most is 100.");
+}
+
 TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
     const auto pageCount = [](const std::string& pdf) {
         const size_t count = pdf.rfind("/Count ");
@@ -305,7 +359,7 @@ TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {
     std::filesystem::remove(path);
     EXPECT_FALSE(document.call("outPDF", folderItem(path + "/no/folder.pdf")).asBoolean());
     EXPECT_EQ(raisedBy([&] { document.call("outPDF", Value(nullptr)); }), kNilFolderItem);
-    EXPECT_EQ(raisedBy([&] { document.call("outPDF", ""); }), kNilFolderItem);
+    EXPECT_EQ(raisedBy([&] { document.call("outPDF", ""); }), kEmptyPath);
     EXPECT_EQ(raisedBy([&] { document.call("addPage", host.instantiate("QlpDrawAreaXRV")); }), "");
     EXPECT_EQ(pageCount(document.call("outPDF").asString()), 3);
 }

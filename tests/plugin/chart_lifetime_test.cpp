@@ -294,6 +294,19 @@ TEST_F(ChartLifetime, ADataSetsAxisFollowsSetUseYAxis) {
     EXPECT_EQ(raisedBy([&] { right.call("getAlignment"); }), kNotInitialized);
 }
 
+// As in `layer.getDataSet(0).getUseYAxis`: the data set's host object dies with the statement, and the axis with it.
+TEST_F(ChartLifetime, TheAxisOfADataSetThatIsNotKeptIsDetached) {
+    const Value chart = newChart();
+    const Value layer = newLine(chart);
+    const Value axis = layer.call("getDataSet", 0).call("getUseYAxis");
+    EXPECT_EQ(raisedBy([&] { axis.call("setLinearScale", 0, 5, 1); }), kNotInitialized);
+
+    const Value kept = layer.call("getDataSet", 0);
+    const Value same = kept.call("getUseYAxis");
+    same.call("setLinearScale", 0, 5, 1);
+    EXPECT_EQ(chart.call("yAxis").call("getMaxValue").asDouble(), 5);
+}
+
 TEST_F(ChartLifetime, ATextKeepsItsAreaUntilItIsDestroyed) {
     const Value area = newIcon();
     const Value text = area.call("text", "a", "", 8);

@@ -78,9 +78,10 @@ TEST_F(Conversion, BytesPassUnchanged) {
 TEST_F(Conversion, APathIsNeverNil) {
     EXPECT_EQ(call("path", folderItem("/\xC3\xA9.png")).asString(), "[/\xC3\xA9.png]");
     EXPECT_EQ(call("path", "a.png").asString(), "[a.png]");
-    for (const Value& nothing : {Value(), Value(""), folderItem("")}) {
+    for (const Value& nothing : {Value(), folderItem("")}) {
         EXPECT_EQ(raisedBy([&] { call("path", nothing); }), "NilObjectException: folderitem is nil");
     }
+    EXPECT_EQ(raisedBy([&] { call("path", ""); }), "NilObjectException: file is empty");
 }
 
 TEST_F(Conversion, ArraysWorkInBothLayoutsAndThroughTheHost) {

@@ -1,6 +1,9 @@
 // The host classes of the pie and the polar chart.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
 #include "host/tables.h"
 #include "tests/support/host_test.h"
 
@@ -51,6 +54,30 @@ TEST_F(PiePolarClasses, SideLabelPositionsScaleOnlyTheirDistance) {
     chart.call("setLabelPos", 32768 + 10);
     chart.call("makeChartPicture");
     EXPECT_THAT(chart.call("sector", 0).call("getLabelCoor").asString(), testing::HasSubstr("coords=\"225,"));
+}
+
+// The declared default width of setJoinLine keeps the width of the lines that join the labels to their sectors.
+TEST_F(PiePolarClasses, SetJoinLineWithoutAWidthKeepsTheWidth) {
+    const auto draw = [&](const std::function<void(const Value&)>& style) {
+        const Value chart = host.create("QlpPieChartXRV", 240, 150);
+        chart.call("setData", Doubles{3, 1}, Strings{"a", "b"});
+        chart.call("setPieSize", 120, 75, 40);
+        chart.call("setLabelPos", 32768 + 20);
+        style(chart);
+        return chart.call("makeChart").call("outBMP").asString();
+    };
+    for (const double factor : {1.0, 2.0}) {
+        host.shared().set("ScaleFactor", factor);
+        const std::string recoloured = draw([](const Value& chart) { chart.call("setJoinLine", 0xFF0000); });
+        EXPECT_TRUE(recoloured == draw([](const Value& chart) { chart.call("setLineColor", -1, 0xFF0000); })) << factor;
+        EXPECT_TRUE(recoloured != draw([](const Value& chart) { chart.call("setJoinLine", 0xFF0000, 0); })) << factor;
+        const auto widened = [](const Value& chart) {
+            chart.call("setJoinLine", 0x0000FF, 3);
+            chart.call("setJoinLine", Color{0xFF0000});
+        };
+        EXPECT_TRUE(draw(widened) == draw([](const Value& chart) { chart.call("setJoinLine", 0xFF0000, 3); }))
+            << factor;
+    }
 }
 
 TEST_F(PiePolarClasses, PolarAxesAndLayersReachTheirEngineParts) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -101,6 +102,32 @@ TEST_F(PyramidChartClass, EveryCallOfGetLayerMakesANewObject) {
     second.call("setLayerGap", 0.1);
     EXPECT_EQ(chart.call("makeChartPicture").get("Width").asInteger(), 300);
     EXPECT_TRUE(chart.call("getLayer", -1).isNil());
+}
+
+// setPyramidSize and setConeSize place and size the solid: a funnel stays a funnel, and a cone stays a cone.
+TEST_F(PyramidChartClass, ResizingKeepsTheShape) {
+    const auto draw = [&](const std::function<void(const Value&)>& shape) {
+        const Value chart = host.create("QlpPyramidChartXRV", 300, 300);
+        chart.call("setData", Doubles{1, 2, 3});
+        chart.call("setViewAngle", 20);
+        shape(chart);
+        return chart.call("makeChart").call("outBMP").asString();
+    };
+    const std::string funnel = draw([](const Value& chart) { chart.call("setFunnelSize", 150, 150, 100, 200, 0.3); });
+    const std::string cone = draw([](const Value& chart) { chart.call("setConeSize", 150, 150, 100, 200); });
+    EXPECT_TRUE(funnel != cone);
+    EXPECT_TRUE(funnel == draw([](const Value& chart) {
+                    chart.call("setFunnelSize", 140, 160, 80, 150, 0.3);
+                    chart.call("setPyramidSize", 150, 150, 100, 200);
+                }));
+    EXPECT_TRUE(funnel == draw([](const Value& chart) {
+                    chart.call("setFunnelSize", 140, 160, 80, 150, 0.3);
+                    chart.call("setConeSize", 150, 150, 100, 200);
+                }));
+    EXPECT_TRUE(cone == draw([](const Value& chart) {
+                    chart.call("setConeSize", 140, 160, 80, 150);
+                    chart.call("setPyramidSize", 150, 150, 100, 200);
+                }));
 }
 
 TEST_F(PyramidChartClass, ReachesTheChartAndItsLayers) {

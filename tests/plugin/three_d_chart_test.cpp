@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
@@ -38,6 +41,25 @@ TEST_P(ThreeDChartClass, SurfaceAnswersInHostPixels) {
     EXPECT_THAT(chart.call("getValuesAtPixel", 110, 210).asDoubles(),
                 testing::Pointwise(DoubleNear(0.01), Doubles{3, 2, 3, 3}));
     EXPECT_TRUE(chart.call("getValuesAtPixel", 5, 5).isNil());
+}
+
+// A surface line given no width is 1 pixel of the image wide; one of 0 pixels is none.
+TEST_P(ThreeDChartClass, ASurfaceLineWithoutAWidthIsDrawn) {
+    const auto draw = [&](std::optional<int> width) {
+        const Value chart = newChart("QlpSurfaceChartXRV");
+        chart.call("setData", Doubles{0, 10}, Doubles{0, 10}, Doubles{0, 10, 0, 10});
+        if (!width) {
+            chart.call("addSurfaceLine", Doubles{1, 6}, Doubles{2, 8}, 0x123456);
+            chart.call("addSurfaceLine", 2.0, 7.0, 9.0, 3.0, 0x123456);
+        } else {
+            chart.call("addSurfaceLine", Doubles{1, 6}, Doubles{2, 8}, 0x123456, *width);
+            chart.call("addSurfaceLine", 2.0, 7.0, 9.0, 3.0, 0x123456, *width);
+        }
+        return chart.call("makeChart").call("outBMP").asString();
+    };
+    const std::string byDefault = draw(std::nullopt);
+    EXPECT_TRUE(byDefault == draw(1));
+    EXPECT_TRUE(byDefault != draw(0));
 }
 
 TEST_P(ThreeDChartClass, ScatterSymbolsAreScaled) {

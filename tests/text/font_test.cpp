@@ -20,6 +20,7 @@
 namespace qlx {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::FieldsAre;
@@ -30,10 +31,11 @@ std::string fontFolder() {
     return std::string(orEmpty(std::getenv("FONTPATH"))) + "/";
 }
 
-std::string logOf(const char* font) {
+/// What `testFont` says of a font: whether it opened, and its log.
+std::pair<bool, std::string> tested(const char* font) {
     char log[kTestFontBufferSize];
-    EXPECT_TRUE(testFont(font, 0, 8, 8, 0, log));
-    return log;
+    const bool found = testFont(font, 0, 8, 8, 0, log);
+    return {found, log};
 }
 
 class Fonts : public testing::Test {
@@ -62,6 +64,13 @@ TEST(FontDirectories, FollowSearchPathAndEnvironment) {
     environment.fontPath = "f";
     EXPECT_THAT(makeFontDirectories("", environment),
                 FieldsAre(ElementsAre("f/", ""), ElementsAre("C:\\Windows/fonts/")));
+
+    // Where the system keeps its fonts in folders of its own, they are searched where the Windows font folder is.
+    environment = {.installedFontDirectories = {"/usr/share/fonts/", "/usr/share/fonts/truetype/"}, .extraPath = "x"};
+    EXPECT_THAT(makeFontDirectories("", environment),
+                FieldsAre(ElementsAre("", "/usr/share/fonts/", "/usr/share/fonts/truetype/", "x/"), ElementsAre()));
+    environment.fontPath = "f";
+    EXPECT_THAT(makeFontDirectories("", environment).searched, ElementsAre("f/", "", "x/"));
 }
 
 TEST(FallbackFonts, StartWithTheScriptOfTheLocale) {
@@ -70,6 +79,10 @@ TEST(FallbackFonts, StartWithTheScriptOfTheLocale) {
     EXPECT_THAT(makeFallbackFontList("zh-CN", 0), StartsWith("msyh.ttc"));
     EXPECT_THAT(makeFallbackFontList("zh", 0), StartsWith("msjh.ttc"));
     EXPECT_THAT(makeFallbackFontList("", kFontItalic), EndsWith("?gulim.ttc;tahoma.ttf Italic"));
+    // Where the installed fonts stand in, the languages that they serve order them the same way.
+    EXPECT_THAT(makeFallbackLanguages("ko-KR"), ElementsAre("ko", "zh-cn", "ja"));
+    EXPECT_THAT(makeFallbackLanguages("zh-TW"), ElementsAre("zh-tw", "ja", "ko"));
+    EXPECT_THAT(makeFallbackLanguages("de-DE"), ElementsAre("zh-cn", "ja", "ko"));
 }
 
 TEST(RecentFailures, LastTenSeconds) {
@@ -193,13 +206,14 @@ TEST_F(Fonts, OpenResourcesAndFilesWithAnyName) {
     setResourceGlobal("serif", MemBlock(bytes.data(), static_cast<int>(bytes.size())));
     EXPECT_EQ(open("@/serif")->getFamilyName(), "Liberation Serif");
     setResourceGlobal("serif", MemBlock());
-    EXPECT_EQ(logOf("@/serif"), "Error opening global resource @/serif\n");
+    EXPECT_THAT(tested("@/serif"), FieldsAre(false, "Error opening global resource @/serif\n"));
 
     const test::TemporaryFile file("\u5B57.ttf");
     file.write(bytes);
-    EXPECT_EQ(logOf(file.name()), std::string("Successfully opened ") + file.name() + "\n");
+    EXPECT_THAT(tested(file.name()), FieldsAre(true, std::string("Successfully opened ") + file.name() + "\n"));
     file.write(bytes.substr(0, 100));
-    EXPECT_THAT(logOf(file.name()), StartsWith(std::string("Error loading ") + file.name() + "[FT err code = "));
+    EXPECT_THAT(tested(file.name()),
+                FieldsAre(false, StartsWith(std::string("Error loading ") + file.name() + "[FT err code = ")));
 }
 
 TEST_F(Fonts, InstalledOnesBecomeResourcesOrAreFoundAsFiles) {
@@ -218,18 +232,41 @@ TEST_F(Fonts, InstalledOnesBecomeResourcesOrAreFoundAsFiles) {
 }
 
 TEST(TestFont, LogsEveryAttemptInOrder) {
-    EXPECT_EQ(logOf("Liberation Serif italic"),
-              "Trying to get font handle: Successful\nFont opened as \"[FT] Liberation Serif Italic\"\n"
-              "Successfully opened as OS font: [FT] Liberation Serif Italic\n");
-    const std::string log = logOf("none.ttf");
+    EXPECT_THAT(tested("Liberation Serif italic"),
+                FieldsAre(true,
+                          "Trying to get font handle: Successful\nFont opened as \"[FT] Liberation Serif Italic\"\n"
+                          "Successfully opened as OS font: [FT] Liberation Serif Italic\n"));
+
+    // A font that is not found is not found, though the default font would stand in for it when drawing.
+    const auto [found, log] = tested("none.ttf");
+    EXPECT_FALSE(found);
     EXPECT_THAT(log, StartsWith("Searching for " + fontFolder() + "none.ttf - "));
     EXPECT_THAT(log, HasSubstr(" [err code = 2]\nSearching for none.ttf - "));
     EXPECT_THAT(log, EndsWith("Trying to get font handle: Failed\nFailed to open as OS font\n"));
 
     char small[5];
-    EXPECT_TRUE(testFontFace("none.ttf", 0, small, sizeof small));
+    EXPECT_TRUE(testFontFace("cour.ttf", 0, small, sizeof small));
+    EXPECT_STREQ(small, "Succ");
+    EXPECT_FALSE(testFontFace("none.ttf", 0, small, sizeof small));
     EXPECT_STREQ(small, "Sear");
-    EXPECT_FALSE(testFontFace("none.ttf", 0, small, 0));
+    EXPECT_FALSE(testFontFace("cour.ttf", 0, small, 0));
+}
+
+// Without FONTPATH the folders of the installed fonts are searched for a file name. The font driver reads the
+// environment once, so the CTest entry text_without_fontpath runs this in a process of its own.
+TEST(InstalledFontFiles, AreFoundByNameWithoutFontPath) {
+    if (std::getenv("FONTPATH")) GTEST_SKIP() << "runs with FONTPATH unset";
+    EXPECT_THAT(tested("DejaVuSans.ttf"),
+                FieldsAre(true, AllOf(StartsWith("Searching for DejaVuSans.ttf - "), EndsWith("/DejaVuSans.ttf\n"),
+                                      HasSubstr("\nSuccessfully opened /"))));
+    const FontLock lock;
+    const FontFacePtr face = fontDriver().openFont("DejaVuSans.ttf", 0, {10});
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getFamilyName(), "DejaVu Sans");
+    const FontFacePtr member = fontDriver().openFont("wqy-microhei.ttc|1", 0, {10});
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->getFamilyName(), "WenQuanYi Micro Hei Mono");
+    EXPECT_EQ(member->getFaceIndex(), 1);
 }
 
 TEST_F(Fonts, ScaledCopiesSnapPositionsAndRenderAgain) {

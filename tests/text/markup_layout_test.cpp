@@ -6,10 +6,12 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
 #include "engine/base/font_lock.h"
+#include "engine/base/number_text.h"
 #include "engine/base/shape.h"
 #include "engine/base/text_anti_alias.h"
 #include "engine/base/ttf_text.h"
 #include "engine/text/markup/create_text.h"
+#include "engine/text/markup/glyph_run.h"
 #include "engine/text/markup/line_piece.h"
 #include "tests/support/files.h"
 
@@ -227,6 +229,47 @@ TEST_F(MarkupLayout, LeavesOutWhatIsTooLargeForABitmap) {
          {"<*img=@square,size=9999999,color=ff0000*>", "<*block,size=9999999,angle=9,color=ff0000*>"}) {
         draw(markup, 0, 0, kCenter);
         EXPECT_EQ(boundsOf(kRed)[2], -1) << markup;
+    }
+}
+
+TEST_F(MarkupLayout, DrawsWhatTheFontLacksWithTheInstalledFontsThatHaveIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows falls back on files of its own fonts, which Wine lacks";
+#endif
+    const FontLock lock;
+    const auto glyphsOf = [this](std::u16string_view text, const char* font) {
+        SpanStyleStack styles{{.fontName = font, .fontSize = {15}, .antiAlias = kAntiAlias}};
+        return buildGlyphRun(text, styles, TextDirection::kAutomatic, *area_).records;
+    };
+    // The default font, Liberation Sans here, has the Hebrew letters, but neither the Chinese nor the Arabic ones.
+    constexpr std::u16string_view kText =
+        u"\u9500\u552E\u989D \u00B7 \u0627\u0644\u0645\u0628\u064A\u0639\u0627\u062A"
+        u" \u00B7 \u05DE\u05DB\u05D9\u05E8\u05D5\u05EA 2026";
+    for (const bool bold : {false, true}) {
+        const char* font = bold ? "arialbd.ttf" : "";
+        // Unassigned code points, and control characters, which a font's map may list but which have no shape.
+        std::vector<std::vector<uint8_t>> missingShapes;
+        for (const GlyphRecord& record : glyphsOf(u"\u0378\u0380\u0001\u000B", font)) {
+            EXPECT_EQ(record.glyph->face, record.face.get()) << font;
+            missingShapes.push_back(record.glyph->bitmap);
+        }
+        ASSERT_THAT(missingShapes, testing::Each(testing::Not(testing::IsEmpty())));
+
+        std::string missing;    // drawn with the shape of a character that no font has
+        std::string misplaced;  // drawn from a font that should not have been asked, or in the wrong style
+        for (const GlyphRecord& record : glyphsOf(kText, font)) {
+            if (record.isSpacer()) continue;
+            const char16_t shown = record.shownCharacter();
+            const std::string code = "U+" + NumberText::hex(shown, 4, true).str() + " ";
+            if (std::ranges::find(missingShapes, record.glyph->bitmap) != missingShapes.end()) missing += code;
+            const bool lacking = shown >= 0x4E00 || (shown >= 0x0600 && shown < 0x0700) || shown >= 0xFE70;
+            // The bold faces of the installed fonts, or their regular ones made bold.
+            if ((record.glyph->face != record.face.get()) != lacking || record.glyph->face->isBold() != bold) {
+                misplaced += code;
+            }
+        }
+        EXPECT_EQ(missing, "") << font;
+        EXPECT_EQ(misplaced, "") << font;
     }
 }
 

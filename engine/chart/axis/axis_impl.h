@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/back_links.h"
 #include "engine/base/stream.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/axis/axis_painter.h"
@@ -160,7 +163,7 @@ protected:
 private:
     /// The axis whose scale this one shows: own value = its value * slope + intercept.
     struct Partner {
-        Watch<Axis> axis;
+        Watch<AxisImpl> axis;
         double slope = 1;
         double intercept = 0;
         bool scaleOnly = false;  ///< only the range is taken, not the pixels and the ticks
@@ -174,6 +177,17 @@ private:
     void fixScale(ScaleMode mode, ScaleRange range);
     void spreadLabels(ScaleMode mode, ScaleRange range, StringArray labels);
     void follow(ScaleMode mode, Axis* axis, double slope, double intercept);
+    /// Throws `std::length_error`, before any change, where following `partner` would make a chain of axes longer than
+    /// `kMaxAxisChain`.
+    void refuseLongerChain(const AxisImpl& partner) const;
+    /// `first` and the axes that it follows, directly or not, up to this one or to one met before.
+    struct PartnerChain {
+        std::vector<const AxisImpl*> axes;
+        bool endsHere = false;  ///< it came round to this axis
+    };
+    PartnerChain partnerChain(const AxisImpl& first) const;
+    /// How many generations of followers the axes `generation` have, beyond themselves.
+    static int followerGenerations(std::vector<const AxisImpl*> generation);
     /// Whether the labels run along the axis, so that each needs its width rather than its height.
     bool labelsStandInARow() const;
     int defaultTickSpacing() const;
@@ -187,6 +201,7 @@ private:
     Result askPartner(Result answerInRing, Question question) const;
     int usableLength() const { return length_ - topMargin_ - bottomMargin_; }
     bool isIndented() const { return indent_ == 1; }
+    bool indentsEnds() const;
     double span() const { return std::abs(getMaxValue() - getMinValue()); }
     double inAxisUnits(double offset) const;
 
@@ -211,6 +226,8 @@ private:
     double tickInc_ = 0;  ///< between the first two major ticks
 
     Partner partner_;
+    /// Axes that have followed this one; some may follow another by now.
+    BackLinks<const AxisImpl> followers_;
     bool partnerScaled_ = false;
     mutable bool askingPartner_ = false;
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/chart/axis/axis_impl.h"
 
@@ -45,13 +46,18 @@ double AxisImpl::fromRelative(double fraction) const {
     return askPartner(0.0, [&](const Axis& other) { return partner_.toOwn(other.fromRelative(fraction)); });
 }
 
+/// Half a unit is nothing beside ends that lie farther apart than the largest double.
+bool AxisImpl::indentsEnds() const {
+    return isIndented() && std::isfinite(span());
+}
+
 double AxisImpl::valueToPixel(double value) const {
     if (partner_.axis && !partner_.scaleOnly && !painter_.colorAxisMode) {
         return askPartner(0.0, [&](const Axis& other) { return other.valueToPixel(partner_.fromOwn(value)); });
     }
     double fraction = AxisImpl::toRelative(value);
     if (reversed_) fraction = 1 - fraction;
-    if (isIndented()) {
+    if (indentsEnds()) {
         const double units = span();
         fraction = (units * fraction + kIndent) / (units + 2 * kIndent);
     }
@@ -60,7 +66,7 @@ double AxisImpl::valueToPixel(double value) const {
 
 double AxisImpl::toValue(double pixel) const {
     double fraction = (pixel - bottomMargin_) / usableLength();
-    if (isIndented()) {
+    if (indentsEnds()) {
         const double units = span();
         fraction = ((units + 2 * kIndent) * fraction - kIndent) / units;
     }

@@ -1,6 +1,12 @@
 #include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
+#include "engine/base/limits.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numeric.h"
 #include "engine/chart/axis/axis_impl.h"
 #include "engine/chart/scale/auto_scale.h"
 #include "engine/chart/scale/fixed_ticks.h"
@@ -147,10 +153,57 @@ void AxisImpl::setDateScale(double lowerLimit, double upperLimit, StringArray la
 }
 
 void AxisImpl::follow(ScaleMode mode, Axis* axis, double slope, double intercept) {
-    partner_.axis = axis == this ? nullptr : axis;
+    AxisImpl* partner = axis == this ? nullptr : dynamic_cast<AxisImpl*>(axis);
+    if (partner) refuseLongerChain(*partner);
+    partner_.axis = partner;
     partner_.slope = slope;
     partner_.intercept = intercept;
     scaleMode_ = mode;
+    if (partner) {
+        partner->followers_.add(this, 0,
+                                [partner](const auto& link) { return link.from->partner_.axis.get() != partner; });
+    }
+}
+
+void AxisImpl::refuseLongerChain(const AxisImpl& partner) const {
+    // Every axis that follows this one, directly or not, would go on through the partner's chain. Where the link closes
+    // a ring, the axes of the ring follow this one too: then the chains that join the ring count from where they join.
+    const auto [ahead, closesRing] = partnerChain(partner);
+    std::vector<const AxisImpl*> joined{this};
+    if (closesRing) joined.insert(joined.end(), ahead.begin(), ahead.end());
+    const int length = followerGenerations(joined) + 1 + countOf(ahead);
+    if (length <= kMaxAxisChain) return;
+    throw std::length_error("Axes synchronised in a chain of " + NumberText::integer(length).str() +
+                            " are refused: the most is " + NumberText::integer(kMaxAxisChain).str() + ".");
+}
+
+AxisImpl::PartnerChain AxisImpl::partnerChain(const AxisImpl& first) const {
+    PartnerChain chain;
+    std::unordered_set<const AxisImpl*> met;
+    const AxisImpl* axis = &first;
+    for (; axis && axis != this && met.insert(axis).second; axis = axis->partner_.axis.get()) {
+        chain.axes.push_back(axis);
+    }
+    chain.endsHere = axis == this;
+    return chain;
+}
+
+int AxisImpl::followerGenerations(std::vector<const AxisImpl*> generation) {
+    std::unordered_set<const AxisImpl*> met(generation.begin(), generation.end());
+    int generations = -1;
+    for (; !generation.empty(); ++generations) {
+        std::vector<const AxisImpl*> next;
+        for (const AxisImpl* axis : generation) {
+            for (const auto& link : axis->followers_) {
+                const AxisImpl* follower = link.from.get();
+                if (follower && follower->partner_.axis.get() == axis && met.insert(follower).second) {
+                    next.push_back(follower);
+                }
+            }
+        }
+        generation = std::move(next);
+    }
+    return generations;
 }
 
 void AxisImpl::syncAxis(Axis* axis, double slope, double intercept) {

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/base/back_links.h"
+#include "engine/base/limits.h"
+#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
 #include "engine/chart/base/base_chart_impl.h"
 #include "engine/text/format/json_writer.h"
@@ -51,7 +56,7 @@ public:
     void addChart(int x, int y, BaseChart* chart) override;
     BaseChart* getChart(int index) const override;
     int getChartCount() const override { return countOf(charts_); }
-    void setMainChart(BaseChart* chart) override { mainChart_ = chart; }
+    void setMainChart(BaseChart* chart) override;
     int getSubChartAbsX(const BaseChart* chart) const override;
     int getSubChartAbsY(const BaseChart* chart) const override;
 
@@ -72,8 +77,22 @@ private:
     const SubChart* findSubChart(const BaseChart* chart) const;
     std::optional<double> outermostViewportEdge(int id) const;
 
+    /// The multi-charts that this one holds, as sub-charts or as its main chart: where its work recurses.
+    std::vector<const MultiChartImpl*> heldCharts() const;
+    /// The multi-charts that hold this one.
+    std::vector<const MultiChartImpl*> holders() const;
+    /// Throws `std::length_error`, before any change, where holding `chart` would make a chain of multi-charts longer
+    /// than `kMaxChartNesting`.
+    void refuseDeeperNesting(const BaseChart* chart) const;
+    /// Tells `chart`, when it is a multi-chart, that this one holds it.
+    void becomeHolderOf(BaseChart* chart, int link);
+
+    /// How a multi-chart holds another.
+    enum Link : int { kAsSubChart, kAsMainChart };
+
     std::vector<SubChart> charts_;
     Watch<BaseChart> mainChart_;
+    BackLinks<const MultiChartImpl> holders_;
 
     mutable bool findingOffset_ = false;
     mutable bool findingMetric_ = false;
@@ -82,10 +101,96 @@ private:
     bool writingImageMap_ = false;
 };
 
+/// The most multi-charts on one chain that begins with `start` and goes on to the charts that `next` gives, each
+/// chart counted once. Where the charts make a ring, which the guards of every walk end, the number of charts reached
+/// stands for the length: no chain can be longer. Walked without recursion, as the chains may be long.
+template <class Next>
+int longestChain(const MultiChartImpl& start, Next next) {
+    struct Visit {
+        const MultiChartImpl* chart;
+        std::vector<const MultiChartImpl*> ahead;
+        int longestAfter = 0;
+    };
+    constexpr int kOnPath = 0;
+    std::unordered_map<const MultiChartImpl*, int> lengths;
+    std::vector<Visit> path;
+    bool ring = false;
+    const auto enter = [&](const MultiChartImpl* chart) {
+        lengths[chart] = kOnPath;
+        path.push_back({chart, (chart->*next)()});
+    };
+    enter(&start);
+    while (!path.empty()) {
+        Visit& visit = path.back();
+        if (!visit.ahead.empty()) {
+            const MultiChartImpl* chart = visit.ahead.back();
+            visit.ahead.pop_back();
+            if (const auto found = lengths.find(chart); found == lengths.end()) {
+                enter(chart);
+            } else {
+                ring = ring || found->second == kOnPath;
+                visit.longestAfter = std::max(visit.longestAfter, found->second);
+            }
+            continue;
+        }
+        const int length = visit.longestAfter + 1;
+        lengths[visit.chart] = length;
+        path.pop_back();
+        if (!path.empty()) path.back().longestAfter = std::max(path.back().longestAfter, length);
+    }
+    return ring ? countOf(lengths) : lengths[&start];
+}
+
 void MultiChartImpl::addChart(int x, int y, BaseChart* chart) {
     if (!chart) return;
+    refuseDeeperNesting(chart);
     charts_.push_back({clampCoord(x), clampCoord(y), chart});
     chart->setParentChart(this);
+    becomeHolderOf(chart, kAsSubChart);
+}
+
+void MultiChartImpl::setMainChart(BaseChart* chart) {
+    refuseDeeperNesting(chart);
+    mainChart_ = chart;
+    becomeHolderOf(chart, kAsMainChart);
+}
+
+std::vector<const MultiChartImpl*> MultiChartImpl::heldCharts() const {
+    std::vector<const MultiChartImpl*> held;
+    const auto hold = [&](const BaseChart* chart) {
+        const auto* multi = dynamic_cast<const MultiChartImpl*>(chart);
+        if (multi && multi != this) held.push_back(multi);
+    };
+    for (const SubChart& sub : livingCharts()) hold(sub.chart.get());
+    hold(mainChart_.get());
+    return held;
+}
+
+std::vector<const MultiChartImpl*> MultiChartImpl::holders() const {
+    std::vector<const MultiChartImpl*> holding;
+    for (const auto& [holder, link] : holders_) {
+        if (holder && (link == kAsSubChart || holder->mainChart_.get() == this)) holding.push_back(holder.get());
+    }
+    return holding;
+}
+
+void MultiChartImpl::refuseDeeperNesting(const BaseChart* chart) const {
+    const auto* held = dynamic_cast<const MultiChartImpl*>(chart);
+    if (!held || held == this) return;
+    // A chain through the new link runs from a chain that ends here on to one that begins with the chart held.
+    const int depth = longestChain(*this, &MultiChartImpl::holders) + longestChain(*held, &MultiChartImpl::heldCharts);
+    if (depth <= kMaxChartNesting) return;
+    throw std::length_error("Multi-charts nested " + NumberText::integer(depth).str() +
+                            " deep are refused: the most is " + NumberText::integer(kMaxChartNesting).str() + ".");
+}
+
+void MultiChartImpl::becomeHolderOf(BaseChart* chart, int link) {
+    auto* held = dynamic_cast<MultiChartImpl*>(chart);
+    if (!held || held == this) return;
+    // A sub-chart stays one; a main chart may have been replaced since.
+    held->holders_.add(this, link, [held](const auto& entry) {
+        return entry.kind == kAsMainChart && entry.from->mainChart_.get() != held;
+    });
 }
 
 BaseChart* MultiChartImpl::getChart(int index) const {

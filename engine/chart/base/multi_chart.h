@@ -7,6 +7,11 @@
 namespace qlx {
 
 /// A chart whose content is other charts. It does not own them: one that is destroyed first simply drops out.
+///
+/// Multi-charts may hold each other, as sub-charts or as main charts, but one chain of them, each held by the next, may
+/// not be longer than `kMaxChartNesting`: `addChart` and `setMainChart` throw `std::length_error` where it would be,
+/// and change nothing. Charts may also hold each other in a ring: a chain that meets one counts every chart that it can
+/// reach.
 class MultiChart : public virtual BaseChart {
 public:
     static std::unique_ptr<MultiChart> create(int width, int height, Color bgColor = kBackgroundColor,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/chart/scale/tick_generator.h"
@@ -9,13 +10,20 @@
 namespace qlx {
 namespace {
 
-/// Leaves room to extend and round a range without overflow.
+/// Leaves room to extend and round a range without overflow. Dates end there; farther data of other kinds is scaled
+/// by `kFarScale` on the way, a power of ten, so that steps of 1, 2 and 5 stay such.
 constexpr double kLargestEnd = 1e307;
+constexpr double kFarScale = 1e10;
 /// Leaves room to divide a logarithmic range without reaching zero.
 constexpr double kSmallestLogEnd = 1e-300;
 
-double limitEnd(double end) {
-    return std::isnan(end) ? 0 : std::clamp(end, -kLargestEnd, kLargestEnd);
+double limitEnd(ScaleKind kind, double end) {
+    const double largest = kind == ScaleKind::kDate ? kLargestEnd : std::numeric_limits<double>::max();
+    return std::isnan(end) ? 0 : std::clamp(end, -largest, largest);
+}
+
+bool isFar(ScaleRange data) {
+    return std::max(std::abs(data.min), std::abs(data.max)) > kLargestEnd;
 }
 
 /// Gives both ends the sign of the one that is larger in magnitude.
@@ -54,10 +62,23 @@ AutoScale scaleAscending(const TickScale& scale, ScaleRange data, TickCounts cou
     return {data, {{data.min, data.max}, {}}};
 }
 
+/// The scale of far data is that of the data nearer by `kFarScale`, taken back out; an end rounded beyond the largest
+/// double stops there. The ends may lie farther apart than the largest double.
+AutoScale scaleFarData(const TickScale& scale, ScaleRange data, TickCounts counts) {
+    TickScale near = scale;
+    near.minTickInc /= kFarScale;
+    AutoScale result = autoScaleDispatch(near, {data.min / kFarScale, data.max / kFarScale}, counts);
+    result.range = {limitEnd(scale.kind, result.range.min * kFarScale),
+                    limitEnd(scale.kind, result.range.max * kFarScale)};
+    multiply(result.ticks, kFarScale);
+    return result;
+}
+
 }  // namespace
 
 AutoScale autoScaleDispatch(const TickScale& scale, ScaleRange data, TickCounts counts) {
-    data = {limitEnd(data.min), limitEnd(data.max)};
+    data = {limitEnd(scale.kind, data.min), limitEnd(scale.kind, data.max)};
+    if (isFar(data)) return scaleFarData(scale, data, counts);
     if (scale.kind == ScaleKind::kLog) data = keepOneSign(data);
     if (scale.kind == ScaleKind::kDate) data = {std::max(data.min, 0.0), std::max(data.max, 0.0)};
 

@@ -11,7 +11,8 @@ struct AutoScale {
 };
 
 /// Chooses a scale of the kind in `scale` (linear while undecided) for the data. The result runs in the direction of
-/// `data`. Any data may be passed: the ends are always finite, and on a logarithmic scale of one sign.
+/// `data`. Any data may be passed: the ends are always finite, though they may lie farther apart than the largest
+/// double, and on a logarithmic scale of one sign.
 AutoScale autoScaleDispatch(const TickScale& scale, ScaleRange data, TickCounts counts);
 
 // The two steps of each kind: making room around ascending data, then choosing the ticks and rounding the ends.

@@ -7,7 +7,9 @@ namespace qlx {
 ScaleMapping ScaleMapping::linear(ScaleRange ends) {
     constexpr double kWidening = 0.00001;
     if (ends.min == ends.max) ends = {ends.min - kWidening, ends.max + kWidening};
-    return {false, ends, 1 / (ends.max - ends.min)};
+    const double span = ends.max - ends.min;
+    if (std::isfinite(span)) return {false, ends, 1 / span};
+    return {false, ends, 1 / (ends.max * 0.5 - ends.min * 0.5), true};
 }
 
 ScaleMapping ScaleMapping::logarithmic(ScaleRange ends) {
@@ -18,7 +20,7 @@ ScaleMapping ScaleMapping::logarithmic(ScaleRange ends) {
 }
 
 double ScaleMapping::toRelative(double value) const {
-    if (!isLog_) return (value - ends_.min) * factor_;
+    if (!isLog_) return (halved_ ? value * 0.5 - ends_.min * 0.5 : value - ends_.min) * factor_;
     const double ratio = value / ends_.min;
     if (ratio <= 0) return factor_ < 0 ? 1 : 0;
     return std::log(ratio) * factor_;
@@ -26,7 +28,8 @@ double ScaleMapping::toRelative(double value) const {
 
 double ScaleMapping::fromRelative(double fraction) const {
     const double distance = fraction / factor_;
-    return isLog_ ? std::exp(distance) * ends_.min : ends_.min + distance;
+    if (isLog_) return std::exp(distance) * ends_.min;
+    return halved_ ? (ends_.min * 0.5 + distance) * 2 : ends_.min + distance;
 }
 
 }  // namespace qlx

@@ -10,7 +10,8 @@ public:
     /// Linear, from 0 to 100.
     ScaleMapping() = default;
 
-    /// Equal ends are moved slightly apart. The ends of a logarithmic mapping must have the same sign.
+    /// Equal ends are moved slightly apart; a linear mapping's ends may lie farther apart than the largest double. The
+    /// ends of a logarithmic mapping must have the same sign.
     static ScaleMapping linear(ScaleRange ends);
     static ScaleMapping logarithmic(ScaleRange ends);
 
@@ -21,9 +22,13 @@ public:
     double fromRelative(double fraction) const;
 
 private:
-    ScaleMapping(bool isLog, ScaleRange ends, double factor) : isLog_(isLog), ends_(ends), factor_(factor) {}
+    ScaleMapping(bool isLog, ScaleRange ends, double factor, bool halved = false)
+        : isLog_(isLog), halved_(halved), ends_(ends), factor_(factor) {}
 
     bool isLog_ = false;
+    /// Whether a linear mapping subtracts halves of the values, where the distance between the ends passes the
+    /// largest double.
+    bool halved_ = false;
     ScaleRange ends_{0, 100};
     double factor_ = 0.01;
 };

@@ -126,4 +126,11 @@ void negate(Ticks& ticks) {
     changeEach(ticks, [](double tick) { return -tick; });
 }
 
+void multiply(Ticks& ticks, double factor) {
+    changeEach(ticks, [factor](double tick) { return tick * factor; });
+    for (std::vector<double>* values : {&ticks.major, &ticks.minor}) {
+        std::erase_if(*values, [](double tick) { return !std::isfinite(tick); });
+    }
+}
+
 }  // namespace qlx

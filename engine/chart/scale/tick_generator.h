@@ -61,5 +61,7 @@ inline constexpr double kLog5 = 0.69897000433601880479;
 /// Replaces every tick t by 10^t.
 void raiseTenTo(Ticks& ticks);
 void negate(Ticks& ticks);
+/// Multiplies every tick by `factor`, and drops those that pass the largest double.
+void multiply(Ticks& ticks, double factor);
 
 }  // namespace qlx

@@ -26,7 +26,7 @@ double valueAtPixel(const Axis& axis, double pixel, double minPixel, double maxP
     const double fraction = isPoint ? 0.5 : (pixel - minPixel) / (maxPixel - minPixel);
     const double min = axis.getMinValue();
     const double max = axis.getMaxValue();
-    return axis.isLogScale() ? min * std::pow(max / min, fraction) : min + fraction * (max - min);
+    return axis.isLogScale() ? min * std::pow(max / min, fraction) : interpolate(min, max, fraction);
 }
 
 }  // namespace

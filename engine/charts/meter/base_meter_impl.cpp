@@ -16,7 +16,8 @@ constexpr const char* kMicroMarker = ":";
 /// In numeric labels: a minor tick, a micro tick without label.
 constexpr double kMinorTickLabel = -1.7e308;
 constexpr double kMicroTickLabel = -1.6e308;
-/// Increments are raised to these shares of the range, which bounds the number of ticks.
+/// Increments are raised to these shares of the range, which bounds the number of ticks: each major interval holds
+/// its minor and micro ticks, so a table has at most some 2,000 major, 12,000 minor and 62,000 micro ticks.
 constexpr double kMajorShare = 2000;
 constexpr double kMinorShare = 10000;
 constexpr double kMicroShare = 50000;
@@ -153,7 +154,8 @@ void BaseMeterImpl::addIncrementTicks(double lo, double hi, double major, double
             for (double m = v; m < end - eps;) {
                 if (m != v) addLabel(m, kMinorMarker);
                 if (micro > 0) {
-                    const double end2 = m + minor >= hi ? hi : m + minor;
+                    // Within the major interval: a minor step longer than the major one would carry them to hi.
+                    const double end2 = m + minor >= end ? end : m + minor;
                     for (double u = m + micro; u < end2 - eps;) {
                         addLabel(u, kMicroMarker);
                         const double next = u + micro;

@@ -83,6 +83,7 @@ public:
     virtual void setLabelPos(int pos, Color joinLineColor = kDefaultColor) = 0;
     /// Bounds of -1 are the top and the bottom of the chart.
     virtual void setLabelLayout(int layoutMethod, int pos = -1, int topBound = -1, int bottomBound = -1) = 0;
+    /// A width of -1 keeps the chart's width, 1 at first; one below 1 draws no join lines.
     virtual void setJoinLine(Color joinLineColor, int joinLineWidth = 1) = 0;
     virtual void setLineColor(Color edgeColor, Color joinLineColor = kDefaultColor) = 0;
     /// Replaces the sectors. NaN is a missing value. Earlier sectors stay valid but are no longer part of the chart.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/data_sum.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/chart/legend/legend_text.h"
 #include "engine/charts/pie/sector_surfaces.h"
@@ -20,6 +21,7 @@ constexpr const char* kDisabledMap = "{disable}";
 constexpr double kDefaultAngle3D = 45;
 constexpr int kLegendOrderStep = 10000;
 constexpr int kDepthShareOfHeight = 20;
+constexpr int kKeepWidth = -1;  // a chart's join line width that stays as it is
 
 /// The legend text of one sector. The sector may be gone after a later `setData`: then the text is empty.
 class SectorLegend final : public LegendText {
@@ -127,9 +129,9 @@ void PieChartImpl::setDonutSize(int x, int y, int r, int r2) {
 
 void PieChartImpl::set3D(DoubleArray depths, double angle, bool shadowMode) {
     sectorDepths_.assign(depths.begin(), depths.end());
-    for (double& depth : sectorDepths_) {
-        if (!std::isfinite(depth)) depth = 0;
-    }
+    // Within the farthest coordinate, as the single depth: a depth and its negation are both pixels.
+    for (double& depth : sectorDepths_)
+        depth = std::isfinite(depth) ? std::clamp<double>(depth, -kMaxCoord, kMaxCoord) : 0;
     angle3D_ = angle == -1 ? kDefaultAngle3D : angle;
     shadowMode_ = shadowMode;
 }
@@ -174,7 +176,8 @@ void PieChartImpl::setLabelLayout(int layoutMethod, int pos, int topBound, int b
 
 void PieChartImpl::setJoinLine(Color joinLineColor, int joinLineWidth) {
     joinLineColor_ = joinLineColor;
-    joinLineWidth_ = joinLineWidth;
+    // The host declares -1 as the width's default; stored, it would leave every sector without a join line.
+    if (joinLineWidth != kKeepWidth) joinLineWidth_ = joinLineWidth;
 }
 
 void PieChartImpl::setLineColor(Color edgeColor, Color joinLineColor) {
@@ -225,15 +228,15 @@ std::string PieChartImpl::formatSectorLabel(LabelTemplate& labelTemplate, int se
 // ---- Layout
 
 void PieChartImpl::computeFractions() {
-    double total = 0;
+    DataSum total;
     for (const auto& sector : sectors_) {
-        if (sector->hasValue()) total += std::abs(sector->value_);
+        if (sector->hasValue()) total.add(std::abs(sector->value_));
     }
     for (const auto& sector : sectors_) {
-        if (total == 0) {
+        if (total.value() == 0) {
             sector->fraction_ = 1.0 / countOf(sectors_);
         } else {
-            sector->fraction_ = sector->hasValue() ? std::abs(sector->value_) / total : 0;
+            sector->fraction_ = sector->hasValue() ? total.share(std::abs(sector->value_)) : 0;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
+#include "engine/base/shared_surface_lock.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_player.h"
 #include "engine/raster/resample.h"
@@ -54,7 +55,7 @@ private:
             case Opcode::kExactPolygon: return playExactPolygon();
             case Opcode::kCommitSuperPixels: return backend_.commitSuperPixels();
             case Opcode::kText: return playText();
-            case Opcode::kDefineSymbol: symbolRenderer(reader_.word()); return;
+            case Opcode::kDefineSymbol: return withSymbolRenderer(reader_.word(), [](const DrawBMP*) {});
             case Opcode::kMergeWithScaling: return playMergeWithScaling();
             case Opcode::kMergeWithRotation: return playMergeWithRotation();
             case Opcode::kMergeBitMap: return playMergeBitMap();
@@ -82,16 +83,25 @@ private:
         backend_.drawGlyphs(*copy, 0, copy->size(), x, y, color);
     }
 
-    /// The up-to-date renderer of a symbol, or null. Any other surface that is rendered may have the symbol replace
-    /// its renderer, so only the last one asked for is remembered, which is what runs of equal symbols need.
-    const DrawBMP* symbolRenderer(uint32_t id) {
-        if (lastRenderer_ && lastSymbol_ == id) return lastRenderer_;
+    /// Calls `use` with the up-to-date renderer of a symbol, or with null. Any other surface that is rendered may have
+    /// the symbol replace its renderer, so only the last one asked for is remembered, which is what runs of equal
+    /// symbols need. A shared symbol is rendered and used under its lock, and is not remembered: once the lock is let
+    /// go, another thread may render it anew.
+    template <class Use>
+    void withSymbolRenderer(uint32_t id, Use use) {
+        if (lastRenderer_ && lastSymbol_ == id) return use(lastRenderer_);
         MetaDraw* symbol = list_.objects().findSymbol(id);
-        if (!symbol) return nullptr;
-        const BorrowedOptions options(*symbol, list_);
+        if (!symbol) return use(nullptr);
+        const SharedSurfaceLock lock(symbol->owner());
+        const DrawBMP& renderer = render(*symbol);
         lastSymbol_ = id;
-        lastRenderer_ = &symbol->owner().getRenderer();
-        return lastRenderer_;
+        lastRenderer_ = symbol->owner().isShared() ? nullptr : &renderer;
+        use(&renderer);
+    }
+
+    const DrawBMP& render(MetaDraw& symbol) {
+        const BorrowedOptions options(symbol, list_);
+        return symbol.owner().getRenderer();
     }
 
     void playMergeWithScaling() {
@@ -105,12 +115,14 @@ private:
             width = satSub(right, x);
             height = satSub(bottom, y);
         }
-        backend_.merge(symbolRenderer(uint32_t(id)), x, y, width, height, transparency);
+        withSymbolRenderer(uint32_t(id),
+                           [&](const DrawBMP* symbol) { backend_.merge(symbol, x, y, width, height, transparency); });
     }
 
     void playMergeWithRotation() {
         const auto [id, x, y, angle] = reader_.read<Opcode::kMergeWithRotation>();
-        backend_.mergeWithRotation(symbolRenderer(uint32_t(id)), x, y, angle);
+        withSymbolRenderer(uint32_t(id),
+                           [&](const DrawBMP* symbol) { backend_.mergeWithRotation(symbol, x, y, angle); });
     }
 
     /// A block of pixels at the replay's scale; nothing when that leaves its size as it is.

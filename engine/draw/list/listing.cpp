@@ -4,6 +4,7 @@
 
 #include "engine/base/encoding.h"
 #include "engine/base/glyph_container.h"
+#include "engine/base/shared_surface_lock.h"
 #include "engine/base/stream.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_reader.h"
@@ -89,7 +90,10 @@ private:
         const uint32_t id = reader_.word();
         out_ << int(id) << ")\n";
         out_.flush();
-        if (MetaDraw* symbol = objects_.findSymbol(id)) symbol->writeListing(out_);
+        if (MetaDraw* symbol = objects_.findSymbol(id)) {
+            const SharedSurfaceLock lock(symbol->owner());
+            symbol->writeListing(out_);
+        }
         out_ << "EndDefineSymbol(" << int(id);
     }
 

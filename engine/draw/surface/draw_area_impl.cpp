@@ -5,6 +5,7 @@
 
 #include "engine/base/numeric.h"
 #include "engine/base/shape.h"
+#include "engine/base/shared_surface_lock.h"
 #include "engine/raster/draw_bmp.h"
 
 namespace qlx {
@@ -129,10 +130,12 @@ Color DrawAreaImpl::prepareForRenderer(Color color) {
 }
 
 IntArray DrawAreaImpl::getPixels() {
+    const SharedSurfaceLock lock(*this);
     return getRenderer().getPixels();
 }
 
 Color DrawAreaImpl::getPixel(int x, int y) {
+    const SharedSurfaceLock lock(*this);
     return getRenderer().getPixel(x, y);
 }
 

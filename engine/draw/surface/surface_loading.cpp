@@ -7,6 +7,7 @@
 #include "engine/base/byte_reader.h"
 #include "engine/base/file.h"
 #include "engine/base/settings.h"
+#include "engine/base/shared_surface_lock.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/raster/draw_bmp.h"
 
@@ -108,8 +109,10 @@ ByteBuffer DrawAreaImpl::readFileOrResource(const char* name, int limit) {
 
     // Encoded aside: the surface's own buffer may hold an output that somebody is still reading, or writing.
     const Ref<DrawArea> image = findImageResource(id);
+    if (!image) return {};
+    const SharedSurfaceLock lock(*image);
     ostrstream png;
-    if (!image || !image->getRenderer().outPNG(png)) return {};
+    if (!image->getRenderer().outPNG(png)) return {};
     return {png.block().begin(), png.block().end()};
 }
 

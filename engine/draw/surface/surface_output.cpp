@@ -2,6 +2,7 @@
 
 #include "engine/base/ascii.h"
 #include "engine/base/compression.h"
+#include "engine/base/shared_surface_lock.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/draw/surface/file_output.h"
 #include "engine/raster/draw_bmp.h"
@@ -57,11 +58,17 @@ MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
 // ---- Bitmap formats
 
 DrawAreaImpl::Writer DrawAreaImpl::bitmapWriter(bool (DrawBMP::*write)(ostream&)) {
-    return [this, write](ostream& out) { return (getRenderer().*write)(out); };
+    return [this, write](ostream& out) {
+        const SharedSurfaceLock lock(*this);
+        return (getRenderer().*write)(out);
+    };
 }
 
 DrawAreaImpl::Writer DrawAreaImpl::jpegWriter(int quality) {
-    return [this, quality](ostream& out) { return getRenderer().outJPG(out, quality); };
+    return [this, quality](ostream& out) {
+        const SharedSurfaceLock lock(*this);
+        return getRenderer().outJPG(out, quality);
+    };
 }
 
 MemBlock DrawAreaImpl::outGIF() {
@@ -131,6 +138,7 @@ MemBlock DrawAreaImpl::outQTIMG() {
 // ---- Vector formats and the listing
 
 bool DrawAreaImpl::writeVectorList(const std::function<bool(MetaDraw&)>& write) {
+    const SharedSurfaceLock lock(*this);
     bool written = false;
     if (list_.getOption(kBitmapOption)) {
         const DrawBMP& renderer = getRenderer();
@@ -158,6 +166,7 @@ bool DrawAreaImpl::writePDF(ostream& out) {
 }
 
 bool DrawAreaImpl::writeAGF(ostream& out) {
+    const SharedSurfaceLock lock(*this);
     list_.writeListing(out);
     setOutputOptions(nullptr);
     return true;

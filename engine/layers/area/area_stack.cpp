@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/data_sum.h"
 #include "engine/layers/area/area_layer_impl.h"
 #include "engine/layers/base/main_value_axis.h"
 #include "engine/layers/base/swap_xy_drawer.h"
@@ -9,19 +10,22 @@
 namespace qlx {
 namespace {
 
-/// The sums that percentages are taken of: the magnitudes, or, where those are all 0, minus the number of zeros.
-std::vector<double> percentageTotals(const LayerData& data) {
-    std::vector<double> totals(static_cast<std::size_t>(data.maxPointCount()));
+/// What the percentages of a point are taken of: the magnitudes of its values, or, where those are all 0, the number
+/// of zeros.
+struct PointTotal {
+    DataSum magnitudes;
+    int zeros = 0;
+};
+
+std::vector<PointTotal> percentageTotals(const LayerData& data) {
+    std::vector<PointTotal> totals(static_cast<std::size_t>(data.maxPointCount()));
     for (std::size_t j = 0; j < totals.size(); ++j) {
-        double sum = 0;
-        int zeros = 0;
         for (const auto& set : data.sets()) {
             const double value = set->value(static_cast<int>(j));
             if (value == NoValue) continue;
-            sum += std::abs(value);
-            zeros += value == 0 ? 1 : 0;
+            totals[j].magnitudes.add(std::abs(value));
+            totals[j].zeros += value == 0 ? 1 : 0;
         }
-        totals[j] = sum > 0 ? sum : -zeros;
     }
     return totals;
 }
@@ -69,12 +73,13 @@ void AreaLayerImpl::paintStacked() {
 
 std::vector<AreaEntries> AreaLayerImpl::stackTops(std::span<const int> order, std::vector<double>& sums) const {
     const bool percentage = data().combineMethod() == kCombinePercentage;
-    const std::vector<double> totals = percentage ? percentageTotals(data()) : std::vector<double>();
+    const std::vector<PointTotal> totals = percentage ? percentageTotals(data()) : std::vector<PointTotal>();
     const std::vector<char> present = pointsWithValues(data());
     const PixelMapper xs = xMapper();
     const PixelMapper ys = yMapper(mainValueAxis(*this));
 
     sums.assign(present.size(), NoValue);
+    std::vector<DataSum> shares(percentage ? present.size() : 0);
     std::vector<int> zeros(present.size());
     std::vector<AreaEntries> tops(static_cast<std::size_t>(data().setCount()));
     for (const auto& set : data().sets()) {
@@ -90,12 +95,15 @@ std::vector<AreaEntries> AreaLayerImpl::stackTops(std::span<const int> order, st
             }
             if (value != NoValue) {
                 if (percentage) value = std::abs(value);
-                sums[j] = sums[j] == NoValue ? value : sums[j] + value;
+                sums[j] = sums[j] == NoValue ? value : finiteSum(sums[j], value);
                 zeros[j] += value == 0 ? 1 : 0;
+                if (percentage) shares[j].add(value);
             }
             double plotted = sums[j];
             if (percentage && plotted != NoValue) {
-                plotted = totals[j] > 0 ? plotted / totals[j] * 100 : 100.0 * zeros[j] / -totals[j];
+                const PointTotal& total = totals[j];
+                plotted = total.magnitudes.value() > 0 ? total.magnitudes.share(shares[j]) * 100
+                                                       : 100.0 * zeros[j] / total.zeros;
             }
             entries.push_back({xs.rounded(xValue), plotted == NoValue ? baseline_ : ys.rounded(plotted), point});
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/base/data_sum.h"
 #include "engine/chart/xy/bar_layer.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/base/layer_impl.h"
@@ -82,7 +83,7 @@ void BarBuilder::paintStack(const SubBar& subBar, Bar& bar) {
     double negativeSum = 0;
     for (ItemBar& value : subBar.values) {
         double& sum = value.value < 0 ? negativeSum : positiveSum;
-        sum += value.value;
+        sum = finiteSum(sum, value.value);
         entries_.push_back({&value, pixelOf(value, sum)});
     }
     paintEntries(subBar, bar);
@@ -117,15 +118,17 @@ void BarBuilder::paintOverlay(const SubBar& subBar, Bar& bar) {
 // Values that are all zero share the bar evenly.
 void BarBuilder::paintPercentages(const SubBar& subBar, Bar& bar) {
     const PixelMapper toPixel = layer_.yMapper(subBar.firstSet.getUseYAxis());
-    double total = 0;
-    for (const ItemBar& value : subBar.values) total += std::abs(value.value);
-    double sum = 0;
+    DataSum total;
+    for (const ItemBar& value : subBar.values) total.add(std::abs(value.value));
+    const bool even = !(total.value() > 0);
+    DataSum sum;
     for (ItemBar& value : subBar.values) {
-        sum += total > 0 ? std::abs(value.value) : 1;
-        entries_.push_back({&value, toPixel(kWhole * sum / (total > 0 ? total : countOf(subBar.values)))});
+        sum.add(even ? 1 : std::abs(value.value));
+        const double top = even ? kWhole * sum.value() / countOf(subBar.values) : total.share(sum, kWhole);
+        entries_.push_back({&value, toPixel(top)});
     }
     paintEntries(subBar, bar);
-    addTotalLabel(subBar, bar, subBar.firstSet, total, toPixel(kWhole));
+    addTotalLabel(subBar, bar, subBar.firstSet, total.value(), toPixel(kWhole));
 }
 
 void BarBuilder::paintEntries(const SubBar& subBar, Bar& bar) {

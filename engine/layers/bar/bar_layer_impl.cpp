@@ -104,7 +104,7 @@ void BarLayerImpl::setRoundedCorners(int r1, int r2, int r3, int r4) {
 }
 
 int BarLayerImpl::getDataSetOffset(int dataSet) const {
-    return data().maxPointCount() < 1 ? 0 : BarLayout(*this, settings_.spacing).subBarOffset(dataSet);
+    return offsetFollowsAlignment() ? BarLayout(*this, settings_.spacing).subBarOffset(dataSet) : 0;
 }
 
 // Without a border colour, plain bars are edged in the line colour and shaped ones in a shade of their fill.

@@ -36,6 +36,8 @@ public:
 
 private:
     void paintData() override;
+    /// The bars are measured in the layer's own pixels.
+    bool offsetFollowsAlignment() const override { return data().maxPointCount() > 0; }
     HotSpot getItemShape(int dataSet, int point) override;
     DataSetRange dataSetsAt(int point) override;
     bool reverseImageMapOrder() const override { return settings_.spacing.firstOnTop == frame().swapXY; }

@@ -50,7 +50,7 @@ double DataSetImpl::stackedPosition(int i, double value) const {
     double position = value;
     for (int below = index_ - 1; below >= data.groupRange(dataGroup_).first; --below) {
         const double other = data[below].getValue(i);
-        if (other != NoValue && (other < 0) == (position < 0)) position += other;
+        if (other != NoValue && (other < 0) == (position < 0)) position = finiteSum(position, other);
     }
     return position;
 }
@@ -65,7 +65,7 @@ double DataSetImpl::percentagePosition(int i) const {
         if (other != NoValue) whole.add(std::abs(other));
         if (set == index_) upToHere = whole;
     }
-    if (whole.sum > 0) return 100 * upToHere.sum / whole.sum;
+    if (whole.sum.value() > 0) return whole.sum.share(upToHere.sum, 100);
     return std::trunc(100.0 * upToHere.count / whole.count);
 }
 

@@ -42,9 +42,9 @@ ColumnSum LayerData::sumValues(DataSetRange sets, int point) const {
     return column;
 }
 
-double LayerData::grandTotal() const {
-    double total = 0;
-    for (int point = 0, count = longestSetLength(); point < count; ++point) total += sumValues(allSets(), point).sum;
+DataSum LayerData::grandTotal() const {
+    DataSum total;
+    for (int point = 0, count = longestSetLength(); point < count; ++point) total.add(sumValues(allSets(), point).sum);
     return total;
 }
 
@@ -105,7 +105,8 @@ ValueRange LayerData::stackedRange(const Axis* axis) const {
                 const double present = (*this)[set].value(point);
                 if (present == NoValue) continue;
                 range.add(present);
-                (present < 0 ? negativeSum : positiveSum) += present;
+                double& sum = present < 0 ? negativeSum : positiveSum;
+                sum = finiteSum(sum, present);
             }
             addStackEnds(range, positiveSum, negativeSum);
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/data_sum.h"
 #include "engine/chart/xy/layer.h"
 #include "engine/layers/base/data_set_impl.h"
 #include "engine/layers/base/value_range.h"
@@ -23,12 +24,12 @@ struct DataSetRange {
 
 /// The values that some data sets have at one point, added up.
 struct ColumnSum {
-    double sum = 0;
+    DataSum sum;
     int count = 0;
     bool allZero = true;
 
     void add(double value) {
-        sum += value;
+        sum.add(value);
         ++count;
         allZero = allZero && value == 0;
     }
@@ -76,7 +77,7 @@ public:
     /// Adds the values that are present, or their magnitudes when the combine method is Percentage.
     ColumnSum sumValues(DataSetRange sets, int point) const;
     /// The same over all sets and points.
-    double grandTotal() const;
+    DataSum grandTotal() const;
 
     // X values: an array, else an evenly divided interval, else the indices
 

@@ -183,6 +183,8 @@ protected:
     // ---- Hooks
 
     virtual void paintData() = 0;
+    /// Whether `getDataSetOffset` depends on where this layer itself is aligned.
+    virtual bool offsetFollowsAlignment() const { return false; }
     /// The hot spot, in screen pixels, of a point that exists, for a data set or for `kAllDataSets`; empty for none. It
     /// may be asked for before the layer is painted.
     virtual HotSpot getItemShape(int dataSet, int point) = 0;
@@ -244,6 +246,9 @@ private:
     const Axis* orOwn(const Axis* axis) const { return axis ? axis : yAxis(); }
     Axis* chartYAxis(bool primaryAxis) const;
     int alignmentOffset() const;
+    void findAlignmentOffsets() const;
+    /// The layer whose offset must be known before this one's can be found, if any.
+    const LayerImpl* nextToAlign() const;
     int nearestIndex(double pixel);
     std::vector<double> pixelsOnScale() const;
     std::vector<int> selectModelPoints() const;
@@ -274,7 +279,7 @@ private:
     std::vector<std::unique_ptr<DrawObj>> drawObjects_;
 
     LabelStyles labels_;
-    mutable std::optional<double> labelTotal_;
+    mutable std::optional<DataSum> labelTotal_;
     int legendMode_ = kNormalLegend;
     int layerOrder_ = kAutomaticLayerOrder;
     ImageMapTemplates imageMap_;

@@ -22,15 +22,15 @@ DataSetRange peersOf(const LayerData& data, const LabelItem& item) {
     return item.dataSet == kAllDataSets ? data.allSets() : data.groupRange(groupOf(data, item));
 }
 
-double shareOf(const LayerData& data, double value, double total) {
+double shareOf(const LayerData& data, double value, const DataSum& total) {
     if (value == NoValue) return NoValue;
-    return (data.combineMethod() == kCombinePercentage ? std::abs(value) : value) * 100 / total;
+    return total.share(data.combineMethod() == kCombinePercentage ? std::abs(value) : value, 100);
 }
 
 /// Values that are all zero share the whole evenly.
 Percentage percentOfColumn(const LayerData& data, const LabelItem& item) {
     const ColumnSum total = data.sumValues(peersOf(data, item), item.point);
-    if (total.sum != 0) return shareOf(data, item.value, total.sum);
+    if (total.sum.value() != 0) return shareOf(data, item.value, total.sum);
     if (item.value != 0 || !total.allZero) return std::nullopt;
     return total.count == 0 || item.dataSet < 0 ? 100 : 100.0 / total.count;
 }
@@ -42,7 +42,7 @@ ColumnSum sumUpTo(const LayerData& data, const LabelItem& item) {
 Percentage accumulatedPercent(const LayerData& data, const LabelItem& item) {
     const ColumnSum total = data.sumValues(peersOf(data, item), item.point);
     const ColumnSum part = sumUpTo(data, item);
-    if (total.sum != 0) return 100 * part.sum / total.sum;
+    if (total.sum.value() != 0) return total.sum.share(part.sum, 100);
     if (!total.allZero) return std::nullopt;
     return total.count == 0 ? 100 : 100.0 * part.count / total.count;
 }
@@ -160,16 +160,17 @@ bool LayerImpl::fillPointField(LabelTemplate& label, std::string_view field, con
         const Axis* axis = field == "xLabel" ? chart_->xAxis() : chart_->xAxis2();
         label.setFieldValue(axis->formatLabel(label.fieldFormat().c_str(), xValueAt(item.point)).value_or(""));
     } else if (field == "totalValue") {
-        setNumber(data_.sumValues(peersOf(data_, item), item.point).sum);
+        setNumber(data_.sumValues(peersOf(data_, item), item.point).sum.value());
     } else if (field == "accValue" && isDataSet) {
-        setNumber(sumUpTo(data_, item).sum);
+        setNumber(sumUpTo(data_, item).sum.value());
     } else if (field == "percent") {
         setPercentage(label, *formatter_, percentOfColumn(data_, item));
     } else if (field == "accPercent" && isDataSet) {
         setPercentage(label, *formatter_, accumulatedPercent(data_, item));
     } else if (field == "gpercent") {
         if (!labelTotal_) labelTotal_ = data_.grandTotal();
-        setPercentage(label, *formatter_, *labelTotal_ == 0 ? Percentage() : shareOf(data_, item.value, *labelTotal_));
+        setPercentage(label, *formatter_,
+                      labelTotal_->value() == 0 ? Percentage() : shareOf(data_, item.value, *labelTotal_));
     } else {
         return false;
     }

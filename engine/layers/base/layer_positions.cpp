@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <vector>
 
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/data/data_accelerator.h"
@@ -41,12 +43,29 @@ void LayerImpl::setUseYAxis2(bool useYAxis2) {
 }
 
 int LayerImpl::alignmentOffset() const {
-    if (!alignment_.offset && alignment_.layer) {
-        // The other layer may be aligned to this one, or be this one: meanwhile it sees no offset.
-        alignment_.offset = 0;
-        alignment_.offset = alignment_.layer->getDataSetOffset(alignment_.dataSet);
-    }
+    if (!alignment_.offset && alignment_.layer) findAlignmentOffsets();
     return alignment_.offset.value_or(0);
+}
+
+// An offset is taken from the layer aligned to, whose offset may follow the layer that it is aligned to, and so on
+// along a chain as long as a program makes it. So the chain is walked first, to a layer whose offset needs no other,
+// and the offsets are found from there back, each with the one after it known: in the order of a recursion, without
+// its depth. A layer met again, this one too, sees no offset meanwhile.
+void LayerImpl::findAlignmentOffsets() const {
+    std::vector<const LayerImpl*> waiting;
+    for (const LayerImpl* layer = this; layer; layer = layer->nextToAlign()) {
+        layer->alignment_.offset = 0;
+        waiting.push_back(layer);
+    }
+    for (const LayerImpl* layer : waiting | std::views::reverse) {
+        layer->alignment_.offset = layer->alignment_.layer->getDataSetOffset(layer->alignment_.dataSet);
+    }
+}
+
+const LayerImpl* LayerImpl::nextToAlign() const {
+    const auto* next = dynamic_cast<const LayerImpl*>(alignment_.layer.get());
+    if (!next || !next->offsetFollowsAlignment() || next->alignment_.offset || !next->alignment_.layer) return nullptr;
+    return next;
 }
 
 PixelMapper LayerImpl::xMapper() const {

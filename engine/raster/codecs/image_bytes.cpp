@@ -1,13 +1,13 @@
 #include "engine/raster/codecs/image_bytes.h"
 
+#include "engine/base/refused_allocation.h"
 #include "engine/base/settings.h"
 #include "engine/base/stream.h"
-#include "engine/raster/bitmap.h"
 
 namespace qlx::raster {
 
 bool isAcceptableImageSize(std::int64_t width, std::int64_t height) {
-    if (width < 1 || height < 1 || !Bitmap::canHold(width, height)) return false;
+    if (width < 1 || height < 1 || !bitmapFits(width, height)) return false;
     const int limit = getPixelLimit();
     return limit < 1 || width * height <= limit;
 }

@@ -36,6 +36,12 @@ void addDefaults(FontDirectories& directories, const FontEnvironment& environmen
     if (!equalsIgnoringCase(environment.windowsDirectory, environment.systemRoot)) {
         addSystemFonts(environment.windowsDirectory);
     }
+    // Searched, but not scanned for the files of installed fonts: their data stays a resource, as under Wine, whose
+    // font folder lacks the fonts of the host, so that the Windows build numbers its objects as this one does.
+    if (!hasFontPath) {
+        const std::vector<std::string>& installed = environment.installedFontDirectories;
+        directories.searched.insert(directories.searched.end(), installed.begin(), installed.end());
+    }
     addEntries(directories, environment.extraPath);
 }
 
@@ -43,7 +49,7 @@ void addDefaults(FontDirectories& directories, const FontEnvironment& environmen
 
 FontEnvironment FontEnvironment::current() {
     return {orEmpty(std::getenv("FONTPATH")), orEmpty(std::getenv("systemroot")), platform::windowsDirectory(),
-            getFontExtraPath()};
+            platform::installedFontDirectories(), getFontExtraPath()};
 }
 
 FontDirectories makeFontDirectories(std::string_view searchPath, const FontEnvironment& environment) {

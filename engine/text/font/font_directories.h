@@ -11,6 +11,7 @@ struct FontEnvironment {
     std::string fontPath;  ///< The variable FONTPATH.
     std::string systemRoot;
     std::string windowsDirectory;
+    std::vector<std::string> installedFontDirectories;  ///< Those of a system that has others than the Windows ones.
     std::string extraPath;
 
     static FontEnvironment current();

@@ -9,7 +9,7 @@
 #include "engine/base/font_lock.h"
 #include "engine/base/recent_failures.h"
 #include "engine/base/resources.h"
-#include "engine/text/font/fallback_fonts.h"
+#include "engine/text/font/fallback_face.h"
 #include "engine/text/font/font_file_entry.h"
 #include "engine/text/font/font_locator.h"
 #include "engine/text/font/multi_font_face.h"
@@ -41,8 +41,10 @@ public:
         return openSized({name, index, styleFlags}, PixelSize::fromPoints(points));
     }
 
-    std::string testFont(std::string_view spec, int index) override {
-        return locator_.search(parseFontSpec(spec, index)).log;
+    bool testFont(std::string_view spec, int index, std::string& log) override {
+        FontSearch search = locator_.search(parseFontSpec(spec, index));
+        log += search.log;
+        return static_cast<bool>(search.found);
     }
 
 private:
@@ -50,13 +52,13 @@ private:
         return openSized(parseFontSpec(spec, index), size);
     }
 
-    FontFace* fallbackFace(PixelSize size, int styleFlags) override {
+    FallbackFontFace* fallbackFace(PixelSize size, int styleFlags) override {
         const auto [place, isNew] = fallbacks_.try_emplace({size, styleFlags});
-        if (isNew) place->second = openFontList(*this, getFallbackFontList(styleFlags), 0, size);
+        if (isNew) place->second = openFallbackFace(*this, size, styleFlags);
         return place->second.get();
     }
 
-    FontFacePtr openSized(const FontSpec& spec, PixelSize size) {
+    FontFacePtr openSized(const FontSpec& spec, PixelSize size) override {
         FontFileEntry* entry = findOpenFace(spec);
         if (!entry) entry = openFace(spec);
         return entry ? entry->sizedFace(size, spec.styleFlags) : nullptr;
@@ -95,7 +97,7 @@ private:
     FontLocator locator_;
     std::map<NameKey, FontFileEntry> faces_;     ///< By name and face index.
     std::map<NameKey, FontFileEntry*> aliases_;  ///< Installed fonts, by name and style flags.
-    std::map<std::pair<PixelSize, int>, FontFacePtr> fallbacks_;
+    std::map<std::pair<PixelSize, int>, std::unique_ptr<FallbackFontFace>> fallbacks_;
     RecentFailures failures_;
 };
 
@@ -116,9 +118,10 @@ FontDriver& fontDriver() {
 bool testFontFace(const char* spec, int index, char* buffer, int bufferSize) {
     if (!buffer || bufferSize < 1) return false;
     const FontLock lock;
-    const std::string log = fontDriver().testFont(orEmpty(spec), index);
+    std::string log;
+    const bool found = fontDriver().testFont(orEmpty(spec), index, log);
     buffer[log.copy(buffer, bufferSize - 1)] = '\0';
-    return true;
+    return found;
 }
 
 bool testFont(const char* font, int fontIndex, double, double, double, char* buffer) {

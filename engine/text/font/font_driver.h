@@ -36,16 +36,18 @@ public:
     /// Opens exactly this name, which is not parsed. Null on failure.
     virtual FontFacePtr openSizedFace(std::string_view name, int index, int styleFlags, FontSize size) = 0;
 
-    /// Looks a single font up afresh, and returns a log of every attempt.
-    virtual std::string testFont(std::string_view spec, int index) = 0;
+    /// Looks a single font up afresh, appends a log of every attempt to `log`, and tells whether it was found. The
+    /// default font does not stand in here.
+    virtual bool testFont(std::string_view spec, int index, std::string& log) = 0;
 };
 
 /// The driver of the process, made on first use with the font search path of that moment. Needs the font
 /// lock.
 FontDriver& fontDriver();
 
-/// Writes the log of looking a font up into `buffer`, cut to fit and terminated. The size of a font plays
-/// no part in finding it. False when there is no room even for the terminator.
+/// Writes the log of looking a font up into `buffer`, cut to fit and terminated, and tells whether the font was
+/// found. The size of a font plays no part in finding it. False, and nothing written, when there is no room even for
+/// the terminator.
 bool testFontFace(const char* spec, int index, char* buffer, int bufferSize);
 
 /// The room that `testFont` needs.

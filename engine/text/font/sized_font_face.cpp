@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "engine/text/font/fallback_face.h"
 #include "engine/text/font/glyph_renderer.h"
 
 namespace qlx {
@@ -73,7 +74,7 @@ FontGlyphPtr SizedFontFace::loadGlyph(char16_t character, uint32_t antiAlias, Ca
 }
 
 FontGlyphPtr SizedFontFace::getGlyphWithFallback(char16_t character, uint32_t antiAlias) {
-    FontFace* fallback = entry_.source().fallbackFace(size_, styleFlags());
+    FallbackFontFace* fallback = entry_.source().fallbackFace(size_, styleFlags());
     FontGlyphPtr glyph = fallback ? fallback->getGlyph(character, antiAlias) : nullptr;
     return glyph ? glyph : getGlyph(0, antiAlias);
 }

@@ -1,10 +1,10 @@
 #include "engine/threed/surface/surface_chart.h"
 
 #include <algorithm>
-#include <new>
 
 #include "engine/base/number_text.h"
 #include "engine/base/object_id.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/base/stream.h"
 #include "engine/data/xyz_grid.h"
 #include "engine/text/format/image_map_area.h"
@@ -128,7 +128,7 @@ private:
     }
 
     void paintLines(DrawArea& area) const {
-        if (std::int64_t{area.getWidth()} * area.getHeight() > kMaxBitmapPixels) throw std::bad_alloc();
+        refuseUnlessBitmapFits(area.getWidth(), area.getHeight());  // the occlusion keeps words for each pixel
         SurfaceOcclusion occlusion(*mesh_, area.getWidth(), area.getHeight());
         if (!style_.isWireFrame()) occlusion.cover(cellOrder_);
         paintLinesOnSurface(area, *mesh_, style_, occlusion);

@@ -1,0 +1,152 @@
+// Host programs whose threads draw at once with drawing areas registered as resources. The sanitizers judge what the
+// threads share; the pictures show that every chart drew each area whole.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using namespace standin;
+
+constexpr int kThreads = 8;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kLime = 0x00FF00;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kGreen = 0x00AA00;
+
+class SharedAreaThreads : public HostTest {
+protected:
+    /// The process-wide resources live on by design: their registrations are removed, and their dictionary is left.
+    void TearDown() override { EXPECT_LE(host.living(), 1) << "host values are left alive"; }
+
+    Value newArea(int side, std::uint32_t color) const {
+        const Value area = host.create("QlpDrawAreaXRV");
+        area.call("setSize", side, side, color);
+        return area;
+    }
+
+    Value newChart(int width, int height) const {
+        const Value chart = host.create("QlpXYChartXRV", width, height, kWhite);
+        chart.call("setPlotArea", 20, 30, width - 30, height - 40);
+        chart.call("addLineLayer", Doubles{1, 3, 2}, kGreen);
+        return chart;
+    }
+
+    /// Runs `draw` on each of the threads at once, and returns what each returned, in order.
+    template <class Draw>
+    static auto onEveryThread(Draw draw) {
+        std::vector<decltype(draw(0))> drawn(kThreads);
+        {
+            std::vector<std::jthread> threads;
+            for (int thread = 0; thread < kThreads; ++thread) {
+                threads.emplace_back([&, thread] { drawn[static_cast<std::size_t>(thread)] = draw(thread); });
+            }
+        }
+        return drawn;
+    }
+
+    const Value shared = host.shared();
+};
+
+TEST_F(SharedAreaThreads, ThreadsRegisterAreasForTheProcessAtOnce) {
+    constexpr int kIds = 50;
+    constexpr int kSide = 5;
+    const auto idOf = [](int thread, int i) { return "thread" + std::to_string(thread) + "." + std::to_string(i); };
+    const std::vector<std::int64_t> shown = onEveryThread([&](int thread) {
+        const Value area = newArea(kSide, kLime);
+        for (int i = 0; i < kIds; ++i) shared.call("setResourceGlobal", idOf(thread, i), area);
+        const Value chart = newChart(100, 60);
+        chart.call("addTitle", "<*img=@/" + idOf(thread, kIds - 1) + "*>");
+        const std::int64_t lime = std::ranges::count(pictureData(chart.call("makeChartPicture")).pixels, kLime);
+        for (int i = 0; i < kIds; ++i) shared.call("setResourceGlobal", idOf(thread, i), "");
+        return lime;
+    });
+    EXPECT_THAT(shown, testing::Each(kSide * kSide));
+}
+
+/// What one thread drew in one round.
+struct Round {
+    std::int64_t redInTitle = 0;
+    std::int64_t blueInTitle = 0;
+    /// The chart whose background is a pattern of the area.
+    std::vector<std::uint32_t> patterned;
+    bool showsItself = false;
+    /// Whether each vector output began as its format does.
+    std::vector<bool> vectorOutputs;
+};
+
+class OneAreaOnEveryThread : public SharedAreaThreads {
+protected:
+    /// Each thread draws its charts anew this many times, so that the threads meet inside the shared area often.
+    static constexpr int kRounds = 4;
+    /// The shared area is a red square that shows a blue one, also shared.
+    static constexpr int kSide = 12;
+    static constexpr int kInnerSide = 4;
+
+    void drawVector(const Value& chart, std::vector<bool>& outputs) const {
+        for (const auto& [format, signature] : {std::pair{"kSVG", "<?xml"}, {"kPDF", "%PDF-"}}) {
+            outputs.push_back(chart.call("makeChart", host.constant(format)).asString().starts_with(signature));
+        }
+    }
+
+    Round drawRound(const Value& area) const {
+        Round round;
+        const Value titled = newChart(200, 120);
+        titled.call("setResource", "own", area);
+        titled.call("addTitle", "<*img=@/global*> <*img=@/own*>");
+        const std::vector<std::uint32_t> pixels = pictureData(titled.call("makeChartPicture")).pixels;
+        round.redInTitle = std::ranges::count(pixels, kRed);
+        round.blueInTitle = std::ranges::count(pixels, kBlue);
+        drawVector(titled, round.vectorOutputs);
+
+        const Value patterned = newChart(60, 60);
+        patterned.call("setBackground", patterned.call("patternColor", "@/global"));
+        round.patterned = pictureData(patterned.call("makeChartPicture")).pixels;
+        drawVector(patterned, round.vectorOutputs);
+
+        const Value itself = newChart(80, 60);
+        itself.call("setResource", "self", itself.call("getDrawArea"));
+        itself.call("addTitle", "<*img=@/self*>");
+        round.showsItself = !itself.call("makeChartPicture").isNil();
+        drawVector(itself, round.vectorOutputs);
+        return round;
+    }
+};
+
+// The area is registered for the process and given to every chart as a resource of its own; a chart shows itself.
+TEST_F(OneAreaOnEveryThread, ChartsShowItAtOnce) {
+    const Value area = newArea(kSide, kRed);
+    shared.call("setResourceGlobal", "inner", newArea(kInnerSide, kBlue));
+    area.call("text", "<*img=@/inner*>", "arial.ttf", 8, 4, 4, 0);
+    shared.call("setResourceGlobal", "global", area);
+    const std::vector<std::vector<Round>> drawn = onEveryThread([&](int) {
+        std::vector<Round> rounds;
+        for (int i = 0; i < kRounds; ++i) rounds.push_back(drawRound(area));
+        return rounds;
+    });
+    shared.call("setResourceGlobal", "global", "");
+    shared.call("setResourceGlobal", "inner", "");
+
+    const Round& first = drawn.front().front();
+    EXPECT_GT(std::ranges::count(first.patterned, kRed), 0);
+    for (const std::vector<Round>& rounds : drawn) {
+        for (const Round& round : rounds) {
+            // The title shows the area twice, each time whole: a red square with a blue one inside.
+            EXPECT_EQ(round.redInTitle, 2 * (kSide * kSide - kInnerSide * kInnerSide));
+            EXPECT_EQ(round.blueInTitle, 2 * kInnerSide * kInnerSide);
+            EXPECT_EQ(round.patterned, first.patterned);
+            EXPECT_TRUE(round.showsItself);
+            EXPECT_THAT(round.vectorOutputs, testing::Each(true));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qlx::test
