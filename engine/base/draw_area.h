@@ -32,8 +32,8 @@ class TransformableGradient;
 ///
 /// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. A surface and
 /// its sub-areas are drawn into by one thread at a time. A shared one (`isShared`) may meanwhile be shown by charts on
-/// any number of threads, and written out and read by its own: each replay of it, each output and each pixel read
-/// holds a `SharedSurfaceLock`.
+/// any number of threads, written out and its pixels read on any of them: each replay of it, each output and each
+/// pixel read holds a `SharedSurfaceLock`.
 class DrawArea : public RefCounted, public Watchable {
 public:
     /// A transparent surface of 1 x 1 pixels.
