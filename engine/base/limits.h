@@ -68,9 +68,8 @@ inline constexpr int kMaxBitmapPixels = (1 << 29) - 1;
 /// The most brushes that are asked for the colour of one pixel; dynamic colours may be defined in a circle.
 inline constexpr int kMaxBrushEvaluations = 256;
 
-/// The largest blur factor of a warp. A pixel weighs a window whose side grows with the blur: at 8 the widest filter's
-/// window is 64 pixels across, which smears any picture beyond reading, and a larger blur would only add work.
-inline constexpr double kMaxBlur = 8;
+/// The largest blur factor of a warp, whose square is the work for each pixel.
+inline constexpr double kMaxBlur = 64;
 
 /// The most pixels that a warp weighs for one pixel where its filter's window moves along both axes from pixel to
 /// pixel, as in a turn. A wider blur or a stronger reduction is narrowed to it.

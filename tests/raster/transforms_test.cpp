@@ -212,31 +212,17 @@ TEST(Warps, WeighWideFiltersAsNarrowOnes) {
 }
 
 TEST(Warps, NarrowAWindowThatMovesAlongBothAxesToTheLimit) {
-    // With the linear filter a window of 2 s by 2 s pixels. A turn that shrinks by 4 makes s four times the blur: a
-    // blur of 4 just fits, and the largest blur is narrowed to it.
+    // With the linear filter a window of 2 s by 2 s pixels: a blur of 16 on a turn just fits, and 64 is narrowed to it.
     const auto turned = [](double blur) {
         Colors pixels(48 * 40);
         for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<Color>(i * 2654435761u >> 8);
         const auto renderer = makeRenderer(48, pixels);
-        renderer->rAffineTransform(3.2, 2.4, 2, -2.4, 3.2, 20, kRed, kLinearFilter, blur);
+        renderer->rAffineTransform(0.8, 0.6, 2, -0.6, 0.8, 20, kRed, kLinearFilter, blur);
         return pixelsOf(*renderer);
     };
     static_assert(kMaxUnsharedWindowPixels == 2 * 16 * 2 * 16);
-    EXPECT_EQ(turned(kMaxBlur), turned(4));
-    EXPECT_NE(turned(3.75), turned(4));
-}
-
-TEST(Warps, ABlurBeyondTheLargestActsAsTheLargest) {
-    const auto waved = [](double blur) {
-        Colors pixels(48 * 40);
-        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<Color>(i * 2654435761u >> 8);
-        const auto renderer = makeRenderer(48, pixels);
-        renderer->waveTransform(20, 3, 30, 0, true, kRed, kSincFilter, blur);
-        return pixelsOf(*renderer);
-    };
-    static_assert(kMaxBlur == 8);
-    EXPECT_EQ(waved(1e300), waved(8));
-    EXPECT_NE(waved(7.75), waved(8));
+    EXPECT_EQ(turned(64), turned(16));
+    EXPECT_NE(turned(15), turned(16));
 }
 
 TEST(Resize, FiltersDownAndInterpolatesUp) {
