@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace qlx {
 
@@ -19,8 +20,13 @@ public:
         scaled_ += other.scaled_;
     }
 
-    /// The plain sum: infinite where it passes the largest double.
-    double value() const { return plain_; }
+    /// The sum, also where the plain sum of finite values passed the largest double on the way; the largest double of
+    /// its sign where the sum itself passes it. Infinite only where a value is.
+    double value() const {
+        if (std::isfinite(plain_) || !std::isfinite(scaled_)) return plain_;
+        const double sum = scaled_ / kScale;
+        return std::isfinite(sum) ? sum : std::copysign(std::numeric_limits<double>::max(), sum);
+    }
 
     /// `part` times `unit`, divided by the sum.
     double share(double part, double unit = 1) const {
