@@ -10,6 +10,10 @@ namespace qlx {
 /// While the plain sum is finite, shares are taken of it, and are what they would be without this type.
 class DataSum {
 public:
+    /// A power of two that brings any sum of finite doubles within range, exactly for all but values too small to count
+    /// beside such a sum.
+    static constexpr double kScale = 0x1p-128;
+
     void add(double value) {
         plain_ += value;
         scaled_ += value * kScale;
@@ -38,8 +42,6 @@ public:
     }
 
 private:
-    static constexpr double kScale = 0x1p-128;
-
     double plain_ = 0;
     double scaled_ = 0;
 };
