@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace qlx {
 
@@ -9,6 +10,10 @@ namespace qlx {
 /// While the plain sum is finite, shares are taken of it, and are what they would be without this type.
 class DataSum {
 public:
+    /// A power of two that brings any sum of finite doubles within range, exactly for all but values too small to count
+    /// beside such a sum.
+    static constexpr double kScale = 0x1p-128;
+
     void add(double value) {
         plain_ += value;
         scaled_ += value * kScale;
@@ -19,8 +24,13 @@ public:
         scaled_ += other.scaled_;
     }
 
-    /// The plain sum: infinite where it passes the largest double.
-    double value() const { return plain_; }
+    /// The sum, also where the plain sum of finite values passed the largest double on the way; the largest double of
+    /// its sign where the sum itself passes it. Infinite only where a value is.
+    double value() const {
+        if (std::isfinite(plain_) || !std::isfinite(scaled_)) return plain_;
+        const double sum = scaled_ / kScale;
+        return std::isfinite(sum) ? sum : std::copysign(std::numeric_limits<double>::max(), sum);
+    }
 
     /// `part` times `unit`, divided by the sum.
     double share(double part, double unit = 1) const {
@@ -32,8 +42,6 @@ public:
     }
 
 private:
-    static constexpr double kScale = 0x1p-128;
-
     double plain_ = 0;
     double scaled_ = 0;
 };

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "engine/chart/scale/auto_scale.h"
 #include "engine/chart/scale/nice_step.h"
@@ -36,6 +37,23 @@ TEST_F(ScaleSettings, FixedLinearScales) {
     const auto three = makeAxis(kSideBottom, 250);
     three->setLinearScale(0, 10, 3);
     EXPECT_EQ(ticksOf(*three), (Values{0, 3, 6, 9}));
+}
+
+// Labels spread evenly between ends that lie farther apart than the largest double, as between nearer ones.
+TEST_F(ScaleSettings, LabelsSpreadBetweenTheFarthestEnds) {
+    const double largest = std::numeric_limits<double>::max();
+    const char* const names[] = {"low", "mid", "high"};
+    const auto axis = makeAxis(kSideBottom, 250);
+    axis->setLinearScale(-largest, largest, names);
+    EXPECT_EQ(ticksOf(*axis), (Values{-largest, 0, largest}));
+    EXPECT_STREQ(axis->getLabel(0), "mid");
+    const char* const five[] = {"a", "b", "c", "d", "e"};
+    axis->setLinearScale(largest, -largest, five);
+    const Values quarters{-largest, -largest / 2, 0, largest / 2, largest};
+    const Values ticks = ticksOf(*axis);
+    ASSERT_EQ(ticks.size(), quarters.size());
+    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_DOUBLE_EQ(ticks[i], quarters[i]) << i;
+    EXPECT_STREQ(axis->getLabel(largest / 2), "b");
 }
 
 TEST_F(ScaleSettings, FixedLogScales) {

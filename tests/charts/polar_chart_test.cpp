@@ -62,6 +62,10 @@ TEST_F(PolarChartTest, AngularSymbolSizesAreDegreesOfTheTurn) {
     chart->angularAxis()->setLinearScale(0, 720);
     // 30 degrees of a scale of two turns are 15 pixels; the item at 350 now lies at 175 degrees.
     EXPECT_STREQ(layer->getImageCoor(1), R"(shape="rect" coords="197,193,212,208")");
+    // Ends farther apart than the largest double: a ninth of the largest is 20 degrees, and the item at 0 lies at 180.
+    chart->angularAxis()->setLinearScale(-DBL_MAX, DBL_MAX);
+    layer->setSymbolScale(Values{DBL_MAX / 9, 30}, kAngularSymbolScale);
+    EXPECT_STREQ(layer->getImageCoor(0), R"(shape="rect" coords="190,190,210,210")");
 }
 
 TEST(PolarSpline, GapsCyclicEndsAndLimits) {

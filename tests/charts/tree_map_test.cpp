@@ -49,7 +49,21 @@ void expectRects(const std::vector<Rect>& actual, const std::vector<Rect>& expec
 
 const std::vector<double> kSeven{6, 6, 4, 3, 2, 2, 1};
 
-TEST(TreeMapLayout, StrategiesPlaceAsSpecified) {
+/// The values times the largest power of two that keeps each finite, so that their sum passes the largest double.
+std::vector<double> nearTheLargestDouble(std::vector<double> values) {
+    int exponent = 0;
+    std::frexp(std::ranges::max(values), &exponent);  // the largest is below 2^exponent
+    for (double& value : values) value = std::ldexp(value, std::numeric_limits<double>::max_exponent - exponent);
+    return values;
+}
+
+/// The cells of each strategy, for the values as they stand or times a power of two that takes their sums past the
+/// largest double: the cells are the same.
+void expectStrategiesToPlaceAsSpecified(bool nearTheLargest) {
+    SCOPED_TRACE(nearTheLargest ? "near the largest double" : "as they stand");
+    const auto Items = [nearTheLargest](const std::vector<double>& values) {
+        return ::qlx::Items(nearTheLargest ? nearTheLargestDouble(values) : values);
+    };
     {
         SquarifyLayout squarify;
         expectRects(Items(kSeven).layout(squarify, 0, 0, 6, 4), {{0, 0, 3, 2},
@@ -86,6 +100,11 @@ TEST(TreeMapLayout, StrategiesPlaceAsSpecified) {
                 {{0, 0, 25, 100}, {25, 0, 100, 83.3333}, {25, 83.3333, 100, 100}});
     SliceLayout columns(true);
     expectRects(Items({1, 2, 1}).layout(columns, 0, 0, 100, 50), {{0, 0, 25, 50}, {25, 0, 75, 50}, {75, 0, 100, 50}});
+}
+
+TEST(TreeMapLayout, StrategiesPlaceAsSpecified) {
+    expectStrategiesToPlaceAsSpecified(false);
+    expectStrategiesToPlaceAsSpecified(true);
 }
 
 /// The area of every cell against its share, and the cells against each other: they must tile the rectangle.

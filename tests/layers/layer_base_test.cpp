@@ -192,6 +192,18 @@ TEST_F(LayerBase, TemplatesKnowTotalsAndShares) {
     EXPECT_EQ(LayerLegend(layer_, 1).text("{dataSetName} {value} {x}", 0), "B 0 {x}");
 }
 
+// A sum of values that passes the largest double shows as the largest double of its sign, as the top of their stack
+// stands there; one that passes it only on the way shows as what it is.
+TEST_F(LayerBase, TotalsBeyondTheLargestDoubleStayFinite) {
+    const double half = 0x1p1023;
+    addSets({{1e308, -1e308, half}, {1e308, -1e308, half}, {0, 0, -half}});
+    chart_->layout();
+    EXPECT_EQ(label("{accValue|G3} {totalValue|G3}", 1, 0), "1.8E308 1.8E308");
+    EXPECT_EQ(label("{accValue|G3} {totalValue|G3}", 1, 1), "-1.8E308 -1.8E308");
+    EXPECT_EQ(label("{accValue|G3} {totalValue|G3}", 1, 2), "1.8E308 8.99E307");
+    EXPECT_EQ(label("{totalValue|G3}", kAllDataSets, 0), "1.8E308");
+}
+
 TEST_F(LayerBase, LabelStylesFallBackInOrder) {
     addSets({{1}, {2}});
     EXPECT_FALSE(layer_.mayHaveLabels(0));

@@ -489,6 +489,32 @@ TEST_F(AllMembers, EveryMemberTakesPlainAndHostileValues) {
     byRefVariables.clear();
 }
 
+// One member at a time takes each hostile value in a chart that has its plain data, which it then draws: where every
+// member is hostile at once, the data too are, and the parts that a hostile setting reaches may draw nothing.
+TEST_F(AllMembers, EachHostileMemberOfAPlainChartDraws) {
+    makeAll();
+    constexpr int kHostileRounds = 7;  // each hostile sample of each parameter's type at least once
+    for (const ClassTable* table : host.classes()) {
+        if (!made.contains(table->name)) continue;
+        for (const ClassTable* type = table; type; type = type->super) {
+            for (const Method& method : type->methods) {
+                if (method.shared || method.name == "Constructor" || method.name == "Destructor") continue;
+                SCOPED_TRACE(table->name + "." + method.declaration);
+                for (int round = 1; round <= kHostileRounds; ++round) {
+                    const Live live = remake(made.at(table->name));
+                    if (live.object.isNil()) continue;
+                    feed(live.root);
+                    feed(live.object);
+                    invoke(method, live.object, argumentsFor(method, round, true));
+                    if (!tooLarge(live.root)) render(live.root, false);
+                }
+            }
+        }
+    }
+    made.clear();
+    byRefVariables.clear();
+}
+
 /// `color` and `color()` parameters, and the twin of the same name that has `integer` and `integer()` in their place.
 const Method* integerTwin(const ClassTable& table, const Method& method) {
     const auto [first, last] = table.methodsByName.equal_range(lowerCase(method.name));

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/degrees.h"
+#include "engine/chart/scale/scale_mapping.h"
 
 namespace qlx {
 namespace {
@@ -38,12 +39,17 @@ std::optional<PolarPoint> pointOnPolygon(const AngularScale& scale, std::span<co
 }  // namespace
 
 double AngularScale::angleOf(double value) const {
-    const double turn = (value - minValue) / (maxValue - minValue) * kFullTurn;
+    const double fraction = ScaleMapping::halvesEnds({minValue, maxValue})
+                                ? ScaleMapping::linear({minValue, maxValue}).toRelative(value)
+                                : (value - minValue) / (maxValue - minValue);
+    const double turn = fraction * kFullTurn;
     return normalizeDegrees(counterClockwise ? startAngle - turn : startAngle + turn);
 }
 
 double AngularScale::valueAt(double angle) const {
     const double turn = normalizeDegrees(counterClockwise ? startAngle - angle : angle - startAngle);
+    if (ScaleMapping::halvesEnds({minValue, maxValue}))
+        return ScaleMapping::linear({minValue, maxValue}).fromRelative(turn / kFullTurn);
     return minValue + (maxValue - minValue) * turn / kFullTurn;
 }
 

@@ -132,10 +132,16 @@ void AxisImpl::spreadLabels(ScaleMode mode, ScaleRange range, StringArray labels
     fixScale(mode, range);
     labels_.clear();
     const int intervals = std::max(1, labels.len - 1);
+    const double span = range.max - range.min;
+    const auto linearAt = [&](int i) {
+        // Ends farther apart than the largest double are walked over their halves.
+        return std::isfinite(span) ? range.min + i * span / intervals
+                                   : interpolate(range.min, range.max, static_cast<double>(i) / intervals);
+    };
     for (int i = 0; i < labels.len; ++i) {
         const double position = mode == ScaleMode::kLog
                                     ? range.min * std::exp(i * std::log(range.max / range.min) / intervals)
-                                    : range.min + i * (range.max - range.min) / intervals;
+                                    : linearAt(i);
         addLabel(position, labels[i]);
     }
 }

@@ -12,6 +12,10 @@ ScaleMapping ScaleMapping::linear(ScaleRange ends) {
     return {false, ends, 1 / (ends.max * 0.5 - ends.min * 0.5), true};
 }
 
+bool ScaleMapping::halvesEnds(ScaleRange ends) {
+    return std::isinf(ends.max - ends.min) && std::isfinite(ends.min) && std::isfinite(ends.max);
+}
+
 ScaleMapping ScaleMapping::logarithmic(ScaleRange ends) {
     constexpr double kBelow = 0.99999;
     constexpr double kAbove = 1.00001;

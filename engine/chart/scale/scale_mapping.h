@@ -15,6 +15,9 @@ public:
     static ScaleMapping linear(ScaleRange ends);
     static ScaleMapping logarithmic(ScaleRange ends);
 
+    /// Whether finite ends lie farther apart than the largest double, so that a linear mapping subtracts their halves.
+    static bool halvesEnds(ScaleRange ends);
+
     const ScaleRange& ends() const { return ends_; }
 
     /// On a logarithmic scale, zero and values of the other sign lie at the end that is nearer to zero.

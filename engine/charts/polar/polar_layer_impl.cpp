@@ -11,6 +11,7 @@
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/chart/legend/legend_text.h"
+#include "engine/chart/scale/scale_mapping.h"
 #include "engine/text/format/label_template.h"
 
 namespace qlx {
@@ -131,7 +132,14 @@ std::pair<int, int> PolarLayerImpl::symbolSize(int item) const {
         if (symbolScaleType_ == kAngularSymbolScale) {
             // Degrees of the scale's turn, taken as pixels, without reducing the angles of both ends.
             const AngularAxis& axis = *chart_->angularAxis();
-            d = std::abs(s) * 360 / std::abs(axis.getMaxValue() - axis.getMinValue());
+            const ScaleRange ends{axis.getMinValue(), axis.getMaxValue()};
+            if (ScaleMapping::halvesEnds(ends)) {
+                // Ends farther apart than the largest double: the mapping subtracts their halves.
+                const ScaleMapping mapping = ScaleMapping::linear(ends);
+                d = std::abs(mapping.toRelative(s) - mapping.toRelative(0)) * 360;
+            } else {
+                d = std::abs(s) * 360 / std::abs(ends.max - ends.min);
+            }
         } else if (symbolScaleType_ == kRadialSymbolScale) {
             const Axis& axis = *chart_->radialAxis();
             const double r = radiusOf(item);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/data_sum.h"
 #include "engine/charts/treemap/tree_map_chart.h"
 #include "engine/charts/treemap/tree_map_node_impl.h"
 
@@ -91,6 +92,12 @@ void placeAlongY(AbstractMapLayout::Items items, std::span<const double> values,
 
 }  // namespace
 
+void AbstractMapLayout::Values::sumUp() {
+    prefix.assign(1, 0);
+    prefix.reserve(value.size() + 1);
+    for (const double each : value) prefix.push_back(prefix.back() + each);
+}
+
 std::size_t findRowEnd(std::span<const double> values, std::size_t begin, std::size_t end, double k) {
     RowMeter meter(k);
     for (std::size_t i = begin; i < end; ++i) {
@@ -104,11 +111,13 @@ void AbstractMapLayout::layout(Items items, double x0, double y0, double x1, dou
     if (items.empty()) return;
     Values values;
     values.value.reserve(items.size());
-    values.prefix.reserve(items.size() + 1);
-    values.prefix.push_back(0);
-    for (TreeMapNodeImpl* const item : items) {
-        values.value.push_back(item->getValue());
-        values.prefix.push_back(values.prefix.back() + values.value.back());
+    for (TreeMapNodeImpl* const item : items) values.value.push_back(item->getValue());
+    values.sumUp();
+    // Finite values whose sum passes the largest double take the cells that they take at a power of two of their size.
+    if (std::isinf(values.prefix.back()) &&
+        std::ranges::all_of(values.value, [](double v) { return std::isfinite(v); })) {
+        for (double& value : values.value) value *= DataSum::kScale;
+        values.sumUp();
     }
     place(items, values, x0, y0, x1, y1);
 }

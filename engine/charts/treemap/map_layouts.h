@@ -24,6 +24,8 @@ protected:
         std::vector<double> value;
         std::vector<double> prefix;  ///< prefix[i] is the sum of the values before item i
         double sum(std::size_t begin, std::size_t end) const { return prefix[end] - prefix[begin]; }
+        /// Sets the running sums of the values.
+        void sumUp();
     };
     virtual void place(Items items, const Values& values, double x0, double y0, double x1, double y1) = 0;
 };
