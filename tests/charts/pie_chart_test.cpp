@@ -351,6 +351,12 @@ TEST_F(PieChartTest, BadInputEndsQuicklyWithSomeChart) {
         deep->set3D(DoubleArray(std::vector<double>{DBL_MAX, -DBL_MAX, NAN}), 30, shadow);
         ASSERT_NE(deep->makeChart(), nullptr);
     }
+    // A radius near the farthest coordinate with a glare.
+    auto glaring = PieChart::create(300, 200);
+    glaring->setPieSize(150, 100, 10'000'000);
+    glaring->setSectorStyle(kRoundedEdgeShading);
+    glaring->setData(DoubleArray(std::vector<double>{1, 2}));
+    ASSERT_NE(glaring->makeChart(), nullptr);
 }
 
 }  // namespace
