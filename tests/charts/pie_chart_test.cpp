@@ -370,6 +370,20 @@ TEST_F(PieChartTest, BadInputEndsQuicklyWithSomeChart) {
         exploded->setExplode(1, INT_MAX);
         ASSERT_NE(exploded->makeChart(), nullptr);
     }
+    // Label distances, bounds of the side columns and join lines at the ends of the ints.
+    for (const int far : {INT_MAX, INT_MIN}) {
+        for (const int layout : {kSideLayout, kCircleLayout}) {
+            auto pie = PieChart::create(300, 200);
+            pie->setData(DoubleArray(std::vector<double>{1, 2, 3}));
+            pie->setLabelLayout(layout, far, far, far == INT_MIN ? INT_MAX : INT_MIN);
+            pie->setLabelPos(far, 0xFF0000);
+            pie->setJoinLine(0xFF0000, far);
+            pie->getSector(1)->setLabelPos(far, 0xFF0000);
+            pie->getSector(2)->setLabelLayout(layout, far);
+            ASSERT_NE(pie->makeChart(), nullptr);
+            pie->getHTMLImageMap("u", nullptr, nullptr, 0, 0);
+        }
+    }
 }
 
 }  // namespace
