@@ -194,6 +194,7 @@ TEST(PyramidChartInput, AnySettingsGiveAChart) {
         {-INT_MAX, 100, {1, 2}},
         {INT_MAX, 100, {1, 2}},
         {4, 0, {1, 2}},  // no radius: nothing is drawn
+        {4, INT_MIN, {1, 2}},
         {4, 100, {0, 0}},
         {4, 100, {NoValue, NAN, 1e308, 1e308}},
         {0, 100, {}},
