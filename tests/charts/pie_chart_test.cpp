@@ -351,6 +351,39 @@ TEST_F(PieChartTest, BadInputEndsQuicklyWithSomeChart) {
         deep->set3D(DoubleArray(std::vector<double>{DBL_MAX, -DBL_MAX, NAN}), 30, shadow);
         ASSERT_NE(deep->makeChart(), nullptr);
     }
+    // A radius near the farthest coordinate with a glare, and sectors exploded to the ends of the ints, one each way
+    // and the front one see-through so that the rims behind it are drawn too.
+    auto glaring = PieChart::create(300, 200);
+    glaring->setPieSize(150, 100, 10'000'000);
+    glaring->setSectorStyle(kRoundedEdgeShading);
+    glaring->setData(DoubleArray(std::vector<double>{1, 2}));
+    ASSERT_NE(glaring->makeChart(), nullptr);
+    for (const int distance : {INT_MAX, INT_MIN + 1}) {
+        auto exploded = PieChart::create(300, 200);
+        exploded->setPieSize(150, 100, 160);
+        exploded->setData(DoubleArray(std::vector<double>{1, 1}));
+        exploded->set3D();
+        exploded->getSector(1)->setExplode(distance);
+        exploded->getSector(0)->setExplode(INT_MAX);
+        exploded->getSector(0)->setColor(0x80FF0000);
+        exploded->setExplodeGroup(0, 0, distance);
+        exploded->setExplode(1, INT_MAX);
+        ASSERT_NE(exploded->makeChart(), nullptr);
+    }
+    // Label distances, bounds of the side columns and join lines at the ends of the ints.
+    for (const int far : {INT_MAX, INT_MIN}) {
+        for (const int layout : {kSideLayout, kCircleLayout}) {
+            auto pie = PieChart::create(300, 200);
+            pie->setData(DoubleArray(std::vector<double>{1, 2, 3}));
+            pie->setLabelLayout(layout, far, far, far == INT_MIN ? INT_MAX : INT_MIN);
+            pie->setLabelPos(far, 0xFF0000);
+            pie->setJoinLine(0xFF0000, far);
+            pie->getSector(1)->setLabelPos(far, 0xFF0000);
+            pie->getSector(2)->setLabelLayout(layout, far);
+            ASSERT_NE(pie->makeChart(), nullptr);
+            pie->getHTMLImageMap("u", nullptr, nullptr, 0, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -194,6 +194,7 @@ TEST(PyramidChartInput, AnySettingsGiveAChart) {
         {-INT_MAX, 100, {1, 2}},
         {INT_MAX, 100, {1, 2}},
         {4, 0, {1, 2}},  // no radius: nothing is drawn
+        {4, INT_MIN, {1, 2}},
         {4, 100, {0, 0}},
         {4, 100, {NoValue, NAN, 1e308, 1e308}},
         {0, 100, {}},
@@ -221,6 +222,32 @@ TEST(PyramidChartInput, AnySettingsGiveAChart) {
     gaps->setLayerGap(NAN);
     gaps->makeChart();
     EXPECT_EQ(areasOf(gaps->getHTMLImageMap("u")).size(), 2u);
+
+    // Join line gaps at the end of the ints, on the chart and on a layer, push the labels far out of the picture.
+    for (const bool onLayer : {false, true}) {
+        const auto far = PyramidChart::create(200, 200);
+        const std::vector<const char*> labels{"a", "b"};
+        far->setData(Doubles{1, 2}, labels);
+        far->setRightLabel("{label}");
+        far->setLeftLabel("{label}");
+        if (onLayer) {
+            far->getLayer(0)->setJoinLineGap(INT_MAX, INT_MAX, INT_MAX);
+        } else {
+            far->setJoinLineGap(INT_MAX, INT_MAX, INT_MAX);
+        }
+        far->setJoinLineGap(10, INT_MAX);
+        EXPECT_FALSE(far->makeChart(kBMP).empty()) << onLayer;
+        far->getHTMLImageMap("u");
+    }
+    // So does a pyramid whose centre lies at the end of the ints, with the gaps of its labels.
+    const auto aside = PyramidChart::create(200, 200);
+    aside->setPyramidSize(INT_MAX, INT_MIN, 100, 150);
+    aside->setData(Doubles{1, 2}, {});
+    aside->setCenterLabel("{percent}");
+    aside->setRightLabel("{percent}");
+    aside->setLeftLabel("{percent}");
+    aside->setJoinLineGap(1000, 1000, 1000);
+    EXPECT_FALSE(aside->makeChart(kBMP).empty());
 }
 
 }  // namespace

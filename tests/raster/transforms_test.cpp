@@ -225,6 +225,21 @@ TEST(Warps, NarrowAWindowThatMovesAlongBothAxesToTheLimit) {
     EXPECT_NE(turned(15), turned(16));
 }
 
+TEST(Warps, ABlurBeyondTheLargestActsAsTheLargest) {
+    // A wave moves its window along one axis only, so no narrowing hides the largest blur.
+    const auto waved = [](double blur) {
+        Colors pixels(48 * 40);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<Color>(i * 2654435761u >> 8);
+        const auto renderer = makeRenderer(48, pixels);
+        renderer->waveTransform(20, 3, 30, 0, true, kRed, kSincFilter, blur);
+        return pixelsOf(*renderer);
+    };
+    const Colors largest = waved(kMaxBlur);
+    EXPECT_EQ(waved(1e300), largest);
+    EXPECT_EQ(waved(HUGE_VAL), largest);
+    EXPECT_NE(waved(kMaxBlur - 0.25), largest);
+}
+
 TEST(Resize, FiltersDownAndInterpolatesUp) {
     // The weights are 171, 85 and 64, 128, 64.
     const auto shrunk = makeRenderer(4, {0, 60, 120, 240});

@@ -128,6 +128,12 @@ std::vector<SectorGeometry> layoutSectors(const PieShape& shape, std::span<const
             explodeGroup(result, request.first, request.last, distance, anticlockwise);
         }
     }
+    // Explode distances have no bound and add up, request after request: the centres stay within the farthest
+    // coordinate, so that the surfaces may add their radii to them.
+    for (SectorGeometry& sector : result) {
+        sector.centerX = clampCoord(sector.centerX);
+        sector.centerY = clampCoord(sector.centerY);
+    }
     return result;
 }
 

@@ -220,9 +220,11 @@ void PieChartImpl::packSideColumns() {
         std::vector<PackedLabel> packed;
         packed.reserve(column->size());
         for (const SectorImpl* sector : *column) {
-            packed.push_back({sector->label_.getTopY(), sector->label_.getHeight(), sector->labelShift_});
+            packed.push_back({clampCoord(sector->label_.getTopY()), sector->label_.getHeight(), sector->labelShift_});
         }
-        packLabelColumn(packed, topBound_, bottomBound_);
+        // The bounds are stored as given, and a label may lie at the end of the ints: the packing adds and subtracts
+        // them within the farthest coordinate.
+        packLabelColumn(packed, clampCoord(topBound_), clampCoord(bottomBound_));
         for (std::size_t k = 0; k < column->size(); ++k) {
             SectorImpl& sector = *(*column)[k];
             sector.label_.setPos(sector.label_.getLeftX(), packed[k].y);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
@@ -17,7 +18,7 @@ constexpr std::array kVerticalProfile{0, 512, 64, 768, 192, 1440, 256, 2560};
 constexpr std::array kConcaveProfile{0, 820, 128, 1024, 256, 4096};
 constexpr std::array kRoundedEdgeProfile{0, 1024, 216, 1024, 236, 1536, 256, 512};
 constexpr Color kGlareColor = 0x80FFFFFF;
-constexpr int kGlareRim = 236;
+constexpr std::int64_t kGlareRim = 236;
 
 template <std::size_t N>
 IntArray stops(const std::array<int, N>& profile) {
@@ -147,7 +148,9 @@ private:
     void paintRoundedEdge() {
         drawPlain(area_.radialLightingColor(stops(kRoundedEdgeProfile), f_.look.fill, f_.cx, f_.cy, f_.rx, f_.ry));
         if (f_.look.shading != kRoundedEdgeShading) return;
-        const Radii glare{(f_.rx * kGlareRim + 128) / 256, (f_.ry * kGlareRim + 128) / 256};
+        // In 64 bits: a radius may reach the farthest coordinate, whose product with the rim passes the ints.
+        const Radii glare{static_cast<int>((f_.rx * kGlareRim + 128) / 256),
+                          static_cast<int>((f_.ry * kGlareRim + 128) / 256)};
         if (glare.x <= f_.innerRx || glare.y <= f_.innerRy) return;
         const Color gradient =
             area_.linearGradientColor(0, satSub(f_.cy, glare.y), 0, f_.cy, kGlareColor, kTransparent, false);

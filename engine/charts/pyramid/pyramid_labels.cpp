@@ -19,8 +19,10 @@ constexpr double kInteriorPenalty = 0.25;
 /// Where two edges stand equally far out, the higher one carries the label.
 constexpr double kHigherEdgeBias = 0.000001;
 
+/// A point of the picture in whole pixels, within the farthest coordinate: a pyramid's centre has no bound, and the
+/// labels lie at gaps from its edges.
 int truncated(double value) {
-    return truncToInt(value);
+    return wholePixels(value);
 }
 
 int gapOr(int own, int chart) {
@@ -201,9 +203,11 @@ PyramidChartImpl::JoinLine PyramidChartImpl::placeSideLabel(PyramidLayerImpl& la
     if (&layer == splitLayer_) mid = movedAlongEdge(mid, *edge.p1 - *edge.p0, frame.correction);
     const int ax = truncated(scene_->screenX(mid.x));
     const int ay = truncated(scene_->screenY(mid.y));
-    const int gap = gapOr(layer.gaps.pyramidGap, gaps_.pyramidGap);
-    const int margin = gapOr(layer.gaps.pyramidMargin, gaps_.pyramidMargin);
-    const int textGap = gapOr(layer.gaps.textGap, gaps_.textGap);
+    // The gaps are stored as given: within the farthest coordinate, a label column and its text lie at the sum of
+    // three of them.
+    const int gap = clampCoord(gapOr(layer.gaps.pyramidGap, gaps_.pyramidGap));
+    const int margin = clampCoord(gapOr(layer.gaps.pyramidMargin, gaps_.pyramidMargin));
+    const int textGap = clampCoord(gapOr(layer.gaps.textGap, gaps_.textGap));
     const int columnX = right ? frame.rightX + margin : frame.leftX - margin;
     const int labelX = right ? columnX + textGap : columnX - textGap;
     const int anchor = right ? kLeft : kRight;

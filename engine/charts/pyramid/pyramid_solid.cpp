@@ -379,7 +379,7 @@ void PyramidChartImpl::setView(int segments) {
     m = multiplyMatrix3(m, {cosDeg(r), 0, -sinDeg(r), 0, 1, 0, sinDeg(r), 0, cosDeg(r)});
     m = multiplyMatrix3(m, {k, 0, 0, 0, stretch, 0, 0, 0, k});
     scene.setRotation(m);
-    scene.setScreenMapping(radius_, -radius_, cx_, cy_);
+    scene.setScreenMapping(radius_, -static_cast<double>(radius_), cx_, cy_);  // the radius is stored as given
     scene.transform();
 }
 
