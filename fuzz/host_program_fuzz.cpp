@@ -17,7 +17,10 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "host/host.h"
 #include "host/tables.h"
@@ -36,6 +39,29 @@ constexpr std::int64_t kLargestSize = 640;
 constexpr std::array kDocumentedExceptions = {
     "NilObjectException", "OutOfBoundsException",          "OutOfMemoryException",
     "RuntimeException",   "UnsupportedOperationException", "QlpNotInitialzedExceptionXRV"};
+
+/// A documented exception whose message is only what the standard library said (an index past an end, an empty
+/// optional, an allocation that failed) tells of a fault that the plugin did not foresee, not of a refusal: the plugin's
+/// own refusals say what was asked.
+bool isUnforeseen(const std::string& message) {
+    constexpr std::array kTranslations = {"C++ Exception", "C++ reports range error", "C++ reports overflow error",
+                                          "C++ reports underflow error", "Failed to allocate memory"};
+    for (const std::string_view translation : kTranslations) {
+        if (!message.starts_with(translation)) continue;
+        const std::string_view rest = std::string_view(message).substr(translation.size());
+        if (rest == ".") return true;
+        if (!rest.starts_with(": ")) continue;
+        const std::string_view what = rest.substr(2);
+        const std::size_t word = what.find_first_not_of("abcdefghijklmnopqrstuvwxyz_");
+        if (word != std::string_view::npos && word > 0 && what.substr(word).starts_with("::")) return true;
+        for (const std::string_view text :
+             {"bad optional access", "bad variant access", "bad_function_call", "cannot create std::", "stoi", "stol",
+              "stod"}) {
+            if (what.starts_with(text)) return true;
+        }
+    }
+    return message == "Sorry, but there was an unnamed C++ Exception.";
+}
 
 /// Reads the input; past its end every read is zero.
 class Input {
@@ -217,16 +243,27 @@ public:
         for (const ClassTable* table : host.classes()) {
             if (table->methodsByName.contains("constructor")) makeable_.push_back(table);
         }
-        folder_ = std::filesystem::temp_directory_path() / "host_program_fuzz";
-        std::filesystem::create_directories(folder_);
+        // A folder of this process's own, emptied before each program, so that no program sees the files of another.
+        folder_ = std::filesystem::temp_directory_path() / ("host_program_fuzz." + std::to_string(::getpid()));
     }
 
+    ~Program() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
     void play(Input& input) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
         for (int step = 0; step < kMostSteps && !input.empty(); ++step) {
             try {
                 act(input);
             } catch (const HostException& exception) {
-                if (std::ranges::find(kDocumentedExceptions, exception.className) == kDocumentedExceptions.end()) {
+                if (std::ranges::find(kDocumentedExceptions, exception.className) == kDocumentedExceptions.end() ||
+                    isUnforeseen(exception.message)) {
                     fail(exception.what());
                 }
             } catch (const std::logic_error& refusal) {

@@ -1,12 +1,13 @@
 #include "engine/data/finance_simulator.h"
 
 #include <algorithm>
-#include <new>
 #include <string_view>
 
 #include "engine/base/calendar.h"
 #include "engine/base/limits.h"
+#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/data/ran_table.h"
 #include "engine/data/random_fill.h"
 
@@ -43,17 +44,22 @@ int64_t firstOfMonthAfter(int64_t time, int months) {
     return CalendarTime(date.getYear(), date.getMonth() + months, 1).toSeconds();
 }
 
+[[noreturn]] void refuseBars(int64_t atLeast) {
+    throw RefusedAllocation("A price simulation of at least " + NumberText::integer(atLeast).str() +
+                            " bars is refused: the most is " + NumberText::integer(kMaxSimulatedBars).str() + ".");
+}
+
 std::vector<double> tradingTimes(int64_t start, int64_t end, int resolution) {
     std::vector<double> times;
     if (resolution < 1 || end < startOfDay(start)) return times;
     // Trading takes more than an eighth of the week, so a span with more bars than the limit fails here, not later.
     const int64_t fewestBars = (end - startOfDay(start)) / resolution / 8;
-    if (fewestBars > kMaxSimulatedBars) throw std::bad_array_new_length();
+    if (fewestBars > kMaxSimulatedBars) refuseBars(fewestBars);
     times.reserve(fewestBars);
 
     const auto emit = [&](int64_t time, auto next) {
         for (; time <= end; time = next(time)) {
-            if (times.size() == kMaxSimulatedBars) throw std::bad_array_new_length();
+            if (times.size() == kMaxSimulatedBars) refuseBars(int64_t{kMaxSimulatedBars} + 1);
             times.push_back(static_cast<double>(time));
         }
     };

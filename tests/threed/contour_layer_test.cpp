@@ -129,7 +129,12 @@ TEST_F(ContourLayerTest, CrossSectionsSampleEachPixel) {
     ASSERT_EQ(line.len, 201);
     EXPECT_NEAR(line[100], plane(5, 2.5), 1e-9);
     EXPECT_NEAR(line[200], plane(10, 5), 1e-9);
-    EXPECT_THROW(layer.getCrossSection(INT_MIN, 0, INT_MAX, 0), std::bad_alloc);
+    try {
+        layer.getCrossSection(INT_MIN, 0, INT_MAX, 0);
+        ADD_FAILURE() << "a cross section of 2^32 points was taken";
+    } catch (const std::bad_alloc& refused) {
+        EXPECT_STREQ(refused.what(), "A cross section of 4294967296 points is refused: the most is 536870911.");
+    }
 }
 
 TEST_F(ContourLayerTest, ColoursFollowTheSwappedAxes) {

@@ -3,7 +3,9 @@
 #include <new>
 
 #include "engine/base/degrees.h"
+#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/raster/draw_bmp.h"
 
@@ -59,8 +61,12 @@ void DrawAreaImpl::tile(DrawArea* source, int transparency) {
         rect(0, 0, canvas_.width - 1, canvas_.height - 1, color, color, 0);
         return;
     }
-    if (tilesAlong(canvas_.width, tileWidth) * tilesAlong(canvas_.height, tileHeight) > kMaxTiles) {
-        throw std::bad_alloc();
+    if (const int64_t tiles = tilesAlong(canvas_.width, tileWidth) * tilesAlong(canvas_.height, tileHeight);
+        tiles > kMaxTiles) {
+        const auto text = [](int64_t number) { return NumberText::integer(number).str(); };
+        throw RefusedAllocation("Tiling " + text(canvas_.width) + " by " + text(canvas_.height) + " pixels with " +
+                                text(tileWidth) + " by " + text(tileHeight) + " takes " + text(tiles) +
+                                " tiles and is refused: the most is " + text(kMaxTiles) + ".");
     }
     for (int y = 0; y < canvas_.height; y += tileHeight) {
         for (int x = 0; x < canvas_.width; x += tileWidth) merge(source, x, y, kTopLeft, transparency);
