@@ -41,8 +41,8 @@ constexpr std::array kDocumentedExceptions = {
     "RuntimeException",   "UnsupportedOperationException", "QlpNotInitialzedExceptionXRV"};
 
 /// A documented exception whose message is only what the standard library said (an index past an end, an empty
-/// optional, an allocation that failed) tells of a fault that the plugin did not foresee, not of a refusal: the plugin's
-/// own refusals say what was asked.
+/// optional, an allocation that failed) tells of a fault that the plugin did not foresee, not of a refusal: the
+/// plugin's own refusals say what was asked.
 bool isUnforeseen(const std::string& message) {
     constexpr std::array kTranslations = {"C++ Exception", "C++ reports range error", "C++ reports overflow error",
                                           "C++ reports underflow error", "Failed to allocate memory"};
@@ -54,9 +54,8 @@ bool isUnforeseen(const std::string& message) {
         const std::string_view what = rest.substr(2);
         const std::size_t word = what.find_first_not_of("abcdefghijklmnopqrstuvwxyz_");
         if (word != std::string_view::npos && word > 0 && what.substr(word).starts_with("::")) return true;
-        for (const std::string_view text :
-             {"bad optional access", "bad variant access", "bad_function_call", "cannot create std::", "stoi", "stol",
-              "stod"}) {
+        for (const std::string_view text : {"bad optional access", "bad variant access", "bad_function_call",
+                                            "cannot create std::", "stoi", "stol", "stod"}) {
             if (what.starts_with(text)) return true;
         }
     }

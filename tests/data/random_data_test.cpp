@@ -91,8 +91,8 @@ TEST(RandomData, TheSimulatorKeepsTradingHours) {
     EXPECT_EQ(times(chartTime(2024, 1, 2), chartTime(2024, 1, 20), 604800), januaryDays({8, 15}));
     EXPECT_EQ(times(chartTime(2024, 1, 1, 12), chartTime(2024, 2, 20), 2592000), januaryDays({1, 32}));
     EXPECT_TRUE(times(0, 1e9, 0).empty());
-    // Past the limit on bars, whether the span shows it at once (an eighth of its seconds at the least) or only the bars
-    // counted do; the refusal names the bars asked for and the limit.
+    // Past the limit on bars, whether the span shows it at once (an eighth of its seconds at the least) or only the
+    // bars counted do; the refusal names the bars asked for and the limit.
     const auto refusal = [&](double end, int resolution) {
         try {
             times(0, end, resolution);
@@ -101,7 +101,8 @@ TEST(RandomData, TheSimulatorKeepsTradingHours) {
         }
         return std::string("no refusal");
     };
-    EXPECT_EQ(refusal(1e300, 1), "A price simulation of at least 1125899906842624 bars is refused: the most is 1048576.");
+    EXPECT_EQ(refusal(1e300, 1),
+              "A price simulation of at least 1125899906842624 bars is refused: the most is 1048576.");
     EXPECT_EQ(refusal(8.0 * kMaxSimulatedBars + 2 * kSecondsPerDay, 1),
               "A price simulation of at least 1070176 bars is refused: the most is 1048576.");
     EXPECT_EQ(refusal(60.0 * kMaxSimulatedBars, 8),
