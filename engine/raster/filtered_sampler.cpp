@@ -1,6 +1,8 @@
 #include "engine/raster/filtered_sampler.h"
 
-#include "engine/base/numeric.h"
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/raster/pixel.h"
 
 namespace qlx::raster {
@@ -10,39 +12,7 @@ namespace {
 /// A window of more pixels than this is weighed by lines, whose sums neighbouring samples share.
 constexpr std::int64_t kMostPixelsWeighedAtOnce = 1024;
 
-Color colorOfSums(double opacity, double red, double green, double blue, double total) {
-    const double transparency = 255 - opacity / total;
-    if (!(transparency < 254.5)) return kTransparent;
-    const auto byte = [](double value) { return clampByte(roundToInt(value)); };
-    return packColor(byte(transparency), byte(red / opacity), byte(green / opacity), byte(blue / opacity));
-}
-
 }  // namespace
-
-bool FilteredSampler::Window::place(double position, double scale, double support, int size) {
-    // Beyond this the picture is a speck under the filter, and only the work would grow.
-    constexpr double kMaxPicturesAcross = 8;
-    scale = std::min(scale, kMaxPicturesAcross * size + kMaxBlur);
-    if (position == center && scale == width) return false;
-    center = position;
-    width = scale;
-    first = ceilToInt(position - support * scale);
-    last = floorToInt(position + support * scale);
-    firstInside = std::max(first, 0);
-    lastInside = std::min(last, size - 1);
-    weights.clear();
-    return true;
-}
-
-void FilteredSampler::Window::weigh(const Filter& filter) {
-    if (!weights.empty()) return;
-    total = 0;
-    for (int i = first; i <= last; ++i) {
-        const double weight = filter.kernel((center - i) / width);
-        total += weight;
-        if (i >= firstInside && i <= lastInside) weights.push_back(weight);
-    }
-}
 
 Color FilteredSampler::sample(double x, double y, double scaleX, double scaleY) {
     const bool columnsMoved = columns_.place(x, scaleX, filter_.support, source_.width);
@@ -97,7 +67,7 @@ Color FilteredSampler::weighWindow() const {
 
 const FilteredSampler::Line& FilteredSampler::lineAt(int index, bool byColumns) {
     Lines& lines = byColumns ? columnLines_ : rowLines_;
-    const Window& along = byColumns ? rows_ : columns_;
+    const FilterWindow& along = byColumns ? rows_ : columns_;
     if (lines.lines.empty()) lines.lines.resize(byColumns ? source_.width : source_.height);
     Line& line = lines.lines[index];
     if (line.placing == lines.placing) return line;
@@ -118,7 +88,7 @@ const FilteredSampler::Line& FilteredSampler::lineAt(int index, bool byColumns) 
 }
 
 Color FilteredSampler::weighLines(bool byColumns) {
-    const Window& across = byColumns ? columns_ : rows_;
+    const FilterWindow& across = byColumns ? columns_ : rows_;
     bool isUniform = columns_.liesInPicture() && rows_.liesInPicture();
     const Color first = lineAt(across.firstInside, byColumns).color;
     double opacity = 0;

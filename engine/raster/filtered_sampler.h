@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/raster/bitmap.h"
-#include "engine/raster/filters.h"
+#include "engine/raster/filter_window.h"
 
 namespace qlx::raster {
 
@@ -20,25 +20,6 @@ public:
     Color sample(double x, double y, double scaleX = 1, double scaleY = 1);
 
 private:
-    /// The pixels under the filter along one axis. Neighbouring samples often share one.
-    struct Window {
-        /// False when the window stays as it was.
-        bool place(double position, double scale, double support, int size);
-        void weigh(const Filter& filter);
-        bool missesPicture() const { return firstInside > lastInside; }
-        bool liesInPicture() const { return first == firstInside && last == lastInside; }
-        int insideCount() const { return lastInside - firstInside + 1; }
-
-        double center = 0;
-        double width = 0;
-        int first = 0;
-        int last = 0;
-        int firstInside = 0;
-        int lastInside = 0;
-        std::vector<double> weights;  ///< Of the pixels inside the picture; empty until weighed.
-        double total = 0;             ///< Of all pixels.
-    };
-
     /// What the pixels of one column or row under the other window add up to, each weighed by the filter there.
     struct Line {
         unsigned placing = 0;  ///< Of the window that the line crosses; the sums hold for that placing only.
@@ -64,8 +45,8 @@ private:
 
     BitmapView source_;
     const Filter& filter_;
-    Window columns_;
-    Window rows_;
+    FilterWindow columns_;
+    FilterWindow rows_;
     Lines columnLines_;  ///< Across the rows window.
     Lines rowLines_;     ///< Across the columns window.
 };

@@ -7,6 +7,7 @@
 #include "engine/base/degrees.h"
 #include "engine/base/limits.h"
 #include "engine/raster/filtered_sampler.h"
+#include "engine/raster/grid_sampler.h"
 #include "engine/raster/segment.h"
 
 namespace qlx::raster {
@@ -72,6 +73,38 @@ void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf, Walk walk =
     }
 }
 
+/// A warp whose source column depends on the column alone and source row on the row alone: `columnOf(x)` and
+/// `rowOf(y)` give an `AxisSource`, whose position outside the picture, or NaN, is none.
+template <class ColumnOf, class RowOf>
+void warpGrid(Canvas& canvas, const WarpStyle& style, ColumnOf columnOf, RowOf rowOf) {
+    const ClipRect clip = canvas.clip();
+    if (isEmpty(clip)) return;
+    canvas.commitSuperPixels();
+    const Bitmap original = canvas.bitmap();
+    const double blur = std::min(style.blur, kMaxBlur);
+    const auto widened = [blur](AxisSource source) {
+        return AxisSource{source.position, source.scale * blur > 1 ? source.scale * blur : 1};
+    };
+    std::vector<AxisSource> columns;
+    for (int x = clip.left; x <= clip.right; ++x) columns.push_back(widened(columnOf(x)));
+    const auto hasSource = [](AxisSource source, int size) {
+        return source.position >= 0 && source.position <= size - 1;
+    };
+    GridSampler sampler(original.view(), style.filter, columns);
+    std::vector<Color> samples(columns.size());
+    for (int y = clip.top; y <= clip.bottom; ++y) {
+        const AxisSource row = widened(rowOf(y));
+        const bool rowHasSource = hasSource(row, original.height());
+        if (rowHasSource) sampler.sampleRow(row, samples);
+        Color* const pixels = canvas.bitmap().row(y);
+        for (int x = clip.left; x <= clip.right; ++x) {
+            const std::size_t column = static_cast<std::size_t>(x - clip.left);
+            const bool exists = rowHasSource && hasSource(columns[column], original.width());
+            pixels[x] = exists ? samples[column] : style.back.at(x, y);
+        }
+    }
+}
+
 /// One axis of a picture that is wrapped round a curve and seen from the front.
 class Curvature {
 public:
@@ -127,14 +160,24 @@ double displacementAt(const Wave& wave, int phase) {
 void warpAffine(Canvas& canvas, const Affine& toSource, const WarpStyle& style) {
     const double scaleX = std::sqrt(toSource.a * toSource.a + toSource.b * toSource.b);
     const double scaleY = std::sqrt(toSource.d * toSource.d + toSource.e * toSource.e);
-    // Unless it turns, a row of pixels keeps the window of the rows; a turn moves both windows from pixel to pixel.
-    const Walk walk = toSource.b == 0 && toSource.d == 0 ? Walk::kByRows : Walk::kByRowsSharingNothing;
+    if (toSource.b == 0 && toSource.d == 0) {
+        warpGrid(
+            canvas, style,
+            [&](int x) {
+                return AxisSource{toSource.mapX(x, 0), scaleX};
+            },
+            [&](int y) {
+                return AxisSource{toSource.mapY(0, y), scaleY};
+            });
+        return;
+    }
+    // A turn moves both windows from pixel to pixel.
     warp(
         canvas, style,
         [&](int x, int y) {
             return Source{toSource.mapX(x, y), toSource.mapY(x, y), scaleX, scaleY};
         },
-        walk);
+        Walk::kByRowsSharingNothing);
 }
 
 void warpSphere(Canvas& canvas, int xDiameter, int yDiameter, const WarpStyle& style) {

@@ -1,0 +1,96 @@
+#include "engine/raster/grid_sampler.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/raster/pixel.h"
+
+namespace qlx::raster {
+namespace {
+
+bool liesOn(double position, int size) {
+    return position >= 0 && position <= size - 1;
+}
+
+}  // namespace
+
+GridSampler::GridSampler(BitmapView source, const Filter& filter, std::span<const AxisSource> columns)
+    : source_(source), filter_(filter), columnWindows_(columns.size()) {
+    int first = std::numeric_limits<int>::max();
+    int last = std::numeric_limits<int>::min();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        FilterWindow& window = columnWindows_[i];
+        if (!liesOn(columns[i].position, source.width)) {
+            window.firstInside = 1;  // an empty window, which misses the picture
+            window.lastInside = 0;
+            continue;
+        }
+        window.place(columns[i].position, columns[i].scale, filter.support, source.width);
+        if (window.missesPicture()) continue;
+        window.weigh(filter);
+        first = std::min(first, window.firstInside);
+        last = std::max(last, window.lastInside);
+    }
+    firstColumn_ = first;
+    const std::size_t count = first <= last ? static_cast<std::size_t>(last - first + 1) : 0;
+    sums_.resize(count);
+    firstColors_.resize(count);
+    isUniform_.resize(count);
+}
+
+void GridSampler::sampleRow(AxisSource row, std::span<Color> colors) {
+    if (sums_.empty() || !liesOn(row.position, source_.height)) return;
+    FilterWindow rows;
+    rows.place(row.position, row.scale, filter_.support, source_.height);
+    const bool missesPicture = rows.missesPicture();
+    if (!missesPicture) {
+        rows.weigh(filter_);
+        sumColumns(rows);
+    }
+    for (std::size_t i = 0; i < columnWindows_.size(); ++i) {
+        const FilterWindow& columns = columnWindows_[i];
+        if (columns.missesPicture()) continue;
+        colors[i] = missesPicture ? kTransparent : sumAcross(columns, rows);
+    }
+}
+
+void GridSampler::sumColumns(const FilterWindow& rows) {
+    const std::size_t count = sums_.size();
+    std::fill(sums_.begin(), sums_.end(), ColumnSum{});
+    std::copy_n(source_.row(rows.firstInside) + firstColumn_, count, firstColors_.begin());
+    std::fill(isUniform_.begin(), isUniform_.end(), 1);
+    int y = rows.firstInside;
+    for (const double weight : rows.weights) {
+        const Color* const pixels = source_.row(y++) + firstColumn_;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Color pixel = pixels[i];
+            const double opaque = opacityOf(pixel) * weight;
+            ColumnSum& sum = sums_[i];
+            sum.opacity += opaque;
+            sum.red += redOf(pixel) * opaque;
+            sum.green += greenOf(pixel) * opaque;
+            sum.blue += blueOf(pixel) * opaque;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            isUniform_[i] &= static_cast<unsigned char>(pixels[i] == firstColors_[i]);
+    }
+}
+
+Color GridSampler::sumAcross(const FilterWindow& columns, const FilterWindow& rows) const {
+    std::size_t i = static_cast<std::size_t>(columns.firstInside - firstColumn_);
+    const Color first = firstColors_[i];
+    bool isUniform = columns.liesInPicture() && rows.liesInPicture();
+    ColumnSum total{};
+    for (const double weight : columns.weights) {
+        isUniform = isUniform && isUniform_[i] && firstColors_[i] == first;
+        const ColumnSum& sum = sums_[i++];
+        total.opacity += sum.opacity * weight;
+        total.red += sum.red * weight;
+        total.green += sum.green * weight;
+        total.blue += sum.blue * weight;
+    }
+    if (isUniform) return first;
+    return colorOfSums(total.opacity, total.red, total.green, total.blue, columns.total * rows.total);
+}
+
+}  // namespace qlx::raster
