@@ -55,41 +55,47 @@ void GridSampler::sampleRow(AxisSource row, std::span<Color> colors) {
 }
 
 void GridSampler::sumColumns(const FilterWindow& rows) {
+    // Through pointers: the sums are indexed a hundred times a sample, and each index is known to be in range.
     const std::size_t count = sums_.size();
-    std::fill(sums_.begin(), sums_.end(), ColumnSum{});
-    std::copy_n(source_.row(rows.firstInside) + firstColumn_, count, firstColors_.begin());
-    std::fill(isUniform_.begin(), isUniform_.end(), 1);
+    ColumnSum* const sums = sums_.data();
+    Color* const firstColors = firstColors_.data();
+    unsigned char* const isUniform = isUniform_.data();
+    std::fill_n(sums, count, ColumnSum{});
+    std::copy_n(source_.row(rows.firstInside) + firstColumn_, count, firstColors);
+    std::fill_n(isUniform, count, 1);
     int y = rows.firstInside;
     for (const double weight : rows.weights) {
         const Color* const pixels = source_.row(y++) + firstColumn_;
         for (std::size_t i = 0; i < count; ++i) {
             const Color pixel = pixels[i];
             const double opaque = opacityOf(pixel) * weight;
-            ColumnSum& sum = sums_[i];
+            ColumnSum& sum = sums[i];
             sum.opacity += opaque;
             sum.red += redOf(pixel) * opaque;
             sum.green += greenOf(pixel) * opaque;
             sum.blue += blueOf(pixel) * opaque;
+            isUniform[i] &= static_cast<unsigned char>(pixel == firstColors[i]);
         }
-        for (std::size_t i = 0; i < count; ++i)
-            isUniform_[i] &= static_cast<unsigned char>(pixels[i] == firstColors_[i]);
     }
 }
 
 Color GridSampler::sumAcross(const FilterWindow& columns, const FilterWindow& rows) const {
-    std::size_t i = static_cast<std::size_t>(columns.firstInside - firstColumn_);
-    const Color first = firstColors_[i];
+    const std::size_t first = static_cast<std::size_t>(columns.firstInside - firstColumn_);
+    const ColumnSum* sum = sums_.data() + first;
+    const Color* color = firstColors_.data() + first;
+    const unsigned char* isUniformColumn = isUniform_.data() + first;
+    const Color firstColor = *color;
     bool isUniform = columns.liesInPicture() && rows.liesInPicture();
     ColumnSum total{};
     for (const double weight : columns.weights) {
-        isUniform = isUniform && isUniform_[i] && firstColors_[i] == first;
-        const ColumnSum& sum = sums_[i++];
-        total.opacity += sum.opacity * weight;
-        total.red += sum.red * weight;
-        total.green += sum.green * weight;
-        total.blue += sum.blue * weight;
+        isUniform = isUniform && *isUniformColumn++ && *color++ == firstColor;
+        total.opacity += sum->opacity * weight;
+        total.red += sum->red * weight;
+        total.green += sum->green * weight;
+        total.blue += sum->blue * weight;
+        ++sum;
     }
-    if (isUniform) return first;
+    if (isUniform) return firstColor;
     return colorOfSums(total.opacity, total.red, total.green, total.blue, columns.total * rows.total);
 }
 
