@@ -55,27 +55,28 @@ void GridSampler::sampleRow(AxisSource row, std::span<Color> colors) {
 }
 
 void GridSampler::sumColumns(const FilterWindow& rows) {
-    // Through pointers: the sums are indexed a hundred times a sample, and each index is known to be in range.
+    // Column by column, so that a column's sums stay at hand while its pixels are read; through pointers, since each
+    // index is known to be in range.
+    const Color* const top = source_.row(rows.firstInside) + firstColumn_;
+    const std::ptrdiff_t stride = source_.width;
     const std::size_t count = sums_.size();
-    ColumnSum* const sums = sums_.data();
-    Color* const firstColors = firstColors_.data();
-    unsigned char* const isUniform = isUniform_.data();
-    std::fill_n(sums, count, ColumnSum{});
-    std::copy_n(source_.row(rows.firstInside) + firstColumn_, count, firstColors);
-    std::fill_n(isUniform, count, 1);
-    int y = rows.firstInside;
-    for (const double weight : rows.weights) {
-        const Color* const pixels = source_.row(y++) + firstColumn_;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Color pixel = pixels[i];
-            const double opaque = opacityOf(pixel) * weight;
-            ColumnSum& sum = sums[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color first = top[i];
+        ColumnSum sum{};
+        bool isUniform = true;
+        const Color* pixel = top + i;
+        for (const double weight : rows.weights) {
+            const double opaque = opacityOf(*pixel) * weight;
             sum.opacity += opaque;
-            sum.red += redOf(pixel) * opaque;
-            sum.green += greenOf(pixel) * opaque;
-            sum.blue += blueOf(pixel) * opaque;
-            isUniform[i] &= static_cast<unsigned char>(pixel == firstColors[i]);
+            sum.red += redOf(*pixel) * opaque;
+            sum.green += greenOf(*pixel) * opaque;
+            sum.blue += blueOf(*pixel) * opaque;
+            isUniform = isUniform && *pixel == first;
+            pixel += stride;
         }
+        sums_.data()[i] = sum;
+        firstColors_.data()[i] = first;
+        isUniform_.data()[i] = isUniform;
     }
 }
 
