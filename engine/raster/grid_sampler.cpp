@@ -82,21 +82,20 @@ void GridSampler::sumColumns(const FilterWindow& rows) {
 
 Color GridSampler::sumAcross(const FilterWindow& columns, const FilterWindow& rows) const {
     const std::size_t first = static_cast<std::size_t>(columns.firstInside - firstColumn_);
-    const ColumnSum* sum = sums_.data() + first;
-    const Color* color = firstColors_.data() + first;
-    const unsigned char* isUniformColumn = isUniform_.data() + first;
-    const Color firstColor = *color;
+    const ColumnSum* const sums = sums_.data() + first;
+    const Color* const colors = firstColors_.data() + first;
+    const unsigned char* const isUniformColumn = isUniform_.data() + first;
+    const double* const weights = columns.weights.data();
     bool isUniform = columns.liesInPicture() && rows.liesInPicture();
     ColumnSum total{};
-    for (const double weight : columns.weights) {
-        isUniform = isUniform && *isUniformColumn++ && *color++ == firstColor;
-        total.opacity += sum->opacity * weight;
-        total.red += sum->red * weight;
-        total.green += sum->green * weight;
-        total.blue += sum->blue * weight;
-        ++sum;
+    for (std::size_t i = 0; i < columns.weights.size(); ++i) {
+        isUniform = isUniform && isUniformColumn[i] && colors[i] == colors[0];
+        total.opacity += sums[i].opacity * weights[i];
+        total.red += sums[i].red * weights[i];
+        total.green += sums[i].green * weights[i];
+        total.blue += sums[i].blue * weights[i];
     }
-    if (isUniform) return firstColor;
+    if (isUniform) return colors[0];
     return colorOfSums(total.opacity, total.red, total.green, total.blue, columns.total * rows.total);
 }
 
