@@ -415,6 +415,14 @@ public:
     void markShared() { shared_.store(true, std::memory_order_relaxed); }
     bool isShared() const { return shared_.load(std::memory_order_relaxed); }
 
+    /// Marks a surface whose pixels come from its display list alone, as nothing paints its bitmap directly, and which
+    /// nothing holds but the drawings that show it. A replay lets go of its rendered pixels once it has placed them,
+    /// and renders them anew when it needs them again, so that a drawing of many turned texts keeps one at a time.
+    void renderOnDemand() { onDemand_ = true; }
+    bool isRenderedOnDemand() const { return onDemand_; }
+    /// Lets go of the rendered pixels of a surface that is rendered on demand; does nothing to any other.
+    virtual void releaseRenderedPixels() = 0;
+
     // ---- Sub-areas and registries
 
     /// A transparent surface that shares this one's palette, dynamic colours, resources and shapes.
@@ -434,6 +442,7 @@ protected:
 
 private:
     std::atomic<bool> shared_ = false;
+    bool onDemand_ = false;
 };
 
 }  // namespace qlx

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/shading.h"
@@ -179,6 +182,54 @@ TEST(BitmapReplay, SurfacesThatDrawEachOtherEndAndAreFreed) {
     first.reset();
     EXPECT_FALSE(watched);
     EXPECT_FALSE(second->outSVG().empty());
+}
+
+/// A line of text far wider than a small surface, turned and centred at (x, y).
+void drawTurnedLine(DrawArea& area, int x, int y, double angle) {
+    area.text(std::string(30, 'W').c_str(), nullptr, 0, 100, 100, angle, false, x, y, kBlue, kCenter);
+}
+
+/// The width and height of the first picture that the surface's drawing names.
+std::pair<int, int> firstSymbolSize(DrawArea& area) {
+    const MemBlock listing = area.outAGF();
+    const std::string text(listing.begin(), listing.end());
+    const size_t symbol = text.find("SetSize(", text.find("DefineSymbol("));
+    int width = 0;
+    int height = 0;
+    std::sscanf(text.c_str() + symbol, "SetSize(%d, %d", &width, &height);
+    return {width, height};
+}
+
+TEST(BitmapReplay, OfALargeTurnedTextOnlyWhatShowsIsPainted) {
+    // The part on a small surface must be the same pixels as on a surface that holds all of it.
+    constexpr int kShift = 1500;
+    for (const char* options : {"", "dpi=192"}) {
+        for (const double angle : {30.0, 90.0, 179.5, 200.0, 300.25}) {
+            const Ref<DrawArea> part = surfaceOf(100, 80);
+            const Ref<DrawArea> whole = surfaceOf(3100, 3100);
+            part->setOutputOptions(options);
+            whole->setOutputOptions(options);
+            drawTurnedLine(*part, 50, 40, angle);
+            drawTurnedLine(*whole, 50 + kShift, 40 + kShift, angle);
+
+            const auto [partWidth, partHeight] = firstSymbolSize(*part);
+            const auto [wholeWidth, wholeHeight] = firstSymbolSize(*whole);
+            EXPECT_GT(wholeWidth, 2500) << angle;
+            EXPECT_LE(partWidth, 140) << angle;
+            EXPECT_LE(partHeight, wholeHeight) << angle;
+
+            const DrawBMP& shown = part->getRenderer();
+            const DrawBMP& held = whole->getRenderer();
+            const int shift = kShift * shown.getWidth() / 100;
+            int differing = 0;
+            for (int y = 0; y < shown.getHeight(); ++y) {
+                for (int x = 0; x < shown.getWidth(); ++x) {
+                    differing += shown.getPixel(x, y) != held.getPixel(x + shift, y + shift);
+                }
+            }
+            EXPECT_EQ(differing, 0) << options << " " << angle;
+        }
+    }
 }
 
 }  // namespace

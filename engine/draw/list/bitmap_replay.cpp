@@ -55,7 +55,7 @@ private:
             case Opcode::kExactPolygon: return playExactPolygon();
             case Opcode::kCommitSuperPixels: return backend_.commitSuperPixels();
             case Opcode::kText: return playText();
-            case Opcode::kDefineSymbol: return withSymbolRenderer(reader_.word(), [](const DrawBMP*) {});
+            case Opcode::kDefineSymbol: return playDefineSymbol();
             case Opcode::kMergeWithScaling: return playMergeWithScaling();
             case Opcode::kMergeWithRotation: return playMergeWithRotation();
             case Opcode::kMergeBitMap: return playMergeBitMap();
@@ -83,20 +83,32 @@ private:
         backend_.drawGlyphs(*copy, 0, copy->size(), x, y, color);
     }
 
+    /// Renders a symbol where the list first names it, just before its first place, unless it is rendered on demand,
+    /// at each place.
+    void playDefineSymbol() {
+        const uint32_t id = reader_.word();
+        const MetaDraw* symbol = list_.objects().findSymbol(id);
+        if (symbol && !symbol->owner().isRenderedOnDemand()) withSymbolRenderer(id, [](const DrawBMP*) {});
+    }
+
     /// Calls `use` with the up-to-date renderer of a symbol, or with null. Any other surface that is rendered may have
     /// the symbol replace its renderer, so only the last one asked for is remembered, which is what runs of equal
     /// symbols need. A shared symbol is rendered and used under its lock, and is not remembered: once the lock is let
-    /// go, another thread may render it anew.
+    /// go, another thread may render it anew. One that is rendered on demand lets go of its pixels once they are
+    /// placed.
     template <class Use>
     void withSymbolRenderer(uint32_t id, Use use) {
         if (lastRenderer_ && lastSymbol_ == id) return use(lastRenderer_);
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return use(nullptr);
-        const SharedSurfaceLock lock(symbol->owner());
+        DrawArea& surface = symbol->owner();
+        const SharedSurfaceLock lock(surface);
         const DrawBMP& renderer = render(*symbol);
+        const bool kept = !surface.isShared() && !surface.isRenderedOnDemand();
         lastSymbol_ = id;
-        lastRenderer_ = symbol->owner().isShared() ? nullptr : &renderer;
+        lastRenderer_ = kept ? &renderer : nullptr;
         use(&renderer);
+        surface.releaseRenderedPixels();
     }
 
     const DrawBMP& render(MetaDraw& symbol) {

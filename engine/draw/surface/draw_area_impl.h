@@ -144,6 +144,7 @@ public:
     void merge(DrawArea* source, int x, int y, int align, int transparency) override;
     void mergeWithRotation(DrawArea* source, double x, double y, double angle) override;
     void commitToParent(double x, double y, double angle) override;
+    void releaseRenderedPixels() override;
     void tile(DrawArea* source, int transparency) override;
     void clone(DrawArea* target, int x, int y, int align, int newWidth, int newHeight, int filter,
                double blur) override;

@@ -6,6 +6,7 @@
 #include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
 #include "engine/base/refused_allocation.h"
+#include "engine/base/turned_box.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/raster/draw_bmp.h"
 
@@ -43,13 +44,12 @@ void DrawAreaImpl::mergeWithRotation(DrawArea* source, double x, double y, doubl
 
 void DrawAreaImpl::commitToParent(double x, double y, double angle) {
     if (!parent_) return;
-    const double turn = normalizeDegrees(angle);
-    const double sine = sinDeg(turn);
-    const double cosine = cosDeg(turn);
-    // The top side runs along (cos, -sin) and the left side along (sin, cos); whichever points left or up sticks out.
-    const double originX = x - std::min(canvas_.width * cosine, 0.0) - std::min(canvas_.height * sine, 0.0);
-    const double originY = y + std::max(canvas_.width * sine, 0.0) - std::min(canvas_.height * cosine, 0.0);
-    parent_->mergeWithRotation(this, originX, originY, turn);
+    const TurnedBox box(x, y, canvas_.width, canvas_.height, angle);
+    parent_->mergeWithRotation(this, box.originX, box.originY, box.turn);
+}
+
+void DrawAreaImpl::releaseRenderedPixels() {
+    if (isRenderedOnDemand()) discardRenderer();
 }
 
 void DrawAreaImpl::tile(DrawArea* source, int transparency) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
+#include "engine/base/turned_box.h"
 
 namespace qlx {
 namespace {
@@ -14,6 +16,33 @@ namespace {
 constexpr int kWidestWrap = 0x10000000;
 /// Room around a turned block for the glyphs that stick out of its box.
 constexpr int kOverhang = 5;
+/// The most pixels of a turned block that are painted whether the surface shows them or not.
+constexpr int64_t kMostPaintedWhole = 1 << 18;
+
+/// The part of a turned width × height picture that can show on a surface clipped to `clip`, with room around it for
+/// the pixels that turning reads beside each one; inverted when none of it shows.
+ClipRect shownPart(const TurnedBox& turned, const ClipRect& clip, int width, int height) {
+    constexpr double kSamplingRoom = 3;
+    if (clip.right < clip.left || clip.bottom < clip.top) return {0, 0, -1, -1};
+    double minU = std::numeric_limits<double>::infinity();
+    double minV = minU;
+    double maxU = -minU;
+    double maxV = -minU;
+    for (const double x : {double(clip.left), clip.right + 1.0}) {
+        for (const double y : {double(clip.top), clip.bottom + 1.0}) {
+            double u = 0;
+            double v = 0;
+            turned.pictureAt(x, y, u, v);
+            minU = std::min(minU, u);
+            maxU = std::max(maxU, u);
+            minV = std::min(minV, v);
+            maxV = std::max(maxV, v);
+        }
+    }
+    const auto edge = [](double value, int side) { return int(std::clamp(value, 0.0, double(side))); };
+    return {edge(std::floor(minU - kSamplingRoom), width), edge(std::floor(minV - kSamplingRoom), height),
+            edge(std::ceil(maxU + kSamplingRoom), width) - 1, edge(std::ceil(maxV + kSamplingRoom), height) - 1};
+}
 
 /// Calls `action` with the items of each output line.
 template <typename Item, typename Action>
@@ -199,11 +228,32 @@ void TTFBlocks::drawAligned(DrawArea& area, int x, int y, Color color, int align
     const int width = std::max(boxWidth_ + 2 * kOverhang, 1);
     const int height = std::max(boxHeight_ + 2 * kOverhang, 1);
     if (!fitsOwnBitmap(width, height)) return;
-    const Ref<DrawArea> upright = area.createSubDrawArea(width, height);
-    drawContent(*upright, kOverhang, kOverhang, color, alignment);
     const double radians = toRadians(attributes_.angle);
     const double turnedOverhang = kOverhang * (std::abs(std::sin(radians)) + std::abs(std::cos(radians)));
-    upright->commitToParent(left - turnedOverhang, top - turnedOverhang, attributes_.angle);
+    const double x0 = left - turnedOverhang;
+    const double y0 = top - turnedOverhang;
+
+    // Of a large block only the part that the surface can show is painted, so that it costs what it shows. A smaller
+    // one is painted whole: at a scale that does not take the cut's corner to a whole pixel, its part would be placed
+    // up to a pixel away from where the whole puts it.
+    const TurnedBox turned(x0, y0, width, height, attributes_.angle);
+    const ClipRect part = int64_t{width} * height > kMostPaintedWhole
+                              ? shownPart(turned, area.getClipRect(), width, height)
+                              : ClipRect{0, 0, width - 1, height - 1};
+    if (part.right < part.left || part.bottom < part.top) return;
+    const int partWidth = part.right - part.left + 1;
+    const int partHeight = part.bottom - part.top + 1;
+    const Ref<DrawArea> upright = area.createSubDrawArea(partWidth, partHeight);
+    upright->renderOnDemand();
+    drawContent(*upright, kOverhang - part.left, kOverhang - part.top, color, alignment);
+    if (partWidth == width && partHeight == height) {
+        upright->commitToParent(x0, y0, attributes_.angle);
+        return;
+    }
+    double partX = 0;
+    double partY = 0;
+    turned.cornerOfPart(part.left, part.top, partWidth, partHeight, partX, partY);
+    upright->commitToParent(partX, partY, attributes_.angle);
 }
 
 void TTFBlocks::drawContent(DrawArea& area, int x, int y, Color color, int alignment) const {
