@@ -7,13 +7,6 @@
 
 namespace qlx::raster {
 
-namespace {
-
-/// A window of more pixels than this is weighed by lines, whose sums neighbouring samples share.
-constexpr std::int64_t kMostPixelsWeighedAtOnce = 1024;
-
-}  // namespace
-
 Color FilteredSampler::sample(double x, double y, double scaleX, double scaleY) {
     const bool columnsMoved = columns_.place(x, scaleX, filter_.support, source_.width);
     const bool rowsMoved = rows_.place(y, scaleY, filter_.support, source_.height);

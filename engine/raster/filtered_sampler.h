@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/raster/bitmap.h"
@@ -15,6 +16,9 @@ namespace qlx::raster {
 class FilteredSampler {
 public:
     FilteredSampler(BitmapView source, const Filter& filter) : source_(source), filter_(filter) {}
+
+    /// A window of more pixels than this is weighed by lines, whose sums neighbouring samples share.
+    static constexpr std::int64_t kMostPixelsWeighedAtOnce = 1024;
 
     /// The scales, 1 or more, widen the filter.
     Color sample(double x, double y, double scaleX = 1, double scaleY = 1);

@@ -105,6 +105,15 @@ void warpGrid(Canvas& canvas, const WarpStyle& style, ColumnOf columnOf, RowOf r
     }
 }
 
+/// Whether the filter's window, widened by the scales and the blur, covers more pixels than a sample weighs one by
+/// one. The grid sampler sums such a window by lines, in the same order as the pixel-by-pixel sampler does, so that
+/// their samples are the same; a smaller window keeps that sampler's order, pixel by pixel.
+bool hasWideWindow(const WarpStyle& style, double scaleX, double scaleY) {
+    const double blur = std::min(style.blur, kMaxBlur);
+    const auto span = [&](double scale) { return 2 * style.filter.support * std::max(scale * blur, 1.0) + 1; };
+    return span(scaleX) * span(scaleY) > double(FilteredSampler::kMostPixelsWeighedAtOnce);
+}
+
 /// One axis of a picture that is wrapped round a curve and seen from the front.
 class Curvature {
 public:
@@ -160,7 +169,8 @@ double displacementAt(const Wave& wave, int phase) {
 void warpAffine(Canvas& canvas, const Affine& toSource, const WarpStyle& style) {
     const double scaleX = std::sqrt(toSource.a * toSource.a + toSource.b * toSource.b);
     const double scaleY = std::sqrt(toSource.d * toSource.d + toSource.e * toSource.e);
-    if (toSource.b == 0 && toSource.d == 0) {
+    const bool turns = toSource.b != 0 || toSource.d != 0;
+    if (!turns && hasWideWindow(style, scaleX, scaleY)) {
         warpGrid(
             canvas, style,
             [&](int x) {
@@ -171,13 +181,14 @@ void warpAffine(Canvas& canvas, const Affine& toSource, const WarpStyle& style) 
             });
         return;
     }
-    // A turn moves both windows from pixel to pixel.
+    // Unless it turns, a row of pixels keeps the window of the rows; a turn moves both windows from pixel to pixel.
+    const Walk walk = turns ? Walk::kByRowsSharingNothing : Walk::kByRows;
     warp(
         canvas, style,
         [&](int x, int y) {
             return Source{toSource.mapX(x, y), toSource.mapY(x, y), scaleX, scaleY};
         },
-        Walk::kByRowsSharingNothing);
+        walk);
 }
 
 void warpSphere(Canvas& canvas, int xDiameter, int yDiameter, const WarpStyle& style) {
