@@ -3,6 +3,12 @@
 find_sources(runtime_sources plugin/runtime)
 add_library(plugin_runtime OBJECT ${runtime_sources})
 target_link_libraries(plugin_runtime PUBLIC engine)
+if(QUELPLOT_SANITIZERS MATCHES "fuzzer")
+    # The loops over a picture's pixels, as the engine's are (CMakeLists.txt): they read the engine's own pictures,
+    # whose bytes no input sets as such.
+    set_source_files_properties(plugin/runtime/bmp_rows.cpp plugin/runtime/picture_editor.cpp
+        plugin/runtime/picture_pixels.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
+endif()
 
 # A library for the host: the runtime with the given host classes.
 function(add_plugin target file_name)
