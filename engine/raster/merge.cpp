@@ -1,7 +1,7 @@
 #include "engine/raster/merge.h"
 
 #include "engine/base/degrees.h"
-#include "engine/raster/filtered_sampler.h"
+#include "engine/raster/linear_sampler.h"
 #include "engine/raster/resample.h"
 
 namespace qlx::raster {
@@ -103,7 +103,7 @@ void mergeWithRotation(Canvas& canvas, BitmapView source, Point corner, double a
         mergeQuarterTurn(canvas, source, corner, quarter);
         return;
     }
-    FilteredSampler sampler(source, filterOf(kLinearFilter));
+    const LinearSampler sampler(source);
     blendTurned(canvas, source, turnAbout(corner, angle, std::sin(toRadians(angle)), std::cos(toRadians(angle))),
                 [&](Point from) { return sampler.sample(from.x, from.y); });
 }
