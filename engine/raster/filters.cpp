@@ -13,11 +13,6 @@ double box(double x) {
     return x >= -0.5 && x < 0.5 ? 1 : 0;
 }
 
-double linear(double x) {
-    x = std::abs(x);
-    return x < 1 ? 1 - x : 0;
-}
-
 double quadratic(double x) {
     x = std::abs(x);
     if (x < 0.5) return 0.75 - x * x;
@@ -86,7 +81,7 @@ double bessel(double x) {
 
 constexpr std::array<Filter, kBesselFilter + 1> kFilters{{
     {box, 0.5},
-    {linear, 1},
+    {linearWeight, kLinearSupport},
     {quadratic, 1.5},
     {bSpline, 2},
     {hermite, 1},

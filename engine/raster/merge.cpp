@@ -1,8 +1,9 @@
 #include "engine/raster/merge.h"
 
 #include "engine/base/degrees.h"
-#include "engine/raster/filtered_sampler.h"
+#include "engine/raster/linear_sampler.h"
 #include "engine/raster/resample.h"
+#include "engine/raster/turn.h"
 
 namespace qlx::raster {
 namespace {
@@ -16,46 +17,13 @@ Color fadedBy(Color color, int transparency) {
     return withTransparency(color, own + transparency - own * transparency / 255);
 }
 
-/// A source that is turned about its first pixel, which lies at `anchor`.
-struct Turn {
-    Point anchor;
-    double sine;
-    double cosine;
-
-    Point sourceOf(int x, int y) const {
-        const double dx = x - anchor.x;
-        const double dy = y - anchor.y;
-        return {dx * cosine - dy * sine, dx * sine + dy * cosine};
-    }
-
-    ClipRect boundsOf(BitmapView source) const {
-        const double width = source.width;
-        const double height = source.height;
-        const double minX = anchor.x + std::min(width * cosine, 0.0) + std::min(height * sine, 0.0);
-        const double minY = anchor.y + std::min(-width * sine, 0.0) + std::min(height * cosine, 0.0);
-        const int left = std::max(roundToInt(minX), 0);
-        const int top = std::max(roundToInt(minY), 0);
-        return {left, top, satAdd(left, ceilToInt(std::abs(height * sine) + std::abs(width * cosine))),
-                satAdd(top, ceilToInt(std::abs(width * sine) + std::abs(height * cosine)))};
-    }
-};
-
-/// `corner` is a corner of the first pixel; which one depends on the quadrant.
-Turn turnAbout(Point corner, double angle, double sine, double cosine) {
-    const auto [x, y] = corner;
-    const Point anchor = angle <= 90    ? Point{x, y - sine}
-                         : angle <= 180 ? Point{x + cosine, y - 1}
-                         : angle <= 270 ? Point{x - 1, y + cosine}
-                                        : Point{x + sine, y};
-    return {anchor, sine, cosine};
-}
-
 template <class ColorAt>
 void blendTurned(Canvas& canvas, BitmapView source, const Turn& turn, ColorAt colorAt) {
     const ClipRect box = intersect(canvas.clip(), turn.boundsOf(source));
     for (int y = box.top; y <= box.bottom; ++y) {
-        for (int x = box.left; x <= box.right; ++x)
-            canvas.blend(canvas.bitmap().at(x, y), colorAt(turn.sourceOf(x, y)));
+        // The pixels beyond these would be laid over with transparency, which leaves them as they are.
+        const auto [left, right] = turn.columnsNear(source, y, box);
+        for (int x = left; x <= right; ++x) canvas.blend(canvas.bitmap().at(x, y), colorAt(turn.sourceOf(x, y)));
     }
 }
 
@@ -103,7 +71,7 @@ void mergeWithRotation(Canvas& canvas, BitmapView source, Point corner, double a
         mergeQuarterTurn(canvas, source, corner, quarter);
         return;
     }
-    FilteredSampler sampler(source, filterOf(kLinearFilter));
+    const LinearSampler sampler(source);
     blendTurned(canvas, source, turnAbout(corner, angle, std::sin(toRadians(angle)), std::cos(toRadians(angle))),
                 [&](Point from) { return sampler.sample(from.x, from.y); });
 }
