@@ -23,6 +23,22 @@ std::optional<Sweep> sweepBetween(double a1, double a2) {
     return Sweep{normalizeDegrees(a1), normalizeDegrees(a2)};
 }
 
+/// How many times farther from a ring's centre than the surface's farthest corner its hole must reach before the ring
+/// shows nowhere. The margin is relative so that it holds at every scale of the bitmap and of a vector viewer: while
+/// the surface is a pixel or more wide, the hole's edge stays more than twice the hole in pixels away from it, beyond
+/// any anti-aliasing, snapping to whole pixels or the cubic curves of a PDF arc (which lie outside their circle).
+constexpr double kEnclosingRatio = 32;
+
+/// Whether the surface lies well inside the hole of the ring: the part about its centre that nothing of it covers.
+bool enclosesSurface(const Ring& ring, int borderWidth, bool filled, int width, int height) {
+    const Ellipse& outer = ring.outer;
+    const double hole = ring.inner.isPoint() ? (filled ? 0 : std::min(outer.rx, outer.ry) - std::max(borderWidth, 1))
+                                             : std::min(ring.inner.rx, ring.inner.ry);
+    const double reachX = std::max(std::abs(outer.cx), std::abs(width - outer.cx));
+    const double reachY = std::max(std::abs(outer.cy), std::abs(height - outer.cy));
+    return hole > kEnclosingRatio * (std::hypot(reachX, reachY) + 1);
+}
+
 }  // namespace
 
 void DrawAreaImpl::arc(int cx, int cy, int rx, int ry, double a1, double a2, Color color) {
@@ -77,6 +93,7 @@ void DrawAreaImpl::ringBody(int cx, int cy, int rx, int ry, int rx2, int ry2, Co
     const Color inner = width >= 1 ? getARGBColor(innerEdge) : fill;
     const Ring ring = Ring::between(cx, cy, rx, ry, rx2, ry2);
     if (!ring.outer.touches(canvas_.width, canvas_.height)) return;
+    if (enclosesSurface(ring, width, fill != kTransparent, canvas_.width, canvas_.height)) return;
 
     RingPainter painter(*this, list_.shape());
     if (width <= 1) {
