@@ -20,8 +20,8 @@ constexpr int kNoLineLimit = INT_MAX;
 constexpr double kTextMarginInSurfaces = 8;
 
 /// The pens and glyph bitmaps of the records [first, end) drawn at (x, y), y downwards.
-struct TextBox {
-    TextBox(const GlyphContainer& glyphs, int first, int end, int x, int y) {
+struct GlyphBox {
+    GlyphBox(const GlyphContainer& glyphs, int first, int end, int x, int y) {
         for (int i = first; i < end; ++i) {
             const GlyphRecord& record = glyphs.record(i);
             const double penX = x + record.x + record.xOffset;
@@ -116,7 +116,7 @@ void DrawAreaImpl::drawTextW(const char16_t* str, const char* font, int fontInde
 
 void DrawAreaImpl::drawTextRecord(GlyphContainer* glyphs, int first, int end, int x, int y, Color color) {
     if (glyphs && 0 <= first && first < end && end <= glyphs->size() &&
-        TextBox(*glyphs, first, end, x, y).isFarFrom(canvas_.width, canvas_.height))
+        GlyphBox(*glyphs, first, end, x, y).isFarFrom(canvas_.width, canvas_.height))
         return;
     list_.drawText(glyphs, first, end, x, y, color);
 }
