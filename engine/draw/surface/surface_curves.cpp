@@ -23,20 +23,20 @@ std::optional<Sweep> sweepBetween(double a1, double a2) {
     return Sweep{normalizeDegrees(a1), normalizeDegrees(a2)};
 }
 
-/// How many times farther from a ring's centre than the surface's farthest corner its hole must reach before the ring
-/// shows nowhere. The margin is relative so that it holds at every scale of the bitmap and of a vector viewer: while
-/// the surface is a pixel or more wide, the hole's edge stays more than twice the hole in pixels away from it, beyond
-/// any anti-aliasing, snapping to whole pixels or the cubic curves of a PDF arc (which lie outside their circle).
-constexpr double kEnclosingRatio = 32;
+/// How many surface sizes a ring's hole must reach beyond the surface's farthest corner before the ring shows nowhere.
+/// The margin grows with the surface so that it holds at every scale of the bitmap and of a vector viewer that leaves
+/// the surface a pixel or more wide: the hole's edge then stays four pixels or more away, beyond any anti-aliasing,
+/// hairline or snapping to whole pixels. The cubic curves of a PDF arc lie outside their circle, never inside.
+constexpr double kHoleMarginInSurfaces = 8;
 
-/// Whether the surface lies well inside the hole of the ring: the part about its centre that nothing of it covers.
+/// Whether the surface lies far inside the hole of the ring: the part about its centre that nothing of it covers.
 bool enclosesSurface(const Ring& ring, int borderWidth, bool filled, int width, int height) {
     const Ellipse& outer = ring.outer;
     const double hole = ring.inner.isPoint() ? (filled ? 0 : std::min(outer.rx, outer.ry) - std::max(borderWidth, 1))
                                              : std::min(ring.inner.rx, ring.inner.ry);
     const double reachX = std::max(std::abs(outer.cx), std::abs(width - outer.cx));
     const double reachY = std::max(std::abs(outer.cy), std::abs(height - outer.cy));
-    return hole > kEnclosingRatio * (std::hypot(reachX, reachY) + 1);
+    return hole > std::hypot(reachX, reachY) + kHoleMarginInSurfaces * std::max(width, height) + 2;
 }
 
 }  // namespace
