@@ -119,6 +119,29 @@ TEST_F(SurfaceShapes, OnlyAWholeTurnMakesADisc) {
     EXPECT_EQ(area->getPixel(50, 70), kRed);
 }
 
+TEST_F(SurfaceShapes, RingsWhoseHoleHoldsTheSurfaceRecordNothing) {
+    // The farthest corner lies 71 pixels from (50, 50) and 3,662 from (-2000, 3000); the holes reach more than eight
+    // surfaces (800 pixels) and 2 beyond it, and every pixel stays white.
+    area->circle(50, 50, 2500, 2400, kRed, kTransparent);
+    area->circle(-2000, 3000, 400000, 400000, kRed, kTransparent);
+    area->ring(50, 50, 9000, 9000, 4000, 3000, kRed, kBlue);
+    area->sector(50, 50, 5000, 5000, 0, 360, kRed, kTransparent);
+    EXPECT_THAT(newRecords(), IsEmpty());
+    for (int y = 0; y < 100; ++y) EXPECT_EQ(pixelsFrom(0, y, 1, 0, 100), std::string(100, 'w')) << y;
+
+    // A filled disc covers the surface, and a hole that reaches less far is kept.
+    const std::vector<std::function<void()>> kept{
+        [&] { area->circle(50, 50, 2500, 2500, kRed, kBlue); },
+        [&] { area->circle(50, 50, 870, 870, kRed, kTransparent); },
+        [&] { area->ring(50, 50, 9000, 9000, 860, 860, kRed, kBlue); },
+    };
+    for (const auto& draw : kept) {
+        draw();
+        EXPECT_THAT(newRecords(), ElementsAre(StartsWith("Shape(")));
+    }
+    EXPECT_EQ(pixelsFrom(0, 0, 1, 1, 100), std::string(100, 'b'));
+}
+
 TEST_F(SurfaceShapes, PolyShapeReadsRunsAndSnapsCorners) {
     area->polyShape(Ints{0, 0, 99, 0, 99, 99, 0, 99, 7, kNewShape, kNewShape - 1, 1, 2, kNewShape, 50, 50, 8, 4}, kRed,
                     kRed);

@@ -23,6 +23,22 @@ std::optional<Sweep> sweepBetween(double a1, double a2) {
     return Sweep{normalizeDegrees(a1), normalizeDegrees(a2)};
 }
 
+/// How many surface sizes a ring's hole must reach beyond the surface's farthest corner before the ring shows nowhere.
+/// The margin grows with the surface so that it holds at every scale of the bitmap and of a vector viewer that leaves
+/// the surface a pixel or more wide: the hole's edge then stays four pixels or more away, beyond any anti-aliasing,
+/// hairline or snapping to whole pixels. The cubic curves of a PDF arc lie outside their circle, never inside.
+constexpr double kHoleMarginInSurfaces = 8;
+
+/// Whether the surface lies far inside the hole of the ring: the part about its centre that nothing of it covers.
+bool enclosesSurface(const Ring& ring, int borderWidth, bool filled, int width, int height) {
+    const Ellipse& outer = ring.outer;
+    const double hole = ring.inner.isPoint() ? (filled ? 0 : std::min(outer.rx, outer.ry) - std::max(borderWidth, 1))
+                                             : std::min(ring.inner.rx, ring.inner.ry);
+    const double reachX = std::max(std::abs(outer.cx), std::abs(width - outer.cx));
+    const double reachY = std::max(std::abs(outer.cy), std::abs(height - outer.cy));
+    return hole > std::hypot(reachX, reachY) + kHoleMarginInSurfaces * std::max(width, height) + 2;
+}
+
 }  // namespace
 
 void DrawAreaImpl::arc(int cx, int cy, int rx, int ry, double a1, double a2, Color color) {
@@ -77,6 +93,7 @@ void DrawAreaImpl::ringBody(int cx, int cy, int rx, int ry, int rx2, int ry2, Co
     const Color inner = width >= 1 ? getARGBColor(innerEdge) : fill;
     const Ring ring = Ring::between(cx, cy, rx, ry, rx2, ry2);
     if (!ring.outer.touches(canvas_.width, canvas_.height)) return;
+    if (enclosesSurface(ring, width, fill != kTransparent, canvas_.width, canvas_.height)) return;
 
     RingPainter painter(*this, list_.shape());
     if (width <= 1) {
