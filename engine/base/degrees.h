@@ -16,6 +16,9 @@ constexpr double toDegrees(double radians) {
 /// The same direction, from 0 to 360. NaN for an angle that is not finite.
 double normalizeDegrees(double degrees);
 
+/// A picture turned this close to a multiple of 90 degrees is turned by that multiple, pixel for pixel.
+inline constexpr double kQuarterTurnTolerance = 0.1;
+
 /// Exactly 0, 1 or -1 at multiples of 90 degrees.
 double sinDeg(double degrees);
 double cosDeg(double degrees);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/degrees.h"
 
@@ -24,11 +25,27 @@ struct TurnedBox {
         v = dx * sine + dy * cosine;
     }
 
+    /// Where the picture's point (u, v) lands when it is drawn. A turn within `kQuarterTurnTolerance` of a quarter turn
+    /// is drawn as that quarter turn, from the pixel corner nearest to the origin.
+    void landingOf(double u, double v, double& x, double& y) const {
+        const double quarter = std::round(turn / 90) * 90;
+        if (std::abs(turn - quarter) <= kQuarterTurnTolerance) {
+            const double quarterSine = sinDeg(quarter);
+            const double quarterCosine = cosDeg(quarter);
+            x = std::floor(originX + 0.5) + u * quarterCosine + v * quarterSine;
+            y = std::floor(originY + 0.5) - u * quarterSine + v * quarterCosine;
+            return;
+        }
+        x = originX + u * cosine + v * sine;
+        y = originY - u * sine + v * cosine;
+    }
+
     /// The top-left corner of the turned bounding box of the width × height part of the picture whose top-left corner
-    /// is its point (u, v).
+    /// is its point (u, v), placed so that it lands where it lands in the whole picture.
     void cornerOfPart(double u, double v, double width, double height, double& x, double& y) const {
-        const double partX = originX + u * cosine + v * sine;
-        const double partY = originY - u * sine + v * cosine;
+        double partX = 0;
+        double partY = 0;
+        landingOf(u, v, partX, partY);
         x = partX + std::min(width * cosine, 0.0) + std::min(height * sine, 0.0);
         y = partY - std::max(width * sine, 0.0) + std::min(height * cosine, 0.0);
     }

@@ -63,7 +63,6 @@ void mergeScaled(Canvas& canvas, BitmapView source, int x, int y, int width, int
 }
 
 void mergeWithRotation(Canvas& canvas, BitmapView source, Point corner, double angle) {
-    constexpr double kQuarterTurnTolerance = 0.1;
     angle = normalizeDegrees(angle);
     if (std::isnan(angle) || corner.hasNaN()) return;
     corner = corner.limited();

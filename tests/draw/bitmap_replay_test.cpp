@@ -204,7 +204,7 @@ TEST(BitmapReplay, OfALargeTurnedTextOnlyWhatShowsIsPainted) {
     // The part on a small surface must be the same pixels as on a surface that holds all of it.
     constexpr int kShift = 1500;
     for (const char* options : {"", "dpi=192"}) {
-        for (const double angle : {30.0, 90.0, 179.5, 200.0, 300.25}) {
+        for (const double angle : {0.05, 30.0, 90.0, 90.05, 179.5, 200.0, 269.95, 300.25, 359.95}) {
             const Ref<DrawArea> part = surfaceOf(100, 80);
             const Ref<DrawArea> whole = surfaceOf(3100, 3100);
             part->setOutputOptions(options);

@@ -233,9 +233,10 @@ void TTFBlocks::drawAligned(DrawArea& area, int x, int y, Color color, int align
     const double x0 = left - turnedOverhang;
     const double y0 = top - turnedOverhang;
 
-    // Of a large block only the part that the surface can show is painted, so that it costs what it shows. A smaller
-    // one is painted whole: at a scale that does not take the cut's corner to a whole pixel, its part would be placed
-    // up to a pixel away from where the whole puts it.
+    // Of a large block only the part that the surface can show is painted, so that it costs what it shows. The part
+    // lands where it lies in the whole, but where the whole's place is rounded, as at a scale that does not take the
+    // part's corner to a whole pixel and in a PDF, the part's own place rounds apart from it, by up to a pixel: so a
+    // smaller block is painted whole.
     const TurnedBox turned(x0, y0, width, height, attributes_.angle);
     const ClipRect part = int64_t{width} * height > kMostPaintedWhole
                               ? shownPart(turned, area.getClipRect(), width, height)
