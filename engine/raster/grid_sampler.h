@@ -16,7 +16,7 @@ struct AxisSource {
 
 /// Samples a picture through a filter at the crossings of a grid: the source column of a sample depends on its column
 /// alone, and its source row on its row alone, as in a warp that moves or scales without turning. All around the
-/// picture it is transparent, as for `FilteredSampler`, whose sums of lines it gives.
+/// picture it is transparent, as for `FilteredSampler`, whose sums by columns it gives.
 ///
 /// The filter is weighed once for each column and once for each row, not at each sample. A row of samples is weighed in
 /// two passes: each source column under the row's window is summed once, down the window, and each sample then sums

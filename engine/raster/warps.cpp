@@ -105,9 +105,10 @@ void warpGrid(Canvas& canvas, const WarpStyle& style, ColumnOf columnOf, RowOf r
     }
 }
 
-/// Whether the filter's window, widened by the scales and the blur, covers more pixels than a sample weighs one by
-/// one. The grid sampler sums such a window by lines, in the same order as the pixel-by-pixel sampler does, so that
-/// their samples are the same; a smaller window keeps that sampler's order, pixel by pixel.
+/// Whether the filter's window, widened by the scales and the blur, spans more pixels than `FilteredSampler` weighs one
+/// by one. Such a window it sums by lines too, as the grid sampler does, mostly in the grid sampler's order: their
+/// samples differ only in the last bits of the sums, where that sampler chooses otherwise (by rows, or pixel by pixel
+/// where the picture's edge cuts the window down). A smaller window keeps that sampler, and its order.
 bool hasWideWindow(const WarpStyle& style, double scaleX, double scaleY) {
     const double blur = std::min(style.blur, kMaxBlur);
     const auto span = [&](double scale) { return 2 * style.filter.support * std::max(scale * blur, 1.0) + 1; };
