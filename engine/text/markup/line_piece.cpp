@@ -118,6 +118,9 @@ LinePiece fitLinePiece(const GlyphRun& run, size_t first, LayoutLimits limits, b
         piece.end = run.records.size();
     } else if (limits.maxLines > 1) {
         piece.records.resize(findBreak(piece.records, limits.startX > 0));
+        // A line of a few records keeps no room for the many that were reserved, as a text of many such lines would
+        // keep them for each.
+        if (piece.records.capacity() > 2 * piece.records.size()) piece.records.shrink_to_fit();
         piece.end = first + piece.records.size();
     } else {
         piece.end = first + truncateWithDots(piece.records, room);
