@@ -6,13 +6,6 @@
 #include "engine/raster/pixel.h"
 
 namespace qlx::raster {
-namespace {
-
-bool liesOn(double position, int size) {
-    return position >= 0 && position <= size - 1;
-}
-
-}  // namespace
 
 GridSampler::GridSampler(BitmapView source, const Filter& filter, std::span<const AxisSource> columns)
     : source_(source), filter_(filter), columnWindows_(columns.size()) {
@@ -20,7 +13,7 @@ GridSampler::GridSampler(BitmapView source, const Filter& filter, std::span<cons
     int last = std::numeric_limits<int>::min();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         FilterWindow& window = columnWindows_[i];
-        if (!liesOn(columns[i].position, source.width)) {
+        if (!columns[i].liesOn(source.width)) {
             window.firstInside = 1;  // an empty window, which misses the picture
             window.lastInside = 0;
             continue;
@@ -39,7 +32,7 @@ GridSampler::GridSampler(BitmapView source, const Filter& filter, std::span<cons
 }
 
 void GridSampler::sampleRow(AxisSource row, std::span<Color> colors) {
-    if (sums_.empty() || !liesOn(row.position, source_.height)) return;
+    if (sums_.empty() || !row.liesOn(source_.height)) return;
     FilterWindow rows;
     rows.place(row.position, row.scale, filter_.support, source_.height);
     const bool missesPicture = rows.missesPicture();

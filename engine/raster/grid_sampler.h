@@ -12,6 +12,9 @@ namespace qlx::raster {
 struct AxisSource {
     double position;
     double scale;
+
+    /// Whether the position lies on a line of `size` pixels; one off it, or NaN, is no source.
+    bool liesOn(int size) const { return position >= 0 && position <= size - 1; }
 };
 
 /// Samples a picture through a filter at the crossings of a grid: the source column of a sample depends on its column

@@ -87,19 +87,16 @@ void warpGrid(Canvas& canvas, const WarpStyle& style, ColumnOf columnOf, RowOf r
     };
     std::vector<AxisSource> columns;
     for (int x = clip.left; x <= clip.right; ++x) columns.push_back(widened(columnOf(x)));
-    const auto hasSource = [](AxisSource source, int size) {
-        return source.position >= 0 && source.position <= size - 1;
-    };
     GridSampler sampler(original.view(), style.filter, columns);
     std::vector<Color> samples(columns.size());
     for (int y = clip.top; y <= clip.bottom; ++y) {
         const AxisSource row = widened(rowOf(y));
-        const bool rowHasSource = hasSource(row, original.height());
+        const bool rowHasSource = row.liesOn(original.height());
         if (rowHasSource) sampler.sampleRow(row, samples);
         Color* const pixels = canvas.bitmap().row(y);
         for (int x = clip.left; x <= clip.right; ++x) {
             const std::size_t column = static_cast<std::size_t>(x - clip.left);
-            const bool exists = rowHasSource && hasSource(columns[column], original.width());
+            const bool exists = rowHasSource && columns[column].liesOn(original.width());
             pixels[x] = exists ? samples[column] : style.back.at(x, y);
         }
     }
