@@ -52,6 +52,39 @@ Weights weightsOf(const Window& window, double position) {
 }  // namespace
 
 Color LinearSampler::sample(double x, double y) const {
+    // Most samples lie between pixels, a pixel or more inside the picture, where both windows are two pixels wide and
+    // inside it. Those are weighed here as below, with the same operands in the same order, but without the bounds.
+    if (x >= kLinearSupport && y >= kLinearSupport && x < source_.width - 1 - kLinearSupport &&
+        y < source_.height - 1 - kLinearSupport) {
+        // Both ends of each window are at least 0, where a conversion rounds down.
+        const auto ceilOf = [](double value) {
+            const int whole = static_cast<int>(value);
+            return value > whole ? whole + 1 : whole;
+        };
+        const int column = ceilOf(x - kLinearSupport);
+        const int row = ceilOf(y - kLinearSupport);
+        if (static_cast<int>(x + kLinearSupport) == column + 1 && static_cast<int>(y + kLinearSupport) == row + 1) {
+            const Color* const top = source_.row(row) + column;
+            const Color* const bottom = top + source_.width;
+            const std::array<Color, 4> pixels{top[0], top[1], bottom[0], bottom[1]};
+            if (pixels[1] == pixels[0] && pixels[2] == pixels[0] && pixels[3] == pixels[0]) return pixels[0];
+            const std::array<double, 2> columnWeights{linearWeight(x - column), linearWeight(x - (column + 1))};
+            const std::array<double, 2> rowWeights{linearWeight(y - row), linearWeight(y - (row + 1))};
+            double opacity = 0;
+            double red = 0;
+            double green = 0;
+            double blue = 0;
+            for (std::size_t i = 0; i < pixels.size(); ++i) {
+                const double weight = opacityOf(pixels[i]) * (columnWeights[i % 2] * rowWeights[i / 2]);
+                opacity += weight;
+                red += redOf(pixels[i]) * weight;
+                green += greenOf(pixels[i]) * weight;
+                blue += blueOf(pixels[i]) * weight;
+            }
+            return colorOfSums(opacity, red, green, blue,
+                               (columnWeights[0] + columnWeights[1]) * (rowWeights[0] + rowWeights[1]));
+        }
+    }
     const Window columns = windowAt(x, source_.width);
     const Window rows = windowAt(y, source_.height);
     if (columns.missesPicture() || rows.missesPicture()) return kTransparent;
