@@ -68,6 +68,10 @@ private:
     SvgElementWriter& useSymbol(DrawSVGImpl& child, double x, double y, int width, int height);
     void defineSymbol(DrawSVGImpl& child, SvgId id);
 
+    // Text (svg_text.cpp).
+    /// The style attribute of the runs in `face`, made once for a run of runs in one face.
+    const std::string& fontStyleOf(const FontFace& face);
+
     int preciseText_;
     /// What stands before `body_`, the last one first: backgrounds and the start tags of enclosing groups.
     std::vector<std::string> prefixes_;
@@ -86,6 +90,17 @@ private:
     std::unordered_set<int64_t> mergedSymbols_;
     bool clipGroupOpen_ = false;
     SvgId lastOutline_{};
+    /// What the style attribute of the last text run says, and the attribute.
+    struct FontStyle {
+        std::string family;
+        int pixelSize = 0;
+        bool isItalic = false;
+        bool isBold = false;
+
+        bool operator==(const FontStyle&) const = default;
+    };
+    FontStyle styled_;
+    std::string fontStyle_;
 };
 
 template <class Append>

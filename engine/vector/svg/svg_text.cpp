@@ -23,14 +23,6 @@ void writeFamilyName(SvgElementWriter& svg, std::string_view family) {
     svg.raw('\'').escaped(css, u"\"").raw('\'');
 }
 
-void writeFontStyle(SvgElementWriter& svg, const FontFace& face) {
-    writeFamilyName(svg.raw(" style=\"font-family:"), face.getFamilyName());
-    svg.raw(";font-size:").integer(face.getPixelSize()).raw("px");
-    if (face.isItalic()) svg.raw(";font-style:italic");
-    if (face.isBold()) svg.raw(";font-weight:bold");
-    svg.raw(";\"");
-}
-
 /// The characters are in display order, but the viewer reorders for itself: right-to-left script is turned back.
 void writeCharacters(SvgElementWriter& svg, const std::u16string& characters) {
     constexpr std::string_view kLeftToRightMark = "&#8206;";
@@ -48,6 +40,23 @@ void writeCharacters(SvgElementWriter& svg, const std::u16string& characters) {
 
 }  // namespace
 
+const std::string& DrawSVGImpl::fontStyleOf(const FontFace& face) {
+    const std::string_view family = face.getFamilyName();
+    if (!fontStyle_.empty() && family == styled_.family && face.getPixelSize() == styled_.pixelSize &&
+        face.isItalic() == styled_.isItalic && face.isBold() == styled_.isBold) {
+        return fontStyle_;
+    }
+    styled_ = {std::string(family), face.getPixelSize(), face.isItalic(), face.isBold()};
+    SvgElementWriter style;
+    writeFamilyName(style.raw(" style=\"font-family:"), family);
+    style.raw(";font-size:").integer(styled_.pixelSize).raw("px");
+    if (styled_.isItalic) style.raw(";font-style:italic");
+    if (styled_.isBold) style.raw(";font-weight:bold");
+    style.raw(";\"");
+    fontStyle_ = style.text();
+    return fontStyle_;
+}
+
 void DrawSVGImpl::writeTextRun(const TextRun& run) {
     std::u16string characters;
     double length = 0;
@@ -58,7 +67,7 @@ void DrawSVGImpl::writeTextRun(const TextRun& run) {
 
     SvgElementWriter& svg = body();
     const SvgId id = SvgId::fresh();
-    writeFontStyle(svg.open("text", id), *run.face);
+    svg.open("text", id).raw(fontStyleOf(*run.face));
     svg.attribute("x", run.x).attribute("y", run.y);
     // The viewer then stretches the run to the measured width, which would tear joined letters apart.
     if (preciseText_ > 1 || (preciseText_ == 1 && std::ranges::none_of(characters, isRightToLeft))) {
