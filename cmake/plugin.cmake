@@ -47,6 +47,6 @@ else()
     target_sources(host PRIVATE host/posix/system.cpp)
 endif()
 if(QUELPLOT_SANITIZERS MATCHES "fuzzer")
-    # The stand-in's pictures copy the plugin's pixels from one store to another.
+    # The stand-in's picture stores, whose loops copy the plugin's pixels from one store to another.
     set_source_files_properties(host/pictures.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 endif()

@@ -67,7 +67,6 @@ void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origi
     const bool plain = ink.isPlain();
     const Color color = ink.color();
     const bool opaque = isOpaque(color);
-    const bool clearInk = isClear(color);
     const unsigned opacity = opacityOf(color);
     const unsigned overRed = toLinear_[redOf(color)];
     const unsigned overGreen = toLinear_[greenOf(color)];
@@ -113,12 +112,12 @@ void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origi
             const Color old = *pixel;
             if (!plain || !isOpaque(old)) [[unlikely]] {
                 // A clear pixel, as on the picture of a turned text, takes the colour as the glyph covers it.
-                if (plain && old == kTransparent && !clearInk) {
+                if (plain && old == kTransparent) {
                     *pixel = blend(old, color, coverage);
-                    continue;
+                } else {
+                    // Read again rather than kept, so that the coverage need not stay in memory on the common path.
+                    drawPixel(canvas, x, y, ink, coverageAt<kMode>(bytes));
                 }
-                // Read again rather than kept, so that the coverage need not stay in memory on the common path.
-                drawPixel(canvas, x, y, ink, coverageAt<kMode>(bytes));
                 continue;
             }
             // Only an opaque colour can cover a pixel: any other leaves the mean coverage below 255.

@@ -49,40 +49,51 @@ Weights weightsOf(const Window& window, double position) {
     return weights;
 }
 
+/// The sums of a sample's pixels, each weighed by its opacity and its filter weight, added in the order given.
+struct Sums {
+    double opacity = 0;
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+
+    void add(Color pixel, double filterWeight) {
+        const double weight = opacityOf(pixel) * filterWeight;
+        opacity += weight;
+        red += redOf(pixel) * weight;
+        green += greenOf(pixel) * weight;
+        blue += blueOf(pixel) * weight;
+    }
+    Color color(double total) const { return colorOfSums(opacity, red, green, blue, total); }
+};
+
 }  // namespace
 
 Color LinearSampler::sample(double x, double y) const {
-    // Most samples lie between pixels, a pixel or more inside the picture, where both windows are two pixels wide and
-    // inside it. Those are weighed here as below, with the same operands in the same order, but without the bounds.
-    if (x >= kLinearSupport && y >= kLinearSupport && x < source_.width - 1 - kLinearSupport &&
-        y < source_.height - 1 - kLinearSupport) {
-        // Both ends of each window are at least 0, where a conversion rounds down.
+    // Most samples lie strictly between the first and the last pixel along both axes, and between two pixels, where
+    // both windows are those two pixels. They are weighed here as below, with the same operands in the same order, but
+    // without the window's bounds; the rest go below.
+    if (x > 0 && y > 0 && x < source_.width - 1 && y < source_.height - 1) {
+        // The window's first is above -1, where a conversion rounds up.
         const auto ceilOf = [](double value) {
             const int whole = static_cast<int>(value);
             return value > whole ? whole + 1 : whole;
         };
         const int column = ceilOf(x - kLinearSupport);
         const int row = ceilOf(y - kLinearSupport);
-        if (static_cast<int>(x + kLinearSupport) == column + 1 && static_cast<int>(y + kLinearSupport) == row + 1) {
+        // A position above a whole number by less than the rounding of x - 1, a whole one, and one whose x + 1 rounds
+        // up to the next whole number have windows of three.
+        if (column >= 0 && row >= 0 && static_cast<int>(x + kLinearSupport) == column + 1 &&
+            static_cast<int>(y + kLinearSupport) == row + 1) {
             const Color* const top = source_.row(row) + column;
             const Color* const bottom = top + source_.width;
             const std::array<Color, 4> pixels{top[0], top[1], bottom[0], bottom[1]};
             if (pixels[1] == pixels[0] && pixels[2] == pixels[0] && pixels[3] == pixels[0]) return pixels[0];
             const std::array<double, 2> columnWeights{linearWeight(x - column), linearWeight(x - (column + 1))};
             const std::array<double, 2> rowWeights{linearWeight(y - row), linearWeight(y - (row + 1))};
-            double opacity = 0;
-            double red = 0;
-            double green = 0;
-            double blue = 0;
-            for (std::size_t i = 0; i < pixels.size(); ++i) {
-                const double weight = opacityOf(pixels[i]) * (columnWeights[i % 2] * rowWeights[i / 2]);
-                opacity += weight;
-                red += redOf(pixels[i]) * weight;
-                green += greenOf(pixels[i]) * weight;
-                blue += blueOf(pixels[i]) * weight;
-            }
-            return colorOfSums(opacity, red, green, blue,
-                               (columnWeights[0] + columnWeights[1]) * (rowWeights[0] + rowWeights[1]));
+            Sums sums;
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                sums.add(pixels[i], columnWeights[i % 2] * rowWeights[i / 2]);
+            return sums.color((columnWeights[0] + columnWeights[1]) * (rowWeights[0] + rowWeights[1]));
         }
     }
     const Window columns = windowAt(x, source_.width);
@@ -100,22 +111,13 @@ Color LinearSampler::sample(double x, double y) const {
     const Weights columnWeights = weightsOf(columns, x);
     const Weights rowWeights = weightsOf(rows, y);
     const int columnCount = columns.lastInside - columns.firstInside + 1;
-    double opacity = 0;
-    double red = 0;
-    double green = 0;
-    double blue = 0;
+    Sums sums;
     for (int row = rows.firstInside; row <= rows.lastInside; ++row) {
         const double rowWeight = rowWeights.inside[row - rows.firstInside];
         const Color* const pixels = source_.row(row) + columns.firstInside;
-        for (int i = 0; i < columnCount; ++i) {
-            const double weight = opacityOf(pixels[i]) * (columnWeights.inside[i] * rowWeight);
-            opacity += weight;
-            red += redOf(pixels[i]) * weight;
-            green += greenOf(pixels[i]) * weight;
-            blue += blueOf(pixels[i]) * weight;
-        }
+        for (int i = 0; i < columnCount; ++i) sums.add(pixels[i], columnWeights.inside[i] * rowWeight);
     }
-    return colorOfSums(opacity, red, green, blue, columnWeights.total * rowWeights.total);
+    return sums.color(columnWeights.total * rowWeights.total);
 }
 
 }  // namespace qlx::raster

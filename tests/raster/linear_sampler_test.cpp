@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -36,7 +37,9 @@ Bitmap mixedPicture(int width, int height, unsigned seed) {
 /// Samples along the rows of a turn, as a merge does, and at random, at whole and half pixels, on the edges and beyond
 /// them, and requires every sample to be the generic sampler's.
 TEST(LinearSampler, SamplesAsTheGenericSamplerWithTheLinearFilter) {
-    const struct { int width, height; } sizes[] = {{1, 1}, {1, 6}, {5, 1}, {2, 2}, {7, 3}, {16, 11}, {33, 40}};
+    const struct {
+        int width, height;
+    } sizes[] = {{1, 1}, {1, 6}, {5, 1}, {2, 2}, {3, 5}, {4, 2}, {4, 4}, {7, 3}, {16, 11}, {33, 40}};
     std::mt19937 random(5);
     int compared = 0;
     for (const auto [width, height] : sizes) {
@@ -69,6 +72,18 @@ TEST(LinearSampler, SamplesAsTheGenericSamplerWithTheLinearFilter) {
         }
         for (const double x : {-1.0, -0.999, width - 0.001, width + 0.0, width + 0.001}) {
             for (const double y : {-1.0, -0.5, 0.0, height - 1.0, height + 0.0, height + 0.25}) expectSame(x, y);
+        }
+        // Next to whole numbers, where x - 1 or x + 1 rounds to a whole number and the window grows to three pixels.
+        const auto nearWhole = [](int whole) {
+            const double at = whole;
+            return std::array{std::nextafter(at, -2.0), at, std::nextafter(at, at + 1), at + 1e-18, at - 1e-18};
+        };
+        for (int column = -1; column <= width; ++column) {
+            for (int row = -1; row <= height; ++row) {
+                for (const double x : nearWhole(column)) {
+                    for (const double y : nearWhole(row)) expectSame(x, y);
+                }
+            }
         }
     }
     EXPECT_GT(compared, 100000);

@@ -286,6 +286,27 @@ TEST_F(Svg, TextIsEscapedAndSplitIntoRuns) {
     EXPECT_THAT(text, HasSubstr("x='85' y='32' textLength='10'>c</text><use xlink:href='#bC' fill='#0000ff'/>"));
 }
 
+TEST_F(Svg, EachRunIsStyledByItsOwnFace) {
+    NamedFace plain{"Plain", "plain.ttf"};
+    NamedFace bold{"Plain", "plain-bold.ttf", {.bold = true}};
+    const Ref<GlyphContainer> glyphs = glyphsOf(u"abcd");
+    FontFace* const faces[] = {&plain, &bold, &bold, &plain};
+    for (int i = 0; i < glyphs->size(); ++i) {
+        auto glyph = std::make_shared<FontGlyph>(*glyphs->record(i).glyph);
+        glyph->face = faces[i];
+        glyphs->record(i).glyph = glyph;
+    }
+    svg->text(*glyphs, 0, glyphs->size(), 0, 0, kRed);
+    std::string styles;
+    const std::string text = body();
+    for (std::size_t at = text.find("<text"); at != std::string::npos; at = text.find("<text", at + 1)) {
+        styles += between(text.substr(at, text.find('>', at) - at), "style=\"", "\"") + "|";
+    }
+    EXPECT_EQ(styles,
+              "font-family:'Plain';font-size:13px;|font-family:'Plain';font-size:13px;font-weight:bold;|"
+              "font-family:'Plain';font-size:13px;|");
+}
+
 TEST_F(Svg, RightToLeftScriptReturnsToLogicalOrder) {
     svg->text(*glyphsOf(u"a\u05D1\u05D0b"), 0, 4, 0, 0, kRed);
     EXPECT_THAT(body(), HasSubstr("y='12'>a<tspan style='unicode-bidi:embed'>\u05D0\u05D1</tspan>&#8206;b</text>"));

@@ -69,7 +69,7 @@ private:
     void defineSymbol(DrawSVGImpl& child, SvgId id);
 
     // Text (svg_text.cpp).
-    /// The style attribute of the runs in `face`, made once for a run of runs in one face.
+    /// The style attribute of a text run in `face`. The last one is kept, for the runs that follow in the same style.
     const std::string& fontStyleOf(const FontFace& face);
 
     int preciseText_;
@@ -90,14 +90,14 @@ private:
     std::unordered_set<int64_t> mergedSymbols_;
     bool clipGroupOpen_ = false;
     SvgId lastOutline_{};
-    /// What the style attribute of the last text run says, and the attribute.
+    /// What the style attribute of the last text run says.
     struct FontStyle {
         std::string family;
         int pixelSize = 0;
         bool isItalic = false;
         bool isBold = false;
 
-        bool operator==(const FontStyle&) const = default;
+        bool describes(const FontFace& face) const;
     };
     FontStyle styled_;
     std::string fontStyle_;

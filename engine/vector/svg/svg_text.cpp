@@ -40,20 +40,22 @@ void writeCharacters(SvgElementWriter& svg, const std::u16string& characters) {
 
 }  // namespace
 
+bool DrawSVGImpl::FontStyle::describes(const FontFace& face) const {
+    return family == face.getFamilyName() && pixelSize == face.getPixelSize() && isItalic == face.isItalic() &&
+           isBold == face.isBold();
+}
+
 const std::string& DrawSVGImpl::fontStyleOf(const FontFace& face) {
-    const std::string_view family = face.getFamilyName();
-    if (!fontStyle_.empty() && family == styled_.family && face.getPixelSize() == styled_.pixelSize &&
-        face.isItalic() == styled_.isItalic && face.isBold() == styled_.isBold) {
-        return fontStyle_;
-    }
-    styled_ = {std::string(family), face.getPixelSize(), face.isItalic(), face.isBold()};
-    SvgElementWriter style;
-    writeFamilyName(style.raw(" style=\"font-family:"), family);
-    style.raw(";font-size:").integer(styled_.pixelSize).raw("px");
-    if (styled_.isItalic) style.raw(";font-style:italic");
-    if (styled_.isBold) style.raw(";font-weight:bold");
-    style.raw(";\"");
-    fontStyle_ = style.text();
+    if (!fontStyle_.empty() && styled_.describes(face)) return fontStyle_;
+    const int pixelSize = face.getPixelSize();
+    SvgElementWriter attribute;
+    writeFamilyName(attribute.raw(" style=\"font-family:"), face.getFamilyName());
+    attribute.raw(";font-size:").integer(pixelSize).raw("px");
+    if (face.isItalic()) attribute.raw(";font-style:italic");
+    if (face.isBold()) attribute.raw(";font-weight:bold");
+    attribute.raw(";\"");
+    fontStyle_ = attribute.text();
+    styled_ = {face.getFamilyName(), pixelSize, face.isItalic(), face.isBold()};
     return fontStyle_;
 }
 
