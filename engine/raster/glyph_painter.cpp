@@ -111,8 +111,10 @@ void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origi
             if ((coverage.red | coverage.green | coverage.blue) == 0) continue;
             const Color old = *pixel;
             if (!plain || !isOpaque(old)) [[unlikely]] {
-                // A clear pixel, as on the picture of a turned text, takes the colour as the glyph covers it.
-                if (plain && old == kTransparent) {
+                // A clear pixel, as on the picture of a turned text, takes the colour as the glyph covers it. Turned
+                // text is in grey; glyphs in colour are of upright text, nearly always on an opaque ground, whose loop
+                // is kept as tight as it was.
+                if (kMode != GlyphMode::kSubpixelColor && plain && old == kTransparent) {
                     *pixel = blend(old, color, coverage);
                 } else {
                     // Read again rather than kept, so that the coverage need not stay in memory on the common path.
