@@ -188,6 +188,7 @@ protected:
 TEST_F(ChartCycles, APairKeepsNothingButItself) {
     using Hold = std::function<void(const Value& chart, const Value& other)>;
     const Hold showChart = [](const Value& chart, const Value& other) { chart.call("addChart", 0, 0, other); };
+    const Hold mainChart = [](const Value& chart, const Value& other) { chart.call("setMainChart", other); };
     const Hold useAxis = [&](const Value& chart, const Value& other) {
         newLine(chart).call("setUseYAxis", other.call("yAxis"));
     };
@@ -208,6 +209,7 @@ TEST_F(ChartCycles, APairKeepsNothingButItself) {
     const Cycle cycles[] = {
         // Each chart holds the other.
         {"addChart", "QlpMultiChartXRV", showChart, true, 2},
+        {"setMainChart", "QlpMultiChartXRV", mainChart, true, 2},
         // Each holds the other's cached axis, which does not keep its chart: the charts go, but their trees stay, and
         // the two axes, which raise.
         {"setUseYAxis", "QlpXYChartXRV", useAxis, true, 2},
