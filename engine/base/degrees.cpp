@@ -17,6 +17,13 @@ std::optional<size_t> wholeQuarterTurns(double degrees) {
 
 }  // namespace
 
+std::optional<double> quarterTurnNear(double degrees) {
+    constexpr double kTolerance = 0.1;
+    const double quarter = std::round(degrees / 90) * 90;
+    if (!(std::abs(degrees - quarter) <= kTolerance)) return std::nullopt;
+    return quarter;
+}
+
 double normalizeDegrees(double degrees) {
     const double rest = std::fmod(degrees, 360);
     return rest < 0 ? rest + 360 : rest;

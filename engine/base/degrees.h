@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace qlx {
 
 /// The value of pi with which all drawing is computed. It is shorter than a double allows, and pixels depend on that.
@@ -16,8 +18,9 @@ constexpr double toDegrees(double radians) {
 /// The same direction, from 0 to 360. NaN for an angle that is not finite.
 double normalizeDegrees(double degrees);
 
-/// A picture turned this close to a multiple of 90 degrees is turned by that multiple, pixel for pixel.
-inline constexpr double kQuarterTurnTolerance = 0.1;
+/// The multiple of 90 degrees nearest to `degrees`, where it lies within a tenth of a degree of it: a picture turned
+/// that close to a quarter turn is turned by the quarter turn, pixel for pixel. None further off, or for NaN.
+std::optional<double> quarterTurnNear(double degrees);
 
 /// Exactly 0, 1 or -1 at multiples of 90 degrees.
 double sinDeg(double degrees);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/degrees.h"
 
@@ -25,13 +26,12 @@ struct TurnedBox {
         v = dx * sine + dy * cosine;
     }
 
-    /// Where the picture's point (u, v) lands when it is drawn. A turn within `kQuarterTurnTolerance` of a quarter turn
-    /// is drawn as that quarter turn, from the pixel corner nearest to the origin.
+    /// Where the picture's point (u, v) lands when it is drawn. A turn near a quarter turn (`quarterTurnNear`) is
+    /// drawn as that quarter turn, from the pixel corner nearest to the origin.
     void landingOf(double u, double v, double& x, double& y) const {
-        const double quarter = std::round(turn / 90) * 90;
-        if (std::abs(turn - quarter) <= kQuarterTurnTolerance) {
-            const double quarterSine = sinDeg(quarter);
-            const double quarterCosine = cosDeg(quarter);
+        if (const std::optional<double> quarter = quarterTurnNear(turn)) {
+            const double quarterSine = sinDeg(*quarter);
+            const double quarterCosine = cosDeg(*quarter);
             x = std::floor(originX + 0.5) + u * quarterCosine + v * quarterSine;
             y = std::floor(originY + 0.5) - u * quarterSine + v * quarterCosine;
             return;

@@ -1,5 +1,7 @@
 #include "engine/raster/merge.h"
 
+#include <optional>
+
 #include "engine/base/degrees.h"
 #include "engine/raster/linear_sampler.h"
 #include "engine/raster/resample.h"
@@ -66,8 +68,8 @@ void mergeWithRotation(Canvas& canvas, BitmapView source, Point corner, double a
     angle = normalizeDegrees(angle);
     if (std::isnan(angle) || corner.hasNaN()) return;
     corner = corner.limited();
-    if (const double quarter = std::round(angle / 90) * 90; std::abs(angle - quarter) <= kQuarterTurnTolerance) {
-        mergeQuarterTurn(canvas, source, corner, quarter);
+    if (const std::optional<double> quarter = quarterTurnNear(angle)) {
+        mergeQuarterTurn(canvas, source, corner, *quarter);
         return;
     }
     const LinearSampler sampler(source);
