@@ -78,6 +78,20 @@ TEST_F(SurfaceShapes, BevelsAndGlareLieInsideTheBox) {
                             HasSubstr("0xfa000000")));
 }
 
+TEST_F(SurfaceShapes, BevelRingsThatMissTheSurfaceRecordNothing) {
+    // On the surface of 100 by 100, the rings of the first box cross the surface from its bottom at 19 up to -1, a
+    // line beside the surface being kept; those of the second run around it until they come within a pixel of it,
+    // at 2998, and meet at 3049.
+    const struct {
+        int left, top, right, bottom;
+        size_t rings;
+    } cases[] = {{-5000, -5000, 5050, 20, 21}, {-3000, -3000, 3100, 3100, 3049 - 2998}};
+    for (const auto& box : cases) {
+        area->rect(box.left, box.top, box.right, box.bottom, kTransparent, kTransparent, -4095);
+        EXPECT_EQ(newRecords().size(), box.rings) << box.left;
+    }
+}
+
 TEST_F(SurfaceShapes, FlatBordersHaveTheirThickness) {
     const std::pair<int, const char*> cases[] = {
         {0, "wwwwwbbbbb"}, {1, "wwwwrbbbbb"}, {4, "wwwwrrrrbb"}, {-4, "wrrrrbbbbb"}, {99, "wwwwrrrrrr"}};

@@ -304,6 +304,9 @@ private:
     IntArray resolveEvery(IntArray values, size_t first, size_t step);
     Color gradientAlong(IntArray stops, double angle, double scale, int startX, int startY, bool periodic);
 
+    bool showsNothing(int left, int top, int right, int bottom, const CornerRadii& radii, const EdgeColors& edges,
+                      Color fill) const;
+
     bool loadImageData(ByteBuffer bytes, int format);
     ByteBuffer readFileOrResource(const char* name, int limit);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/numeric.h"
@@ -87,7 +88,27 @@ void DrawAreaImpl::rectWithEffect(int x1, int y1, int x2, int y2, const CornerRa
 
 void DrawAreaImpl::roundedRect(int x1, int y1, int x2, int y2, const CornerRadii& radii, const EdgeColors& edges,
                                Color fillColor) {
-    list_.roundedRect(x1, y1, x2, y2, withoutNegatives(radii), edges, fillColor);
+    const CornerRadii corners = withoutNegatives(radii);
+    if (showsNothing(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), corners, edges,
+                     fillColor)) {
+        return;
+    }
+    list_.roundedRect(x1, y1, x2, y2, corners, edges, fillColor);
+}
+
+/// A box that lies beside the surface, or an outline that runs around it without touching it (the bevel rings of a
+/// box far larger than the surface), draws no pixel on it.
+bool DrawAreaImpl::showsNothing(int left, int top, int right, int bottom, const CornerRadii& radii,
+                                const EdgeColors& edges, Color fill) const {
+    if (fill == kTransparent && edges == EdgeColors::all(kTransparent)) return true;
+    const int64_t lastX = canvas_.width - 1;
+    const int64_t lastY = canvas_.height - 1;
+    // A line just beside the surface is kept: some viewers of vector files let it blur onto the edge.
+    if (right < -1 || left > lastX + 1 || bottom < -1 || top > lastY + 1) return true;
+    if (fill != kTransparent) return false;
+    // An outline keeps within its largest radius of the box's sides, and a wide line within one more pixel.
+    const int64_t reach = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft}) + int64_t{2};
+    return left + reach <= 0 && top + reach <= 0 && right - reach >= lastX && bottom - reach >= lastY;
 }
 
 void DrawAreaImpl::frameRect(int x1, int y1, int x2, int y2, const CornerRadii& radii, int width, Color frameColor,
