@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -271,6 +272,8 @@ public:
             byRefs_.clear();
         }
         pool_.clear();
+        roots_.clear();
+        holds_.clear();
         // A global resource keeps the host's data, by design, until its id is given other data.
         for (const Value& id : globalIds_) host_.shared().call("setResourceGlobal", id, Value());
         globalIds_.clear();
@@ -316,6 +319,7 @@ private:
         const std::vector<Value> values = arguments(input, constructor);
         witness_.call(object, constructor, values);
         host_.invoke(constructor, object, values);
+        roots_.erase(object.cell());
         keep(object);
     }
 
@@ -341,8 +345,55 @@ private:
         const Method& method = *members[input.below(members.size())];
         const std::vector<Value> values = arguments(input, method);
         if (lowerCase(method.name) == "setresourceglobal" && !values.empty()) globalIds_.push_back(values[0]);
+        if (!holdsWithoutRing(self, method, values)) return;
         witness_.call(self, method, values);
-        keep(host_.invoke(method, self, values));
+        keepPart(host_.invoke(method, self, values), self);
+    }
+
+    /// A chart keeps alive the charts given to these members. Two charts that keep each other alive stay until the
+    /// process ends, as README.md says of charts made to hold each other, so a program here never closes such a
+    /// ring. What a member gives back belongs to the chart that gave it, whose holds are also its own.
+    bool holdsWithoutRing(const Value& self, const Method& method, const std::vector<Value>& values) {
+        const std::string name = lowerCase(method.name);
+        if (name != "addchart" && name != "setmainchart") return true;
+        const Cell* holder = rootOf(self);
+        std::vector<const Cell*> held;
+        for (const Value& value : values) {
+            if (!value.cell() || !tableOf(value)->isA("qlpbasechartxrv")) continue;
+            const Cell* root = rootOf(value);
+            if (root == holder) continue;  // a chart's hold on its own parts makes no ring
+            if (reaches(root, holder)) return false;
+            held.push_back(root);
+        }
+        holds_[holder].insert(held.begin(), held.end());
+        return true;
+    }
+
+    const Cell* rootOf(const Value& object) const {
+        const auto found = roots_.find(object.cell());
+        return found == roots_.end() ? object.cell() : found->second;
+    }
+
+    bool reaches(const Cell* from, const Cell* to) const {
+        std::vector<const Cell*> pending{from};
+        std::set<const Cell*> seen;
+        while (!pending.empty()) {
+            const Cell* next = pending.back();
+            pending.pop_back();
+            if (next == to) return true;
+            if (!seen.insert(next).second) continue;
+            if (const auto found = holds_.find(next); found != holds_.end()) {
+                pending.insert(pending.end(), found->second.begin(), found->second.end());
+            }
+        }
+        return false;
+    }
+
+    /// Keeps what a member of `owner` gave back; an object that the program has not seen yet is the owner's part.
+    void keepPart(const Value& value, const Value& owner) {
+        const bool known = std::ranges::any_of(pool_, [&](const Value& each) { return each.cell() == value.cell(); });
+        if (value.cell() && !known) roots_[value.cell()] = rootOf(owner);
+        keep(value);
     }
 
     void property(Input& input) {
@@ -363,7 +414,7 @@ private:
             host_.write(chosen, self, value);
         } else {
             witness_.property(self, chosen, nullptr);
-            keep(host_.read(chosen, self));
+            keepPart(host_.read(chosen, self), self);
         }
     }
 
@@ -468,6 +519,9 @@ private:
     Witness witness_;
     std::vector<const ClassTable*> makeable_;
     std::vector<Value> pool_;
+    /// The chart that owns a part, by the part; and the charts that each chart keeps alive, by the chart.
+    std::map<const Cell*, const Cell*> roots_;
+    std::map<const Cell*, std::set<const Cell*>> holds_;
     std::deque<Value> byRefs_;  ///< The variables that byref parameters point at.
     std::vector<Value> globalIds_;
     std::filesystem::path folder_;
