@@ -90,6 +90,12 @@ TEST_F(SurfaceShapes, BevelRingsThatMissTheSurfaceRecordNothing) {
         area->rect(box.left, box.top, box.right, box.bottom, kTransparent, kTransparent, -4095);
         EXPECT_EQ(newRecords().size(), box.rings) << box.left;
     }
+
+    // A ring whose radius the shrinking leaves larger than its box reaches past its sides: those of this box, above
+    // the surface, end on its first row.
+    area->setBgColor(kWhite);
+    area->rectWithEffect(10, -40, 90, 0, {40, 40, 0, 0}, kTransparent, kTransparent, -3);
+    for (const int x : {12, 13, 87, 88}) EXPECT_NE(area->getPixel(x, 0), kWhite) << x;
 }
 
 TEST_F(SurfaceShapes, FlatBordersHaveTheirThickness) {

@@ -103,11 +103,15 @@ bool DrawAreaImpl::showsNothing(int left, int top, int right, int bottom, const 
     if (fill == kTransparent && edges == EdgeColors::all(kTransparent)) return true;
     const int64_t lastX = canvas_.width - 1;
     const int64_t lastY = canvas_.height - 1;
-    // A line just beside the surface is kept: some viewers of vector files let it blur onto the edge.
-    if (right < -1 || left > lastX + 1 || bottom < -1 || top > lastY + 1) return true;
+    // A corner keeps within its radius of the box's corner, though a radius larger than the box allows, as a shrunk
+    // ring of a bevel has, takes it past the sides. A line just beside the surface is kept too: some viewers of
+    // vector files let it blur onto the edge.
+    const int64_t radius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
+    const int64_t room = radius + 1;
+    if (right + room < 0 || left - room > lastX || bottom + room < 0 || top - room > lastY) return true;
     if (fill != kTransparent) return false;
-    // An outline keeps within its largest radius of the box's sides, and a wide line within one more pixel.
-    const int64_t reach = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft}) + int64_t{2};
+    // Around the surface, a wide line reaches a pixel farther in.
+    const int64_t reach = radius + 2;
     return left + reach <= 0 && top + reach <= 0 && right - reach >= lastX && bottom - reach >= lastY;
 }
 
