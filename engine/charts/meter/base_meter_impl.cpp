@@ -1,7 +1,9 @@
 #include "engine/charts/meter/base_meter_impl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/charts/meter/meter_pointer_impl.h"
 #include "engine/text/format/label_template.h"
@@ -264,6 +266,10 @@ std::string BaseMeterImpl::formatLabel(const std::string& text, double value) {
 }
 
 void BaseMeterImpl::drawScale(DrawArea& area) {
+    // Each label lives until the next is laid out, so that the glyphs that they share are rendered once, even those
+    // too large for the font's cache, which live only while a text uses them. The two take turns.
+    std::array<std::optional<TextBoxImpl>, 2> labels;
+    size_t turn = 0;
     for (const auto& [value, stored] : ticks_) {
         if (stored.empty()) continue;
         std::string text = stored;
@@ -283,7 +289,7 @@ void BaseMeterImpl::drawScale(DrawArea& area) {
                 break;
         }
         if (text.empty()) continue;
-        TextBoxImpl label(labelStyle_);
+        TextBoxImpl& label = labels[turn++ % labels.size()].emplace(labelStyle_);
         label.setText(formatLabel(text, value).c_str());
         drawLabel(area, label, value);
     }
