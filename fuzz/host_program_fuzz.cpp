@@ -272,7 +272,7 @@ public:
             byRefs_.clear();
         }
         pool_.clear();
-        roots_.clear();
+        belongings_.clear();
         holds_.clear();
         // A global resource keeps the host's data, by design, until its id is given other data.
         for (const Value& id : globalIds_) host_.shared().call("setResourceGlobal", id, Value());
@@ -319,8 +319,7 @@ private:
         const std::vector<Value> values = arguments(input, constructor);
         witness_.call(object, constructor, values);
         host_.invoke(constructor, object, values);
-        roots_.erase(object.cell());
-        keep(object);
+        keepMade(object);
     }
 
     const ClassTable* tableOf(const Value& object) const { return &host_.classNamed(object.typeName()); }
@@ -350,18 +349,19 @@ private:
         keepPart(host_.invoke(method, self, values), self);
     }
 
-    /// A chart keeps alive the charts given to these members. Two charts that keep each other alive stay until the
-    /// process ends, as README.md says of charts made to hold each other, so a program here never closes such a
-    /// ring. What a member gives back belongs to the chart that gave it, whose holds are also its own.
+    /// An object keeps alive the objects given to these members. Two charts that keep each other alive so, or through
+    /// their parts, stay until the process ends, as README.md says of charts made to hold each other, so a program here
+    /// never closes such a ring. Each object counts as the chart (or other made object) that it belongs to.
     bool holdsWithoutRing(const Value& self, const Method& method, const std::vector<Value>& values) {
-        const std::string name = lowerCase(method.name);
-        if (name != "addchart" && name != "setmainchart") return true;
-        const Cell* holder = rootOf(self);
-        std::vector<const Cell*> held;
+        static const std::set<std::string> kHolding = {"addchart", "setmainchart", "setuseyaxis", "setdatasymbol",
+                                                       "addkey"};
+        if (!kHolding.contains(lowerCase(method.name))) return true;
+        const int holder = rootOf(self);
+        std::vector<int> held;
         for (const Value& value : values) {
-            if (!value.cell() || !tableOf(value)->isA("qlpbasechartxrv")) continue;
-            const Cell* root = rootOf(value);
-            if (root == holder) continue;  // a chart's hold on its own parts makes no ring
+            if (!value.cell()) continue;
+            const int root = rootOf(value);
+            if (root == holder) continue;  // an object's hold on its own parts makes no ring
             if (reaches(root, holder)) return false;
             held.push_back(root);
         }
@@ -369,16 +369,18 @@ private:
         return true;
     }
 
-    const Cell* rootOf(const Value& object) const {
-        const auto found = roots_.find(object.cell());
-        return found == roots_.end() ? object.cell() : found->second;
+    /// An object that the program has not seen yet counts as one made by the program.
+    int rootOf(const Value& object) {
+        const auto [found, isNew] = belongings_.try_emplace(object.cell(), Belonging{nextRoot_, true});
+        if (isNew) ++nextRoot_;
+        return found->second.root;
     }
 
-    bool reaches(const Cell* from, const Cell* to) const {
-        std::vector<const Cell*> pending{from};
-        std::set<const Cell*> seen;
+    bool reaches(int from, int to) const {
+        std::vector<int> pending{from};
+        std::set<int> seen;
         while (!pending.empty()) {
-            const Cell* next = pending.back();
+            const int next = pending.back();
             pending.pop_back();
             if (next == to) return true;
             if (!seen.insert(next).second) continue;
@@ -389,10 +391,21 @@ private:
         return false;
     }
 
-    /// Keeps what a member of `owner` gave back; an object that the program has not seen yet is the owner's part.
+    /// A made object starts as its own, even where one that has died lay before.
+    void keepMade(const Value& object) {
+        belongings_.insert_or_assign(object.cell(), Belonging{nextRoot_++, true});
+        keep(object);
+    }
+
+    /// Keeps what a member of `owner` gave back: a made object (as a multi-chart gives back the charts that it was
+    /// given) stays its own, anything else belongs to the owner.
     void keepPart(const Value& value, const Value& owner) {
-        const bool known = std::ranges::any_of(pool_, [&](const Value& each) { return each.cell() == value.cell(); });
-        if (value.cell() && !known) roots_[value.cell()] = rootOf(owner);
+        if (value.cell()) {
+            const auto found = belongings_.find(value.cell());
+            if (found == belongings_.end() || !found->second.made) {
+                belongings_.insert_or_assign(value.cell(), Belonging{rootOf(owner), false});
+            }
+        }
         keep(value);
     }
 
@@ -519,9 +532,14 @@ private:
     Witness witness_;
     std::vector<const ClassTable*> makeable_;
     std::vector<Value> pool_;
-    /// The chart that owns a part, by the part; and the charts that each chart keeps alive, by the chart.
-    std::map<const Cell*, const Cell*> roots_;
-    std::map<const Cell*, std::set<const Cell*>> holds_;
+    /// What each object seen belongs to: a number for each made object. And what each made object keeps alive.
+    struct Belonging {
+        int root;
+        bool made;
+    };
+    std::map<const Cell*, Belonging> belongings_;
+    std::map<int, std::set<int>> holds_;
+    int nextRoot_ = 0;
     std::deque<Value> byRefs_;  ///< The variables that byref parameters point at.
     std::vector<Value> globalIds_;
     std::filesystem::path folder_;
