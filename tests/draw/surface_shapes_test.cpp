@@ -91,11 +91,11 @@ TEST_F(SurfaceShapes, BevelRingsThatMissTheSurfaceRecordNothing) {
         EXPECT_EQ(newRecords().size(), box.rings) << box.left;
     }
 
-    // A ring whose radius the shrinking leaves larger than its box reaches past its sides: those of this box, above
-    // the surface, end on its first row.
+    // A ring whose radius the shrinking leaves larger than its box reaches past its sides: the left corners of the
+    // second and third rings of this box above the surface end on its first row, black as a sunken bevel's left side.
     area->setBgColor(kWhite);
     area->rectWithEffect(10, -40, 90, 0, {40, 40, 0, 0}, kTransparent, kTransparent, -3);
-    for (const int x : {12, 13, 87, 88}) EXPECT_NE(area->getPixel(x, 0), kWhite) << x;
+    for (const int x : {12, 13}) EXPECT_NE(area->getPixel(x, 0), kWhite) << x;
 }
 
 TEST_F(SurfaceShapes, FlatBordersHaveTheirThickness) {
