@@ -371,7 +371,7 @@ private:
 
     /// An object that the program has not seen yet counts as one made by the program.
     int rootOf(const Value& object) {
-        const auto [found, isNew] = belongings_.try_emplace(object.cell(), Belonging{nextRoot_, true});
+        const auto [found, isNew] = belongings_.try_emplace(object.serial(), Belonging{nextRoot_, true});
         if (isNew) ++nextRoot_;
         return found->second.root;
     }
@@ -391,9 +391,8 @@ private:
         return false;
     }
 
-    /// A made object starts as its own, even where one that has died lay before.
     void keepMade(const Value& object) {
-        belongings_.insert_or_assign(object.cell(), Belonging{nextRoot_++, true});
+        belongings_.insert_or_assign(object.serial(), Belonging{nextRoot_++, true});
         keep(object);
     }
 
@@ -401,9 +400,9 @@ private:
     /// given) stays its own, anything else belongs to the owner.
     void keepPart(const Value& value, const Value& owner) {
         if (value.cell()) {
-            const auto found = belongings_.find(value.cell());
+            const auto found = belongings_.find(value.serial());
             if (found == belongings_.end() || !found->second.made) {
-                belongings_.insert_or_assign(value.cell(), Belonging{rootOf(owner), false});
+                belongings_.insert_or_assign(value.serial(), Belonging{rootOf(owner), false});
             }
         }
         keep(value);
@@ -532,12 +531,13 @@ private:
     Witness witness_;
     std::vector<const ClassTable*> makeable_;
     std::vector<Value> pool_;
-    /// What each object seen belongs to: a number for each made object. And what each made object keeps alive.
+    /// What each object seen, by its serial, belongs to: a number for each made object. And what each made object
+    /// keeps alive.
     struct Belonging {
         int root;
         bool made;
     };
-    std::map<const Cell*, Belonging> belongings_;
+    std::map<std::uint64_t, Belonging> belongings_;
     std::map<int, std::set<int>> holds_;
     int nextRoot_ = 0;
     std::deque<Value> byRefs_;  ///< The variables that byref parameters point at.

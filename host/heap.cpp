@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 namespace standin {
@@ -35,6 +36,36 @@ void runDestructors(Cell* object) {
 
 void countDeath(long run) {
     if (run == state().run) --state().living;
+}
+
+/// A number for each living object that no object of the process has had before: a new object at a dead one's address
+/// has another.
+class Serials {
+public:
+    void add(const Cell* object) {
+        const std::lock_guard hold(lock_);
+        byObject_[object] = ++last_;
+    }
+    void remove(const Cell* object) {
+        const std::lock_guard hold(lock_);
+        byObject_.erase(object);
+    }
+    std::uint64_t of(const Cell* object) {
+        const std::lock_guard hold(lock_);
+        const auto found = byObject_.find(object);
+        return found == byObject_.end() ? 0 : found->second;
+    }
+
+private:
+    std::mutex lock_;
+    std::unordered_map<const Cell*, std::uint64_t> byObject_;
+    std::uint64_t last_ = 0;
+};
+
+/// Never destroyed, as an object may die while the process ends.
+Serials& serials() {
+    static Serials* instance = new Serials;
+    return *instance;
 }
 
 /// The state of the running host. The last is never destroyed, as an object may die after it.
@@ -116,6 +147,7 @@ Value newObject(const ClassTable& type, std::unique_ptr<Payload> payload) {
     if (!memory) throw std::bad_alloc();
     auto* object = new (memory) Cell{.type = &type, .payload = payload.release(), .run = state().run, .references = 1};
     ++state().living;
+    serials().add(object);
     for (const ClassTable* level = &type; level; level = level->super) {
         if (level->recordConstructor) level->recordConstructor(object);
     }
@@ -127,6 +159,10 @@ Array::~Array() {
         if (element == Element::Object) unlockObject(reinterpret_cast<Cell*>(word));
         if (element == Element::String) unlockString(reinterpret_cast<StringCell*>(word));
     }
+}
+
+std::uint64_t serialOf(const Cell* object) {
+    return object ? serials().of(object) : 0;
 }
 
 Value newArray(const std::string& elementType, std::unique_ptr<Array> array) {
@@ -178,6 +214,7 @@ void unlockObject(Cell* object) {
     runDestructors(object);
     delete object->payload;
     countDeath(object->run);
+    serials().remove(object);
     std::free(object);
 }
 

@@ -83,6 +83,8 @@ const ClassTable* findClass(const std::string& name);
 const ClassTable& builtInClass(const std::string& name);
 
 Value newObject(const ClassTable& type, std::unique_ptr<Payload> payload = nullptr);
+/// The number that no other object of the process has had; 0 for nil.
+std::uint64_t serialOf(const Cell* object);
 Value newArray(const std::string& elementType, std::unique_ptr<Array> array);
 /// Shows the storage and the size of an array in its head.
 void publishArray(Cell* cell);

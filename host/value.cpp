@@ -111,6 +111,10 @@ Cell* Value::cell() const {
     return kind_ == Kind::Object ? reinterpret_cast<Cell*>(bits_) : nullptr;
 }
 
+std::uint64_t Value::serial() const {
+    return serialOf(cell());
+}
+
 std::string Value::typeName() const {
     constexpr const char* kNames[] = {"Nil", "Integer", "Double", "Boolean", "Color", "String", "", "Class", "ByRef"};
     return cell() ? cell()->type->name : kNames[static_cast<int>(kind_)];

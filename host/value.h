@@ -105,6 +105,9 @@ public:
     std::uint64_t bits() const { return bits_; }
     /// Null unless this is an object.
     Cell* cell() const;
+    /// For an object, a number that no other object of the process has had, which tells a new object from a dead one
+    /// that lay at its address; 0 for anything else.
+    std::uint64_t serial() const;
 
 private:
     Kind kind_ = Kind::Nil;
