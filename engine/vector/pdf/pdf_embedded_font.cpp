@@ -1,7 +1,7 @@
 // A font file in a PDF document: its subset, its description, its widths and the way back to Unicode.
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <random>
 #include <span>
 #include <vector>
@@ -34,8 +34,18 @@ constexpr int kNoProgram = 0;
 /// What a reader takes for a glyph that /W does not list.
 constexpr int kDefaultWidth = 1000;
 
-NumberText fourHexDigits(int value) {
-    return NumberText::hex(value, 4, true);
+/// A glyph's or a character's code as a PDF string writes it.
+using HexCode = std::array<char, 4>;
+
+HexCode fourHexDigits(int value) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    HexCode code{};
+    for (auto digit = code.rbegin(); digit != code.rend(); ++digit, value >>= 4) *digit = kDigits[value & 0xF];
+    return code;
+}
+
+std::string_view textOf(const HexCode& code) {
+    return {code.data(), code.size()};
 }
 
 /// Keeps a reader from taking the subsets of different documents for the same font. The serial tells documents of one
@@ -63,12 +73,17 @@ public:
 
     bool syntheticItalic() const override { return syntheticItalic_; }
     bool syntheticBold() const override { return syntheticBold_; }
-    std::optional<int> glyphWidth(int glyph) const override { return file_->advanceWidth(glyph); }
+    std::optional<int> glyphWidth(int glyph) const override {
+        return isShown(glyph) ? uses_[glyph].width : file_->advanceWidth(glyph);
+    }
 
     int writeChar(PdfBuffer& out, char16_t character) override {
         const uint16_t glyph = file_->glyphOf(character);
-        characters_[glyph] = character;
-        out.raw(fourHexDigits(glyph));
+        if (glyph >= uses_.size()) uses_.resize(glyph + 1);
+        GlyphUse& use = uses_[glyph];
+        if (!use.shown) use = {.shown = true, .width = file_->advanceWidth(glyph), .code = fourHexDigits(glyph)};
+        use.character = character;
+        out.raw(textOf(use.code));
         return glyph;
     }
 
@@ -84,19 +99,35 @@ public:
         PdfBuffer font;
         font.word("/Type/Font /Subtype/Type0 /BaseFont").name(name).word("/Encoding/Identity-H");
         font.word("/DescendantFonts[").reference(descendant).word("]");
-        if (characters_.upper_bound(0) != characters_.end()) {
+        if (std::ranges::any_of(shownGlyphs(), [](uint16_t glyph) { return glyph != 0; })) {
             font.word("/ToUnicode").reference(document.addObject("", toUnicode()));
         }
         return document.addObject(font);
     }
 
 private:
-    /// Empty when the font cannot be subset.
-    std::vector<uint8_t> subsetOfUsedGlyphs() const {
+    /// What the document shows of a glyph.
+    struct GlyphUse {
+        bool shown = false;
+        /// The character that the glyph showed last.
+        char16_t character = 0;
+        std::optional<int> width;
+        HexCode code{};
+    };
+
+    bool isShown(int glyph) const { return glyph >= 0 && glyph < countOf(uses_) && uses_[glyph].shown; }
+
+    /// In ascending order.
+    std::vector<uint16_t> shownGlyphs() const {
         std::vector<uint16_t> glyphs;
-        for (const auto& [glyph, character] : characters_) glyphs.push_back(glyph);
-        return subsetFont(*file_, glyphs);
+        for (int glyph = 0; glyph < countOf(uses_); ++glyph) {
+            if (uses_[glyph].shown) glyphs.push_back(static_cast<uint16_t>(glyph));
+        }
+        return glyphs;
     }
+
+    /// Empty when the font cannot be subset.
+    std::vector<uint8_t> subsetOfUsedGlyphs() const { return subsetFont(*file_, shownGlyphs()); }
 
     int addProgram(PdfDocument& document, std::span<const uint8_t> subset) const {
         PdfBuffer dictionary;
@@ -126,7 +157,7 @@ private:
         text.word("/CIDSystemInfo<</Registry (Adobe)/Ordering (Identity)/Supplement 0>>");
         if (!glyphWidth(0)) return text;
         text.word("/W[");
-        for (const auto& [glyph, character] : characters_) {
+        for (const uint16_t glyph : shownGlyphs()) {
             const int width = glyphWidth(glyph).value_or(kDefaultWidth);
             if (width == kDefaultWidth) continue;
             text.raw(NumberText::integer(glyph)).raw("[").raw(NumberText::integer(width)).word("]");
@@ -138,12 +169,15 @@ private:
     PdfBuffer toUnicode() const {
         PdfBuffer cmap;
         cmap.raw(kCMapStart);
-        auto next = characters_.upper_bound(0);
-        for (int left = saturate(std::distance(next, characters_.end())); left > 0; left -= kMappingsPerBlock) {
-            const int block = std::min(left, kMappingsPerBlock);
-            cmap.integer(block).raw("beginbfchar\n");
-            for (int i = 0; i < block; ++i, ++next) {
-                cmap.raw("<").raw(fourHexDigits(next->first)).raw("> <").raw(fourHexDigits(next->second)).raw(">\n");
+        std::vector<uint16_t> glyphs = shownGlyphs();
+        std::erase(glyphs, 0);
+        for (std::size_t start = 0; start < glyphs.size(); start += kMappingsPerBlock) {
+            const auto block =
+                std::span(glyphs).subspan(start, std::min<std::size_t>(kMappingsPerBlock, glyphs.size() - start));
+            cmap.integer(countOf(block)).raw("beginbfchar\n");
+            for (const uint16_t glyph : block) {
+                const GlyphUse& use = uses_[glyph];
+                cmap.raw("<").raw(textOf(use.code)).raw("> <").raw(textOf(fourHexDigits(use.character))).raw(">\n");
             }
             cmap.raw("endbfchar\n");
         }
@@ -154,8 +188,8 @@ private:
     bool isCff_;
     bool syntheticItalic_;
     bool syntheticBold_;
-    /// The glyphs in use, each with the character that it showed last.
-    std::map<uint16_t, char16_t> characters_;
+    /// By glyph, up to the largest that the document shows.
+    std::vector<GlyphUse> uses_;
 };
 
 }  // namespace
