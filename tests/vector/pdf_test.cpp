@@ -3,15 +3,19 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
 #include "engine/base/multi_page_pdf.h"
+#include "engine/base/numeric.h"
 #include "engine/base/stream.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/vector/pdf/draw_pdf.h"
 #include "engine/vector/pdf/pdf_buffer.h"
 #include "engine/vector/pdf/pdf_font.h"
+#include "tests/support/files.h"
 #include "tests/support/occurrences.h"
 #include "tests/vector/named_face.h"
 
@@ -63,19 +67,19 @@ protected:
         return inflated(out.str());
     }
 
-    /// Draws "ab" in `face`.
-    void text(FontFace& face, Color color) {
+    /// Draws the characters in `face`, each 10 pixels wide.
+    void text(FontFace& face, Color color, std::u16string_view characters = u"ab") {
         auto glyphs = makeRef<GlyphContainer>();
         FontGlyph glyph;
         glyph.face = &face;
         glyph.advanceX = 10;
-        for (const char16_t character : u"ab") {
+        for (const char16_t character : characters) {
             GlyphRecord record;
             record.character = character;
             record.glyph = std::make_shared<FontGlyph>(glyph);
             glyphs->records().push_back(record);
         }
-        pdf->text(*glyphs, 0, 2, 5, 20, color);
+        pdf->text(*glyphs, 0, countOf(characters), 5, 20, color);
     }
 
     Ref<DrawArea> surface = DrawArea::create();
@@ -244,6 +248,32 @@ TEST_F(Pdf, StandardFontsAndSyntheticBold) {
     // The outline that makes the text bold has the text's colour.
     EXPECT_THAT(file, HasSubstr("q 0 1 0 rg 0 1 0 RG BT 1 0 0 1 5 -20 Tm 2 Tr /F2 13 Tf"));
     EXPECT_EQ(occurrences(file, "2 Tr"), 1);
+}
+
+TEST_F(Pdf, EmbeddedFontListsTheWidthsAndCharactersOfTheGlyphsShown) {
+    // Glyphs 1 to 4 of the small font show A to D and are 510 to 540 thousandths wide; glyph 0 is 500 wide.
+    NamedFace small("Small", test::sourcePath("fuzz/cases/font_file/true_type.ttf"));
+    text(small, kBlue, u"DBzB");
+    const std::string file = document();
+    // At 13 pixels a glyph laid out 10 pixels wide takes 769.2 thousandths; glyph 0 is never corrected.
+    EXPECT_THAT(file, HasSubstr("[<0004> -229 <0002> -249 <00000002> -249 <>]"));
+    EXPECT_THAT(file, HasSubstr("/W[ 0[500] 2[520] 4[540] ]"));
+    // The character that the font lacks shows glyph 0, which maps back to none.
+    EXPECT_THAT(file, HasSubstr("2 beginbfchar\n<0002> <0042>\n<0004> <0044>\nendbfchar\nendcmap"));
+}
+
+TEST_F(Pdf, EmbeddedFontMapsItsGlyphsBackInBlocksOfAHundred) {
+    // 250 characters of as many glyphs.
+    std::u16string characters;
+    for (const auto [first, last] : {std::pair{0x21, 0x7E}, {0xA1, 0xFF}, {0x100, 0x13C}}) {
+        for (int character = first; character <= last; ++character) characters += char16_t(character);
+    }
+    NamedFace arial("Arial", std::string(std::getenv("FONTPATH")) + "/arial.ttf");
+    text(arial, kBlue, characters);
+    const std::string file = document();
+    EXPECT_EQ(occurrences(file, "\n100 beginbfchar\n"), 2);
+    EXPECT_EQ(occurrences(file, "\n50 beginbfchar\n"), 1);
+    EXPECT_EQ(occurrences(file, "beginbfchar"), 3);
 }
 
 TEST(PdfOutput, BitmapOptionEmbedsTheRenderedPictureOnce) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -26,7 +28,7 @@ constexpr std::string_view kCMapStart =
     "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
     "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
 constexpr std::string_view kCMapEnd = "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
-constexpr int kMappingsPerBlock = 100;
+constexpr std::size_t kMappingsPerBlock = 100;
 
 /// Object 0 is never written.
 constexpr int kNoProgram = 0;
@@ -34,18 +36,8 @@ constexpr int kNoProgram = 0;
 /// What a reader takes for a glyph that /W does not list.
 constexpr int kDefaultWidth = 1000;
 
-/// A glyph's or a character's code as a PDF string writes it.
-using HexCode = std::array<char, 4>;
-
-HexCode fourHexDigits(int value) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    HexCode code{};
-    for (auto digit = code.rbegin(); digit != code.rend(); ++digit, value >>= 4) *digit = kDigits[value & 0xF];
-    return code;
-}
-
-std::string_view textOf(const HexCode& code) {
-    return {code.data(), code.size()};
+NumberText fourHexDigits(uint16_t value) {
+    return NumberText::hex(value, 4, true);
 }
 
 /// Keeps a reader from taking the subsets of different documents for the same font. The serial tells documents of one
@@ -62,6 +54,51 @@ std::string subsetTag(std::span<const uint8_t> program) {
     return tag + '+';
 }
 
+/// What a document shows of a glyph.
+struct GlyphUse {
+    /// The character that the glyph showed last; none while it has shown none.
+    std::optional<char16_t> character;
+    std::optional<int> width;
+};
+
+/// The use of every glyph, in pages that are made when a glyph on them is first shown, so that a few glyphs of large
+/// numbers take little room and a glyph is found without a search.
+class GlyphUses {
+public:
+    GlyphUse& operator[](uint16_t glyph) {
+        std::unique_ptr<Page>& page = pages_[glyph >> kPageBits];
+        if (!page) page = std::make_unique<Page>();
+        return (*page)[glyph & kPageMask];
+    }
+
+    /// Null for a glyph that has not been shown.
+    const GlyphUse* find(int glyph) const {
+        if (glyph < 0 || glyph > kLastGlyph || !pages_[glyph >> kPageBits]) return nullptr;
+        const GlyphUse& use = (*pages_[glyph >> kPageBits])[glyph & kPageMask];
+        return use.character ? &use : nullptr;
+    }
+
+    /// In ascending order.
+    std::vector<uint16_t> shown() const {
+        std::vector<uint16_t> glyphs;
+        for (int page = 0; page < countOf(pages_); ++page) {
+            if (!pages_[page]) continue;
+            for (int slot = 0; slot <= kPageMask; ++slot) {
+                if ((*pages_[page])[slot].character) glyphs.push_back(static_cast<uint16_t>(page << kPageBits | slot));
+            }
+        }
+        return glyphs;
+    }
+
+private:
+    static constexpr int kLastGlyph = 0xFFFF;
+    static constexpr int kPageBits = 8;
+    static constexpr int kPageMask = (1 << kPageBits) - 1;
+    using Page = std::array<GlyphUse, 1 << kPageBits>;
+
+    std::array<std::unique_ptr<Page>, (kLastGlyph >> kPageBits) + 1> pages_;
+};
+
 class PDFTTFFont final : public PDFFont {
 public:
     PDFTTFFont(std::shared_ptr<const TTFFontFile> file, const FontFace& face, int index)
@@ -74,61 +111,39 @@ public:
     bool syntheticItalic() const override { return syntheticItalic_; }
     bool syntheticBold() const override { return syntheticBold_; }
     std::optional<int> glyphWidth(int glyph) const override {
-        return isShown(glyph) ? uses_[glyph].width : file_->advanceWidth(glyph);
+        const GlyphUse* use = uses_.find(glyph);
+        return use ? use->width : file_->advanceWidth(glyph);
     }
 
     int writeChar(PdfBuffer& out, char16_t character) override {
         const uint16_t glyph = file_->glyphOf(character);
-        if (glyph >= uses_.size()) uses_.resize(glyph + 1);
         GlyphUse& use = uses_[glyph];
-        if (!use.shown) use = {.shown = true, .width = file_->advanceWidth(glyph), .code = fourHexDigits(glyph)};
+        if (!use.character) use.width = file_->advanceWidth(glyph);
         use.character = character;
-        out.raw(textOf(use.code));
+        out.raw(fourHexDigits(glyph));
         return glyph;
     }
 
     int writeObjects(PdfDocument& document) const override {
         const FontDescription description = describeFont(*file_);
+        const std::vector<uint16_t> shown = uses_.shown();
         const std::vector<uint8_t> subset =
-            description.embeddingAllowed ? subsetOfUsedGlyphs() : std::vector<uint8_t>();
+            description.embeddingAllowed ? subsetFont(*file_, shown) : std::vector<uint8_t>();
         const int program = subset.empty() ? kNoProgram : addProgram(document, subset);
         const std::string name = (program != kNoProgram ? subsetTag(subset) : "") + file_->postScriptName();
         const int descriptor = document.addObject(descriptorOf(name, description, program));
-        const int descendant = document.addObject(descendantOf(name, descriptor));
+        const int descendant = document.addObject(descendantOf(name, descriptor, shown));
 
         PdfBuffer font;
         font.word("/Type/Font /Subtype/Type0 /BaseFont").name(name).word("/Encoding/Identity-H");
         font.word("/DescendantFonts[").reference(descendant).word("]");
-        if (std::ranges::any_of(shownGlyphs(), [](uint16_t glyph) { return glyph != 0; })) {
-            font.word("/ToUnicode").reference(document.addObject("", toUnicode()));
-        }
+        // Glyph 0 stands for every character that the font lacks, and so maps to none.
+        const auto mapped = std::span(shown).subspan(!shown.empty() && shown.front() == 0 ? 1 : 0);
+        if (!mapped.empty()) font.word("/ToUnicode").reference(document.addObject("", toUnicode(mapped)));
         return document.addObject(font);
     }
 
 private:
-    /// What the document shows of a glyph.
-    struct GlyphUse {
-        bool shown = false;
-        /// The character that the glyph showed last.
-        char16_t character = 0;
-        std::optional<int> width;
-        HexCode code{};
-    };
-
-    bool isShown(int glyph) const { return glyph >= 0 && glyph < countOf(uses_) && uses_[glyph].shown; }
-
-    /// In ascending order.
-    std::vector<uint16_t> shownGlyphs() const {
-        std::vector<uint16_t> glyphs;
-        for (int glyph = 0; glyph < countOf(uses_); ++glyph) {
-            if (uses_[glyph].shown) glyphs.push_back(static_cast<uint16_t>(glyph));
-        }
-        return glyphs;
-    }
-
-    /// Empty when the font cannot be subset.
-    std::vector<uint8_t> subsetOfUsedGlyphs() const { return subsetFont(*file_, shownGlyphs()); }
-
     int addProgram(PdfDocument& document, std::span<const uint8_t> subset) const {
         PdfBuffer dictionary;
         if (isCff_) {
@@ -150,14 +165,14 @@ private:
         return text;
     }
 
-    PdfBuffer descendantOf(std::string_view name, int descriptor) const {
+    PdfBuffer descendantOf(std::string_view name, int descriptor, std::span<const uint16_t> shown) const {
         PdfBuffer text;
         text.word("/Type/Font").word(isCff_ ? "/Subtype/CIDFontType0" : "/Subtype/CIDFontType2");
         text.word("/BaseFont").name(name).word("/FontDescriptor").reference(descriptor);
         text.word("/CIDSystemInfo<</Registry (Adobe)/Ordering (Identity)/Supplement 0>>");
         if (!glyphWidth(0)) return text;
         text.word("/W[");
-        for (const uint16_t glyph : shownGlyphs()) {
+        for (const uint16_t glyph : shown) {
             const int width = glyphWidth(glyph).value_or(kDefaultWidth);
             if (width == kDefaultWidth) continue;
             text.raw(NumberText::integer(glyph)).raw("[").raw(NumberText::integer(width)).word("]");
@@ -165,19 +180,15 @@ private:
         return text.word("]");
     }
 
-    /// Glyph 0 stands for every character that the font lacks, and so maps to none.
-    PdfBuffer toUnicode() const {
+    PdfBuffer toUnicode(std::span<const uint16_t> glyphs) const {
         PdfBuffer cmap;
         cmap.raw(kCMapStart);
-        std::vector<uint16_t> glyphs = shownGlyphs();
-        std::erase(glyphs, 0);
         for (std::size_t start = 0; start < glyphs.size(); start += kMappingsPerBlock) {
-            const auto block =
-                std::span(glyphs).subspan(start, std::min<std::size_t>(kMappingsPerBlock, glyphs.size() - start));
+            const auto block = glyphs.subspan(start, std::min(kMappingsPerBlock, glyphs.size() - start));
             cmap.integer(countOf(block)).raw("beginbfchar\n");
             for (const uint16_t glyph : block) {
-                const GlyphUse& use = uses_[glyph];
-                cmap.raw("<").raw(textOf(use.code)).raw("> <").raw(textOf(fourHexDigits(use.character))).raw(">\n");
+                const char16_t character = *uses_.find(glyph)->character;
+                cmap.raw("<").raw(fourHexDigits(glyph)).raw("> <").raw(fourHexDigits(character)).raw(">\n");
             }
             cmap.raw("endbfchar\n");
         }
@@ -188,8 +199,7 @@ private:
     bool isCff_;
     bool syntheticItalic_;
     bool syntheticBold_;
-    /// By glyph, up to the largest that the document shows.
-    std::vector<GlyphUse> uses_;
+    GlyphUses uses_;
 };
 
 }  // namespace
