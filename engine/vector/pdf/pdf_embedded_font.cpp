@@ -59,6 +59,8 @@ struct GlyphUse {
     /// The character that the glyph showed last; none while it has shown none.
     std::optional<char16_t> character;
     std::optional<int> width;
+    /// The glyph's number as a text shows it.
+    std::array<char, 4> code{};
 };
 
 /// The use of every glyph, in pages that are made when a glyph on them is first shown, so that a few glyphs of large
@@ -118,9 +120,12 @@ public:
     int writeChar(PdfBuffer& out, char16_t character) override {
         const uint16_t glyph = file_->glyphOf(character);
         GlyphUse& use = uses_[glyph];
-        if (!use.character) use.width = file_->advanceWidth(glyph);
+        if (!use.character) {
+            use.width = file_->advanceWidth(glyph);
+            std::ranges::copy(fourHexDigits(glyph).view(), use.code.begin());
+        }
         use.character = character;
-        out.raw(fourHexDigits(glyph));
+        out.raw({use.code.data(), use.code.size()});
         return glyph;
     }
 
