@@ -262,6 +262,16 @@ TEST_F(Pdf, EmbeddedFontListsTheWidthsAndCharactersOfTheGlyphsShown) {
     EXPECT_THAT(file, HasSubstr("2 beginbfchar\n<0002> <0042>\n<0004> <0044>\nendbfchar\nendcmap"));
 }
 
+TEST_F(Pdf, EmbeddedFontListsItsGlyphsInTheOrderOfTheirNumbers) {
+    // In arial.ttf alef, ya and l with caron are glyphs 1280, 1024 and 256, 628, 542 and 292 thousandths wide.
+    NamedFace arial("Arial", std::string(std::getenv("FONTPATH")) + "/arial.ttf");
+    text(arial, kBlue, u"\u05D0\u044F\u013E");
+    const std::string file = document();
+    EXPECT_THAT(file, HasSubstr("[<0500> -141 <0400> -227 <0100> -477 <>]"));
+    EXPECT_THAT(file, HasSubstr("/W[ 256[292] 1024[542] 1280[628] ]"));
+    EXPECT_THAT(file, HasSubstr("3 beginbfchar\n<0100> <013E>\n<0400> <044F>\n<0500> <05D0>\nendbfchar\n"));
+}
+
 TEST_F(Pdf, EmbeddedFontMapsItsGlyphsBackInBlocksOfAHundred) {
     // 250 characters of as many glyphs.
     std::u16string characters;
