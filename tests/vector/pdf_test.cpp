@@ -275,7 +275,7 @@ TEST_F(Pdf, EmbeddedFontListsItsGlyphsInTheOrderOfTheirNumbers) {
 TEST_F(Pdf, EmbeddedFontMapsItsGlyphsBackInBlocksOfAHundred) {
     // 250 characters of as many glyphs.
     std::u16string characters;
-    for (const auto [first, last] : {std::pair{0x21, 0x7E}, {0xA1, 0xFF}, {0x100, 0x13C}}) {
+    for (const auto& [first, last] : {std::pair{0x21, 0x7E}, {0xA1, 0xFF}, {0x100, 0x13C}}) {
         for (int character = first; character <= last; ++character) characters += char16_t(character);
     }
     NamedFace arial("Arial", std::string(std::getenv("FONTPATH")) + "/arial.ttf");
