@@ -1,6 +1,12 @@
 #include "engine/raster/affine_transform.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/degrees.h"
+#include "engine/raster/held_lines.h"
 #include "engine/raster/segment.h"
 
 namespace qlx::raster {
@@ -16,19 +22,29 @@ bool isWhole(double value) {
 
 /// The exact path: `toSource` has whole coefficients and takes no two pixels from one source.
 void movePixels(Canvas& canvas, const Affine& toSource, const Ink& back) {
-    const Bitmap& old = canvas.bitmap();
-    Bitmap moved(old.width(), old.height());
+    Bitmap& picture = canvas.bitmap();
     const int stepX = truncToInt(toSource.a);
     const int stepY = truncToInt(toSource.d);
-    for (int y = 0; y < old.height(); ++y) {
+    const auto clamped = [](std::int64_t line) {
+        return static_cast<int>(std::clamp<std::int64_t>(line, INT_MIN, INT_MAX));
+    };
+    std::vector<HeldLines::Reach> reaches;
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::int64_t first = truncToInt(toSource.mapY(0, y));
+        const std::int64_t last = first + std::int64_t{picture.width() - 1} * stepY;
+        reaches.push_back({clamped(std::min(first, last)), clamped(std::max(first, last))});
+    }
+    HeldLines held(picture, HeldLines::Axis::kRows, 0, std::move(reaches));
+    for (int y = 0; y < picture.height(); ++y) {
+        const SourceView old = held.view(y, picture);
         std::int64_t fromX = truncToInt(toSource.mapX(0, y));
         std::int64_t fromY = truncToInt(toSource.mapY(0, y));
-        for (int x = 0; x < old.width(); ++x, fromX += stepX, fromY += stepY) {
-            moved.at(x, y) =
-                old.contains(fromX, fromY) ? old.at(static_cast<int>(fromX), static_cast<int>(fromY)) : back.at(x, y);
+        Color* const row = picture.row(y);
+        for (int x = 0; x < picture.width(); ++x, fromX += stepX, fromY += stepY) {
+            row[x] = picture.contains(fromX, fromY) ? old.at(static_cast<int>(fromX), static_cast<int>(fromY))
+                                                    : back.at(x, y);
         }
     }
-    canvas.bitmap() = std::move(moved);
 }
 
 void flipHorizontally(Bitmap& bitmap) {

@@ -28,12 +28,13 @@ Color FilteredSampler::sample(double x, double y, double scaleX, double scaleY) 
 }
 
 bool FilteredSampler::isWindowUniform() const {
-    const Color color = source_.at(columns_.first, rows_.first);
-    for (int y = rows_.first; y <= rows_.last; ++y) {
-        const Color* const row = source_.row(y);
-        if (!std::all_of(row + columns_.first, row + columns_.last + 1, [=](Color pixel) { return pixel == color; })) {
-            return false;
-        }
+    const Color* const first = source_.pixel(columns_.first, rows_.first);
+    const Color color = *first;
+    const int width = columns_.last - columns_.first + 1;
+    const int height = rows_.last - rows_.first + 1;
+    for (int y = 0; y < height; ++y) {
+        const Color* const row = first + y * source_.stride;
+        if (!std::all_of(row, row + width, [=](Color pixel) { return pixel == color; })) return false;
     }
     return true;
 }
@@ -43,9 +44,10 @@ Color FilteredSampler::weighWindow() const {
     double red = 0;
     double green = 0;
     double blue = 0;
-    int y = rows_.firstInside;
-    for (const double rowWeight : rows_.weights) {
-        const Color* pixel = source_.row(y++) + columns_.firstInside;
+    const Color* const row = source_.pixel(columns_.firstInside, rows_.firstInside);
+    for (std::size_t y = 0; y < rows_.weights.size(); ++y) {
+        const double rowWeight = rows_.weights[y];
+        const Color* pixel = row + static_cast<std::ptrdiff_t>(y) * source_.stride;
         for (const double columnWeight : columns_.weights) {
             const double weight = opacityOf(*pixel) * (columnWeight * rowWeight);
             opacity += weight;
@@ -65,8 +67,8 @@ const FilteredSampler::Line& FilteredSampler::lineAt(int index, bool byColumns) 
     Line& line = lines.lines[index];
     if (line.placing == lines.placing) return line;
     line = {.placing = lines.placing, .isUniform = true};
-    const Color* pixel = byColumns ? source_.row(along.firstInside) + index : source_.row(index) + along.firstInside;
-    const std::ptrdiff_t step = byColumns ? source_.width : 1;
+    const Color* pixel = byColumns ? source_.pixel(index, along.firstInside) : source_.pixel(along.firstInside, index);
+    const std::ptrdiff_t step = byColumns ? source_.stride : 1;
     line.color = *pixel;
     for (const double weight : along.weights) {
         const double opaque = opacityOf(*pixel) * weight;

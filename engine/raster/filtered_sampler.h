@@ -5,6 +5,7 @@
 
 #include "engine/raster/bitmap.h"
 #include "engine/raster/filter_window.h"
+#include "engine/raster/source_view.h"
 
 namespace qlx::raster {
 
@@ -15,10 +16,13 @@ namespace qlx::raster {
 /// keep one window and move the other thus costs the pixels under the moving one, not the whole window each time.
 class FilteredSampler {
 public:
-    FilteredSampler(BitmapView source, const Filter& filter) : source_(source), filter_(filter) {}
+    FilteredSampler(SourceView source, const Filter& filter) : source_(source), filter_(filter) {}
 
     /// A window of more pixels than this is weighed by lines, whose sums neighbouring samples share.
     static constexpr std::int64_t kMostPixelsWeighedAtOnce = 1024;
+
+    /// The same picture, held otherwise: it holds what the next samples read.
+    void setSource(SourceView source) { source_ = source; }
 
     /// The scales, 1 or more, widen the filter.
     Color sample(double x, double y, double scaleX = 1, double scaleY = 1);
@@ -47,7 +51,7 @@ private:
     Color weighLines(bool byColumns);
     const Line& lineAt(int index, bool byColumns);
 
-    BitmapView source_;
+    SourceView source_;
     const Filter& filter_;
     FilterWindow columns_;
     FilterWindow rows_;

@@ -7,7 +7,7 @@
 
 namespace qlx::raster {
 
-GridSampler::GridSampler(BitmapView source, const Filter& filter, std::span<const AxisSource> columns)
+GridSampler::GridSampler(SourceView source, const Filter& filter, std::span<const AxisSource> columns)
     : source_(source), filter_(filter), columnWindows_(columns.size()) {
     int first = std::numeric_limits<int>::max();
     int last = std::numeric_limits<int>::min();
@@ -50,8 +50,8 @@ void GridSampler::sampleRow(AxisSource row, std::span<Color> colors) {
 void GridSampler::sumColumns(const FilterWindow& rows) {
     // Column by column, so that a column's sums stay at hand while its pixels are read; through pointers, since each
     // index is known to be in range.
-    const Color* const top = source_.row(rows.firstInside) + firstColumn_;
-    const std::ptrdiff_t stride = source_.width;
+    const Color* const top = source_.pixel(firstColumn_, rows.firstInside);
+    const std::ptrdiff_t stride = source_.stride;
     const std::size_t count = sums_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Color first = top[i];

@@ -5,6 +5,7 @@
 
 #include "engine/raster/bitmap.h"
 #include "engine/raster/filter_window.h"
+#include "engine/raster/source_view.h"
 
 namespace qlx::raster {
 
@@ -27,7 +28,10 @@ struct AxisSource {
 class GridSampler {
 public:
     /// `columns` are the sources of the columns of every row; one outside the picture gives no sample.
-    GridSampler(BitmapView source, const Filter& filter, std::span<const AxisSource> columns);
+    GridSampler(SourceView source, const Filter& filter, std::span<const AxisSource> columns);
+
+    /// The same picture, held otherwise: it holds what the next samples read.
+    void setSource(SourceView source) { source_ = source; }
 
     /// Samples the row whose source is `row`, which lies inside the picture, at each column that has a source: its
     /// colour goes to the same place of `colors`, and the other places are left as they are.
@@ -45,7 +49,7 @@ private:
     void sumColumns(const FilterWindow& rows);
     Color sumAcross(const FilterWindow& columns, const FilterWindow& rows) const;
 
-    BitmapView source_;
+    SourceView source_;
     const Filter& filter_;
     std::vector<FilterWindow> columnWindows_;  ///< Of each column; missing the picture where it has no source.
     int firstColumn_ = 0;                      ///< The source column of the first sums.

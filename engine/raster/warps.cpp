@@ -1,6 +1,7 @@
 #include "engine/raster/warps.h"
 
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/base/limits.h"
 #include "engine/raster/filtered_sampler.h"
 #include "engine/raster/grid_sampler.h"
+#include "engine/raster/held_lines.h"
 #include "engine/raster/segment.h"
 
 namespace qlx::raster {
@@ -28,7 +30,8 @@ constexpr double kNowhere = -1;
 /// moves along both axes from pixel to pixel, nothing is shared, and the window is narrowed to a bounded size.
 enum class Walk { kByRows, kByColumns, kByRowsSharingNothing };
 
-/// Narrows the scales of a filter so that its window holds at most `kMaxUnsharedWindowPixels` pixels.
+/// Narrows the scales of a filter so that its window holds at most `kMaxUnsharedWindowPixels` pixels. Neither scale
+/// grows: where one would fall below 1, the other, which was the larger by more than the budget, takes the budget.
 void limitWindow(double support, double& scaleX, double& scaleY) {
     const double budget = kMaxUnsharedWindowPixels / (4 * support * support);  // for the product of the scales
     if (!(scaleX * scaleY > budget)) return;
@@ -39,36 +42,70 @@ void limitWindow(double support, double& scaleX, double& scaleY) {
     if (scaleY < 1) std::tie(scaleX, scaleY) = std::pair(budget, 1.0);
 }
 
-/// `sourceOf(x, y)` gives a `Source`; one outside the picture, or NaN, is none.
-template <class SourceOf>
-void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf, Walk walk = Walk::kByRows) {
+/// The source positions across the lines of the walk that one line of it reads, from `low` to `high` in either order:
+/// at its ends, where the mapping is monotonous along the line. NaN reads nothing.
+struct Positions {
+    double low;
+    double high;
+};
+
+/// The lines under a filter's window about the positions, as `FilterWindow` places it, widened by `scale` or less.
+/// One line more on each side is held, should a position come out otherwise in its last bit.
+HeldLines::Reach reachOf(Positions positions, double support, double scale) {
+    auto [low, high] = positions;
+    if (low > high) std::swap(low, high);
+    if (!(low <= high)) return {1, 0};
+    const double half = support * scale;
+    return {ceilToInt(low - half - 1), floorToInt(high + half + 1)};
+}
+
+/// `sourceOf(x, y)` gives a `Source`; one outside the picture, or NaN, is none. `positionsOf(line)` gives the source
+/// positions across the lines of the walk that its line `line` reads, and `lineScale` is the scale of the sources
+/// across them, before the blur widens it.
+template <class SourceOf, class PositionsOf>
+void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf, PositionsOf positionsOf, double lineScale,
+          Walk walk = Walk::kByRows) {
     const ClipRect clip = canvas.clip();
     if (isEmpty(clip)) return;
     canvas.commitSuperPixels();
-    const Bitmap original = canvas.bitmap();
-    FilteredSampler sampler(original.view(), style.filter);
+    Bitmap& picture = canvas.bitmap();
     const double blur = std::min(style.blur, kMaxBlur);
     const auto widened = [blur](double scale) { return scale * blur > 1 ? scale * blur : 1; };
+    const bool byColumns = walk == Walk::kByColumns;
+    const int firstLine = byColumns ? clip.left : clip.top;
+    const int lastLine = byColumns ? clip.right : clip.bottom;
+    // Narrowing a window never widens it across the lines.
+    const double reachScale = widened(lineScale);
+    std::vector<HeldLines::Reach> reaches(static_cast<std::size_t>(lastLine - firstLine + 1));
+    for (int line = firstLine; line <= lastLine; ++line) {
+        reaches[static_cast<std::size_t>(line - firstLine)] =
+            reachOf(positionsOf(line), style.filter.support, reachScale);
+    }
+    HeldLines held(picture, byColumns ? HeldLines::Axis::kColumns : HeldLines::Axis::kRows, firstLine,
+                   std::move(reaches));
+    FilteredSampler sampler(held.view(firstLine, picture), style.filter);
     const auto paint = [&](int x, int y) {
         const Source from = sourceOf(x, y);
         const bool exists =
-            from.x >= 0 && from.x <= original.width() - 1 && from.y >= 0 && from.y <= original.height() - 1;
+            from.x >= 0 && from.x <= picture.width() - 1 && from.y >= 0 && from.y <= picture.height() - 1;
         if (!exists) {
-            canvas.bitmap().at(x, y) = style.back.at(x, y);
+            picture.at(x, y) = style.back.at(x, y);
             return;
         }
         double scaleX = widened(from.scaleX);
         double scaleY = widened(from.scaleY);
         if (walk == Walk::kByRowsSharingNothing) limitWindow(style.filter.support, scaleX, scaleY);
-        canvas.bitmap().at(x, y) = sampler.sample(from.x, from.y, scaleX, scaleY);
+        picture.at(x, y) = sampler.sample(from.x, from.y, scaleX, scaleY);
     };
-    if (walk == Walk::kByColumns) {
+    if (byColumns) {
         for (int x = clip.left; x <= clip.right; ++x) {
+            sampler.setSource(held.view(x, picture));
             for (int y = clip.top; y <= clip.bottom; ++y) paint(x, y);
         }
         return;
     }
     for (int y = clip.top; y <= clip.bottom; ++y) {
+        sampler.setSource(held.view(y, picture));
         for (int x = clip.left; x <= clip.right; ++x) paint(x, y);
     }
 }
@@ -80,23 +117,30 @@ void warpGrid(Canvas& canvas, const WarpStyle& style, ColumnOf columnOf, RowOf r
     const ClipRect clip = canvas.clip();
     if (isEmpty(clip)) return;
     canvas.commitSuperPixels();
-    const Bitmap original = canvas.bitmap();
+    Bitmap& picture = canvas.bitmap();
     const double blur = std::min(style.blur, kMaxBlur);
     const auto widened = [blur](AxisSource source) {
         return AxisSource{source.position, source.scale * blur > 1 ? source.scale * blur : 1};
     };
     std::vector<AxisSource> columns;
     for (int x = clip.left; x <= clip.right; ++x) columns.push_back(widened(columnOf(x)));
-    GridSampler sampler(original.view(), style.filter, columns);
+    std::vector<HeldLines::Reach> reaches;
+    for (int y = clip.top; y <= clip.bottom; ++y) {
+        const AxisSource row = widened(rowOf(y));
+        reaches.push_back(reachOf({row.position, row.position}, style.filter.support, row.scale));
+    }
+    HeldLines held(picture, HeldLines::Axis::kRows, clip.top, std::move(reaches));
+    GridSampler sampler(held.view(clip.top, picture), style.filter, columns);
     std::vector<Color> samples(columns.size());
     for (int y = clip.top; y <= clip.bottom; ++y) {
         const AxisSource row = widened(rowOf(y));
-        const bool rowHasSource = row.liesOn(original.height());
+        const bool rowHasSource = row.liesOn(picture.height());
+        sampler.setSource(held.view(y, picture));
         if (rowHasSource) sampler.sampleRow(row, samples);
-        Color* const pixels = canvas.bitmap().row(y);
+        Color* const pixels = picture.row(y);
         for (int x = clip.left; x <= clip.right; ++x) {
             const std::size_t column = static_cast<std::size_t>(x - clip.left);
-            const bool exists = rowHasSource && columns[column].liesOn(original.width());
+            const bool exists = rowHasSource && columns[column].liesOn(picture.width());
             pixels[x] = exists ? samples[column] : style.back.at(x, y);
         }
     }
@@ -180,13 +224,18 @@ void warpAffine(Canvas& canvas, const Affine& toSource, const WarpStyle& style) 
         return;
     }
     // Unless it turns, a row of pixels keeps the window of the rows; a turn moves both windows from pixel to pixel.
+    // Along a row the source row changes monotonously, so that its ends bound it.
     const Walk walk = turns ? Walk::kByRowsSharingNothing : Walk::kByRows;
+    const ClipRect clip = canvas.clip();
     warp(
         canvas, style,
         [&](int x, int y) {
             return Source{toSource.mapX(x, y), toSource.mapY(x, y), scaleX, scaleY};
         },
-        walk);
+        [&](int y) {
+            return Positions{toSource.mapY(clip.left, y), toSource.mapY(clip.right, y)};
+        },
+        scaleY, walk);
 }
 
 void warpSphere(Canvas& canvas, int xDiameter, int yDiameter, const WarpStyle& style) {
@@ -196,28 +245,56 @@ void warpSphere(Canvas& canvas, int xDiameter, int yDiameter, const WarpStyle& s
     std::vector<double> halfWidths(sourceRows.size());
     for (int y = 0; y < canvas.height(); ++y)
         halfWidths[y] = std::cos(down.angleAt(y, down.radius())) * across.radius();
-    warp(canvas, style, [&](int x, int y) {
-        return Source{across.sourceOf(across.angleAt(x, halfWidths[y])), sourceRows[y]};
-    });
+    warp(
+        canvas, style,
+        [&](int x, int y) {
+            return Source{across.sourceOf(across.angleAt(x, halfWidths[y])), sourceRows[y]};
+        },
+        [&](int y) {
+            return Positions{sourceRows[y], sourceRows[y]};
+        },
+        1);
 }
 
 void warpLyingCylinder(Canvas& canvas, int diameter, const WarpStyle& style) {
     const std::vector<double> sourceRows = Curvature(canvas.height(), diameter).table(canvas.height());
-    warp(canvas, style, [&](double x, int y) { return Source{x, sourceRows[y]}; });
+    warp(
+        canvas, style,
+        [&](double x, int y) {
+            return Source{x, sourceRows[y]};
+        },
+        [&](int y) {
+            return Positions{sourceRows[y], sourceRows[y]};
+        },
+        1);
 }
 
 void warpStandingCylinder(Canvas& canvas, int diameter, const WarpStyle& style) {
     const std::vector<double> sourceColumns = Curvature(canvas.width(), diameter).table(canvas.width());
-    warp(canvas, style, [&](int x, double y) { return Source{sourceColumns[x], y}; });
+    warp(
+        canvas, style,
+        [&](int x, double y) {
+            return Source{sourceColumns[x], y};
+        },
+        [](double y) {
+            return Positions{y, y};
+        },
+        1);
 }
 
 void warpVerticalTriangle(Canvas& canvas, int distance, const WarpStyle& style) {
     const double apex = distance;
     const double top = distance > 0 ? apex - canvas.height() : apex;
-    warp(canvas, style, [&](int x, double y) {
-        const Taper taper(x, canvas.width(), (top + y) / apex);
-        return Source{taper.source, y, taper.scale, 1};
-    });
+    warp(
+        canvas, style,
+        [&](int x, double y) {
+            const Taper taper(x, canvas.width(), (top + y) / apex);
+            return Source{taper.source, y, taper.scale, 1};
+        },
+        [](double y) {
+            return Positions{y, y};
+        },
+        1);
 }
 
 void warpHorizontalTriangle(Canvas& canvas, int distance, const WarpStyle& style) {
@@ -229,7 +306,10 @@ void warpHorizontalTriangle(Canvas& canvas, int distance, const WarpStyle& style
             const Taper taper(y, canvas.height(), (left - x) / apex);
             return Source{x, taper.source, 1, taper.scale};
         },
-        Walk::kByColumns);
+        [](double x) {
+            return Positions{x, x};
+        },
+        1, Walk::kByColumns);
 }
 
 void warpWave(Canvas& canvas, const Wave& wave, const WarpStyle& style) {
@@ -243,13 +323,26 @@ void warpWave(Canvas& canvas, const Wave& wave, const WarpStyle& style) {
         offsets[i] = wave.longitudinal ? Point{displacement * cosine, displacement * sine}
                                        : Point{displacement * sine, displacement * cosine};
     }
+    // Across the wave, a row's sources lie as far up and down as the offsets of its columns.
+    const ClipRect clip = canvas.clip();
+    double leastDown = std::numeric_limits<double>::infinity();
+    double mostDown = -leastDown;
+    for (int x = clip.left; x <= clip.right; ++x) {
+        leastDown = std::fmin(leastDown, offsets[x].y);
+        mostDown = std::fmax(mostDown, offsets[x].y);
+    }
+    if (!(leastDown <= mostDown)) leastDown = mostDown = std::numeric_limits<double>::quiet_NaN();
     warp(
         canvas, style,
         [&](int x, int y) {
             return wave.longitudinal ? Source{x - offsets[x].x, y - offsets[y].y}
                                      : Source{x - offsets[y].x, y - offsets[x].y};
         },
-        wave.longitudinal ? Walk::kByRows : Walk::kByRowsSharingNothing);
+        [&](int y) {
+            return wave.longitudinal ? Positions{y - offsets[y].y, y - offsets[y].y}
+                                     : Positions{y - mostDown, y - leastDown};
+        },
+        1, wave.longitudinal ? Walk::kByRows : Walk::kByRowsSharingNothing);
 }
 
 }  // namespace qlx::raster
