@@ -33,8 +33,9 @@ using namespace standin;
 constexpr int kMostSteps = 48;
 constexpr std::size_t kPoolSize = 8;
 constexpr std::size_t kLongestArray = 12;
-/// Of a width, height, count or size drawn from the input: a hostile one is 0 or -1, never the integer limits, so that
-/// one input stays within milliseconds.
+/// Of a width, height, margin, count or size drawn from the input: a hostile one is 0 or -1, never the integer limits,
+/// so that one input stays within milliseconds and a few pictures of a chart's size. A margin adds to the picture: a
+/// finance chart's top margin, for one, to the height of each of its panels.
 constexpr std::int64_t kLargestSize = 640;
 
 constexpr std::array kDocumentedExceptions = {
@@ -87,8 +88,8 @@ private:
 
 bool isSizeName(const std::string& name) {
     const std::string lower = lowerCase(name);
-    for (const char* word :
-         {"width", "height", "size", "count", "length", "radius", "num", "len", "noof", "cols", "rows", "points"}) {
+    for (const char* word : {"width", "height", "size", "margin", "count", "length", "radius", "num", "len", "noof",
+                             "cols", "rows", "points"}) {
         if (lower.find(word) != std::string::npos) return true;
     }
     return lower == "w" || lower == "h";
