@@ -1,4 +1,5 @@
-// What a warp holds beside the picture that it writes over. The allocations of this test program are counted.
+// What a warp holds beside the picture that it writes over. The allocations of this test program are counted: each
+// form of operator new and delete that is not aligned is replaced, so that no block is freed by another allocator.
 
 #include <algorithm>
 #include <atomic>
@@ -19,9 +20,10 @@ std::atomic<std::size_t> peakBytes{0};
 // Each block begins with its size, in room for any alignment that operator new promises.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
-void* countedNew(std::size_t size) {
+/// Null when there is no memory.
+void* countedNew(std::size_t size) noexcept {
     void* const block = std::malloc(size + kHeader);
-    if (!block) throw std::bad_alloc();
+    if (!block) return nullptr;
     *static_cast<std::size_t*>(block) = size;
     const std::size_t live = liveBytes += size;
     std::size_t peak = peakBytes;
@@ -40,9 +42,16 @@ void countedDelete(void* pointer) noexcept {
 }  // namespace
 
 void* operator new(std::size_t size) {
-    return countedNew(size);
+    if (void* const pointer = countedNew(size)) return pointer;
+    throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedNew(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return countedNew(size);
 }
 void operator delete(void* pointer) noexcept {
@@ -55,6 +64,12 @@ void operator delete(void* pointer, std::size_t) noexcept {
     countedDelete(pointer);
 }
 void operator delete[](void* pointer, std::size_t) noexcept {
+    countedDelete(pointer);
+}
+void operator delete(void* pointer, const std::nothrow_t&) noexcept {
+    countedDelete(pointer);
+}
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept {
     countedDelete(pointer);
 }
 
