@@ -95,6 +95,15 @@ bool isSizeName(const std::string& name) {
     return lower == "w" || lower == "h";
 }
 
+/// Of the count of the elements that one call adds to a series (`insert` with a length): as short as the arrays that
+/// the target passes, and hostile as a size is. The work of some members grows with the square of a series (a LOWESS
+/// fit weighs the window of every point in each of up to 51 passes), so that series grown by counts of sizes would take
+/// seconds.
+std::int64_t elementCountOf(Input& input) {
+    const std::uint8_t choice = input.byte();
+    return choice < 32 ? -static_cast<std::int64_t>(choice % 2) : choice % (kLongestArray + 1);
+}
+
 std::int64_t integerOf(Input& input, bool isSize) {
     constexpr std::array<std::int64_t, 10> kHostile = {0,
                                                        -1,
@@ -464,7 +473,9 @@ private:
             const bool restHaveDefaults =
                 std::all_of(parameter, parameters.end(), [](const Parameter& each) { return each.defaultText; });
             if (restHaveDefaults && input.byte() < 32) break;
-            values.push_back(argument(input, *parameter));
+            const bool isElementCount = lowerCase(method.name) == "insert" && parameter->type == "integer" &&
+                                        lowerCase(parameter->name) == "len";
+            values.push_back(isElementCount ? Value(elementCountOf(input)) : argument(input, *parameter));
         }
         return values;
     }
