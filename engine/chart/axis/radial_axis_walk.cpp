@@ -87,13 +87,16 @@ private:
         }
     }
 
-    void paintEntry(double position, LabelEntry& entry) const {
+    void paintEntry(double position, LabelEntry& entry) {
         if (!entry.flags.noTick) drawTick(position, painter_.tickStyle(entry.flags.minorTick));
         if (!entry.showsText()) return;
         auto box = std::make_unique<AxisLabelPrototype>(painter_.labelStyle);
         box->setText(entry.text.c_str());
         place(*box, position);
-        if (placer_.labelSpan(*box).overlapsAny(markSpans_)) return;
+        if (placer_.labelSpan(*box).overlapsAny(markSpans_)) {
+            dropped_.push_back(std::move(box));
+            return;
+        }
         box->setAlignment(alignmentOf(*box));
         box->paint(&area_);
         entry.box = std::move(box);
@@ -114,6 +117,9 @@ private:
     const double cosine_;
     const LabelPlacer placer_;
     std::vector<LabelSpan> markSpans_;
+    /// The labels dropped beside a mark, kept to the end of the walk as the others are: a large glyph lives only while
+    /// some text shows it, so labels that share it, each dropped in turn, would each render it again.
+    std::vector<std::unique_ptr<AxisLabelPrototype>> dropped_;
 };
 
 }  // namespace

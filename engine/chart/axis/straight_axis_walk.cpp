@@ -164,7 +164,10 @@ private:
         box->setText(entry.text.c_str());
         place(*box, along, tickLabelDistance(), shift);
         const LabelSpan span = placer_.labelSpan(*box);
-        if (span.overlapsAny(markSpans_)) return;
+        if (span.overlapsAny(markSpans_)) {
+            dropped_.push_back(std::move(box));
+            return;
+        }
         claims_.push_back({span, entry.flags.scaleTick ? entry.formatLevel : LabelClaim::kUnlevelled});
         labels_.push_back({&entry, std::move(box)});
     }
@@ -210,6 +213,9 @@ private:
 
     AxisExtent extent_;
     std::vector<LabelSpan> markSpans_;
+    /// The labels dropped beside a mark, kept to the end of the walk as the others are: a large glyph lives only while
+    /// some text shows it, so labels that share it, each dropped in turn, would each render it again.
+    std::vector<std::unique_ptr<TextBoxImpl2>> dropped_;
     std::vector<PlacedLabel> labels_;
     std::vector<LabelClaim> claims_;  ///< one for each of `labels_`
 };
