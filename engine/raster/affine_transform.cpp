@@ -1,11 +1,11 @@
 #include "engine/raster/affine_transform.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <vector>
 
 #include "engine/base/degrees.h"
+#include "engine/base/numeric.h"
 #include "engine/raster/held_lines.h"
 #include "engine/raster/segment.h"
 
@@ -25,14 +25,11 @@ void movePixels(Canvas& canvas, const Affine& toSource, const Ink& back) {
     Bitmap& picture = canvas.bitmap();
     const int stepX = truncToInt(toSource.a);
     const int stepY = truncToInt(toSource.d);
-    const auto clamped = [](std::int64_t line) {
-        return static_cast<int>(std::clamp<std::int64_t>(line, INT_MIN, INT_MAX));
-    };
     std::vector<HeldLines::Reach> reaches;
     for (int y = 0; y < picture.height(); ++y) {
         const std::int64_t first = truncToInt(toSource.mapY(0, y));
         const std::int64_t last = first + std::int64_t{picture.width() - 1} * stepY;
-        reaches.push_back({clamped(std::min(first, last)), clamped(std::max(first, last))});
+        reaches.push_back({saturate(std::min(first, last)), saturate(std::max(first, last))});
     }
     HeldLines held(picture, HeldLines::Axis::kRows, 0, std::move(reaches));
     for (int y = 0; y < picture.height(); ++y) {

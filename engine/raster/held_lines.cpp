@@ -24,16 +24,19 @@ HeldLines::HeldLines(const Bitmap& picture, Axis axis, int firstStep, std::vecto
     // it: each step holds from the first line that it or a later step reads to the last that it or an earlier step
     // reads, or wrote. Both ends only move on, so that a line joins the held ones once, before it is written.
     const int last = lineCount() - 1;
+    for (Reach& reach : held_) reach = {std::max(reach.first, 0), std::min(reach.last, last)};  // lines that exist
+    std::vector<int> lastRead(held_.size());
+    for (std::size_t i = 0; i < held_.size(); ++i) lastRead[i] = held_[i].first <= held_[i].last ? held_[i].last : -1;
     int first = INT_MAX;
     for (auto reach = held_.rbegin(); reach != held_.rend(); ++reach) {
-        if (reach->first <= reach->last) first = std::min(first, std::max(reach->first, 0));
+        if (reach->first <= reach->last) first = std::min(first, reach->first);
         reach->first = first;
     }
     int reached = -1;
     int widest = 0;
     for (std::size_t i = 0; i < held_.size(); ++i) {
         const int step = firstStep_ + static_cast<int>(i);
-        reached = std::min(std::max({reached, held_[i].last, step}), last);
+        reached = std::min(std::max({reached, lastRead[i], step}), last);
         held_[i].last = reached;
         if (held_[i].first <= reached) widest = std::max(widest, reached - held_[i].first + 1);
     }
@@ -75,7 +78,6 @@ SourceView HeldLines::view(int step, const Bitmap& picture) {
         const int firstNew = std::max(wanted.first, lastHeld_ + 1);
         take(picture, firstNew, last - firstNew + 1);
     }
-    firstHeld_ = wanted.first;
     lastHeld_ = std::max(lastHeld_, last);
     return viewOfHeld();
 }

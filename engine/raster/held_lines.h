@@ -20,12 +20,13 @@ public:
         int first;
         int last;
     };
+    static constexpr Reach kReadsNothing{1, 0};
 
     /// The steps write the lines from `firstStep` on, one each, and `reaches[i]` is what step `firstStep + i` reads.
     HeldLines(const Bitmap& picture, Axis axis, int firstStep, std::vector<Reach> reaches);
 
     /// Before step `step` writes its line: holds what it reads, taken from the picture as it is, and what later steps
-    /// read of the lines that it writes. Steps come in order.
+    /// read of the lines that it writes. Steps come in order; a step may be asked for again before the next.
     SourceView view(int step, const Bitmap& picture);
 
 private:
@@ -39,10 +40,9 @@ private:
     std::vector<Reach> held_;  ///< At each step, the lines to hold: the reaches of the step and of the later ones.
     int capacity_ = 0;         ///< In lines.
     int slotOfFirst_ = 0;      ///< The line in the first place of `lines_`.
-    int firstHeld_ = 0;        ///< The lines held now, from the first to the last.
-    int lastHeld_ = -1;
-    std::unique_ptr<Color[]>
-        lines_;  ///< Row by row, `capacity_` pixels a row when they are columns; unset until taken.
+    int lastHeld_ = -1;        ///< The last line taken, or passed over as read by no later step.
+    /// Row by row, `capacity_` pixels a row when they are columns; unset until taken.
+    std::unique_ptr<Color[]> lines_;
     int width_;
     int height_;
 };

@@ -43,7 +43,7 @@ void limitWindow(double support, double& scaleX, double& scaleY) {
 }
 
 /// The source positions across the lines of the walk that one line of it reads, from `low` to `high` in either order:
-/// at its ends, where the mapping is monotonous along the line. NaN reads nothing.
+/// at its ends, where the mapping is monotonic along the line. NaN reads nothing.
 struct Positions {
     double low;
     double high;
@@ -54,7 +54,7 @@ struct Positions {
 HeldLines::Reach reachOf(Positions positions, double support, double scale) {
     auto [low, high] = positions;
     if (low > high) std::swap(low, high);
-    if (!(low <= high)) return {1, 0};
+    if (!(low <= high)) return HeldLines::kReadsNothing;
     const double half = support * scale;
     return {ceilToInt(low - half - 1), floorToInt(high + half + 1)};
 }
@@ -124,16 +124,17 @@ void warpGrid(Canvas& canvas, const WarpStyle& style, ColumnOf columnOf, RowOf r
     };
     std::vector<AxisSource> columns;
     for (int x = clip.left; x <= clip.right; ++x) columns.push_back(widened(columnOf(x)));
+    std::vector<AxisSource> rows;
     std::vector<HeldLines::Reach> reaches;
     for (int y = clip.top; y <= clip.bottom; ++y) {
-        const AxisSource row = widened(rowOf(y));
+        const AxisSource row = rows.emplace_back(widened(rowOf(y)));
         reaches.push_back(reachOf({row.position, row.position}, style.filter.support, row.scale));
     }
     HeldLines held(picture, HeldLines::Axis::kRows, clip.top, std::move(reaches));
     GridSampler sampler(held.view(clip.top, picture), style.filter, columns);
     std::vector<Color> samples(columns.size());
     for (int y = clip.top; y <= clip.bottom; ++y) {
-        const AxisSource row = widened(rowOf(y));
+        const AxisSource row = rows[static_cast<std::size_t>(y - clip.top)];
         const bool rowHasSource = row.liesOn(picture.height());
         sampler.setSource(held.view(y, picture));
         if (rowHasSource) sampler.sampleRow(row, samples);
@@ -224,7 +225,7 @@ void warpAffine(Canvas& canvas, const Affine& toSource, const WarpStyle& style) 
         return;
     }
     // Unless it turns, a row of pixels keeps the window of the rows; a turn moves both windows from pixel to pixel.
-    // Along a row the source row changes monotonously, so that its ends bound it.
+    // Along a row the source row only rises or only falls, so that its ends bound it.
     const Walk walk = turns ? Walk::kByRowsSharingNothing : Walk::kByRows;
     const ClipRect clip = canvas.clip();
     warp(

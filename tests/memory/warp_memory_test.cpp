@@ -1,5 +1,6 @@
 // What a warp holds beside the picture that it writes over. The allocations of this test program are counted: each
-// form of operator new and delete that is not aligned is replaced, so that no block is freed by another allocator.
+// form of operator new and delete that is not aligned is replaced, so that no block is freed by another allocator. The
+// program holds these tests alone, since the count hides a sanitizer's view of the blocks' headers.
 
 #include <algorithm>
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <utility>
 
 #include "engine/raster/filters.h"
 #include "tests/raster/renderer.h"
@@ -22,6 +24,7 @@ constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 /// Null when there is no memory.
 void* countedNew(std::size_t size) noexcept {
+    if (size > SIZE_MAX - kHeader) return nullptr;
     void* const block = std::malloc(size + kHeader);
     if (!block) return nullptr;
     *static_cast<std::size_t*>(block) = size;
@@ -91,25 +94,31 @@ TEST(Warps, HoldOnlyTheLinesThatTheyStillRead) {
     // far less.
     constexpr int kSide = 1000;
     constexpr std::size_t kPictureBytes = std::size_t{kSide} * kSide * sizeof(Color);
-    const std::function<void(DrawBMP&)> warps[] = {
-        [](DrawBMP& r) { r.hTriangleTransform(-1, kRed, kDefaultFilter, 1); },
-        [](DrawBMP& r) { r.vTriangleTransform(-1, kRed, kDefaultFilter, 1); },
-        [](DrawBMP& r) { r.sphereTransform(2 * kSide, 2 * kSide, kRed, kBoxFilter, 1); },
-        [](DrawBMP& r) { r.hCylinderTransform(2 * kSide, kRed, kLinearFilter, 1); },
-        [](DrawBMP& r) { r.vCylinderTransform(2 * kSide, kRed, kCatromFilter, 1); },
-        [](DrawBMP& r) { r.waveTransform(100, 12, 0, 0, false, kRed, kDefaultFilter, 1); },
-        [](DrawBMP& r) { r.waveTransform(100, 12, 0, 0, true, kRed, kDefaultFilter, 1); },
-        [](DrawBMP& r) { r.affineTransform(1, 0, 10.5, 0, 1, -3.25, kRed, kLinearFilter, 1); },
-        [](DrawBMP& r) { r.affineTransform(1, 0, 7, 0, 1, -30, kRed, kBoxFilter, 1); },
-        [](DrawBMP& r) { r.affineTransform(1, 0, 20, 0, 0.7, 10, kRed, kCatromFilter, 2); },
+    const std::pair<const char*, std::function<void(DrawBMP&)>> warps[] = {
+        {"horizontal triangle", [](DrawBMP& r) { r.hTriangleTransform(-1, kRed, kDefaultFilter, 1); }},
+        {"vertical triangle", [](DrawBMP& r) { r.vTriangleTransform(-1, kRed, kDefaultFilter, 1); }},
+        {"sphere", [](DrawBMP& r) { r.sphereTransform(2 * kSide, 2 * kSide, kRed, kBoxFilter, 1); }},
+        {"lying cylinder", [](DrawBMP& r) { r.hCylinderTransform(2 * kSide, kRed, kLinearFilter, 1); }},
+        {"standing cylinder", [](DrawBMP& r) { r.vCylinderTransform(2 * kSide, kRed, kCatromFilter, 1); }},
+        {"wave across", [](DrawBMP& r) { r.waveTransform(100, 12, 0, 0, false, kRed, kDefaultFilter, 1); }},
+        {"wave along", [](DrawBMP& r) { r.waveTransform(100, 12, 0, 0, true, kRed, kDefaultFilter, 1); }},
+        {"move by a fraction", [](DrawBMP& r) { r.affineTransform(1, 0, 10.5, 0, 1, -3.25, kRed, kLinearFilter, 1); }},
+        {"move by whole pixels", [](DrawBMP& r) { r.affineTransform(1, 0, 7, 0, 1, -30, kRed, kBoxFilter, 1); }},
+        {"shrink", [](DrawBMP& r) { r.affineTransform(1, 0, 20, 0, 0.7, 10, kRed, kCatromFilter, 2); }},
+        // A window this wide is summed by lines across the whole grid of sources.
+        {"shrink with a wide blur",
+         [](DrawBMP& r) { r.affineTransform(1, 0, 20, 0, 0.7, 10, kRed, kCatromFilter, 7); }},
         // A small turn reads along each row the rows that the row crosses when turned back.
-        [](DrawBMP& r) { r.affineTransform(0.99939, -0.0349, 30, 0.0349, 0.99939, -30, kRed, kDefaultFilter, 1); },
+        {"small turn",
+         [](DrawBMP& r) { r.affineTransform(0.99939, -0.0349, 30, 0.0349, 0.99939, -30, kRed, kDefaultFilter, 1); }},
+        // Rows above the picture are no rows to hold.
+        {"move up and away", [](DrawBMP& r) { r.affineTransform(1, 0, 0, 0, 1, 1500.5, kRed, kLinearFilter, 1); }},
     };
     Colors picture(std::size_t{kSide} * kSide);
     for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<Color>(i * 2654435761u) & 0x7FFFFFFF;
-    for (std::size_t i = 0; i < std::size(warps); ++i) {
+    for (const auto& [name, warp] : warps) {
         const auto renderer = makeRenderer(kSide, picture);
-        EXPECT_LT(bytesTakenBy(*renderer, warps[i]), kPictureBytes / 4) << "warp " << i;
+        EXPECT_LT(bytesTakenBy(*renderer, warp), kPictureBytes / 4) << name;
     }
 }
 
