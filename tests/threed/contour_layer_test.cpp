@@ -1,6 +1,7 @@
 #include "engine/chart/xy/contour_layer.h"
 
 #include <gmock/gmock.h>
+#include <array>
 
 #include <cmath>
 #include <random>
@@ -129,11 +130,19 @@ TEST_F(ContourLayerTest, CrossSectionsSampleEachPixel) {
     ASSERT_EQ(line.len, 201);
     EXPECT_NEAR(line[100], plane(5, 2.5), 1e-9);
     EXPECT_NEAR(line[200], plane(10, 5), 1e-9);
-    try {
-        layer.getCrossSection(INT_MIN, 0, INT_MAX, 0);
-        ADD_FAILURE() << "a cross section of 2^32 points was taken";
-    } catch (const std::bad_alloc& refused) {
-        EXPECT_STREQ(refused.what(), "A cross section of 4294967296 points is refused: the most is 536870911.");
+    // A line from one end of the pixel positions that layout works with to the other is the longest.
+    EXPECT_EQ(layer.getCrossSection(-(1 << 24), 0, 1 << 24, 5).len, (1 << 25) + 1);
+    const std::pair<std::array<int, 4>, const char*> refusals[] = {
+        {{INT_MIN, 0, INT_MAX, 0}, "A cross section of 4294967296 points is refused: the most is 33554433."},
+        {{67, -332858666, 32767, 0}, "A cross section of 332858667 points is refused: the most is 33554433."},
+    };
+    for (const auto& [line, message] : refusals) {
+        try {
+            layer.getCrossSection(line[0], line[1], line[2], line[3]);
+            ADD_FAILURE() << message;
+        } catch (const std::bad_alloc& refused) {
+            EXPECT_STREQ(refused.what(), message);
+        }
     }
 }
 

@@ -99,9 +99,10 @@ DoubleArray ContourLayerImpl::getCrossSection(int x0, int y0, int x1, int y1) {
     const std::int64_t major = alongX ? dx : dy;
     const std::int64_t minor = alongX ? dy : dx;
     const std::int64_t count = std::llabs(major) + 1;
-    if (count > kMaxBitmapPixels) {
+    if (count > kMaxCrossSectionPoints) {
         throw RefusedAllocation("A cross section of " + NumberText::integer(count).str() +
-                                " points is refused: the most is " + NumberText::integer(kMaxBitmapPixels).str() + ".");
+                                " points is refused: the most is " + NumberText::integer(kMaxCrossSectionPoints).str() +
+                                ".");
     }
     const double sign = major > 0 ? 1 : major < 0 ? -1 : 0;
     const double minorStep = major == 0 ? 0 : static_cast<double>(minor) * sign / static_cast<double>(major);
