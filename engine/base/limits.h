@@ -65,9 +65,9 @@ inline constexpr int kMaxLargeGlyphBytes = 1 << 28;
 /// its size (`refuseUnlessBitmapFits`).
 inline constexpr int kMaxBitmapPixels = (1 << 29) - 1;
 
-/// The most points of a contour layer's cross section: those of a line between two pixel positions that layout works
-/// with, from one end of their range to the other. A longer one is refused as out of memory, with its length; beyond
-/// that range a line has no point in any plot, and its doubles alone would pass the gigabytes.
+/// The most points of a contour layer's cross section: those of a line from 0 to the farthest edge of a plot, whose
+/// position and size may each reach `kMaxCoord`. A longer one is refused as out of memory, with its length, before its
+/// doubles and the host's copy of them are made.
 inline constexpr int kMaxCrossSectionPoints = 2 * kMaxCoord + 1;
 
 /// The most brushes that are asked for the colour of one pixel; dynamic colours may be defined in a circle.

@@ -130,9 +130,10 @@ TEST_F(ContourLayerTest, CrossSectionsSampleEachPixel) {
     ASSERT_EQ(line.len, 201);
     EXPECT_NEAR(line[100], plane(5, 2.5), 1e-9);
     EXPECT_NEAR(line[200], plane(10, 5), 1e-9);
-    // A line from one end of the pixel positions that layout works with to the other is the longest.
+    // A line as long as the farthest reach of a plot is the longest.
     EXPECT_EQ(layer.getCrossSection(-(1 << 24), 0, 1 << 24, 5).len, (1 << 25) + 1);
     const std::pair<std::array<int, 4>, const char*> refusals[] = {
+        {{0, -(1 << 24), 5, (1 << 24) + 1}, "A cross section of 33554434 points is refused: the most is 33554433."},
         {{INT_MIN, 0, INT_MAX, 0}, "A cross section of 4294967296 points is refused: the most is 33554433."},
         {{67, -332858666, 32767, 0}, "A cross section of 332858667 points is refused: the most is 33554433."},
     };
