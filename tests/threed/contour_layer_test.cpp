@@ -1,8 +1,8 @@
 #include "engine/chart/xy/contour_layer.h"
 
 #include <gmock/gmock.h>
-#include <array>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
