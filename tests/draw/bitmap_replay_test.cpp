@@ -118,6 +118,43 @@ TEST(BitmapReplay, RollbackRestoresAColorThatTheLayerDefinedAnew) {
     }
 }
 
+TEST(BitmapReplay, APictureIsDrawnWhereverItReachesTheBitmap) {
+    // A red picture of 40 by 20 pixels, placed by its top left corner or turned about it by half a turn, at times
+    // with its corner beside the bitmap of 100 by 100; and the pixel that it covers or that it would cover.
+    struct Placement {
+        double x, y, angle;
+        int pixelX, pixelY;
+        bool shown;
+    };
+    const Placement placements[] = {
+        {-30, 50, 0, 5, 55, true},    {-30, 50, 180, 5, 45, false}, {130, 50, 180, 95, 45, true},
+        {50, -15, 0, 60, 2, true},    {50, 115, 180, 40, 98, true}, {50, 115, 0, 60, 98, false},
+        {-40.5, 50, 0, 0, 55, false}, {-39, 50, 0, 0, 55, true},
+    };
+    for (const auto& [x, y, angle, pixelX, pixelY, shown] : placements) {
+        for (const bool onDemand : {false, true}) {
+            const Ref<DrawArea> area = surfaceOf(100, 100);
+            const Ref<DrawArea> picture = surfaceOf(40, 20, kRed);
+            if (onDemand) picture->renderOnDemand();
+            area->mergeWithRotation(picture.get(), x, y, angle);
+            EXPECT_EQ(area->getPixel(pixelX, pixelY) == kRed, shown) << x << ", " << y << " at " << angle;
+        }
+    }
+    // Placed upright by its top left corner, or by its centre.
+    constexpr int kTopLeft = 7;
+    const std::pair<int, bool> lefts[] = {{-39, true}, {-40, false}, {99, true}, {100, false}};
+    for (const auto& [left, shown] : lefts) {
+        for (const bool centred : {false, true}) {
+            const Ref<DrawArea> area = surfaceOf(100, 100);
+            const Ref<DrawArea> picture = surfaceOf(40, 20, kRed);
+            picture->renderOnDemand();
+            area->merge(picture.get(), centred ? left + 20 : left, 50, centred ? kCenter : kTopLeft, 0);
+            const int column = left < 0 ? 0 : 99;
+            EXPECT_EQ(area->getPixel(column, 55) == kRed, shown) << left << (centred ? " centred" : "");
+        }
+    }
+}
+
 TEST(BitmapReplay, OptionsChooseTheScale) {
     const std::pair<const char*, int> cases[] = {{"dpi=192", 600}, {"dpi=48;bmpscale=3", 450}, {"dpi=-1", 300},
                                                  {"dpi=nan", 300}, {"bmpscale=300", 300},      {"", 300}};

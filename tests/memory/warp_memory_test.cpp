@@ -1,93 +1,16 @@
-// What a warp holds beside the picture that it writes over. The allocations of this test program are counted: each
-// form of operator new and delete that is not aligned is replaced, so that no block is freed by another allocator. The
-// program holds these tests alone, since the count hides a sanitizer's view of the blocks' headers.
+// What a warp holds beside the picture that it writes over.
 
-#include <algorithm>
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <utility>
 
 #include "engine/raster/filters.h"
+#include "tests/memory/counted_new.h"
 #include "tests/raster/renderer.h"
-
-namespace {
-
-/// The bytes that operator new has given and not yet taken back, and the most of them since the last reset.
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
-
-// Each block begins with its size, in room for any alignment that operator new promises.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-/// Null when there is no memory.
-void* countedNew(std::size_t size) noexcept {
-    if (size > SIZE_MAX - kHeader) return nullptr;
-    void* const block = std::malloc(size + kHeader);
-    if (!block) return nullptr;
-    *static_cast<std::size_t*>(block) = size;
-    const std::size_t live = liveBytes += size;
-    std::size_t peak = peakBytes;
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-    }
-    return static_cast<char*>(block) + kHeader;
-}
-
-void countedDelete(void* pointer) noexcept {
-    if (!pointer) return;
-    void* const block = static_cast<char*>(pointer) - kHeader;
-    liveBytes -= *static_cast<std::size_t*>(block);
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* const pointer = countedNew(size)) return pointer;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return countedNew(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return countedNew(size);
-}
-void operator delete(void* pointer) noexcept {
-    countedDelete(pointer);
-}
-void operator delete[](void* pointer) noexcept {
-    countedDelete(pointer);
-}
-void operator delete(void* pointer, std::size_t) noexcept {
-    countedDelete(pointer);
-}
-void operator delete[](void* pointer, std::size_t) noexcept {
-    countedDelete(pointer);
-}
-void operator delete(void* pointer, const std::nothrow_t&) noexcept {
-    countedDelete(pointer);
-}
-void operator delete[](void* pointer, const std::nothrow_t&) noexcept {
-    countedDelete(pointer);
-}
 
 namespace qlx::test {
 namespace {
 
 using namespace raster;
-
-/// The most bytes that the warp took beside those held before it.
-std::size_t bytesTakenBy(DrawBMP& renderer, const std::function<void(DrawBMP&)>& warp) {
-    const std::size_t before = liveBytes;
-    peakBytes = before;
-    warp(renderer);
-    return peakBytes - before;
-}
 
 TEST(Warps, HoldOnlyTheLinesThatTheyStillRead) {
     // 1000 by 1000 pixels are 4 MB; a band of some rows or columns of them, and the sampler's sums of each line, are
@@ -118,7 +41,7 @@ TEST(Warps, HoldOnlyTheLinesThatTheyStillRead) {
     for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<Color>(i * 2654435761u) & 0x7FFFFFFF;
     for (const auto& [name, warp] : warps) {
         const auto renderer = makeRenderer(kSide, picture);
-        EXPECT_LT(bytesTakenBy(*renderer, warp), kPictureBytes / 4) << name;
+        EXPECT_LT(bytesTakenBy([&] { warp(*renderer); }), kPictureBytes / 4) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/draw/list/bitmap_replay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
@@ -116,6 +117,21 @@ private:
         return symbol.owner().getRenderer();
     }
 
+    /// Whether a picture placed within [left, right) by [top, bottom) may touch the renderer's bitmap.
+    bool touchesBitmap(double left, double top, double right, double bottom) const {
+        return right > 0 && bottom > 0 && left < backend_.getWidth() && top < backend_.getHeight();
+    }
+
+    /// The width and height of a symbol's picture at most, at the scale at which it is rendered here.
+    std::pair<double, double> pictureSizeOf(uint32_t id) {
+        MetaDraw* symbol = list_.objects().findSymbol(id);
+        if (!symbol) return {0, 0};
+        const SharedSurfaceLock lock(symbol->owner());
+        const BorrowedOptions options(*symbol, list_);
+        const double scale = symbol->requestedBitmapScale();
+        return {symbol->owner().getWidth() * scale + 1, symbol->owner().getHeight() * scale + 1};
+    }
+
     void playMergeWithScaling() {
         auto [id, x, y, width, height, transparency] = reader_.read<Opcode::kMergeWithScaling>();
         if (scale_.isActive()) {
@@ -127,12 +143,22 @@ private:
             width = satSub(right, x);
             height = satSub(bottom, y);
         }
+        // A picture that lands wholly beside the bitmap is not rendered.
+        const auto [pictureWidth, pictureHeight] = pictureSizeOf(uint32_t(id));
+        const double placedWidth = width < 0 ? pictureWidth : width;
+        const double placedHeight = height < 0 ? pictureHeight : height;
+        if (!touchesBitmap(x, y, double(x) + placedWidth, double(y) + placedHeight)) return;
         withSymbolRenderer(uint32_t(id),
                            [&](const DrawBMP* symbol) { backend_.merge(symbol, x, y, width, height, transparency); });
     }
 
     void playMergeWithRotation() {
         const auto [id, x, y, angle] = reader_.read<Opcode::kMergeWithRotation>();
+        // Turned about its corner at any angle, a picture lies within its width and height of that corner; one that
+        // lands wholly beside the bitmap is not rendered.
+        const auto [pictureWidth, pictureHeight] = pictureSizeOf(uint32_t(id));
+        const double reach = pictureWidth + pictureHeight + 1;
+        if (!touchesBitmap(x - reach, y - reach, x + reach, y + reach)) return;
         withSymbolRenderer(uint32_t(id),
                            [&](const DrawBMP* symbol) { backend_.mergeWithRotation(symbol, x, y, angle); });
     }

@@ -77,6 +77,8 @@ public:
     /// Replays the records from position `start` (0, or an earlier result) and returns the position reached. Returns
     /// 0 when `start` is above 0 and the options now ask for another scale: the renderer has to be made anew.
     int renderBitmap(DrawBMP& renderer, int start);
+    /// The scale at which the options ask for the bitmap: 1 where that would make it too large.
+    double requestedBitmapScale() const;
     /// Replays the whole list onto a fresh SVG or PDF writer. False when the replay is refused.
     bool renderVector(VectorWriter& writer);
     /// Writes the list as an SVG document. False when the replay is refused or the stream failed.
@@ -197,7 +199,6 @@ private:
     void dependOn(Color id, std::vector<Color> colors);
     void rollBack(const Checkpoint& checkpoint);
     uint32_t defineSymbol(MetaDraw& symbol);
-    double requestedBitmapScale() const;
 
     DrawArea& owner_;
     const uint32_t id_;

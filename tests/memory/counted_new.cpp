@@ -1,0 +1,85 @@
+// The allocations of the memory tests are counted: each form of operator new and delete that is not aligned is
+// replaced, so that no block is freed by another allocator. These tests have a program of their own, since the count
+// hides a sanitizer's view of the blocks' headers.
+
+#include "tests/memory/counted_new.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+/// The bytes that operator new has given and not yet taken back, and the most of them since the last reset.
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+// Each block begins with its size, in room for any alignment that operator new promises.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+/// Null when there is no memory.
+void* countedNew(std::size_t size) noexcept {
+    if (size > SIZE_MAX - kHeader) return nullptr;
+    void* const block = std::malloc(size + kHeader);
+    if (!block) return nullptr;
+    *static_cast<std::size_t*>(block) = size;
+    const std::size_t live = liveBytes += size;
+    std::size_t peak = peakBytes;
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
+    }
+    return static_cast<char*>(block) + kHeader;
+}
+
+void countedDelete(void* pointer) noexcept {
+    if (!pointer) return;
+    void* const block = static_cast<char*>(pointer) - kHeader;
+    liveBytes -= *static_cast<std::size_t*>(block);
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* const pointer = countedNew(size)) return pointer;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedNew(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedNew(size);
+}
+void operator delete(void* pointer) noexcept {
+    countedDelete(pointer);
+}
+void operator delete[](void* pointer) noexcept {
+    countedDelete(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+    countedDelete(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+    countedDelete(pointer);
+}
+void operator delete(void* pointer, const std::nothrow_t&) noexcept {
+    countedDelete(pointer);
+}
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept {
+    countedDelete(pointer);
+}
+
+namespace qlx::test {
+
+std::size_t bytesTakenBy(const std::function<void()>& work) {
+    const std::size_t before = liveBytes;
+    peakBytes = before;
+    work();
+    return peakBytes - before;
+}
+
+}  // namespace qlx::test
