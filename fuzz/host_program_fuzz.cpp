@@ -86,8 +86,12 @@ private:
     std::size_t next_ = 0;
 };
 
-bool isSizeName(const std::string& name) {
-    const std::string lower = lowerCase(name);
+/// Whether a parameter of a member is a size. A margin (`m` of `setMargin`, for one) and the gap of a finance chart's
+/// plot-area border, which it adds to each panel, grow the picture; an initial margin is a time or a count of labels.
+bool isSizeParameter(const std::string& member, const std::string& parameter) {
+    const std::string lower = lowerCase(parameter);
+    if (lower == "initialmargin") return false;
+    if (lower == "bordergap" || (lower == "m" && lowerCase(member).find("margin") != std::string::npos)) return true;
     for (const char* word : {"width", "height", "size", "margin", "count", "length", "radius", "num", "len", "noof",
                              "cols", "rows", "points"}) {
         if (lower.find(word) != std::string::npos) return true;
@@ -429,9 +433,10 @@ private:
         if (properties.empty()) return;
         const Property& chosen = *properties[input.below(properties.size())];
         if (chosen.setter && input.byte() % 2) {
-            const Value value = lowerCase(chosen.name) == "scalefactor"
-                                    ? Value(scaleFactorOf(input))
-                                    : argument(input, {.name = chosen.name, .type = lowerCase(chosen.type)});
+            const Value value =
+                lowerCase(chosen.name) == "scalefactor"
+                    ? Value(scaleFactorOf(input))
+                    : argument(input, chosen.name, {.name = chosen.name, .type = lowerCase(chosen.type)});
             witness_.property(self, chosen, &value);
             host_.write(chosen, self, value);
         } else {
@@ -475,7 +480,7 @@ private:
             if (restHaveDefaults && input.byte() < 32) break;
             const bool isElementCount = lowerCase(method.name) == "insert" && parameter->type == "integer" &&
                                         lowerCase(parameter->name) == "len";
-            values.push_back(isElementCount ? Value(elementCountOf(input)) : argument(input, *parameter));
+            values.push_back(isElementCount ? Value(elementCountOf(input)) : argument(input, method.name, *parameter));
         }
         return values;
     }
@@ -522,9 +527,9 @@ private:
         return arrayOf(element == "date" ? "Date" : element == "datetime" ? "DateTime" : "FolderItem", values);
     }
 
-    Value argument(Input& input, const Parameter& parameter) {
+    Value argument(Input& input, const std::string& member, const Parameter& parameter) {
         const std::string& type = parameter.type;
-        const bool isSize = isSizeName(parameter.name);
+        const bool isSize = isSizeParameter(member, parameter.name);
         if (parameter.byRef) {
             byRefs_.emplace_back(textOf(input));
             return byRef(byRefs_.back());
