@@ -108,6 +108,26 @@ TEST_F(AxisLayout, LabelsGiveWayToMarksCrossingsAndTheEnd) {
     EXPECT_STREQ(outside->getImageCoor(), "");
 }
 
+TEST_F(AxisLayout, ALabelDroppedBesideAMarkLeavesRoomForTheGlyphsOfOneShown) {
+    // At 4000 points a glyph takes 28 to 39 MB, so that the glyphs of the label dropped beside the mark would take
+    // all the room that large glyphs have together. The label shown stands at the other end of an axis longer than
+    // both, and hangs from its top centre just below (2000, -1500): its glyph reaches down into the picture.
+    area->setSize(4000, 400, 0xFFFFFF);
+    const auto axis = makeAxis(kSideBottom, 60000);
+    axis->setPos(2000, -1500);
+    const char* const labels[] = {"ACDEFGHIJ", "B"};
+    axis->setLabels(labels);
+    axis->setReverse();
+    axis->setLabelStyle(nullptr, 4000, 0x000000);
+    axis->addMark(0, 0xFF0000, "mark");
+    axis->paintAxis();
+    ASSERT_EQ(axis->findLabel(0)->box, nullptr);
+    ASSERT_NE(axis->findLabel(1)->box, nullptr);
+    int inked = 0;
+    for (const int pixel : area->getPixels()) inked += pixel != 0xFFFFFF;
+    EXPECT_GT(inked, 10000);
+}
+
 TEST_F(AxisLayout, LabelTableFillsTheAxisInEveryDirection) {
     for (const int side : {kSideBottom, kSideLeft}) {
         for (const bool reversed : {false, true}) {

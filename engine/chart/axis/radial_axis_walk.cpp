@@ -2,6 +2,7 @@
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/chart/axis/axis_painter.h"
+#include "engine/chart/axis/dropped_labels.h"
 #include "engine/chart/axis/label_map.h"
 #include "engine/chart/axis/label_placement.h"
 
@@ -94,7 +95,7 @@ private:
         box->setText(entry.text.c_str());
         place(*box, position);
         if (placer_.labelSpan(*box).overlapsAny(markSpans_)) {
-            dropped_.push_back(std::move(box));
+            dropped_.keep(std::move(box));
             return;
         }
         box->setAlignment(alignmentOf(*box));
@@ -117,9 +118,7 @@ private:
     const double cosine_;
     const LabelPlacer placer_;
     std::vector<LabelSpan> markSpans_;
-    /// The labels dropped beside a mark, kept to the end of the walk as the others are: a large glyph lives only while
-    /// some text shows it, so labels that share it, each dropped in turn, would each render it again.
-    std::vector<std::unique_ptr<AxisLabelPrototype>> dropped_;
+    DroppedLabels<AxisLabelPrototype> dropped_;
 };
 
 }  // namespace

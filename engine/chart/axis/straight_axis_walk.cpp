@@ -2,6 +2,7 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/chart/axis/axis_painter.h"
+#include "engine/chart/axis/dropped_labels.h"
 #include "engine/chart/axis/label_map.h"
 #include "engine/chart/axis/label_placement.h"
 #include "engine/chart/axis/label_table.h"
@@ -165,7 +166,7 @@ private:
         place(*box, along, tickLabelDistance(), shift);
         const LabelSpan span = placer_.labelSpan(*box);
         if (span.overlapsAny(markSpans_)) {
-            dropped_.push_back(std::move(box));
+            dropped_.keep(std::move(box));
             return;
         }
         claims_.push_back({span, entry.flags.scaleTick ? entry.formatLevel : LabelClaim::kUnlevelled});
@@ -213,9 +214,7 @@ private:
 
     AxisExtent extent_;
     std::vector<LabelSpan> markSpans_;
-    /// The labels dropped beside a mark, kept to the end of the walk as the others are: a large glyph lives only while
-    /// some text shows it, so labels that share it, each dropped in turn, would each render it again.
-    std::vector<std::unique_ptr<TextBoxImpl2>> dropped_;
+    DroppedLabels<TextBoxImpl2> dropped_;
     std::vector<PlacedLabel> labels_;
     std::vector<LabelClaim> claims_;  ///< one for each of `labels_`
 };

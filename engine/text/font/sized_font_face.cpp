@@ -26,6 +26,10 @@ int wholePixels(FT_Pos length) {
 
 }  // namespace
 
+int64_t largeGlyphBytesAlive() {
+    return largeGlyphBytes;
+}
+
 SizedFontFace::SizedFontFace(FontFileEntry& entry, PixelSize size, int syntheticStyle)
     : entry_(entry), size_(size), syntheticStyle_(syntheticStyle) {
     const FT_Size_Metrics& metrics = entry.faceAt(size)->size->metrics;

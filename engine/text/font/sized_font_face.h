@@ -7,6 +7,9 @@
 
 namespace qlx {
 
+/// The bytes of the large glyphs alive, those that count against `kMaxLargeGlyphBytes`.
+int64_t largeGlyphBytesAlive();
+
 /// One font at one size and synthetic style, with the glyphs that were rendered from it.
 class SizedFontFace final : public FontFace {
 public:
