@@ -119,27 +119,44 @@ TEST(BitmapReplay, RollbackRestoresAColorThatTheLayerDefinedAnew) {
 }
 
 TEST(BitmapReplay, APictureIsDrawnWhereverItReachesTheBitmap) {
-    // A red picture of 40 by 20 pixels, placed by its top left corner or turned about it by half a turn, at times
-    // with its corner beside the bitmap of 100 by 100; and the pixel that it covers or that it would cover.
+    // A red picture placed by its top left corner on a bitmap of 100 by 100, upright or turned about that corner
+    // (counter-clockwise), at times with the corner beside the bitmap; and a pixel that it covers or would cover.
+    // Turned by 45 degrees, a square's far corner lies its diagonal to the right of the near one. At 192 dots an inch
+    // both the picture and the bitmap are twice as large.
     struct Placement {
+        const char* options;
+        int width, height;
         double x, y, angle;
         int pixelX, pixelY;
         bool shown;
     };
     const Placement placements[] = {
-        {-30, 50, 0, 5, 55, true},    {-30, 50, 180, 5, 45, false}, {130, 50, 180, 95, 45, true},
-        {50, -15, 0, 60, 2, true},    {50, 115, 180, 40, 98, true}, {50, 115, 0, 60, 98, false},
-        {-40.5, 50, 0, 0, 55, false}, {-39, 50, 0, 0, 55, true},
+        {"", 40, 20, -30, 50, 0, 5, 55, true},         {"", 40, 20, -30, 50, 180, 5, 45, false},
+        {"", 40, 20, 130, 50, 180, 95, 45, true},      {"", 40, 20, 50, -15, 0, 60, 2, true},
+        {"", 40, 20, 50, 115, 180, 40, 98, true},      {"", 40, 20, 50, 115, 0, 60, 98, false},
+        {"", 40, 20, -40.5, 50, 0, 0, 55, false},      {"", 40, 20, -39, 50, 0, 0, 55, true},
+        {"", 40, 20, 90, 130, 90, 95, 95, true},       {"", 40, 40, -50, 50, 45, 0, 50, true},
+        {"dpi=192", 40, 20, -35, 50, 0, 5, 110, true},
     };
-    for (const auto& [x, y, angle, pixelX, pixelY, shown] : placements) {
+    for (const auto& [options, width, height, x, y, angle, pixelX, pixelY, shown] : placements) {
         for (const bool onDemand : {false, true}) {
             const Ref<DrawArea> area = surfaceOf(100, 100);
-            const Ref<DrawArea> picture = surfaceOf(40, 20, kRed);
+            area->setOutputOptions(options);
+            const Ref<DrawArea> picture = surfaceOf(width, height, kRed);
             if (onDemand) picture->renderOnDemand();
             area->mergeWithRotation(picture.get(), x, y, angle);
-            EXPECT_EQ(area->getPixel(pixelX, pixelY) == kRed, shown) << x << ", " << y << " at " << angle;
+            EXPECT_EQ(area->getPixel(pixelX, pixelY) == kRed, shown)
+                << options << " " << width << " by " << height << " at " << x << ", " << y << " turned " << angle;
         }
     }
+    // Two surfaces that show each other: the second's replay of the first is refused, so that it takes the first's
+    // picture as it stands, of 100 by 100, and not as large as the size that the first is given last.
+    const Ref<DrawArea> first = surfaceOf(100, 100);
+    const Ref<DrawArea> second = surfaceOf(40, 40, kBlue);
+    second->mergeWithRotation(first.get(), -90, 0, 0);
+    first->mergeWithRotation(second.get(), 0, 0, 0);
+    first->setSize(5, 5, kRed);
+    EXPECT_EQ(first->getPixel(0, 0), kWhite);
     // Placed upright by its top left corner, or by its centre.
     constexpr int kTopLeft = 7;
     const std::pair<int, bool> lefts[] = {{-39, true}, {-40, false}, {99, true}, {100, false}};

@@ -1,6 +1,7 @@
 #include "engine/draw/list/bitmap_replay.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/base/draw_area.h"
@@ -12,6 +13,8 @@
 
 namespace qlx {
 namespace {
+
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 /// Makes a symbol render with the options of the list that draws it, and so at the same scale.
 class BorrowedOptions {
@@ -122,11 +125,13 @@ private:
         return right > 0 && bottom > 0 && left < backend_.getWidth() && top < backend_.getHeight();
     }
 
-    /// The width and height of a symbol's picture at most, at the scale at which it is rendered here.
+    /// The width and height of a symbol's picture at most, at the scale at which it is rendered here. A symbol whose
+    /// replay would be refused gives the picture that it holds, whatever its size.
     std::pair<double, double> pictureSizeOf(uint32_t id) {
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return {0, 0};
         const SharedSurfaceLock lock(symbol->owner());
+        if (!symbol->mayReplay()) return {kUnbounded, kUnbounded};
         const BorrowedOptions options(*symbol, list_);
         const double scale = symbol->requestedBitmapScale();
         return {symbol->owner().getWidth() * scale + 1, symbol->owner().getHeight() * scale + 1};

@@ -77,6 +77,8 @@ public:
     /// Replays the records from position `start` (0, or an earlier result) and returns the position reached. Returns
     /// 0 when `start` is above 0 and the options now ask for another scale: the renderer has to be made anew.
     int renderBitmap(DrawBMP& renderer, int start);
+    /// Whether a replay would run now, and not be refused.
+    bool mayReplay() const;
     /// The scale at which the options ask for the bitmap: 1 where that would make it too large.
     double requestedBitmapScale() const;
     /// Replays the whole list onto a fresh SVG or PDF writer. False when the replay is refused.

@@ -21,10 +21,14 @@ namespace {
 /// The replays that are running inside each other on this thread.
 thread_local int runningReplays = 0;
 
+bool mayReplay(int listDepth) {
+    return listDepth == 0 && runningReplays < kMaxSymbolNesting;
+}
+
 /// Runs `replay`, unless the list is being replayed or the replays are nested too deep. True when it ran.
 template <class Replay>
 bool replayOnce(int& listDepth, Replay replay) {
-    if (listDepth > 0 || runningReplays >= kMaxSymbolNesting) return false;
+    if (!mayReplay(listDepth)) return false;
     const Nesting ofList(listDepth);
     const Nesting ofThread(runningReplays);
     replay();
@@ -38,6 +42,10 @@ double MetaDraw::requestedBitmapScale() const {
     const double scale = getOptionNumber("dpi", kScreenDpi) * getOptionNumber("bmpscale", 1) / kScreenDpi;
     const double area = owner_.getWidth() * scale * owner_.getHeight();
     return scale > 0 && area <= kMaxScaledArea && area * scale <= INT_MAX ? scale : 1;
+}
+
+bool MetaDraw::mayReplay() const {
+    return qlx::mayReplay(replayDepth_);
 }
 
 int MetaDraw::renderBitmap(DrawBMP& renderer, int start) {
