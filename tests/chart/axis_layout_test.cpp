@@ -108,24 +108,35 @@ TEST_F(AxisLayout, LabelsGiveWayToMarksCrossingsAndTheEnd) {
     EXPECT_STREQ(outside->getImageCoor(), "");
 }
 
-TEST_F(AxisLayout, ALabelDroppedBesideAMarkLeavesRoomForTheGlyphsOfOneShown) {
-    // At 4000 points a glyph takes 28 to 39 MB, so that the glyphs of the label dropped beside the mark would take
-    // all the room that large glyphs have together. The label shown stands at the other end of an axis longer than
-    // both, and hangs from its top centre just below (2000, -1500): its glyph reaches down into the picture.
-    area->setSize(4000, 400, 0xFFFFFF);
-    const auto axis = makeAxis(kSideBottom, 60000);
-    axis->setPos(2000, -1500);
-    const char* const labels[] = {"ACDEFGHIJ", "B"};
-    axis->setLabels(labels);
-    axis->setReverse();
-    axis->setLabelStyle(nullptr, 4000, 0x000000);
-    axis->addMark(0, 0xFF0000, "mark");
-    axis->paintAxis();
-    ASSERT_EQ(axis->findLabel(0)->box, nullptr);
-    ASSERT_NE(axis->findLabel(1)->box, nullptr);
-    int inked = 0;
-    for (const int pixel : area->getPixels()) inked += pixel != 0xFFFFFF;
-    EXPECT_GT(inked, 10000);
+TEST_F(AxisLayout, ALabelDroppedBesideAMarkTakesNoRoomFromTheGlyphsOfOneShown) {
+    // At 4000 points a glyph takes 28 to 39 MB of the 256 MB that large glyphs have together. The glyphs of the label
+    // dropped beside the mark would take all of it, or less than half; the label shown needs more than they leave. It
+    // stands at the other end of an axis longer than both, and hangs from its top centre just below (20000, -1500), so
+    // that its glyphs reach down into the picture. They are drawn as they are on an axis without the dropped label.
+    const std::pair<const char*, const char*> labelPairs[] = {{"ACDEFGHIJ", "B"}, {"ACD", "EFGHK"}};
+    for (const auto& [dropped, shown] : labelPairs) {
+        const auto picture = [&](bool withDropped) {
+            const Ref<DrawArea> surface = DrawArea::create();
+            surface->setSize(40000, 100, 0xFFFFFF);
+            const std::unique_ptr<Axis> axis = createAxis(nullptr, surface.get(), &formatter);
+            axis->setSide(kSideBottom);
+            axis->setPos(20000, -1500);
+            axis->setLength(60000);
+            const char* const labels[] = {withDropped ? dropped : "", shown};
+            axis->setLabels(labels);
+            axis->setReverse();
+            axis->setLabelStyle(nullptr, 4000, 0x000000);
+            if (withDropped) axis->addMark(0, 0xFF0000, "mark");
+            axis->paintAxis();
+            if (withDropped) {
+                EXPECT_EQ(axis->findLabel(0)->box, nullptr);
+            }
+            return surface->getPixels().toVector();
+        };
+        const std::vector<int> alone = picture(false);
+        EXPECT_GT(std::ranges::count_if(alone, [](int pixel) { return pixel != 0xFFFFFF; }), 10000) << shown;
+        EXPECT_EQ(picture(true), alone) << dropped << " beside " << shown;
+    }
 }
 
 TEST_F(AxisLayout, LabelTableFillsTheAxisInEveryDirection) {

@@ -91,10 +91,15 @@ private:
     void paintEntry(double position, LabelEntry& entry) {
         if (!entry.flags.noTick) drawTick(position, painter_.tickStyle(entry.flags.minorTick));
         if (!entry.showsText()) return;
-        auto box = std::make_unique<AxisLabelPrototype>(painter_.labelStyle);
-        box->setText(entry.text.c_str());
-        place(*box, position);
-        if (placer_.labelSpan(*box).overlapsAny(markSpans_)) {
+        LabelSpan span;
+        std::unique_ptr<AxisLabelPrototype> box = dropped_.make([&] {
+            auto made = std::make_unique<AxisLabelPrototype>(painter_.labelStyle);
+            made->setText(entry.text.c_str());
+            place(*made, position);
+            span = placer_.labelSpan(*made);
+            return made;
+        });
+        if (span.overlapsAny(markSpans_)) {
             dropped_.keep(std::move(box));
             return;
         }

@@ -160,11 +160,15 @@ private:
         const int shift = axis_.isVertical() != axis_.isReversed() ? -painter_.labelAlignment : painter_.labelAlignment;
         if (isRedundantZero(position, entry, along) || lacksRoom(along, shift)) return;
 
-        auto box = std::make_unique<TextBoxImpl2>(painter_.labelStyle);
-        box->setAlignment(placer_.alignmentOf(painter_.labelStyle));
-        box->setText(entry.text.c_str());
-        place(*box, along, tickLabelDistance(), shift);
-        const LabelSpan span = placer_.labelSpan(*box);
+        LabelSpan span;
+        std::unique_ptr<TextBoxImpl2> box = dropped_.make([&] {
+            auto made = std::make_unique<TextBoxImpl2>(painter_.labelStyle);
+            made->setAlignment(placer_.alignmentOf(painter_.labelStyle));
+            made->setText(entry.text.c_str());
+            place(*made, along, tickLabelDistance(), shift);
+            span = placer_.labelSpan(*made);
+            return made;
+        });
         if (span.overlapsAny(markSpans_)) {
             dropped_.keep(std::move(box));
             return;

@@ -133,9 +133,10 @@ std::optional<RenderedGlyph> renderGlyph(FT_Face face, const GlyphRequest& reque
     FontGlyph glyph;
     glyph.advanceX = hinting.linearAdvance ? static_cast<double>(face->glyph->linearHoriAdvance) / kFixedOne
                                            : static_cast<double>(face->glyph->advance.x) / 64;
-    const bool tooLarge = mostBitmapBytes(face->glyph->bitmap, request) > static_cast<double>(request.maxBytes);
+    const double bytes = mostBitmapBytes(face->glyph->bitmap, request);
+    const bool tooLarge = bytes > static_cast<double>(request.maxBytes);
     if (!tooLarge) makeBitmap(face->glyph, request, mode, glyph);
-    return RenderedGlyph{std::move(glyph), tooLarge};
+    return RenderedGlyph{std::move(glyph), tooLarge, bytes};
 }
 
 }  // namespace qlx

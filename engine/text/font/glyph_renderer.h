@@ -19,6 +19,7 @@ struct GlyphRequest {
 struct RenderedGlyph {
     FontGlyph glyph;
     bool tooLarge = false;  ///< The bitmap is empty for lack of room.
+    double bytes = 0;       ///< The most that its bitmap takes.
 };
 
 /// Renders a glyph at the size that is set on the face. Its `face` and `advanceY` are left for the caller. Nothing

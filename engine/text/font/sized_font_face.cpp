@@ -10,6 +10,7 @@ namespace qlx {
 namespace {
 
 std::atomic<int64_t> largeGlyphBytes{0};
+std::atomic<int64_t> crowdedOutGlyphs{0};
 
 /// A glyph that counts against `kMaxLargeGlyphBytes` for as long as it lives.
 struct LargeGlyph : FontGlyph {
@@ -26,8 +27,8 @@ int wholePixels(FT_Pos length) {
 
 }  // namespace
 
-int64_t largeGlyphBytesAlive() {
-    return largeGlyphBytes;
+int64_t glyphsCrowdedOut() {
+    return crowdedOutGlyphs;
 }
 
 SizedFontFace::SizedFontFace(FontFileEntry& entry, PixelSize size, int syntheticStyle)
@@ -64,6 +65,7 @@ FontGlyphPtr SizedFontFace::loadGlyph(char16_t character, uint32_t antiAlias, Ca
         slot.missing = true;
         return nullptr;
     }
+    if (rendered->tooLarge && rendered->bytes <= kMaxLargeGlyphBytes) ++crowdedOutGlyphs;
 
     FontGlyph& glyph = rendered->glyph;
     glyph.face = this;

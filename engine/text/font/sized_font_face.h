@@ -7,8 +7,9 @@
 
 namespace qlx {
 
-/// The bytes of the large glyphs alive, those that count against `kMaxLargeGlyphBytes`.
-int64_t largeGlyphBytesAlive();
+/// How many glyphs, in all, found too little room left beside the large glyphs alive for a bitmap that the whole room
+/// (`kMaxLargeGlyphBytes`) would have held.
+int64_t glyphsCrowdedOut();
 
 /// One font at one size and synthetic style, with the glyphs that were rendered from it.
 class SizedFontFace final : public FontFace {
