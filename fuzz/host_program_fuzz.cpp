@@ -33,9 +33,8 @@ using namespace standin;
 constexpr int kMostSteps = 48;
 constexpr std::size_t kPoolSize = 8;
 constexpr std::size_t kLongestArray = 12;
-/// Of a width, height, margin, count or size drawn from the input: a hostile one is 0 or -1, never the integer limits,
-/// so that one input stays within milliseconds and a few pictures of a chart's size. A margin adds to the picture: a
-/// finance chart's top margin, for one, to the height of each of its panels.
+/// Of a width, height, count or size drawn from the input: a hostile one is 0 or -1, never the integer limits, so that
+/// one input stays within milliseconds and a few pictures of a chart's size.
 constexpr std::int64_t kLargestSize = 640;
 
 constexpr std::array kDocumentedExceptions = {
@@ -86,14 +85,14 @@ private:
     std::size_t next_ = 0;
 };
 
-/// Whether a parameter of a member is a size. A margin (`m` of `setMargin`, for one) and the gap of a finance chart's
-/// plot-area border, which it adds to each panel, grow the picture; an initial margin is a time or a count of labels.
+/// Whether a parameter of a member is a size. Besides widths, heights, counts and the like, the finance chart's margins
+/// (`setMargins`) and the gap of its plot-area border grow its picture: it adds them to the height of each panel.
+/// Other margins only move a thing within its picture, and are given hostile values.
 bool isSizeParameter(const std::string& member, const std::string& parameter) {
     const std::string lower = lowerCase(parameter);
-    if (lower == "initialmargin") return false;
-    if (lower == "bordergap" || (lower == "m" && lowerCase(member).find("margin") != std::string::npos)) return true;
-    for (const char* word : {"width", "height", "size", "margin", "count", "length", "radius", "num", "len", "noof",
-                             "cols", "rows", "points"}) {
+    if (lowerCase(member) == "setmargins" || lower == "bordergap") return true;
+    for (const char* word :
+         {"width", "height", "size", "count", "length", "radius", "num", "len", "noof", "cols", "rows", "points"}) {
         if (lower.find(word) != std::string::npos) return true;
     }
     return lower == "w" || lower == "h";
