@@ -110,10 +110,11 @@ TEST_F(AxisLayout, LabelsGiveWayToMarksCrossingsAndTheEnd) {
 
 TEST_F(AxisLayout, ALabelDroppedBesideAMarkTakesNoRoomFromTheGlyphsOfOneShown) {
     // At 4000 points a glyph takes 28 to 39 MB of the 256 MB that large glyphs have together. The glyphs of the label
-    // dropped beside the mark would take all of it, or less than half; the label shown needs more than they leave. It
-    // stands at the other end of an axis longer than both, and hangs from its top centre just below (20000, -1500), so
-    // that its glyphs reach down into the picture. They are drawn as they are on an axis without the dropped label.
-    const std::pair<const char*, const char*> labelPairs[] = {{"ACDEFGHIJ", "B"}, {"ACD", "EFGHK"}};
+    // dropped beside the mark would take all of it, so that its own B finds no room, or less than half; the label
+    // shown needs more than they leave. It stands at the other end of an axis longer than both, and hangs from its top
+    // centre just below (20000, -1500), so that its glyphs reach down into the picture. They are drawn as they are on
+    // an axis without the dropped label.
+    const std::pair<const char*, const char*> labelPairs[] = {{"ACDEFGHIJB", "B"}, {"ACD", "EFGHK"}};
     for (const auto& [dropped, shown] : labelPairs) {
         const auto picture = [&](bool withDropped) {
             const Ref<DrawArea> surface = DrawArea::create();

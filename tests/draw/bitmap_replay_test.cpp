@@ -149,6 +149,19 @@ TEST(BitmapReplay, APictureIsDrawnWhereverItReachesTheBitmap) {
                 << options << " " << width << " by " << height << " at " << x << ", " << y << " turned " << angle;
         }
     }
+    // Surfaces that show more than their size: the ground of a shadow with a negative blur, of 40 + 100 by 1 where the
+    // size is 40 + 50, and a sealed message, whose later size is not recorded.
+    const Ref<DrawArea> shadowed = surfaceOf(40, 1, kRed);
+    shadowed->setBgDropShadow(0x000000, 100, 0, -50, kRed);
+    const Ref<DrawArea> sealed = surfaceOf(1, 1);
+    sealed->setMessageImage("A message that is long");
+    sealed->setSize(1, 1, kWhite);
+    for (const auto& [picture, x] : {std::pair{shadowed, -120}, std::pair{sealed, -50}}) {
+        const Ref<DrawArea> area = surfaceOf(100, 100, kBlue);
+        area->mergeWithRotation(picture.get(), x, 50, 0);
+        const std::vector<int> pixels = area->getPixels().toVector();
+        EXPECT_GT(std::ranges::count_if(pixels, [](int pixel) { return pixel != int(kBlue); }), 0) << x;
+    }
     // Two surfaces that show each other: the second's replay of the first is refused, so that it takes the first's
     // picture as it stands, of 100 by 100, and not as large as the size that the first is given last.
     const Ref<DrawArea> first = surfaceOf(100, 100);

@@ -10,26 +10,35 @@ namespace qlx {
 
 /// The labels that the walk of an axis dropped beside a mark, kept to the end of the walk as the labels shown are: a
 /// large glyph lives only while some text shows it, so labels that share one, each dropped in turn, would each render
-/// it again. What they keep takes no room from a label laid out later: should a glyph of it find too little room left,
-/// they let go, and the label is laid out again.
+/// it again. They take no glyph from a label laid out after them: should a glyph of it find too little room left
+/// beside theirs, they let go and it is laid out again; and one whose own glyphs crowded another out is not kept, since
+/// it would keep that glyph empty for the labels after it.
 template <class Box>
 class DroppedLabels {
 public:
     /// The label that `make` makes and lays out.
     template <class Make>
     std::unique_ptr<Box> make(Make make) {
-        const int64_t crowdedOut = glyphsCrowdedOut();
+        int64_t crowdedOut = glyphsCrowdedOut();
         std::unique_ptr<Box> box = make();
-        if (boxes_.empty() || glyphsCrowdedOut() == crowdedOut) return box;
-        box.reset();  // and with it the glyphs that it holds, drawn or not
-        boxes_.clear();
-        return make();
+        if (!boxes_.empty() && glyphsCrowdedOut() != crowdedOut) {
+            box.reset();  // and with it the glyphs that it holds, drawn or not
+            boxes_.clear();
+            crowdedOut = glyphsCrowdedOut();
+            box = make();
+        }
+        lastCrowdedOut_ = glyphsCrowdedOut() != crowdedOut;
+        return box;
     }
 
-    void keep(std::unique_ptr<Box> box) { boxes_.push_back(std::move(box)); }
+    /// Keeps the label that `make` made last, which was dropped.
+    void keep(std::unique_ptr<Box> box) {
+        if (!lastCrowdedOut_) boxes_.push_back(std::move(box));
+    }
 
 private:
     std::vector<std::unique_ptr<Box>> boxes_;
+    bool lastCrowdedOut_ = false;
 };
 
 }  // namespace qlx

@@ -125,13 +125,15 @@ private:
         return right > 0 && bottom > 0 && left < backend_.getWidth() && top < backend_.getHeight();
     }
 
-    /// The width and height of a symbol's picture at most, at the scale at which it is rendered here. A symbol whose
-    /// replay would be refused gives the picture that it holds, whatever its size.
+    /// The width and height of a symbol's picture at most, at the scale at which it is rendered here, where that is
+    /// known before it is rendered: a picture rendered on demand, as of a turned text, is its surface's size and is
+    /// rendered afresh at each place. Others are not bounded: a surface may show more than its size (the ground of a
+    /// shadow, a sealed message), and one whose replay would be refused gives the picture that it holds.
     std::pair<double, double> pictureSizeOf(uint32_t id) {
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return {0, 0};
         const SharedSurfaceLock lock(symbol->owner());
-        if (!symbol->mayReplay()) return {kUnbounded, kUnbounded};
+        if (!symbol->owner().isRenderedOnDemand() || !symbol->mayReplay()) return {kUnbounded, kUnbounded};
         const BorrowedOptions options(*symbol, list_);
         const double scale = symbol->requestedBitmapScale();
         return {symbol->owner().getWidth() * scale + 1, symbol->owner().getHeight() * scale + 1};
