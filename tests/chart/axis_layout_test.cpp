@@ -110,12 +110,17 @@ TEST_F(AxisLayout, LabelsGiveWayToMarksCrossingsAndTheEnd) {
 
 TEST_F(AxisLayout, ALabelDroppedBesideAMarkTakesNoRoomFromTheGlyphsOfOneShown) {
     // At 4000 points a glyph takes 28 to 39 MB of the 256 MB that large glyphs have together. The glyphs of the label
-    // dropped beside the mark would take all of it, so that its own B finds no room, or less than half; the label
-    // shown needs more than they leave. It stands at the other end of an axis longer than both, and hangs from its top
-    // centre just below (20000, -1500), so that its glyphs reach down into the picture. They are drawn as they are on
-    // an axis without the dropped label.
-    const std::pair<const char*, const char*> labelPairs[] = {{"ACDEFGHIJB", "B"}, {"ACD", "EFGHK"}};
-    for (const auto& [dropped, shown] : labelPairs) {
+    // dropped beside the mark would take all of it, so that its own B finds no room, or less than half, or nearly all;
+    // the label shown, or the title, needs more than they leave. The label stands at the other end of an axis longer
+    // than both, and hangs from its top centre just below (20000, -1500); the title ends left of the axis, its middle
+    // at the axis's height. So their glyphs reach down into the picture, and are drawn as they are on an axis without
+    // the dropped label.
+    const struct {
+        const char* dropped;
+        const char* shown;
+        const char* title;
+    } cases[] = {{"ACDEFGHIJB", "B", ""}, {"ACD", "EFGHK", ""}, {"ACDEFGH", "", "K"}};
+    for (const auto& [dropped, shown, title] : cases) {
         const auto picture = [&](bool withDropped) {
             const Ref<DrawArea> surface = DrawArea::create();
             surface->setSize(40000, 100, 0xFFFFFF);
@@ -127,7 +132,9 @@ TEST_F(AxisLayout, ALabelDroppedBesideAMarkTakesNoRoomFromTheGlyphsOfOneShown) {
             axis->setLabels(labels);
             axis->setReverse();
             axis->setLabelStyle(nullptr, 4000, 0x000000);
-            if (withDropped) axis->addMark(0, 0xFF0000, "mark");
+            axis->setTitle(title, nullptr, 4000, 0x000000);
+            axis->setTitlePos(kLeft);
+            axis->addMark(0, 0xFF0000, "mark");
             axis->paintAxis();
             if (withDropped) {
                 EXPECT_EQ(axis->findLabel(0)->box, nullptr);
@@ -135,8 +142,8 @@ TEST_F(AxisLayout, ALabelDroppedBesideAMarkTakesNoRoomFromTheGlyphsOfOneShown) {
             return surface->getPixels().toVector();
         };
         const std::vector<int> alone = picture(false);
-        EXPECT_GT(std::ranges::count_if(alone, [](int pixel) { return pixel != 0xFFFFFF; }), 10000) << shown;
-        EXPECT_EQ(picture(true), alone) << dropped << " beside " << shown;
+        EXPECT_GT(std::ranges::count_if(alone, [](int pixel) { return pixel != 0xFFFFFF; }), 10000) << shown << title;
+        EXPECT_EQ(picture(true), alone) << dropped << " beside " << shown << title;
     }
 }
 

@@ -8,11 +8,12 @@
 
 namespace qlx {
 
-/// The labels that the walk of an axis dropped beside a mark, kept to the end of the walk as the labels shown are: a
-/// large glyph lives only while some text shows it, so labels that share one, each dropped in turn, would each render
-/// it again. They take no glyph from a label laid out after them: should a glyph of it find too little room left
-/// beside theirs, they let go and it is laid out again; and one whose own glyphs crowded another out is not kept, since
-/// it would keep that glyph empty for the labels after it.
+/// The tick labels that the walk of an axis dropped beside a mark, kept while it places the others: a large glyph lives
+/// only while some text shows it, so labels that share one, each dropped in turn, would each render it again. They
+/// take no glyph from a label laid out after them: should a glyph of it find too little room left beside theirs, they
+/// let go and it is laid out again; and one whose own glyphs crowded another out is not kept, since it would keep that
+/// glyph empty for the labels after it. They are gone before the axis
+/// lays out its title.
 template <class Box>
 class DroppedLabels {
 public:

@@ -35,7 +35,8 @@ public:
         drawSegment({}, offsetOf(axis_.getLength(), 0), painter_.axisColor, painter_.lineWidth);
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
-            for (const double position : positions) paintEntry(position, *axis_.findLabel(position));
+            DroppedLabels<AxisLabelPrototype> dropped;
+            for (const double position : positions) paintEntry(position, *axis_.findLabel(position), dropped);
         }
         paintMarks();
     }
@@ -88,11 +89,11 @@ private:
         }
     }
 
-    void paintEntry(double position, LabelEntry& entry) {
+    void paintEntry(double position, LabelEntry& entry, DroppedLabels<AxisLabelPrototype>& dropped) {
         if (!entry.flags.noTick) drawTick(position, painter_.tickStyle(entry.flags.minorTick));
         if (!entry.showsText()) return;
         LabelSpan span;
-        std::unique_ptr<AxisLabelPrototype> box = dropped_.make([&] {
+        std::unique_ptr<AxisLabelPrototype> box = dropped.make([&] {
             auto made = std::make_unique<AxisLabelPrototype>(painter_.labelStyle);
             made->setText(entry.text.c_str());
             place(*made, position);
@@ -100,7 +101,7 @@ private:
             return made;
         });
         if (span.overlapsAny(markSpans_)) {
-            dropped_.keep(std::move(box));
+            dropped.keep(std::move(box));
             return;
         }
         box->setAlignment(alignmentOf(*box));
@@ -123,7 +124,6 @@ private:
     const double cosine_;
     const LabelPlacer placer_;
     std::vector<LabelSpan> markSpans_;
-    DroppedLabels<AxisLabelPrototype> dropped_;
 };
 
 }  // namespace

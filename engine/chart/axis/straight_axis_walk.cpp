@@ -101,7 +101,8 @@ private:
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
             if (area_) drawTicks(positions);
-            for (const double position : positions) placeLabel(position);
+            DroppedLabels<TextBoxImpl2> dropped;
+            for (const double position : positions) placeLabel(position, dropped);
             if (horizontal_) resolveLabelLevels(claims_);
             keepSurvivingLabels();
         }
@@ -153,7 +154,7 @@ private:
         return shift < 0 && along + shift + 1 < painter_.minLabelSpace;
     }
 
-    void placeLabel(double position) {
+    void placeLabel(double position, DroppedLabels<TextBoxImpl2>& dropped) {
         LabelEntry& entry = *axis_.findLabel(position);
         if (!entry.showsText() || !axis_.isInRange(position + labelOffset_)) return;
         const int along = boundedCoor(axis_, position + labelOffset_);
@@ -161,7 +162,7 @@ private:
         if (isRedundantZero(position, entry, along) || lacksRoom(along, shift)) return;
 
         LabelSpan span;
-        std::unique_ptr<TextBoxImpl2> box = dropped_.make([&] {
+        std::unique_ptr<TextBoxImpl2> box = dropped.make([&] {
             auto made = std::make_unique<TextBoxImpl2>(painter_.labelStyle);
             made->setAlignment(placer_.alignmentOf(painter_.labelStyle));
             made->setText(entry.text.c_str());
@@ -170,7 +171,7 @@ private:
             return made;
         });
         if (span.overlapsAny(markSpans_)) {
-            dropped_.keep(std::move(box));
+            dropped.keep(std::move(box));
             return;
         }
         claims_.push_back({span, entry.flags.scaleTick ? entry.formatLevel : LabelClaim::kUnlevelled});
@@ -218,7 +219,6 @@ private:
 
     AxisExtent extent_;
     std::vector<LabelSpan> markSpans_;
-    DroppedLabels<TextBoxImpl2> dropped_;
     std::vector<PlacedLabel> labels_;
     std::vector<LabelClaim> claims_;  ///< one for each of `labels_`
 };

@@ -150,7 +150,8 @@ private:
             width = satSub(right, x);
             height = satSub(bottom, y);
         }
-        // A picture that lands wholly beside the bitmap is not rendered.
+        // A picture lands within the size at which it is placed, or within its own; one that lands wholly beside the
+        // bitmap is not rendered.
         const auto [pictureWidth, pictureHeight] = pictureSizeOf(uint32_t(id));
         const double placedWidth = width < 0 ? pictureWidth : width;
         const double placedHeight = height < 0 ? pictureHeight : height;
