@@ -86,11 +86,14 @@ private:
 };
 
 /// Whether a parameter of a member is a size. Besides widths, heights, counts and the like, the finance chart's margins
-/// (`setMargins`) and the gap of its plot-area border grow its picture: it adds them to the height of each panel.
-/// Other margins only move a thing within its picture, and are given hostile values.
+/// (`setMargins`) and the gap of its plot-area border grow its picture: it adds them to the height of each panel. The
+/// box into which `packPlotArea` fits the plot area bounds the plot area, and with it the grid of a contour layer,
+/// which has a value for each of its pixels. Other margins and coordinates only move a thing, and are given hostile
+/// values.
 bool isSizeParameter(const std::string& member, const std::string& parameter) {
     const std::string lower = lowerCase(parameter);
-    if (lowerCase(member) == "setmargins" || lower == "bordergap") return true;
+    const std::string memberName = lowerCase(member);
+    if (memberName == "setmargins" || memberName == "packplotarea" || lower == "bordergap") return true;
     for (const char* word :
          {"width", "height", "size", "count", "length", "radius", "num", "len", "noof", "cols", "rows", "points"}) {
         if (lower.find(word) != std::string::npos) return true;
