@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,20 @@ TEST_F(AreaLayerTest, HotSpotRunsHalfwayToTheNeighbours) {
     EXPECT_EQ(coords(0, 1), "shape=\"poly\" coords=\"55,70,55,220,60,220,65,220,65,70,60,20\"");
     EXPECT_EQ(coords(0, 0), "shape=\"poly\" coords=\"50,120,50,220,55,220,55,70\"");
     EXPECT_EQ(coords(0, 2), "shape=\"poly\" coords=\"65,70,65,220,70,220,70,120\"");
+}
+
+TEST_F(AreaLayerTest, HotSpotOfABandFarAboveThePlotStaysAboveIt) {
+    // Values far above the axis lie at the highest layer pixel, -(2^30 - 1); the second of two sets sharing a depth of
+    // 2^24 is shifted up by half of it again, so that two of its pixels add up past the range of an int.
+    AreaLayer& layer = addLayer(kCombineOverlay, {{1e12, 1e12, 1e12}, {1e12, 1e12, 1e12}});
+    layer.set3D(1 << 24);
+    const std::string area = coords(1, 1);
+    ASSERT_NE(area, "");
+    std::istringstream numbers(area.substr(area.find("coords=\"") + 8));
+    std::vector<long long> values;
+    for (long long value = 0; numbers >> value; numbers.ignore()) values.push_back(value);
+    ASSERT_EQ(values.size() % 2, 0U);
+    for (std::size_t i = 1; i < values.size(); i += 2) EXPECT_LE(values[i], 220) << area;
 }
 
 TEST_F(AreaLayerTest, LonePointBetweenBrokenGapsHasNoHotSpot) {

@@ -3,6 +3,7 @@
 #include "engine/layers/area/area_layer_impl.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "engine/chart/xy/xy_chart.h"
@@ -146,10 +147,12 @@ void AreaLayerImpl::recordSegment(int dataSet, int fromPoint, int toPoint, const
     const auto valid = [&](int point) { return point >= 0 && point < countOf(slices); };
     const BandPoint& p = segment.from;
     const BandPoint& q = segment.to;
+    // A layer pixel with its 3D shift may pass 2^30, so two of them are added in 64 bits; half the sum fits again.
+    const auto half = [](std::int64_t a, std::int64_t b, int extra) { return static_cast<int>((a + b + extra) / 2); };
     if (valid(toPoint)) {
         AreaSlice& slice = slices[static_cast<std::size_t>(toPoint)];
-        slice.leftX = (p.x + 1 + q.x) / 2;
-        setOrdered(slice.leftUpper, slice.leftLower, (p.top + 1 + q.top) / 2, (q.bottom + p.bottom + 1) / 2);
+        slice.leftX = half(p.x, q.x, 1);
+        setOrdered(slice.leftUpper, slice.leftLower, half(p.top, q.top, 1), half(q.bottom, p.bottom, 1));
         slice.x = q.x;
         setOrdered(slice.upper, slice.lower, q.top, q.bottom);
     }
@@ -159,8 +162,8 @@ void AreaLayerImpl::recordSegment(int dataSet, int fromPoint, int toPoint, const
             slice.x = p.x;
             setOrdered(slice.upper, slice.lower, p.top, p.bottom);
         }
-        slice.rightX = (q.x + p.x) / 2;
-        setOrdered(slice.rightUpper, slice.rightLower, (p.top + q.top) / 2, (q.bottom + p.bottom) / 2);
+        slice.rightX = half(q.x, p.x, 0);
+        setOrdered(slice.rightUpper, slice.rightLower, half(p.top, q.top, 0), half(q.bottom, p.bottom, 0));
     }
 }
 
