@@ -104,6 +104,18 @@ TEST_F(TrendLayers, SteepFitsAreClampedAndCurvesSkipColumnsWithoutValues) {
     EXPECT_GE(*std::min_element(ys.begin(), ys.end()), 20 - 6);
 }
 
+TEST_F(TrendLayers, ACurveOnAPlotAreaWithoutHeightIsMappedAlongItsTop) {
+    // The rows of a plot area of height 0 from y = 20 are none: the curve is held to its top row, and the hot spot
+    // reaches the half-width of 5 above and below it.
+    chart->setPlotArea(20, 20, 200, 0, kWhite, -1, kTransparent, kTransparent, kTransparent);
+    TrendLayerImpl& curve = add({10, 20, 40, 80}, {20, 35, 50, 62}, kLogarithmicRegression);
+    chart->makeChart();
+    const auto [xs, ys] = coordinates(curve.getImageCoor(0, 0, 0));
+    ASSERT_FALSE(ys.empty());
+    EXPECT_EQ(*std::min_element(ys.begin(), ys.end()), 20 - 5);
+    EXPECT_EQ(*std::max_element(ys.begin(), ys.end()), 20 + 5);
+}
+
 // The second set has no axis of its own: it lies on the layer's y axis, not on the first set's. Both sets lie on
 // the same pixels, those of the line y = 240 - x.
 TEST_F(TrendLayers, EachSetIsFittedOnItsOwnAxis) {

@@ -292,7 +292,8 @@ HotSpot TrendLayerImpl::curveHotSpot() const {
         const double y = drawModel_->evaluate(f.left + i);
         if (y == NoValue) continue;
         xs.push_back(i);
-        ys.push_back(std::clamp(y, static_cast<double>(f.top), static_cast<double>(f.bottom() - 1)));
+        // A plot area without rows holds the curve to its top.
+        ys.push_back(std::max(static_cast<double>(f.top), std::min(y, static_cast<double>(f.bottom() - 1))));
     }
     if (xs.empty()) return {};
     const double tolerance = std::max(2.0, 0.75 * imageMapWidth_);
