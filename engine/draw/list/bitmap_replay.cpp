@@ -130,6 +130,8 @@ private:
     /// rendered afresh at each place. Others are not bounded: a surface may show more than its size (the ground of a
     /// shadow, a sealed message), and one whose replay would be refused gives the picture that it holds.
     std::pair<double, double> pictureSizeOf(uint32_t id) {
+        // The renderer kept from the last merge is never one rendered on demand.
+        if (lastRenderer_ && lastSymbol_ == id) return {kUnbounded, kUnbounded};
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return {0, 0};
         const SharedSurfaceLock lock(symbol->owner());
