@@ -116,6 +116,14 @@ TEST_F(TrendLayers, ACurveOnAPlotAreaWithoutHeightIsMappedAlongItsTop) {
     EXPECT_EQ(*std::max_element(ys.begin(), ys.end()), 20 + 5);
 }
 
+TEST_F(TrendLayers, ACurveWithoutANumberInAnyColumnHasNoHotSpot) {
+    // An x of 1e300 makes the exponential fit's sums overflow: the fit is not a number in any column, and nothing is
+    // drawn, so nothing may be clicked either.
+    TrendLayerImpl& curve = add({10, 20, 1e300, 40}, {20, 35, 50, 62}, kExponentialRegression);
+    chart->makeChart();
+    EXPECT_EQ(curve.getImageCoor(0, 0, 0), nullptr);
+}
+
 // The second set has no axis of its own: it lies on the layer's y axis, not on the first set's. Both sets lie on
 // the same pixels, those of the line y = 240 - x.
 TEST_F(TrendLayers, EachSetIsFittedOnItsOwnAxis) {

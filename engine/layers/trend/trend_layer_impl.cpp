@@ -290,7 +290,8 @@ HotSpot TrendLayerImpl::curveHotSpot() const {
     std::vector<double> ys;
     for (int i = 0; i < f.width; ++i) {
         const double y = drawModel_->evaluate(f.left + i);
-        if (y == NoValue) continue;
+        // A column where the fit has no value, or is not a number, has no curve to click.
+        if (y == NoValue || std::isnan(y)) continue;
         xs.push_back(i);
         // A plot area without rows holds the curve to its top.
         ys.push_back(std::max(static_cast<double>(f.top), std::min(y, static_cast<double>(f.bottom() - 1))));
