@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/numeric.h"
 #include "engine/base/simplify_polyline.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/base/curve_painter.h"
@@ -291,7 +292,7 @@ HotSpot TrendLayerImpl::curveHotSpot() const {
     for (int i = 0; i < f.width; ++i) {
         const double y = drawModel_->evaluate(f.left + i);
         // A column where the fit has no value, or is not a number, has no curve to click.
-        if (y == NoValue || std::isnan(y)) continue;
+        if (!isValidValue(y)) continue;
         xs.push_back(i);
         // A plot area without rows holds the curve to its top.
         ys.push_back(std::max(static_cast<double>(f.top), std::min(y, static_cast<double>(f.bottom() - 1))));
