@@ -12,9 +12,11 @@
 
 namespace {
 
-/// The bytes that operator new has given and not yet taken back, and the most of them since the last reset.
+/// The bytes that operator new has given and not yet taken back, and the most of them since the last reset; and the
+/// bytes that it has given in all.
 std::atomic<std::size_t> liveBytes{0};
 std::atomic<std::size_t> peakBytes{0};
+std::atomic<std::size_t> givenBytes{0};
 
 // Each block begins with its size, in room for any alignment that operator new promises.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
@@ -25,6 +27,7 @@ void* countedNew(std::size_t size) noexcept {
     void* const block = std::malloc(size + kHeader);
     if (!block) return nullptr;
     *static_cast<std::size_t*>(block) = size;
+    givenBytes += size;
     const std::size_t live = liveBytes += size;
     std::size_t peak = peakBytes;
     while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
@@ -80,6 +83,12 @@ std::size_t bytesTakenBy(const std::function<void()>& work) {
     peakBytes = before;
     work();
     return peakBytes - before;
+}
+
+std::size_t bytesAskedForBy(const std::function<void()>& work) {
+    const std::size_t before = givenBytes;
+    work();
+    return givenBytes - before;
 }
 
 }  // namespace qlx::test

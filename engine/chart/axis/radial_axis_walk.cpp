@@ -2,9 +2,9 @@
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/chart/axis/axis_painter.h"
-#include "engine/chart/axis/dropped_labels.h"
 #include "engine/chart/axis/label_map.h"
 #include "engine/chart/axis/label_placement.h"
+#include "engine/text/objects/kept_labels.h"
 
 namespace qlx {
 namespace {
@@ -35,7 +35,7 @@ public:
         drawSegment({}, offsetOf(axis_.getLength(), 0), painter_.axisColor, painter_.lineWidth);
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
-            DroppedLabels<AxisLabelPrototype> dropped;
+            KeptLabels<AxisLabelPrototype> dropped;
             for (const double position : positions) paintEntry(position, *axis_.findLabel(position), dropped);
         }
         paintMarks();
@@ -89,7 +89,7 @@ private:
         }
     }
 
-    void paintEntry(double position, LabelEntry& entry, DroppedLabels<AxisLabelPrototype>& dropped) {
+    void paintEntry(double position, LabelEntry& entry, KeptLabels<AxisLabelPrototype>& dropped) {
         if (!entry.flags.noTick) drawTick(position, painter_.tickStyle(entry.flags.minorTick));
         if (!entry.showsText()) return;
         LabelSpan span;

@@ -2,12 +2,12 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/chart/axis/axis_painter.h"
-#include "engine/chart/axis/dropped_labels.h"
 #include "engine/chart/axis/label_map.h"
 #include "engine/chart/axis/label_placement.h"
 #include "engine/chart/axis/label_table.h"
 #include "engine/chart/axis/title_placement.h"
 #include "engine/chart/base/base_chart.h"
+#include "engine/text/objects/kept_labels.h"
 #include "engine/text/objects/markup_table.h"
 
 namespace qlx {
@@ -101,7 +101,7 @@ private:
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
             if (area_) drawTicks(positions);
-            DroppedLabels<TextBoxImpl2> dropped;
+            KeptLabels<TextBoxImpl2> dropped;
             for (const double position : positions) placeLabel(position, dropped);
             if (horizontal_) resolveLabelLevels(claims_);
             keepSurvivingLabels();
@@ -154,7 +154,7 @@ private:
         return shift < 0 && along + shift + 1 < painter_.minLabelSpace;
     }
 
-    void placeLabel(double position, DroppedLabels<TextBoxImpl2>& dropped) {
+    void placeLabel(double position, KeptLabels<TextBoxImpl2>& dropped) {
         LabelEntry& entry = *axis_.findLabel(position);
         if (!entry.showsText() || !axis_.isInRange(position + labelOffset_)) return;
         const int along = boundedCoor(axis_, position + labelOffset_);

@@ -174,20 +174,23 @@ void AngularMeterImpl::drawTick(DrawArea& area, double value, int length, int wi
     area.polyShapeBody(body, x1, y1, a, 0.5, 0.5, color, color);
 }
 
-void AngularMeterImpl::drawLabel(DrawArea& area, TextBoxImpl& label, double value) {
+bool AngularMeterImpl::layoutLabel(DrawArea& area, TextBoxImpl& label, double value) {
+    if (!std::isfinite(valueToCoor(value))) return false;
+    label.layoutText(area);
+    return true;
+}
+
+void AngularMeterImpl::paintLabel(DrawArea& area, TextBoxImpl& label, double value) {
     const int major = majorTickLength();
     const bool inside = labelInside();
     const double base = inside ? static_cast<double>(radius_) - labelOffset() + std::min(major, 0)
                                : static_cast<double>(radius_) + labelOffset() + std::max(major, 0);
-    const double angle = valueToCoor(value);
-    if (!std::isfinite(angle)) return;
-    const double a = normalizeDegrees(angle);
+    const double a = normalizeDegrees(valueToCoor(value));
     double m = std::max(label.getFontWidth(), label.getFontHeight());
     if (inside) m = -m;
     double rt = std::trunc(base + m);
 
     // Measured where the style box stands, then moved by the point.
-    label.layoutText(area);
     const double w = label.getWidth();
     const double h = label.getHeight();
     const std::size_t bytes = std::strlen(label.getText());

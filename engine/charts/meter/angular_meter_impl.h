@@ -159,7 +159,8 @@ private:
                                               Color edgeColor) override;
     void drawAxis(DrawArea& area, Color color, int width) override;
     void drawTick(DrawArea& area, double value, int length, int width, Color color) override;
-    void drawLabel(DrawArea& area, TextBoxImpl& label, double value) override;
+    bool layoutLabel(DrawArea& area, TextBoxImpl& label, double value) override;
+    void paintLabel(DrawArea& area, TextBoxImpl& label, double value) override;
     void drawScale(DrawArea& area) override;
     void paintChart() override;
 

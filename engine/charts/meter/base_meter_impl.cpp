@@ -1,12 +1,13 @@
 #include "engine/charts/meter/base_meter_impl.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "engine/charts/meter/meter_pointer_impl.h"
 #include "engine/text/format/label_template.h"
+#include "engine/text/objects/kept_labels.h"
 
 namespace qlx {
 namespace {
@@ -266,10 +267,9 @@ std::string BaseMeterImpl::formatLabel(const std::string& text, double value) {
 }
 
 void BaseMeterImpl::drawScale(DrawArea& area) {
-    // Each label lives until the next is laid out, so that the glyphs that they share are rendered once, even those
-    // too large for the font's cache, which live only while a text uses them. The two take turns.
-    std::array<std::optional<TextBoxImpl>, 2> labels;
-    size_t turn = 0;
+    // The labels live until the scale is drawn, so that the glyphs that they share are rendered once, even those too
+    // large for the font's cache, which live only while a text uses them.
+    KeptLabels<TextBoxImpl> labels;
     for (const auto& [value, stored] : ticks_) {
         if (stored.empty()) continue;
         std::string text = stored;
@@ -289,9 +289,16 @@ void BaseMeterImpl::drawScale(DrawArea& area) {
                 break;
         }
         if (text.empty()) continue;
-        TextBoxImpl& label = labels[turn++ % labels.size()].emplace(labelStyle_);
-        label.setText(formatLabel(text, value).c_str());
-        drawLabel(area, label, value);
+        bool placed = false;
+        std::unique_ptr<TextBoxImpl> label = labels.make([&] {
+            auto made = std::make_unique<TextBoxImpl>(labelStyle_);
+            made->setText(formatLabel(text, value).c_str());
+            placed = layoutLabel(area, *made, value);
+            return made;
+        });
+        if (!placed) continue;
+        paintLabel(area, *label, value);
+        labels.keep(std::move(label));
     }
 }
 

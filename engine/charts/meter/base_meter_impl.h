@@ -97,7 +97,10 @@ protected:
                                                       Color edgeColor) = 0;
     virtual void drawAxis(DrawArea& area, Color color, int width) = 0;
     virtual void drawTick(DrawArea& area, double value, int length, int width, Color color) = 0;
-    virtual void drawLabel(DrawArea& area, TextBoxImpl& label, double value) = 0;
+    /// Lays out the label of `value`; false where the label has no place, and is not drawn.
+    virtual bool layoutLabel(DrawArea& area, TextBoxImpl& label, double value) = 0;
+    /// Draws a label that `layoutLabel` laid out.
+    virtual void paintLabel(DrawArea& area, TextBoxImpl& label, double value) = 0;
     /// Every tick and label of the table.
     virtual void drawScale(DrawArea& area);
 

@@ -132,36 +132,36 @@ void LinearMeterImpl::drawTick(DrawArea& area, double value, int length, int wid
     }
 }
 
-void LinearMeterImpl::drawLabel(DrawArea& area, TextBoxImpl& label, double value) {
+bool LinearMeterImpl::layoutLabel(DrawArea& area, TextBoxImpl& label, double /*value*/) {
+    if (label.getAlignment() == -1) label.setAlignment(labelAlignment());
+    label.layoutText(area);
+    return true;
+}
+
+void LinearMeterImpl::paintLabel(DrawArea& area, TextBoxImpl& label, double value) {
     const int gap = labelPosSet_ || !barAdded_ ? labelOffset() : kBarLabelGap;
     const int l = resolveTickLength(majorTickLength());
-    const bool inside = labelInside();
-    const int d = inside ? satSub(l < 0 ? l : 0, gap) : satAdd(gap, l > 0 ? l : 0);
+    const int d = labelInside() ? satSub(l < 0 ? l : 0, gap) : satAdd(gap, l > 0 ? l : 0);
     const int p = getCoor(value);
     int x = p;
     int y = p;
-    int alignment = 0;
     switch (axisPos_) {
-        case kTopSide:
-            y = satSub(topY_, d);
-            alignment = inside ? kTop : kBottom;
-            break;
-        case kRightSide:
-            x = satAdd(satAdd(leftX_, width_), d);
-            alignment = inside ? kRight : kLeft;
-            break;
-        case kBottomSide:
-            y = satAdd(satAdd(topY_, height_), d);
-            alignment = inside ? kBottom : kTop;
-            break;
-        default:
-            x = satSub(leftX_, d);
-            alignment = inside ? kLeft : kRight;
-            break;
+        case kTopSide: y = satSub(topY_, d); break;
+        case kRightSide: x = satAdd(satAdd(leftX_, width_), d); break;
+        case kBottomSide: y = satAdd(satAdd(topY_, height_), d); break;
+        default: x = satSub(leftX_, d); break;
     }
-    if (label.getAlignment() == -1) label.setAlignment(alignment);
-    label.layoutText(area);
     label.paintAt(area, x, y);
+}
+
+int LinearMeterImpl::labelAlignment() const {
+    const bool inside = labelInside();
+    switch (axisPos_) {
+        case kTopSide: return inside ? kTop : kBottom;
+        case kRightSide: return inside ? kRight : kLeft;
+        case kBottomSide: return inside ? kBottom : kTop;
+        default: return inside ? kLeft : kRight;
+    }
 }
 
 // ---- Zones and bars

@@ -73,7 +73,10 @@ private:
                                               Color edgeColor) override;
     void drawAxis(DrawArea& area, Color color, int width) override;
     void drawTick(DrawArea& area, double value, int length, int width, Color color) override;
-    void drawLabel(DrawArea& area, TextBoxImpl& label, double value) override;
+    bool layoutLabel(DrawArea& area, TextBoxImpl& label, double value) override;
+    void paintLabel(DrawArea& area, TextBoxImpl& label, double value) override;
+    /// The side of a label that faces the scale.
+    int labelAlignment() const;
     /// Turns the codes 32767, 32766 and 32765 into lengths across the body.
     int resolveTickLength(int length) const;
     MeterZone* makeZone(double startValue, double endValue, Color color, const char* label);

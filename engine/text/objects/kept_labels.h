@@ -8,14 +8,13 @@
 
 namespace qlx {
 
-/// The tick labels that the walk of an axis dropped beside a mark, kept while it places the others: a large glyph lives
-/// only while some text shows it, so labels that share one, each dropped in turn, would each render it again. They
-/// take no glyph from a label laid out after them: should a glyph of it find too little room left beside theirs, they
-/// let go and it is laid out again; and one whose own glyphs crowded another out is not kept, since it would keep that
-/// glyph empty for the labels after it. They are gone before the axis
-/// lays out its title.
+/// Labels laid out one after another, kept while the others are laid out: a large glyph lives only while some text
+/// shows it, so labels that share one, each let go in turn, would each render it again. They take no glyph from a
+/// label laid out after them: should a glyph of it find too little room left beside theirs, they let go and it is
+/// laid out again; and one whose own glyphs crowded another out is not kept, since it would keep that glyph empty for
+/// the labels after it.
 template <class Box>
-class DroppedLabels {
+class KeptLabels {
 public:
     /// The label that `make` makes and lays out.
     template <class Make>
@@ -32,7 +31,7 @@ public:
         return box;
     }
 
-    /// Keeps the label that `make` made last, which was dropped.
+    /// Keeps the label that `make` made last.
     void keep(std::unique_ptr<Box> box) {
         if (!lastCrowdedOut_) boxes_.push_back(std::move(box));
     }
