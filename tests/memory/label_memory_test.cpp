@@ -1,4 +1,4 @@
-// What a meter takes to lay out labels that share glyphs too large for the font's cache.
+// What a chart takes to lay out labels that share glyphs too large for the font's cache.
 
 #include <gtest/gtest.h>
 
@@ -11,42 +11,52 @@
 #include "engine/base/image_format.h"
 #include "engine/charts/meter/angular_meter_impl.h"
 #include "engine/charts/meter/linear_meter_impl.h"
+#include "engine/charts/treemap/tree_map_chart.h"
+#include "engine/text/objects/text_box.h"
 #include "tests/memory/counted_new.h"
 
 namespace qlx::test {
 namespace {
 
-TEST(MeterLabels, ThatShareALargeGlyphRenderItOnce) {
+using Labels = std::vector<const char*>;
+
+TEST(LargeGlyphs, ThatLabelsShareAreRenderedOnce) {
     // At 800 points a letter is a bitmap of more than 1 MB, which the font's cache does not keep: it lives while a
     // text shows it. Upright, or smaller, a label is held by the drawing as well; turned at this size, only the part
-    // that shows is drawn, and the label alone holds its glyphs. A scale of labels made of A and B renders the two
-    // glyphs that a scale of A and B renders.
-    const std::pair<const char*, std::function<std::unique_ptr<BaseChart>(const std::vector<const char*>&)>> meters[] =
-        {
-            {"linear",
-             [](const std::vector<const char*>& labels) -> std::unique_ptr<BaseChart> {
-                 auto meter = LinearMeter::create(200, 100);
-                 meter->setMeter(10, 10, 180, 20, kBottom, false);
-                 meter->setScale(0, 100, StringArray(labels));
-                 meter->setLabelStyle("", 800, 0x000000, 30);
-                 return meter;
-             }},
-            {"angular",
-             [](const std::vector<const char*>& labels) -> std::unique_ptr<BaseChart> {
-                 auto meter = AngularMeter::create(200, 200);
-                 meter->setMeter(100, 100, 80, 0, 360);
-                 meter->setScale(0, 100, StringArray(labels));
-                 meter->setLabelStyle("", 800, 0x000000, 30);
-                 return meter;
-             }},
-        };
+    // that shows is drawn, and the label alone holds its glyphs. A meter's scale of labels made of A and B renders the
+    // two glyphs that a scale of A and B renders, and so do the nodes of a tree map.
+    const std::pair<const char*, std::function<std::unique_ptr<BaseChart>(const Labels&)>> charts[] = {
+        {"linear meter",
+         [](const Labels& labels) -> std::unique_ptr<BaseChart> {
+             auto meter = LinearMeter::create(200, 100);
+             meter->setMeter(10, 10, 180, 20, kBottom, false);
+             meter->setScale(0, 100, StringArray(labels));
+             meter->setLabelStyle("", 800, 0x000000, 30);
+             return meter;
+         }},
+        {"angular meter",
+         [](const Labels& labels) -> std::unique_ptr<BaseChart> {
+             auto meter = AngularMeter::create(200, 200);
+             meter->setMeter(100, 100, 80, 0, 360);
+             meter->setScale(0, 100, StringArray(labels));
+             meter->setLabelStyle("", 800, 0x000000, 30);
+             return meter;
+         }},
+        {"tree map",
+         [](const Labels& labels) -> std::unique_ptr<BaseChart> {
+             auto map = TreeMapChart::create(200, 200);
+             map->getRootNode()->setData(std::vector<double>(labels.size(), 1), StringArray(labels));
+             map->getLevelPrototype(1)->setLabelFormat("{label}", "", 800)->setFontAngle(30);
+             return map;
+         }},
+    };
     // Each label is a text of its own, A, B, AA, BB and so on, and shares its glyph with the label before the last.
     std::vector<std::string> texts;
     for (int i = 1; i <= 8; ++i) texts.insert(texts.end(), {std::string(i, 'A'), std::string(i, 'B')});
-    std::vector<const char*> many;
+    Labels many;
     for (const std::string& text : texts) many.push_back(text.c_str());
-    for (const auto& [name, make] : meters) {
-        const auto paint = [&](const std::vector<const char*>& labels) {
+    for (const auto& [name, make] : charts) {
+        const auto paint = [&](const Labels& labels) {
             return bytesAskedForBy([&] { make(labels)->makeChart(kPDF); });
         };
         const std::size_t two = paint({"A", "B"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/base/alignment.h"
@@ -159,10 +160,13 @@ void TreeMapChartImpl::layoutNode(TreeMapNodeImpl& node, int depth) {
 // ---- Painting
 
 void TreeMapChartImpl::paintChart() {
-    if (DrawArea* const area = peekDrawArea()) paintNode(*area, root_, 0);
+    // The labels live until the chart is painted, so that the glyphs that they share are rendered once, even those too
+    // large for the font's cache, which live only while a text uses them.
+    KeptLabels<LabelPrototype> labels;
+    if (DrawArea* const area = peekDrawArea()) paintNode(*area, root_, 0, labels);
 }
 
-void TreeMapChartImpl::paintNode(DrawArea& area, TreeMapNodeImpl& node, int depth) {
+void TreeMapChartImpl::paintNode(DrawArea& area, TreeMapNodeImpl& node, int depth, KeptLabels<LabelPrototype>& labels) {
     if (node.getValue() == 0) return;
     const int left = node.getLeftX();
     const int top = node.getTopY();
@@ -185,32 +189,45 @@ void TreeMapChartImpl::paintNode(DrawArea& area, TreeMapNodeImpl& node, int dept
 
     if (const std::vector<TreeMapNodeImpl*>* order = node.laidOutOrder()) {
         if (fill != kTransparent) area.rect(left, top, right, bottom, kTransparent, fill, 0);
-        for (TreeMapNodeImpl* child : *order) paintNode(area, *child, depth + 1);
+        for (TreeMapNodeImpl* child : *order) paintNode(area, *child, depth + 1, labels);
         area.setColors(current, kSameAsMainColor);
         if (edge != kTransparent || effect != 0) area.rect(left, top, right, bottom, edge, kTransparent, effect);
     } else {
         area.rect(left, top, right, bottom, edge, fill, effect);
     }
-    if (LabelPrototype* box = node.labelBox() ? node.labelBox() : level.labelBox()) paintLabel(area, node, *box);
+    if (LabelPrototype* box = node.labelBox() ? node.labelBox() : level.labelBox()) {
+        paintLabel(area, node, *box, labels);
+    }
 }
 
-void TreeMapChartImpl::paintLabel(DrawArea& area, TreeMapNodeImpl& node, LabelPrototype& box) {
-    const std::string labelTemplate = box.ownText();
-    box.setText(formatNodeLabel(node, labelTemplate, kEscapeNone).c_str());
+void TreeMapChartImpl::paintLabel(DrawArea& area, TreeMapNodeImpl& node, LabelPrototype& prototype,
+                                  KeptLabels<LabelPrototype>& labels) {
     const int left = node.getLeftX();
     const int top = node.getTopY();
     const int w = node.getWidth();
     const int h = node.getHeight();
+    const int alignment = prototype.getAlignment();
+    const int x = satAdd(left, alignOffsetX(w, alignment));
+    const int y = satAdd(top, alignOffsetY(h, alignment));
+    // Each node is labelled by a copy of the prototype, whose own text stays the template.
+    std::unique_ptr<LabelPrototype> label = labels.make([&] {
+        auto made = std::make_unique<LabelPrototype>(prototype);
+        made->setText(formatNodeLabel(node, prototype.ownText(), kEscapeNone).c_str());
+        made->setPosOffset(x, y, -1);
+        made->setCell(w, h);
+        made->setDrawArea(&area);
+        made->layOut();
+        return made;
+    });
     const ClipRect saved = area.getClipRect();
     area.setClipRect(left, top, node.getRightX(), node.getBottomY());
-    const int alignment = box.getAlignment();
-    box.setPosOffset(satAdd(left, alignOffsetX(w, alignment)), satAdd(top, alignOffsetY(h, alignment)), -1);
-    box.setCell(w, h);
-    box.setDrawArea(&area);
-    box.invalidate();
-    box.paint(&area);
+    label->paint(&area);
     area.setClipRect(saved);
-    box.setText(labelTemplate.c_str());
+    labels.keep(std::move(label));
+    // The prototype is left placed in the node's cell, as if it had painted the label itself.
+    prototype.setPosOffset(x, y, -1);
+    prototype.setCell(w, h);
+    prototype.setDrawArea(&area);
 }
 
 std::string TreeMapChartImpl::formatNodeLabel(TreeMapNodeImpl& node, const std::string& text, int escape) {

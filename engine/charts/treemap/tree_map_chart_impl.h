@@ -8,6 +8,7 @@
 #include "engine/chart/base/base_chart_impl.h"
 #include "engine/charts/treemap/tree_map_chart.h"
 #include "engine/charts/treemap/tree_map_node_impl.h"
+#include "engine/text/objects/kept_labels.h"
 
 namespace qlx {
 
@@ -46,8 +47,9 @@ private:
     TreeMapNodeImpl& prototype(int depth);
     LayoutSettings effectiveLayout(TreeMapNodeImpl* node, int depth);
     void layoutNode(TreeMapNodeImpl& node, int depth);
-    void paintNode(DrawArea& area, TreeMapNodeImpl& node, int depth);
-    void paintLabel(DrawArea& area, TreeMapNodeImpl& node, LabelPrototype& box);
+    void paintNode(DrawArea& area, TreeMapNodeImpl& node, int depth, KeptLabels<LabelPrototype>& labels);
+    void paintLabel(DrawArea& area, TreeMapNodeImpl& node, LabelPrototype& prototype,
+                    KeptLabels<LabelPrototype>& labels);
     void fillNodeField(LabelTemplate& label, TreeMapNodeImpl& node, std::string_view name);
     void writeNodeAreas(ostream& out, TreeMapNodeImpl& node, int depth, const std::string& href,
                         const std::string& attributes, int offsetX, int offsetY);

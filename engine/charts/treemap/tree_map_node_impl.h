@@ -15,6 +15,12 @@ namespace qlx {
 class LabelPrototype final : public TextBoxImpl2 {
 public:
     LabelPrototype() : TextBoxImpl2(nullptr) {}
+    /// A box with the text, the settings, the box style and the cell of `other`, to label one node.
+    LabelPrototype(const LabelPrototype& other)
+        : TextBox(), TextBoxImpl2(other), cellWidth_(other.cellWidth_), cellHeight_(other.cellHeight_) {
+        copyBoxStyle(other);
+    }
+    LabelPrototype& operator=(const LabelPrototype&) = delete;
     void setCell(int width, int height) {
         cellWidth_ = width;
         cellHeight_ = height;

@@ -76,6 +76,10 @@ public:
 
     /// True without text or without a surface to lay it out on.
     bool isEmpty() const;
+    /// Lays the text out now, where the geometry or a paint would lay it out on demand.
+    void layOut() const {
+        if (!isEmpty()) laidOutText();
+    }
     /// The margins in effect, none of them negative.
     BoxMargins getMargins() const;
     Color getBackgroundColor() const { return resolve(&Style::backgroundColor); }
