@@ -11,6 +11,7 @@ namespace {
 
 std::atomic<int64_t> largeGlyphBytes{0};
 std::atomic<int64_t> crowdedOutGlyphs{0};
+std::atomic<int64_t> largeGlyphs{0};
 
 /// A glyph that counts against `kMaxLargeGlyphBytes` for as long as it lives.
 struct LargeGlyph : FontGlyph {
@@ -29,6 +30,10 @@ int wholePixels(FT_Pos length) {
 
 int64_t glyphsCrowdedOut() {
     return crowdedOutGlyphs;
+}
+
+int64_t largeGlyphsMade() {
+    return largeGlyphs;
 }
 
 SizedFontFace::SizedFontFace(FontFileEntry& entry, PixelSize size, int syntheticStyle)
@@ -75,6 +80,7 @@ FontGlyphPtr SizedFontFace::loadGlyph(char16_t character, uint32_t antiAlias, Ca
         return slot.kept;
     }
     FontGlyphPtr large = std::make_shared<const LargeGlyph>(std::move(glyph));
+    ++largeGlyphs;
     slot.remembered = large;
     return large;
 }

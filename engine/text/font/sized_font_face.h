@@ -11,6 +11,9 @@ namespace qlx {
 /// (`kMaxLargeGlyphBytes`) would have held.
 int64_t glyphsCrowdedOut();
 
+/// How many glyphs, in all, were made that the font's cache does not keep: they live only while some text holds them.
+int64_t largeGlyphsMade();
+
 /// One font at one size and synthetic style, with the glyphs that were rendered from it.
 class SizedFontFace final : public FontFace {
 public:
