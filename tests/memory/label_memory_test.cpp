@@ -20,6 +20,14 @@ namespace {
 
 using Labels = std::vector<const char*>;
 
+/// A meter whose scale shows `labels`, turned by 30 degrees at 800 points.
+template <class Meter>
+std::unique_ptr<BaseChart> withScaleOf(std::unique_ptr<Meter> meter, const Labels& labels) {
+    meter->setScale(0, 100, StringArray(labels));
+    meter->setLabelStyle("", 800, 0x000000, 30);
+    return meter;
+}
+
 TEST(LargeGlyphs, ThatLabelsShareAreRenderedOnce) {
     // At 800 points a letter is a bitmap of more than 1 MB, which the font's cache does not keep: it lives while a
     // text shows it. Upright, or smaller, a label is held by the drawing as well; turned at this size, only the part
@@ -27,20 +35,16 @@ TEST(LargeGlyphs, ThatLabelsShareAreRenderedOnce) {
     // two glyphs that a scale of A and B renders, and so do the nodes of a tree map.
     const std::pair<const char*, std::function<std::unique_ptr<BaseChart>(const Labels&)>> charts[] = {
         {"linear meter",
-         [](const Labels& labels) -> std::unique_ptr<BaseChart> {
+         [](const Labels& labels) {
              auto meter = LinearMeter::create(200, 100);
              meter->setMeter(10, 10, 180, 20, kBottom, false);
-             meter->setScale(0, 100, StringArray(labels));
-             meter->setLabelStyle("", 800, 0x000000, 30);
-             return meter;
+             return withScaleOf(std::move(meter), labels);
          }},
         {"angular meter",
-         [](const Labels& labels) -> std::unique_ptr<BaseChart> {
+         [](const Labels& labels) {
              auto meter = AngularMeter::create(200, 200);
              meter->setMeter(100, 100, 80, 0, 360);
-             meter->setScale(0, 100, StringArray(labels));
-             meter->setLabelStyle("", 800, 0x000000, 30);
-             return meter;
+             return withScaleOf(std::move(meter), labels);
          }},
         {"tree map",
          [](const Labels& labels) -> std::unique_ptr<BaseChart> {
