@@ -62,8 +62,10 @@ TEST_F(HeatMaps, CellsGapsColoursAndTheImageMap) {
     EXPECT_EQ(area->getPixel(170, 70) & 0xFFFFFF, kWhite);   // transparent
     EXPECT_EQ(layer.cellRect(0, 0)->right, 118);             // 120 less 2, and 121 on: two pixels between
     EXPECT_EQ(layer.cellRect(1, 0)->left, 121);
-    EXPECT_FALSE(layer.cellRect(0, 1));  // NoValue
-    EXPECT_FALSE(layer.cellRect(2, 0));  // outside
+    EXPECT_FALSE(layer.cellRect(0, 1));        // NoValue
+    EXPECT_FALSE(layer.cellRect(2, 0));        // outside
+    EXPECT_FALSE(layer.cellRect(INT_MAX, 0));  // the last column of the integers, whose next is none
+    EXPECT_FALSE(layer.cellRect(0, INT_MAX));
 
     EXPECT_STREQ(layer.getImageCoor(1, 0, 0, 0), "shape=\"rect\" coords=\"121,122,218,219\"");
     EXPECT_EQ(layer.getImageCoor(5, 0, 0, 0), nullptr);

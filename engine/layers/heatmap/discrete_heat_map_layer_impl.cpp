@@ -139,7 +139,7 @@ double DiscreteHeatMapLayerImpl::zAt(int column, int row) const {
 }
 
 std::optional<ClipRect> DiscreteHeatMapLayerImpl::cellRect(int column, int row) const {
-    if (column < 0 || row < 0 || column + 1 >= countOf(xEdgePixels_) || row + 1 >= countOf(yEdgePixels_)) {
+    if (column < 0 || row < 0 || column >= countOf(xEdgePixels_) - 1 || row >= countOf(yEdgePixels_) - 1) {
         return std::nullopt;
     }
     if (zAt(column, row) == NoValue) return std::nullopt;
