@@ -138,6 +138,15 @@ double DiscreteHeatMapLayerImpl::zAt(int column, int row) const {
     return k < countOf(zData_) ? zData_[static_cast<std::size_t>(k)] : NoValue;
 }
 
+template <class Visit>
+void DiscreteHeatMapLayerImpl::forEachCellOfAValue(int columns, int rows, Visit visit) const {
+    const std::int64_t values = countOf(zData_);
+    for (int row = 0; row < rows && std::int64_t{row} * columns < values; ++row) {
+        const auto shown = static_cast<int>(std::min<std::int64_t>(columns, values - std::int64_t{row} * columns));
+        for (int column = 0; column < shown; ++column) visit(column, row);
+    }
+}
+
 std::optional<ClipRect> DiscreteHeatMapLayerImpl::cellRect(int column, int row) const {
     if (column < 0 || row < 0 || column >= countOf(xEdgePixels_) - 1 || row >= countOf(yEdgePixels_) - 1) {
         return std::nullopt;
@@ -208,39 +217,35 @@ void DiscreteHeatMapLayerImpl::paintData() {
     cellColors_ = cellColors(cells);
 
     const Color edge = data()[0].edgeColor();
-    for (int row = 0; row < cells.rows; ++row) {
-        for (int column = 0; column < cells.columns; ++column) {
-            const std::optional<ClipRect> rect = cellRect(column, row);
-            if (!rect) continue;
-            const Color fill = cellColors_[static_cast<std::size_t>(row) * cells.columns + column];
-            drawArea().setColor(fill, kSameAsMainColor);
-            drawArea().rect(rect->left, rect->top, rect->right, rect->bottom, edge, fill, borderEffect());
-        }
-    }
+    forEachCellOfAValue(cells.columns, cells.rows, [&](int column, int row) {
+        const std::optional<ClipRect> rect = cellRect(column, row);
+        if (!rect) return;
+        const Color fill = cellColors_[static_cast<std::size_t>(row) * cells.columns + column];
+        drawArea().setColor(fill, kSameAsMainColor);
+        drawArea().rect(rect->left, rect->top, rect->right, rect->bottom, edge, fill, borderEffect());
+    });
     paintLabels(cells);
 }
 
 void DiscreteHeatMapLayerImpl::paintLabels(const HeatMapGrid& grid) {
     if (!mayHaveLabels(0) || grid.yEdges.size() < 2) return;
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
-            const std::optional<ClipRect> rect = cellRect(column, row);
-            if (!rect) continue;
-            const int k = row * grid.columns + column;
-            TextBoxImpl& style = getLabelStyle(0, k);
-            if (style.getAlignment() == kAutomaticLabelAlignment) style.setAlignment(labelAlignment(style));
-            if (!showsLabels(style)) continue;
-            const int alignment = style.getAlignment();
-            const int left = std::min(rect->left, rect->right);
-            const int right = std::max(rect->left, rect->right);
-            const int top = std::min(rect->top, rect->bottom);
-            const int bottom = std::max(rect->top, rect->bottom);
-            const int x = isLeftAlignment(alignment) ? left : isRightAlignment(alignment) ? right : (left + right) / 2;
-            const int y = isBottomAlignment(alignment) ? bottom : isTopAlignment(alignment) ? top : (top + bottom) / 2;
-            drawArea().setColor(cellColors_[static_cast<std::size_t>(k)], kSameAsMainColor);
-            paintLabel(style, {column, row, zAt(column, row)}, x, y, alignment);
-        }
-    }
+    forEachCellOfAValue(grid.columns, grid.rows, [&](int column, int row) {
+        const std::optional<ClipRect> rect = cellRect(column, row);
+        if (!rect) return;
+        const int k = row * grid.columns + column;
+        TextBoxImpl& style = getLabelStyle(0, k);
+        if (style.getAlignment() == kAutomaticLabelAlignment) style.setAlignment(labelAlignment(style));
+        if (!showsLabels(style)) return;
+        const int alignment = style.getAlignment();
+        const int left = std::min(rect->left, rect->right);
+        const int right = std::max(rect->left, rect->right);
+        const int top = std::min(rect->top, rect->bottom);
+        const int bottom = std::max(rect->top, rect->bottom);
+        const int x = isLeftAlignment(alignment) ? left : isRightAlignment(alignment) ? right : (left + right) / 2;
+        const int y = isBottomAlignment(alignment) ? bottom : isTopAlignment(alignment) ? top : (top + bottom) / 2;
+        drawArea().setColor(cellColors_[static_cast<std::size_t>(k)], kSameAsMainColor);
+        paintLabel(style, {column, row, zAt(column, row)}, x, y, alignment);
+    });
 }
 
 void DiscreteHeatMapLayerImpl::afterPaint() {
@@ -264,13 +269,10 @@ const char* DiscreteHeatMapLayerImpl::getImageCoor(int column, int row, int offs
 
 void DiscreteHeatMapLayerImpl::writeImageMapAreas(ostream& out, const ImageMapRequest& request) {
     if (xEdgePixels_.empty()) return;
-    const int rows = countOf(yEdgePixels_) - 1;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < paintedColumns_; ++column) {
-            const HotSpot outline = getItemShape(column, row);
-            if (!outline.empty()) writeItemArea(out, request, outline, {column, row, zAt(column, row)});
-        }
-    }
+    forEachCellOfAValue(paintedColumns_, countOf(yEdgePixels_) - 1, [&](int column, int row) {
+        const HotSpot outline = getItemShape(column, row);
+        if (!outline.empty()) writeItemArea(out, request, outline, {column, row, zAt(column, row)});
+    });
 }
 
 void DiscreteHeatMapLayerImpl::labelFieldValue(LabelTemplate& label, std::string_view field,

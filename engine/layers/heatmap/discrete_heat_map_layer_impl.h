@@ -59,6 +59,10 @@ private:
 
     const Axis* valueAxis() const;
     double zAt(int column, int row) const;
+    /// Calls `visit(column, row)` for each cell of a grid of `columns` by `rows`, row by row, whose index has a z
+    /// value: a grid larger than its values stops at the last one.
+    template <class Visit>
+    void forEachCellOfAValue(int columns, int rows, Visit visit) const;
     void paintLabels(const HeatMapGrid& grid);
     std::vector<Color> cellColors(const HeatMapGrid& grid) const;
 
