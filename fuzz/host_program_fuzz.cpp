@@ -36,6 +36,10 @@ constexpr std::size_t kLongestArray = 12;
 /// Of a width, height, count or size drawn from the input: a hostile one is 0 or -1, never the integer limits, so that
 /// one input stays within milliseconds and a few pictures of a chart's size.
 constexpr std::int64_t kLargestSize = 640;
+/// Of the renders of a chart and the calls of an object's members that write a picture, a file or a page or warp a
+/// picture (`isWork`), together: each costs what a chart costs at most, and a program that asks one object for such
+/// work again and again only multiplies that.
+constexpr int kMostWorkOfAnObject = 2;
 
 constexpr std::array kDocumentedExceptions = {
     "NilObjectException", "OutOfBoundsException",          "OutOfMemoryException",
@@ -88,8 +92,8 @@ private:
 /// Whether a parameter of a member is a size. Besides widths, heights, counts and the like, the finance chart's margins
 /// (`setMargins`) and the gap of its plot-area border grow its picture: it adds them to the height of each panel. The
 /// box into which `packPlotArea` fits the plot area bounds the plot area, and with it the grid of a contour layer,
-/// which has a value for each of its pixels. Other margins and coordinates only move a thing, and are given hostile
-/// values.
+/// which has a value for each of its pixels. The radius of a polar plot or a pie grows its rings and sectors. Other
+/// margins and coordinates only move a thing, and are given hostile values.
 bool isSizeParameter(const std::string& member, const std::string& parameter) {
     const std::string lower = lowerCase(parameter);
     const std::string memberName = lowerCase(member);
@@ -98,7 +102,16 @@ bool isSizeParameter(const std::string& member, const std::string& parameter) {
          {"width", "height", "size", "count", "length", "radius", "num", "len", "noof", "cols", "rows", "points"}) {
         if (lower.find(word) != std::string::npos) return true;
     }
+    const bool isPlotRadius = memberName == "setplotarea" || memberName == "setpiesize" || memberName == "setdonutsize";
+    if (isPlotRadius && (lower == "r" || lower == "r2")) return true;
     return lower == "w" || lower == "h";
+}
+
+/// Whether a member renders or writes a chart, a picture or a page, or warps a picture.
+bool isWork(const std::string& member) {
+    const std::string lower = lowerCase(member);
+    return lower.starts_with("out") || lower.starts_with("makechart") || lower == "addpage" ||
+           lower.ends_with("transform");
 }
 
 /// Of the count of the elements that one call adds to a series (`insert` with a length): as short as the arrays that
@@ -288,6 +301,7 @@ public:
             byRefs_.clear();
         }
         pool_.clear();
+        work_.clear();
         belongings_.clear();
         holds_.clear();
         // A global resource keeps the host's data, by design, until its id is given other data.
@@ -360,10 +374,13 @@ private:
         const Method& method = *members[input.below(members.size())];
         const std::vector<Value> values = arguments(input, method);
         if (lowerCase(method.name) == "setresourceglobal" && !values.empty()) globalIds_.push_back(values[0]);
-        if (!holdsWithoutRing(self, method, values)) return;
+        if (!holdsWithoutRing(self, method, values) || (isWork(method.name) && !mayWork(self))) return;
         witness_.call(self, method, values);
         keepPart(host_.invoke(method, self, values), self);
     }
+
+    /// Counts a piece of work of `self`, and tells whether it is within `kMostWorkOfAnObject`.
+    bool mayWork(const Value& self) { return ++work_[self.serial()] <= kMostWorkOfAnObject; }
 
     /// An object keeps alive the objects given to these members. Two charts that keep each other alive so, or through
     /// their parts, stay until the process ends, as README.md says of charts made to hold each other, so a program here
@@ -458,13 +475,15 @@ private:
         static const std::array<const char*, 9> kExtensions = {".png", ".svg", ".svgz", ".pdf", ".jpg",
                                                                ".gif", ".bmp", ".wmp",  ""};
         const std::string name = std::string("chart") + kExtensions[input.below(kExtensions.size())];
-        switch (input.below(3)) {
+        const std::size_t how = input.below(3);
+        const std::int64_t format = how == 1 ? static_cast<std::int64_t>(input.below(10)) - 1 : 0;
+        if (!mayWork(chart)) return;
+        switch (how) {
             case 0:
                 witness_.render("makeChart(" + name + ")");
                 chart.call("makeChart", folderItem((folder_ / name).string()));
                 break;
             case 1: {
-                const std::int64_t format = static_cast<std::int64_t>(input.below(10)) - 1;
                 witness_.render("makeChart(" + std::to_string(format) + ")");
                 chart.call("makeChart", format);
                 break;
@@ -558,6 +577,7 @@ private:
     };
     std::map<std::uint64_t, Belonging> belongings_;
     std::map<int, std::set<int>> holds_;
+    std::map<std::uint64_t, int> work_;  ///< The work done by each object, by its serial.
     int nextRoot_ = 0;
     std::deque<Value> byRefs_;  ///< The variables that byref parameters point at.
     std::vector<Value> globalIds_;
