@@ -141,6 +141,7 @@ double DiscreteHeatMapLayerImpl::zAt(int column, int row) const {
 template <class Visit>
 void DiscreteHeatMapLayerImpl::forEachCellOfAValue(int columns, int rows, Visit visit) const {
     const std::int64_t values = countOf(zData_);
+    if (columns <= 0) return;
     for (int row = 0; row < rows && std::int64_t{row} * columns < values; ++row) {
         const auto shown = static_cast<int>(std::min<std::int64_t>(columns, values - std::int64_t{row} * columns));
         for (int column = 0; column < shown; ++column) visit(column, row);
