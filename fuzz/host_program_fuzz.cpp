@@ -36,10 +36,9 @@ constexpr std::size_t kLongestArray = 12;
 /// Of a width, height, count or size drawn from the input: a hostile one is 0 or -1, never the integer limits, so that
 /// one input stays within milliseconds and a few pictures of a chart's size.
 constexpr std::int64_t kLargestSize = 640;
-/// Of the renders of a chart and the calls of an object's members that write a picture, a file or a page or warp a
-/// picture (`isWork`), together: each costs what a chart costs at most, and a program that asks one object for such
-/// work again and again only multiplies that.
-constexpr int kMostWorkOfAnObject = 2;
+/// Of each kind of work (`Work`) that a program asks of one made object and its parts: each piece costs what a chart
+/// costs at most, and a program that asks for the same picture, page or warp again and again only multiplies that.
+constexpr int kMostWorkOfAKind = 2;
 
 constexpr std::array kDocumentedExceptions = {
     "NilObjectException", "OutOfBoundsException",          "OutOfMemoryException",
@@ -107,11 +106,35 @@ bool isSizeParameter(const std::string& member, const std::string& parameter) {
     return lower == "w" || lower == "h";
 }
 
-/// Whether a member renders or writes a chart, a picture or a page, or warps a picture.
-bool isWork(const std::string& member) {
-    const std::string lower = lowerCase(member);
-    return lower.starts_with("out") || lower.starts_with("makechart") || lower == "addpage" ||
-           lower.ends_with("transform");
+/// The members whose work costs what a chart costs: each renders a chart, writes a picture or a file, adds a page or
+/// warps a picture.
+enum class Work { None, Render, Write, Page, Warp };
+
+Work workOf(const std::string& member) {
+    static const std::map<std::string, Work> kWork = {{"makechart", Work::Render},
+                                                      {"makechartpicture", Work::Render},
+                                                      {"initdynamiclayer", Work::Render},
+                                                      {"out", Work::Write},
+                                                      {"outbmp", Work::Write},
+                                                      {"outgif", Work::Write},
+                                                      {"outjpg", Work::Write},
+                                                      {"outpdf", Work::Write},
+                                                      {"outpng", Work::Write},
+                                                      {"outsvg", Work::Write},
+                                                      {"outwmp", Work::Write},
+                                                      {"outpicture", Work::Write},
+                                                      {"addpage", Work::Page},
+                                                      {"affinetransform", Work::Warp},
+                                                      {"raffinetransform", Work::Warp},
+                                                      {"sheartransform", Work::Warp},
+                                                      {"spheretransform", Work::Warp},
+                                                      {"wavetransform", Work::Warp},
+                                                      {"hcylindertransform", Work::Warp},
+                                                      {"vcylindertransform", Work::Warp},
+                                                      {"htriangletransform", Work::Warp},
+                                                      {"vtriangletransform", Work::Warp}};
+    const auto found = kWork.find(lowerCase(member));
+    return found == kWork.end() ? Work::None : found->second;
 }
 
 /// Of the count of the elements that one call adds to a series (`insert` with a length): as short as the arrays that
@@ -374,13 +397,16 @@ private:
         const Method& method = *members[input.below(members.size())];
         const std::vector<Value> values = arguments(input, method);
         if (lowerCase(method.name) == "setresourceglobal" && !values.empty()) globalIds_.push_back(values[0]);
-        if (!holdsWithoutRing(self, method, values) || (isWork(method.name) && !mayWork(self))) return;
+        if (!holdsWithoutRing(self, method, values) || !mayWork(self, workOf(method.name))) return;
         witness_.call(self, method, values);
         keepPart(host_.invoke(method, self, values), self);
     }
 
-    /// Counts a piece of work of `self`, and tells whether it is within `kMostWorkOfAnObject`.
-    bool mayWork(const Value& self) { return ++work_[self.serial()] <= kMostWorkOfAnObject; }
+    /// Counts a piece of work of `self`, and tells whether the made object that `self` belongs to is within
+    /// `kMostWorkOfAKind` of that kind: a part comes as a new object each time that it is asked for.
+    bool mayWork(const Value& self, Work work) {
+        return work == Work::None || ++work_[{rootOf(self), work}] <= kMostWorkOfAKind;
+    }
 
     /// An object keeps alive the objects given to these members. Two charts that keep each other alive so, or through
     /// their parts, stay until the process ends, as README.md says of charts made to hold each other, so a program here
@@ -477,7 +503,7 @@ private:
         const std::string name = std::string("chart") + kExtensions[input.below(kExtensions.size())];
         const std::size_t how = input.below(3);
         const std::int64_t format = how == 1 ? static_cast<std::int64_t>(input.below(10)) - 1 : 0;
-        if (!mayWork(chart)) return;
+        if (!mayWork(chart, Work::Render)) return;
         switch (how) {
             case 0:
                 witness_.render("makeChart(" + name + ")");
@@ -577,7 +603,7 @@ private:
     };
     std::map<std::uint64_t, Belonging> belongings_;
     std::map<int, std::set<int>> holds_;
-    std::map<std::uint64_t, int> work_;  ///< The work done by each object, by its serial.
+    std::map<std::pair<int, Work>, int> work_;  ///< The work done for each made object, by kind.
     int nextRoot_ = 0;
     std::deque<Value> byRefs_;  ///< The variables that byref parameters point at.
     std::vector<Value> globalIds_;
