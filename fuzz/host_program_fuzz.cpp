@@ -106,12 +106,16 @@ bool isSizeParameter(const std::string& member, const std::string& parameter) {
     return lower == "w" || lower == "h";
 }
 
-/// The members whose work costs what a chart costs: each renders a chart, writes a picture or a file, adds a page or
-/// warps a picture.
+/// The kinds of work that cost what a chart costs.
 enum class Work { None, Render, Write, Page, Warp };
 
-Work workOf(const std::string& member) {
-    static const std::map<std::string, Work> kWork = {{"makechart", Work::Render},
+/// Of a member of a chart (`ofChart`) or another object: whether it renders a chart, writes a picture or a file, adds a
+/// page or warps a picture. A drawing area's `initDynamicLayer` only marks what it has drawn so far; a flip warps with
+/// a small filter of its own.
+Work workOf(const std::string& member, bool ofChart) {
+    static const std::map<std::string, Work> kWork = {{"move", Work::Warp},
+                                                      {"rotate", Work::Warp},
+                                                      {"makechart", Work::Render},
                                                       {"makechartpicture", Work::Render},
                                                       {"initdynamiclayer", Work::Render},
                                                       {"out", Work::Write},
@@ -134,7 +138,8 @@ Work workOf(const std::string& member) {
                                                       {"htriangletransform", Work::Warp},
                                                       {"vtriangletransform", Work::Warp}};
     const auto found = kWork.find(lowerCase(member));
-    return found == kWork.end() ? Work::None : found->second;
+    if (found == kWork.end() || (found->second == Work::Render && !ofChart)) return Work::None;
+    return found->second;
 }
 
 /// Of the count of the elements that one call adds to a series (`insert` with a length): as short as the arrays that
@@ -397,13 +402,18 @@ private:
         const Method& method = *members[input.below(members.size())];
         const std::vector<Value> values = arguments(input, method);
         if (lowerCase(method.name) == "setresourceglobal" && !values.empty()) globalIds_.push_back(values[0]);
-        if (!holdsWithoutRing(self, method, values) || !mayWork(self, workOf(method.name))) return;
+        if (!holdsWithoutRing(self, method, values) || !mayWork(self, workOf(method.name, isChart(self)))) {
+            return;
+        }
         witness_.call(self, method, values);
         keepPart(host_.invoke(method, self, values), self);
     }
 
-    /// Counts a piece of work of `self`, and tells whether the made object that `self` belongs to is within
-    /// `kMostWorkOfAKind` of that kind: a part comes as a new object each time that it is asked for.
+    bool isChart(const Value& object) const { return tableOf(object)->isA("qlpbasechartxrv"); }
+
+    /// Counts work of the kind `work` for the made object that `self` belongs to, and tells whether it is within
+    /// `kMostWorkOfAKind`. Parts count with the object that they belong to, as a part comes as a new object each time
+    /// that it is asked for.
     bool mayWork(const Value& self, Work work) {
         return work == Work::None || ++work_[{rootOf(self), work}] <= kMostWorkOfAKind;
     }
@@ -494,7 +504,7 @@ private:
     void render(Input& input) {
         std::vector<Value> charts;
         for (const Value& each : pool_) {
-            if (tableOf(each)->isA("qlpbasechartxrv")) charts.push_back(each);
+            if (isChart(each)) charts.push_back(each);
         }
         if (charts.empty()) return;
         const Value& chart = charts[input.below(charts.size())];
