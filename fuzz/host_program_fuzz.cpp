@@ -106,12 +106,12 @@ bool isSizeParameter(const std::string& member, const std::string& parameter) {
     return lower == "w" || lower == "h";
 }
 
-/// The kinds of work that cost what a chart costs.
+/// The kinds of work that cost what a chart costs, and `None` for the work of every other member.
 enum class Work { None, Render, Write, Page, Warp };
 
-/// Of a member of a chart (`ofChart`) or another object: whether it renders a chart, writes a picture or a file, adds a
-/// page or warps a picture. A drawing area's `initDynamicLayer` only marks what it has drawn so far; a flip warps with
-/// a small filter of its own.
+/// Of a member of a chart (`ofChart`) or another object: which of these it does, rendering a chart, writing a picture
+/// or a file, adding a page or warping a picture. A drawing area's `initDynamicLayer` only marks what it has drawn so
+/// far, so it is no render; a flip warps with a small filter of its own, so it is not counted.
 Work workOf(const std::string& member, bool ofChart) {
     static const std::map<std::string, Work> kWork = {{"move", Work::Warp},
                                                       {"rotate", Work::Warp},
