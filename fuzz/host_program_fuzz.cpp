@@ -542,6 +542,20 @@ private:
         return values;
     }
 
+    /// Whether a text parameter names a file to read or write.
+    static bool isPath(const std::string& parameter) {
+        const std::string lower = lowerCase(parameter);
+        return lower == "path" || lower == "imagefilepath";
+    }
+
+    /// A text that names a file names one in the program's own folder, with the text as its name: a program writes
+    /// nowhere else, and reads no file of another. Its hostile bytes stay in the name.
+    std::string pathOf(std::string text) const {
+        std::ranges::replace(text, '/', '_');
+        std::ranges::replace(text, '\\', '_');
+        return (folder_ / text).string();
+    }
+
     Value objectOfType(Input& input, const std::string& type) {
         if (type == "folderitem") return folderItem((folder_ / ("file" + std::to_string(input.below(4)))).string());
         if (type == "date") return date(input.byte() * 20, input.below(14), input.below(33));
@@ -596,7 +610,7 @@ private:
         if (type == "double") return isSize && input.byte() >= 64 ? Value(input.byte() * 2.5) : Value(doubleOf(input));
         if (type == "boolean") return input.byte() % 2 == 1;
         if (type == "color") return Color{static_cast<std::uint32_t>(integerOf(input, false))};
-        if (type == "string") return textOf(input);
+        if (type == "string") return isPath(parameter.name) ? pathOf(textOf(input)) : Value(textOf(input));
         if (input.byte() < 24) return {};
         return objectOfType(input, type);
     }
