@@ -258,8 +258,10 @@ void declareTicksAndMarks(Builder& c) {
         "fontsize as double = 8) as QlpMarkXRV">(
         with<double, int, const char*, const char*, FontSize>(&Axis::addMark),
         doc("Adds a mark at `value` and returns it: a line across the plot area in front of the layers, a tick on the "
-            "axis and the label `text` there, all in `lineColor`. `font`: \"\" for the default; `fontsize`: "
-            "points."));
+            "axis and the label `text` there, all in `lineColor`. The label stands beside the axis among its tick "
+            "labels, in their place at `value`, and the tick labels that it would overlap are left out; on an axis "
+            "with a label table it stands on the line in the plot area instead. Like the axis labels it lies outside "
+            "the plot area, so leave room for it there. `font`: \"\" for the default; `fontsize`: points."));
 }
 
 void declareGeometry(Builder& c) {

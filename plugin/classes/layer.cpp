@@ -73,7 +73,9 @@ void declareXValues(Builder& c) {
         with<DoubleArray>(&Layer::setXData),
         tag(",setXDataDate, setXDataDateTime") |
             doc("Sets the x value of each point, which all data sets of the layer share, in place of 0, 1, 2 and so "
-                "on; dates become chart times (seconds from 1 January 0001)."));
+                "on; dates become chart times (seconds from 1 January 0001). The x axis then runs from the least x "
+                "value to the greatest and keeps no room at its ends, so that bars, boxes and price bars there stand "
+                "half outside the plot area: the axis's setMargin(m, m) keeps m pixels free at each end."));
     c.method<"setXData(data as QlpArrayXRV)">(
         [](Layer& layer, Object<abc::ArrayMath> data) {
             if (data.get()) layer.setXData(data->result());

@@ -14,14 +14,15 @@ void declare(ClassBuilder<LineLayer, abc::Layer>& c) {
         "setSymbolScale(zDataX() as double, scaleTypeX as integer, zDataY() as double, scaleTypeY as integer = 0)">(
         &LineLayer::setSymbolScale,
         tag("setSymbolScale4") |
-            doc("Sizes each point's symbol from data, as in a bubble chart: its width from `zDataX` and its height "
-                "from `zDataY`; where only one array reaches a point it gives both, and where neither does the symbol "
+            doc("Sizes each point's symbol from data, as in a bubble chart: its whole width (a circle's diameter, not "
+                "its radius) from `zDataX` and its height from `zDataY`; where only one array reaches a point it gives both, and where neither does the symbol "
                 "keeps its size. `scaleTypeX`, `scaleTypeY`: QlpBaseChartXRV.kPixelScale (0, pixels not scaled by "
                 "ScaleFactor), kXAxisScale (1) or kYAxisScale (2) for units of that axis."));
     c.method<"setSymbolScale(zDataX() as double, scaleTypeX as integer = 0)">(
         [](LineLayer& layer, DoubleArray sizes, int scaleType) { layer.setSymbolScale(sizes, scaleType, {}, 0); },
-        tag("setSymbolScale2") | doc("Sizes each point's symbol, width and height alike, from `zDataX`; `scaleTypeX` "
-                                     "as for the form with two arrays."));
+        tag("setSymbolScale2") | doc("Sizes each point's symbol, width and height alike, from `zDataX`: a value is the "
+                                     "symbol's whole width, a circle's diameter; `scaleTypeX` as for the form with two "
+                                     "arrays."));
     c.method<"setGapColor(lineColor as integer|color, lineWidth as integer = -1)">(
         with<int, PixelsOrDefault>(&LineLayer::setGapColor),
         tag(",setGapColorC") |

@@ -26,17 +26,20 @@ void declareShape(Builder& c) {
     c.method<"setData(data() as double)">(
         [](PyramidChart& chart, DoubleArray data) { chart.setData(data, {}); },
         tag("setData1") |
-            doc("Replaces the layers with one for each value, from the bottom of the solid up, each as high "
-                "as its value's magnitude; a layer of 0, NaN or kNoValue keeps its place but is not drawn."));
+            doc("Replaces the layers with one for each value, from the base of the solid to its tip: the first "
+                "value is the bottom layer of a pyramid or cone and the top layer of a funnel, which stands upside "
+                "down. Each layer is as high as its value's magnitude; a layer of 0, NaN or kNoValue keeps its place "
+                "but is not drawn. A label's {percent} is the layer's share of the sum of all layers' magnitudes."));
     c.method<"setData(data() as double, labels() as string)">(
         &PyramidChart::setData,
         tag("setData2") |
-            doc("Replaces the layers with one for each value and label, from the bottom of the solid up, "
-                "each as high as its value's magnitude; a layer of 0, NaN or kNoValue keeps its place but is "
-                "not drawn."));
+            doc("Replaces the layers with one for each value and label, from the base of the solid to its tip, "
+                "as the form without labels does: the first value is the bottom layer of a pyramid or cone and the "
+                "top layer of a funnel."));
     c.method<"getLayer(layerNo as integer) as QlpPyramidLayerXRV">(
         &PyramidChart::getLayer,
-        doc("Returns the layer at `layerNo`, counted from 0 at the bottom; nil outside the layers."));
+        doc("Returns the layer at `layerNo`, counted from 0 at the base of the solid (the top of a funnel); nil "
+            "outside the layers."));
     c.method<"setPyramidSize(cx as integer, cy as integer, radius as integer, height as integer)">(
         with<Pixels, Pixels, Pixels, Pixels>(&PyramidChart::setPyramidSize),
         doc("Places the solid with its centre at (`cx`, `cy`), of base `radius` and `height`, all in "

@@ -28,8 +28,9 @@ void declareData(Builder& c) {
     c.method<"setData(xData() as double, yData() as double, zData() as double)">(
         with<DoubleArray, DoubleArray, DoubleArray>(&SurfaceChart::setData),
         doc("Sets the points of the surface. With at least as many z values as there are pairs of an x "
-            "and a y value, they are a grid whose z values run row by row (x changing fastest), and an "
-            "empty x or y array stands for 0, 1, 2 and so on; else point i is (x(i), y(i), z(i)) and the "
+            "and a y value, they are a grid of x count by y count values whose z values run row by row, x "
+            "changing fastest: z(j * x count + i) is the value at x(i) and y(j). An empty x or y array stands for 0, "
+            "1, 2 and so on; else point i is (x(i), y(i), z(i)) and the "
             "surface is interpolated between scattered points."));
     c.method<"setData(xData() as double, yData() as double, zData() as double, wData() as double)">(
         with<DoubleArray, DoubleArray, DoubleArray, DoubleArray>(&SurfaceChart::setData),

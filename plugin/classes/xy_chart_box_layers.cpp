@@ -20,13 +20,15 @@ constexpr const char* kBoxWhiskerDoc =
     "boxTop(i), a line as wide as the box at maxData(i), minData(i) and midData(i) (the median), and a whisker from "
     "the minimum to the maximum behind the box; an empty array or NoValue (1.7E308) leaves its part out. `fillColor`: "
     "the boxes, -1 for the next data colour of the palette; `whiskerColor`: by default &hFFFF0001, the palette's line "
-    "colour; `edgeColor`: the boxes' edges, -1 for the layer's border colour.";
+    "colour; `edgeColor`: the boxes' edges, -1 for the layer's border colour. The arrays become the layer's data "
+    "sets 0 to 4 in their order here: boxTop (its data colour fills the boxes), boxBottom (its data colour is the "
+    "whiskers'), maxData, minData and midData, so that getDataSet(4).setDataColor colours the median line.";
 constexpr const char* kShortBoxWhiskerDoc =
     "Adds a box-whisker layer as the form with all five arrays does, the arrays left out taken as empty: boxes in the "
     "next data colour of the palette, with whiskers in the palette's line colour.";
 constexpr const char* kColoredBoxesDoc =
-    "Adds a box-whisker layer whose boxes have colours of their own, and returns it; the data arrays as for "
-    "addBoxWhiskerLayer. `fillColors`: one for each box, -1 or a missing entry for the next data colour of the "
+    "Adds a box-whisker layer whose boxes have colours of their own, and returns it; the data arrays, and the data "
+    "sets 0 to 4 that they become, as for addBoxWhiskerLayer. `fillColors`: one for each box, -1 or a missing entry for the next data colour of the "
     "palette; `whiskerBrightness`: the brightness of the whiskers beside their box's colour, 1 the same, less darker; "
     "`names`: a legend entry for each box that has a name.";
 constexpr const char* kShortColoredBoxesDoc =
@@ -129,7 +131,8 @@ void declarePriceLayers(ClassBuilder<XYChart, abc::BaseChart>& c) {
         doc("Adds a candlestick layer and returns it: at each x position 0, 1, 2 and so on, a line from the low to the "
             "high and a body from the open to the close, filled in `riseColor` where the close is not below the open "
             "and in `fallColor` where it is. `riseColor`: -1 for the next data colour of the palette; `edgeColor`: the "
-            "lines and the bodies' edges, by default &hFFFF0001, the palette's line colour."));
+            "lines and the bodies' edges, by default &hFFFF0001, the palette's line colour. With x values from setXData "
+            "the x axis keeps no room at its ends: xAxis.setMargin(m, m) keeps m pixels free at each end."));
     c.method<"addHLOCLayer as QlpHLOCLayerXRV">(
         with<>(&XYChart::addHLOCLayer),
         tag("addHLOCLayer2") | doc("Adds a high-low-open-close layer without data and returns it; it takes four data "
@@ -150,7 +153,9 @@ void declarePriceLayers(ClassBuilder<XYChart, abc::BaseChart>& c) {
         with<DoubleArray, DoubleArray, DoubleArray, DoubleArray, int>(&XYChart::addHLOCLayer),
         doc("Adds a high-low-open-close layer and returns it: at each x position 0, 1, 2 and so on, a line from the "
             "low to the high with a tick to the left at the open and one to the right at the close. `colorValue`: -1 "
-            "for the next data colour of the palette."));
+            "for the next data colour of the palette. With x values from setXData the x axis runs from the first to "
+            "the last and keeps no room at its ends, so that the first and last items stand half outside the plot "
+            "area: xAxis.setMargin(m, m) keeps m pixels free at each end."));
     c.method<
         "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, "
         "upColor as integer|color, downColor as integer|color, colorMode as integer = -1) as QlpHLOCLayerXRV">(
