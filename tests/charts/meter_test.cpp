@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <map>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,8 +65,91 @@ TEST(MeterScale, IncrementsThatCannotAdvanceEnd) {
     EXPECT_LE(ticks(*meter).size(), 2002u);
 }
 
-// A minor step longer than the major one leaves each major interval to its micro ticks, which end with it.
-TEST(MeterScale, MicroTicksEndWithTheirMajorInterval) {
+// The scale's steps, as they are written: the table that a meter must give for ordinary increments.
+std::map<double, std::string> stepsTable(double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc,
+                                         double microTickInc, bool fullCircle) {
+    std::map<double, std::string> table;
+    const double lo = std::min(lowerLimit, upperLimit);
+    const double hi = std::max(lowerLimit, upperLimit);
+    const double range = hi - lo;
+    const auto step = [range](double inc, double share) {
+        return inc == 0 || inc == NoValue ? 0 : std::max(std::abs(inc), range / share);
+    };
+    const double major = step(majorTickInc, 2000);
+    const double minor = step(minorTickInc, 10000);
+    const double micro = step(microTickInc, 50000);
+    const double eps = major * 0.0001;
+    const double limit = fullCircle ? hi - eps : hi + eps;
+    for (double v = lo; v <= limit; v += major) {
+        table[v] = "^";
+        if (minor == 0) continue;
+        const double end = v + major >= hi ? hi : v + major;
+        for (double m = v; m < end - eps; m += minor) {
+            if (m != v) table[m] = "-";
+            if (micro == 0) continue;
+            const double end2 = m + minor >= hi ? hi : m + minor;
+            for (double u = m + micro; u < end2 - eps; u += micro) table[u] = ":";
+        }
+    }
+    return table;
+}
+
+std::map<double, std::string> table(BaseMeter& meter) {
+    std::map<double, std::string> entries;
+    for (const double value : ticks(meter)) entries[value] = label(meter, value);
+    return entries;
+}
+
+// The micro ticks after a minor tick run to the next minor step, even past the next major tick: 9 + 2 lies before
+// the minor end 12.
+TEST(MeterScale, MicroTicksRunToTheNextMinorStep) {
+    AngularMeterImpl meter;
+    meter.setMeter(150, 150, 100, -90, 90);
+    meter.setScale(0, 20, 10, 3, 2);
+    const std::map<double, std::string> expected{{0, "^"},  {2, ":"},  {3, "-"},  {5, ":"},  {6, "-"},  {8, ":"},
+                                                 {9, "-"},  {10, "^"}, {11, ":"}, {12, ":"}, {13, "-"}, {15, ":"},
+                                                 {16, "-"}, {18, ":"}, {19, "-"}, {20, "^"}};
+    EXPECT_EQ(table(meter), expected);
+}
+
+// Wherever the minor step is no longer than the major one, the table is the one that the steps give.
+TEST(MeterScale, OrdinaryIncrementsGiveTheTableOfTheSteps) {
+    std::mt19937_64 random(40);
+    const auto uniform = [&random](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+    for (int i = 0; i < 400; ++i) {
+        // Nice and odd numbers alike: whole steps meet the ends and each other exactly, odd ones fall between.
+        const bool nice = chance(0.5);
+        const double scale = std::pow(10.0, std::round(uniform(-3, 5)));
+        const double lower = nice ? std::round(uniform(-20, 20)) * scale : uniform(-1000, 1000) * scale;
+        const double range = nice ? std::round(uniform(1, 50)) * scale : uniform(0.5, 50) * scale;
+        const double major = nice ? range / std::round(uniform(1, 12)) : range / uniform(0.8, 40);
+        const double minor = chance(0.15) ? 0 : nice ? major / std::round(uniform(1, 8)) : major / uniform(1, 9);
+        const double micro = chance(0.15) ? 0 : nice ? minor / std::round(uniform(1, 6)) : minor / uniform(0.5, 7);
+        const bool reversed = chance(0.2);
+        const double from = reversed ? lower + range : lower;
+        const double to = reversed ? lower : lower + range;
+        const double sign = chance(0.1) ? -1 : 1;
+        const bool fullCircle = chance(0.2);
+
+        AngularMeterImpl dial;
+        dial.setMeter(150, 150, 100, fullCircle ? 0 : -135, fullCircle ? 360 : 135);
+        dial.setScale(from, to, sign * major, sign * minor, sign * micro);
+        LinearMeterImpl bar;
+        bar.setScale(from, to, major, minor, micro);
+        std::ostringstream call;
+        call << std::setprecision(17) << "setScale(" << from << ", " << to << ", " << sign * major << ", "
+             << sign * minor << ", " << sign * micro << (fullCircle ? ") on a closed dial" : ")");
+        ASSERT_EQ(table(dial), stepsTable(from, to, major, minor, micro, fullCircle)) << call.str();
+        ASSERT_EQ(table(bar), stepsTable(from, to, major, minor, micro, false)) << call.str();
+    }
+}
+
+// A minor step longer than the major one would carry each major tick's micro ticks to the end of the scale: they
+// end a major step on.
+TEST(MeterScale, MicroTicksOfALongMinorStepEndAMajorStepOn) {
     struct Case {
         double lo, hi, major, minor, micro;
         std::size_t mostTicks;

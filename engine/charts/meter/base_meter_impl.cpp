@@ -19,8 +19,9 @@ constexpr const char* kMicroMarker = ":";
 /// In numeric labels: a minor tick, a micro tick without label.
 constexpr double kMinorTickLabel = -1.7e308;
 constexpr double kMicroTickLabel = -1.6e308;
-/// Increments are raised to these shares of the range, which bounds the number of ticks: each major interval holds
-/// its minor and micro ticks, so a table has at most some 2,000 major, 12,000 minor and 62,000 micro ticks.
+/// Increments are raised to these shares of the range, which bounds the number of ticks: the micro ticks after a
+/// minor tick run at most a major step, so the micro ticks of a major interval cover at most twice its length, and a
+/// table has at most some 2,000 major, 12,000 minor and 100,000 micro ticks.
 constexpr double kMajorShare = 2000;
 constexpr double kMinorShare = 10000;
 constexpr double kMicroShare = 50000;
@@ -157,8 +158,9 @@ void BaseMeterImpl::addIncrementTicks(double lo, double hi, double major, double
             for (double m = v; m < end - eps;) {
                 if (m != v) addLabel(m, kMinorMarker);
                 if (micro > 0) {
-                    // Within the major interval: a minor step longer than the major one would carry them to hi.
-                    const double end2 = m + minor >= end ? end : m + minor;
+                    // At the next minor step, as the scale asks, which may lie past the next major tick; but no
+                    // farther than a major step, which a minor step longer than the major one would pass.
+                    const double end2 = std::min({m + minor, m + major, hi});
                     for (double u = m + micro; u < end2 - eps;) {
                         addLabel(u, kMicroMarker);
                         const double next = u + micro;
