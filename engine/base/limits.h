@@ -55,6 +55,10 @@ inline constexpr int kMaxCmapEncodings = 10000;
 /// The most ranges of characters in one part of a character map. A part with more maps no character.
 inline constexpr unsigned kMaxCmapGroups = 1'000'000;
 
+/// The most pixels of a turned block of mark-up, or of a symbol or resized picture file in it, that are painted whether
+/// the surface shows them or not. Of a larger one only the part that the surface shows is painted, at each place.
+inline constexpr int kMostPaintedWhole = 1 << 18;
+
 /// A glyph bitmap above this many bytes is kept only while some text shows it.
 inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
 
