@@ -80,8 +80,9 @@ inline constexpr int kMaxBrushEvaluations = 256;
 /// The largest blur factor of a warp, whose square is the work for each pixel.
 inline constexpr double kMaxBlur = 64;
 
-/// The most pixels that a warp weighs for one pixel where its filter's window moves along both axes from pixel to
-/// pixel, as in a turn. A wider blur or a stronger reduction is narrowed to it.
+/// The most pixels that a filtered sample weighs one by one. A wider window is weighed by lines, whose sums the samples
+/// that keep it along one axis share; where a warp's window moves along both axes from pixel to pixel, as in a turn,
+/// nothing is shared, and a wider blur or a stronger reduction is narrowed to it.
 inline constexpr int kMaxUnsharedWindowPixels = 1 << 10;
 
 /// The farthest that a chart's drop shadow may reach out from the chart, in pixels: by either offset, either way, and
