@@ -122,8 +122,8 @@ TEST(MarkupPictures, PictureFilesOfAnySizeDrawAsTheResizedFile) {
     }
 }
 
-// A short text of large pictures costs what the surface shows of them: here a thousand pictures that together would
-// take gigabytes, each alike or each of its own size.
+// A short text of large pictures costs what the surface shows of them: here thousands of pictures that together would
+// take gigabytes, each alike or each of its own size or colour.
 TEST(MarkupPictures, ManyLargePicturesTakeLittleMemory) {
     const Ref<DrawArea> file = DrawArea::create();
     file->setSize(40, 40, 0xFF0000);
@@ -138,6 +138,8 @@ TEST(MarkupPictures, ManyLargePicturesTakeLittleMemory) {
         repeated(1000, [](int) { return std::string("<*img=@star(8),width=2000,height=2000,color=FF0000*>"); }),
         repeated(1000, [](int) { return std::string("<*img=@square,width=2000,height=2000,color=FF0000*>"); }),
         repeated(4000, [](int) { return std::string("<*img=@square,width=500,height=500,color=FF0000*>"); }),
+        repeated(3000,
+                 [](int i) { return "<*img=@square,width=500,height=500,color=FF" + hex(Color(i)).substr(2) + "*>"; }),
         repeated(
             1000,
             [&](int i) { return "<*img=" + std::string(png.name()) + ",width=" + std::to_string(2999 - i) + "*>"; }),

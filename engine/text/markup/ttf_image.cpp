@@ -143,7 +143,9 @@ std::unique_ptr<TextNode> makeSymbol(DrawArea& owner, const SymbolSpec& spec, co
     if (int64_t{shownWidth} * shownHeight > kMostPaintedWhole) {
         return std::make_unique<TTFLargeSymbol>(std::move(symbol), shownWidth, shownHeight);
     }
+    // Rendered where it is placed, and kept only through a run of places, however many different ones a text has.
     Ref<DrawArea> picture(symbol->getImage());
+    picture->renderOnDemand();
     owner.addNamedArea(key.c_str(), picture);
     return std::make_unique<TTFImage>(std::move(picture), tag);
 }
