@@ -7,6 +7,7 @@
 
 #include "engine/base/data_symbol.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/number_text.h"
 #include "engine/base/symbol_codes.h"
 #include "engine/base/text_anti_alias.h"
 #include "engine/base/ttf_text.h"
@@ -28,10 +29,7 @@ Ref<DrawArea> blankArea() {
 }
 
 std::string hex(Color color) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text(6, '0');
-    for (int i = 0; i < 6; ++i) text[5 - i] = kDigits[color >> (4 * i) & 0xF];
-    return text;
+    return NumberText::hex(color & 0xFFFFFF, 6).str();
 }
 
 std::vector<int> pixelsOf(DrawArea& area) {
@@ -54,14 +52,16 @@ std::string differences(const std::vector<int>& actual, const std::vector<int>& 
 }
 
 /// A symbol as a tag gives it: a data symbol of the tag's size in its colours, prepared on the surface and placed with
-/// `merge`.
-std::vector<int> symbolDrawnWhole(int shape, int width, int height, Color fill, Color edge, int x, int y) {
+/// `merge`, in `lines` lines one under the other.
+std::vector<int> symbolDrawnWhole(int shape, int width, int height, Color fill, Color edge, int x, int y, int lines) {
     const Ref<DrawArea> area = blankArea();
     DataSymbol symbol;
     symbol.setSymbolSize(shape, width, height, fill, edge, 1);
     symbol.prepare(*area);
     symbol.resolveColors(*area, fill, edge);
-    area->merge(symbol.getImage(), x, y, kTopLeft, 0);
+    for (int line = 0; line < lines; ++line) {
+        area->merge(symbol.getImage(), x, y + line * symbol.imageHeight(), kTopLeft, 0);
+    }
     return pixelsOf(*area);
 }
 
@@ -72,7 +72,7 @@ std::vector<int> drawnText(const std::string& markup, int x, int y) {
 }
 
 // Symbols of every size, wholly or partly on the surface, or beside it, draw as the whole symbol placed there does,
-// also those too large to be painted whole; and several that are alike, each as it alone would.
+// also those too large to be painted whole; and lines of alike ones, each as it would alone.
 TEST(MarkupPictures, SymbolsOfAnySizeDrawAsTheWholeSymbol) {
     const struct {
         const char* name;
@@ -91,8 +91,11 @@ TEST(MarkupPictures, SymbolsOfAnySizeDrawAsTheWholeSymbol) {
         const std::string tag = "<*img=@" + std::string(name) + ",width=" + std::to_string(width) +
                                 ",height=" + std::to_string(height) + ",color=" + hex(fill) +
                                 ",edgecolor=" + hex(edge) + "*>";
-        const std::vector<int> expected = symbolDrawnWhole(shape, width, height, fill, edge, x, y);
-        EXPECT_EQ(differences(drawnText(tag, x, y), expected), "") << tag << " at " << x << ", " << y;
+        const int lines = 1 + round % 3;
+        std::string text = tag;
+        for (int line = 1; line < lines; ++line) text += "\n" + tag;
+        const std::vector<int> expected = symbolDrawnWhole(shape, width, height, fill, edge, x, y, lines);
+        EXPECT_EQ(differences(drawnText(text, x, y), expected), "") << text << " at " << x << ", " << y;
     }
 }
 
