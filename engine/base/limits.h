@@ -55,6 +55,10 @@ inline constexpr int kMaxCmapEncodings = 10000;
 /// The most ranges of characters in one part of a character map. A part with more maps no character.
 inline constexpr unsigned kMaxCmapGroups = 1'000'000;
 
+/// The most pixels of a turned block of mark-up, or of a symbol or resized picture file in it, that are painted whether
+/// the surface shows them or not. Of a larger one only the part that the surface shows is painted, at each place.
+inline constexpr int kMostPaintedWhole = 1 << 18;
+
 /// A glyph bitmap above this many bytes is kept only while some text shows it.
 inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
 
@@ -76,8 +80,9 @@ inline constexpr int kMaxBrushEvaluations = 256;
 /// The largest blur factor of a warp, whose square is the work for each pixel.
 inline constexpr double kMaxBlur = 64;
 
-/// The most pixels that a warp weighs for one pixel where its filter's window moves along both axes from pixel to
-/// pixel, as in a turn. A wider blur or a stronger reduction is narrowed to it.
+/// The most pixels that a filtered sample weighs one by one. A wider window is weighed by lines, whose sums the samples
+/// that keep it along one axis share; where a warp's window moves along both axes from pixel to pixel, as in a turn,
+/// nothing is shared, and a wider blur or a stronger reduction is narrowed to it.
 inline constexpr int kMaxUnsharedWindowPixels = 1 << 10;
 
 /// The farthest that a chart's drop shadow may reach out from the chart, in pixels: by either offset, either way, and

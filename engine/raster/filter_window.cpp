@@ -8,10 +8,14 @@
 
 namespace qlx::raster {
 
-bool FilterWindow::place(double position, double scale, double support, int size) {
+double FilterWindow::narrowedScale(double scale, int size) {
     // Beyond this the picture is a speck under the filter, and only the work would grow.
     constexpr double kMaxPicturesAcross = 8;
-    scale = std::min(scale, kMaxPicturesAcross * size + kMaxBlur);
+    return std::min(scale, kMaxPicturesAcross * size + kMaxBlur);
+}
+
+bool FilterWindow::place(double position, double scale, double support, int size) {
+    scale = narrowedScale(scale, size);
     if (position == center && scale == width) return false;
     center = position;
     width = scale;

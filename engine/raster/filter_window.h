@@ -12,6 +12,8 @@ struct FilterWindow {
     /// Centres the window at `position`, widened by `scale`, over a line of `size` pixels, and forgets its weights.
     /// False when the window stays as it was.
     bool place(double position, double scale, double support, int size);
+    /// The scale at which `place` widens a window over a line of `size` pixels.
+    static double narrowedScale(double scale, int size);
     /// Weighs the pixels of the window by the filter, unless they are weighed already.
     void weigh(const Filter& filter);
     bool missesPicture() const { return firstInside > lastInside; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/base/limits.h"
 #include "engine/raster/pixel.h"
 
 namespace qlx::raster {
@@ -13,7 +14,7 @@ Color FilteredSampler::sample(double x, double y, double scaleX, double scaleY) 
     if (columnsMoved) ++rowLines_.placing;
     if (rowsMoved) ++columnLines_.placing;
     if (columns_.missesPicture() || rows_.missesPicture()) return kTransparent;
-    if (std::int64_t{columns_.insideCount()} * rows_.insideCount() > kMostPixelsWeighedAtOnce) {
+    if (std::int64_t{columns_.insideCount()} * rows_.insideCount() > kMaxUnsharedWindowPixels) {
         columns_.weigh(filter_);
         rows_.weigh(filter_);
         // The columns, unless only the rows moved: then the rows are what the last sample left to share.

@@ -11,15 +11,13 @@ namespace qlx::raster {
 
 /// Samples a picture between its pixels through a filter. All around the picture it is transparent.
 ///
-/// A sample whose filter covers many pixels is weighed line by line: the lines across the window that stayed where
-/// the last sample had it are weighed once, and the samples that share that window share them. A run of samples that
-/// keep one window and move the other thus costs the pixels under the moving one, not the whole window each time.
+/// A sample whose filter covers more than `kMaxUnsharedWindowPixels` pixels is weighed line by line: the lines across
+/// the window that stayed where the last sample had it are weighed once, and the samples that share that window share
+/// them. A run of samples that keep one window and move the other thus costs the pixels under the moving one, not the
+/// whole window each time.
 class FilteredSampler {
 public:
     FilteredSampler(SourceView source, const Filter& filter) : source_(source), filter_(filter) {}
-
-    /// A window of more pixels than this is weighed by lines, whose sums neighbouring samples share.
-    static constexpr std::int64_t kMostPixelsWeighedAtOnce = 1024;
 
     /// The same picture, held otherwise: it holds what the next samples read.
     void setSource(SourceView source) { source_ = source; }

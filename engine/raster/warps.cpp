@@ -69,13 +69,11 @@ void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf, PositionsOf
     if (isEmpty(clip)) return;
     canvas.commitSuperPixels();
     Bitmap& picture = canvas.bitmap();
-    const double blur = std::min(style.blur, kMaxBlur);
-    const auto widened = [blur](double scale) { return scale * blur > 1 ? scale * blur : 1; };
     const bool byColumns = walk == Walk::kByColumns;
     const int firstLine = byColumns ? clip.left : clip.top;
     const int lastLine = byColumns ? clip.right : clip.bottom;
     // Narrowing a window never widens it across the lines.
-    const double reachScale = widened(lineScale);
+    const double reachScale = style.widened(lineScale);
     std::vector<HeldLines::Reach> reaches(static_cast<std::size_t>(lastLine - firstLine + 1));
     for (int line = firstLine; line <= lastLine; ++line) {
         reaches[static_cast<std::size_t>(line - firstLine)] =
@@ -92,8 +90,8 @@ void warp(Canvas& canvas, const WarpStyle& style, SourceOf sourceOf, PositionsOf
             picture.at(x, y) = style.back.at(x, y);
             return;
         }
-        double scaleX = widened(from.scaleX);
-        double scaleY = widened(from.scaleY);
+        double scaleX = style.widened(from.scaleX);
+        double scaleY = style.widened(from.scaleY);
         if (walk == Walk::kByRowsSharingNothing) limitWindow(style.filter.support, scaleX, scaleY);
         picture.at(x, y) = sampler.sample(from.x, from.y, scaleX, scaleY);
     };
@@ -118,9 +116,8 @@ void warpGrid(Canvas& canvas, const WarpStyle& style, ColumnOf columnOf, RowOf r
     if (isEmpty(clip)) return;
     canvas.commitSuperPixels();
     Bitmap& picture = canvas.bitmap();
-    const double blur = std::min(style.blur, kMaxBlur);
-    const auto widened = [blur](AxisSource source) {
-        return AxisSource{source.position, source.scale * blur > 1 ? source.scale * blur : 1};
+    const auto widened = [&style](AxisSource source) {
+        return AxisSource{source.position, style.widened(source.scale)};
     };
     std::vector<AxisSource> columns;
     for (int x = clip.left; x <= clip.right; ++x) columns.push_back(widened(columnOf(x)));
@@ -151,10 +148,11 @@ void warpGrid(Canvas& canvas, const WarpStyle& style, ColumnOf columnOf, RowOf r
 /// by one. Such a window it sums by lines too, as the grid sampler does, mostly in the grid sampler's order: their
 /// samples differ only in the last bits of the sums, where that sampler chooses otherwise (by rows, or pixel by pixel
 /// where the picture's edge cuts the window down). A smaller window keeps that sampler, and its order.
-bool hasWideWindow(const WarpStyle& style, double scaleX, double scaleY) {
-    const double blur = std::min(style.blur, kMaxBlur);
-    const auto span = [&](double scale) { return 2 * style.filter.support * std::max(scale * blur, 1.0) + 1; };
-    return span(scaleX) * span(scaleY) > double(FilteredSampler::kMostPixelsWeighedAtOnce);
+bool hasWideWindow(const Canvas& canvas, const WarpStyle& style, double scaleX, double scaleY) {
+    const auto span = [&](double scale, int size) {
+        return 2 * style.filter.support * FilterWindow::narrowedScale(style.widened(scale), size) + 1;
+    };
+    return span(scaleX, canvas.width()) * span(scaleY, canvas.height()) > double(kMaxUnsharedWindowPixels);
 }
 
 /// One axis of a picture that is wrapped round a curve and seen from the front.
@@ -213,7 +211,7 @@ void warpAffine(Canvas& canvas, const Affine& toSource, const WarpStyle& style) 
     const double scaleX = std::sqrt(toSource.a * toSource.a + toSource.b * toSource.b);
     const double scaleY = std::sqrt(toSource.d * toSource.d + toSource.e * toSource.e);
     const bool turns = toSource.b != 0 || toSource.d != 0;
-    if (!turns && hasWideWindow(style, scaleX, scaleY)) {
+    if (!turns && hasWideWindow(canvas, style, scaleX, scaleY)) {
         warpGrid(
             canvas, style,
             [&](int x) {

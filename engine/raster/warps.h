@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/base/limits.h"
 #include "engine/raster/affine.h"
 #include "engine/raster/canvas.h"
 #include "engine/raster/filters.h"
@@ -8,11 +11,22 @@
 
 namespace qlx::raster {
 
+/// The scale of a filter over a source of `scale` pixels to a pixel, widened by `blur`: never below 1.
+inline double blurredScale(double scale, double blur) {
+    return scale * blur > 1 ? scale * blur : 1;
+}
+
 struct WarpStyle {
+    /// The blur is narrowed to `kMaxBlur`.
+    WarpStyle(Ink back, const Filter& filter, double blur)
+        : back(back), filter(filter), blur(std::min(blur, kMaxBlur)) {}
+
     Ink back;  ///< For the pixels that have no source.
     const Filter& filter;
     double blur;  ///< Widens the filter.
 
+    /// The scale of the filter for a source of `scale` pixels to a pixel.
+    double widened(double scale) const { return blurredScale(scale, blur); }
     /// Whether a sample at a pixel's centre takes nothing from its neighbours.
     bool keepsPixels() const { return !(filter.support * blur > 1.001); }
 };

@@ -7,6 +7,7 @@
 
 #include "engine/raster/filtered_sampler.h"
 #include "engine/raster/pixel.h"
+#include "engine/raster/warps.h"
 #include "tests/raster/renderer.h"
 
 namespace qlx::test {
@@ -49,7 +50,7 @@ TEST(GridSampler, SamplesAsThePixelByPixelSamplerDoes) {
     for (int code = kBoxFilter; code <= kBesselFilter; ++code) {
         for (const double blur : {0.0, 1.0, 22.0, 64.0}) {
             for (const Grid& grid : grids) {
-                const auto widened = [blur](double scale) { return scale * blur > 1 ? scale * blur : 1; };
+                const auto widened = [blur](double scale) { return blurredScale(scale, blur); };
                 std::vector<AxisSource> columns;
                 for (int x = 0; x < picture.width(); ++x) columns.push_back({grid.a * x + grid.c, widened(grid.a)});
                 GridSampler sampler(picture.view(), filterOf(code), columns);

@@ -35,6 +35,9 @@ public:
         : RecordPlayer(renderer, RecordReader(list.records().words(), start, scale)), list_(list), scale_(scale) {
         renderer.setLineWidth(scale.hairlineWidth());
     }
+    ~BitmapReplay() { letGoOfKeptPixels(); }
+    BitmapReplay(const BitmapReplay&) = delete;
+    BitmapReplay& operator=(const BitmapReplay&) = delete;
 
     /// Returns the position reached.
     int playAll() {
@@ -98,21 +101,29 @@ private:
     /// Calls `use` with the up-to-date renderer of a symbol, or with null. Any other surface that is rendered may have
     /// the symbol replace its renderer, so only the last one asked for is remembered, which is what runs of equal
     /// symbols need. A shared symbol is rendered and used under its lock, and is not remembered: once the lock is let
-    /// go, another thread may render it anew. One that is rendered on demand lets go of its pixels once they are
-    /// placed.
+    /// go, another thread may render it anew. One that is rendered on demand keeps its pixels only while it is the
+    /// last one asked for, and lets go of them once another is asked for or the replay ends.
     template <class Use>
     void withSymbolRenderer(uint32_t id, Use use) {
         if (lastRenderer_ && lastSymbol_ == id) return use(lastRenderer_);
+        letGoOfKeptPixels();
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return use(nullptr);
         DrawArea& surface = symbol->owner();
         const SharedSurfaceLock lock(surface);
         const DrawBMP& renderer = render(*symbol);
-        const bool kept = !surface.isShared() && !surface.isRenderedOnDemand();
+        const bool kept = !surface.isShared();
         lastSymbol_ = id;
         lastRenderer_ = kept ? &renderer : nullptr;
+        if (kept && surface.isRenderedOnDemand()) keptOnDemand_ = &surface;
         use(&renderer);
-        surface.releaseRenderedPixels();
+        if (!kept) surface.releaseRenderedPixels();
+    }
+
+    /// Lets go of the pixels of the symbol rendered on demand that was asked for last.
+    void letGoOfKeptPixels() {
+        if (keptOnDemand_) keptOnDemand_->releaseRenderedPixels();
+        keptOnDemand_ = nullptr;
     }
 
     const DrawBMP& render(MetaDraw& symbol) {
@@ -130,7 +141,7 @@ private:
     /// rendered afresh at each place. Others are not bounded: a surface may show more than its size (the ground of a
     /// shadow, a sealed message), and one whose replay would be refused gives the picture that it holds.
     std::pair<double, double> pictureSizeOf(uint32_t id) {
-        // The renderer kept from the last merge is never one rendered on demand.
+        // The renderer kept from the last merge is at hand, and placing it renders nothing.
         if (lastRenderer_ && lastSymbol_ == id) return {kUnbounded, kUnbounded};
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return {0, 0};
@@ -236,6 +247,7 @@ private:
     PixelScale scale_;
     uint32_t lastSymbol_ = 0;
     const DrawBMP* lastRenderer_ = nullptr;
+    DrawArea* keptOnDemand_ = nullptr;  ///< The surface of `lastRenderer_`, when it is rendered on demand.
 };
 
 /// The smallest rectangle around the pixels that are not transparent; inverted when there is none.

@@ -6,6 +6,7 @@
 
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/base/turned_box.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int kWidestWrap = 0x10000000;
 /// Room around a turned block for the glyphs that stick out of its box.
 constexpr int kOverhang = 5;
-/// The most pixels of a turned block that are painted whether the surface shows them or not.
-constexpr int64_t kMostPaintedWhole = 1 << 18;
 
 /// The part of a turned width × height picture that can show on a surface clipped to `clip`, with room around it for
 /// the pixels that turning reads beside each one; inverted when none of it shows.

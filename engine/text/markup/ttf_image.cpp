@@ -1,9 +1,14 @@
 #include "engine/text/markup/ttf_image.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/base/data_symbol.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/draw_types.h"
+#include "engine/base/limits.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
 #include "engine/base/resources.h"
@@ -64,70 +69,164 @@ private:
     int number_;
 };
 
-Ref<DrawArea> renderSymbol(DrawArea& owner, const SymbolSpec& spec, const BlockAttributes& tag) {
+/// The part of a picture placed at (x, y) that a surface clipped to `clip` shows, in the picture's own pixels; inverted
+/// when none of it shows.
+ClipRect shownPart(const ClipRect& clip, int x, int y, int width, int height) {
+    const auto edge = [](int64_t value, int side) { return int(std::clamp<int64_t>(value, 0, side)); };
+    return {edge(int64_t{clip.left} - x, width), edge(int64_t{clip.top} - y, height),
+            edge(int64_t{clip.right} + 1 - x, width) - 1, edge(int64_t{clip.bottom} + 1 - y, height) - 1};
+}
+
+/// A built-in symbol larger than `kMostPaintedWhole`: at each place only the part that the surface shows is painted,
+/// into pixels that are let go once placed, so that its size costs nothing where it is not seen.
+class TTFLargeSymbol final : public TextNode {
+public:
+    TTFLargeSymbol(std::unique_ptr<DataSymbol> symbol, int width, int height)
+        : symbol_(std::move(symbol)), width_(width), height_(height) {
+        metrics_ = pictureMetrics(width, height);
+    }
+
+    bool layout(LayoutLimits) override { return false; }
+
+    void draw(DrawArea& area, int x, int y, Color) const override {
+        // Room around the shown part keeps its edges, where the painting is cut, off the surface.
+        constexpr int kCutRoom = 3;
+        const ClipRect clip = area.getClipRect();
+        if (clip.right < clip.left || clip.bottom < clip.top) return;
+        const ClipRect part = shownPart({satSub(clip.left, kCutRoom), satSub(clip.top, kCutRoom),
+                                         satAdd(clip.right, kCutRoom), satAdd(clip.bottom, kCutRoom)},
+                                        x, y, width_, height_);
+        if (part.right < part.left || part.bottom < part.top) return;
+        const Ref<DrawArea> shown = area.createSubDrawArea(part.right - part.left + 1, part.bottom - part.top + 1);
+        shown->renderOnDemand();
+        symbol_->paint(*shown, -part.left, -part.top, width_, height_);
+        area.merge(shown.get(), clampCoord(int64_t{x} + part.left), clampCoord(int64_t{y} + part.top), kTopLeft, 0);
+    }
+
+private:
+    std::unique_ptr<DataSymbol> symbol_;
+    int width_;
+    int height_;
+};
+
+/// The name under which the owner keeps a symbol's picture for all tags that draw the same one. No picture file is
+/// kept under a name that starts with "*".
+std::string symbolKey(DrawArea& owner, const BlockAttributes& tag, int width, int height) {
+    const auto number = [](int64_t value) { return NumberText::integer(value).str(); };
+    const Color edgeColor = tag.effectiveEdgeColor();
+    return "*" + tag.imageSpec + ":" + number(width) + "," + number(height) + "," + number(tag.bgColor) + "," +
+           number(edgeColor) + "," + number(owner.getARGBColor(tag.bgColor)) + "," +
+           number(owner.getARGBColor(edgeColor));
+}
+
+std::unique_ptr<TextNode> makeSymbol(DrawArea& owner, const SymbolSpec& spec, const BlockAttributes& tag) {
     const auto givenOr = [](int size, int otherwise) { return size != BlockAttributes::kNotGiven ? size : otherwise; };
     const int width = givenOr(tag.width, givenOr(tag.height, kDefaultSymbolSize));
     const int height = givenOr(tag.height, width);
-    if (width < 1 || !fitsOwnBitmap(width, std::max(height, 1))) return nullptr;
+    if (width < 1 || !fitsOwnBitmap(width, std::max(height, 1))) return std::make_unique<TTFImage>(nullptr, tag);
 
+    const std::string key = symbolKey(owner, tag, width, height);
+    if (DrawArea* cached = owner.findNamedArea(key.c_str())) return std::make_unique<TTFImage>(Ref(cached), tag);
     const Color edgeColor = tag.effectiveEdgeColor();
-    DataSymbol symbol;
+    auto symbol = std::make_unique<DataSymbol>();
     if (spec.shapeCode == kCustomShape) {
-        symbol.setPolygonSize(IntArray(spec.polygon.data(), countOf(spec.polygon)), width, height, tag.bgColor,
-                              edgeColor);
+        symbol->setPolygonSize(IntArray(spec.polygon.data(), countOf(spec.polygon)), width, height, tag.bgColor,
+                               edgeColor);
     } else {
-        symbol.setSymbolSize(spec.shapeCode, width, height, tag.bgColor, edgeColor, 1);
+        symbol->setSymbolSize(spec.shapeCode, width, height, tag.bgColor, edgeColor, 1);
     }
-    symbol.prepare(owner);
-    symbol.resolveColors(owner, tag.bgColor, edgeColor);
-    return Ref(symbol.getImage());
+    symbol->prepare(owner);
+    symbol->resolveColors(owner, tag.bgColor, edgeColor);
+    // Round shapes have grown to an odd size.
+    const int shownWidth = symbol->imageWidth();
+    const int shownHeight = symbol->imageHeight();
+    if (int64_t{shownWidth} * shownHeight > kMostPaintedWhole) {
+        return std::make_unique<TTFLargeSymbol>(std::move(symbol), shownWidth, shownHeight);
+    }
+    // Rendered where it is placed, and kept only through a run of places, however many different ones a text has.
+    Ref<DrawArea> picture(symbol->getImage());
+    picture->renderOnDemand();
+    owner.addNamedArea(key.c_str(), picture);
+    return std::make_unique<TTFImage>(std::move(picture), tag);
 }
 
-/// A side that is not given keeps the proportions. False when the result would be too large.
-bool fitImage(DrawArea& image, int width, int height) {
-    if (width < 1 && height < 1) return true;
+/// A picture file placed larger than `kMostPaintedWhole`: it keeps its own size and is scaled where it is placed, so
+/// that only the part that the surface shows is resampled.
+class TTFScaledImage final : public TextNode {
+public:
+    TTFScaledImage(Ref<DrawArea> image, int width, int height) : image_(std::move(image)) {
+        metrics_ = pictureMetrics(width, height);
+    }
+
+    bool layout(LayoutLimits) override { return false; }
+
+    void draw(DrawArea& area, int x, int y, Color) const override {
+        image_->clone(&area, x, y, kTopLeft, metrics_.width, metrics_.height, kResizeFilter, 1.0);
+    }
+
+private:
+    Ref<DrawArea> image_;
+};
+
+/// The size at which a picture file is placed: a side that is not given keeps the proportions. Its own size when
+/// neither is given; nothing when the result would be too large.
+std::optional<std::pair<int, int>> placedSize(DrawArea& image, int width, int height) {
+    if (width < 1 && height < 1) return std::pair(image.getWidth(), image.getHeight());
     const double ownWidth = image.getWidth();
     const double ownHeight = image.getHeight();
     if (width < 1) width = roundToInt(height * ownWidth / ownHeight);
     if (height < 1) height = roundToInt(width * ownHeight / ownWidth);
-    if (width == ownWidth && height == ownHeight) return true;
-    if (!fitsOwnBitmap(width, height)) return false;
-    image.resize(width, height, kResizeFilter, 1.0);
-    return true;
+    if (!fitsOwnBitmap(width, height)) return std::nullopt;
+    return std::pair(width, height);
 }
 
-Ref<DrawArea> loadImageFile(DrawArea& owner, const char* name, const BlockAttributes& tag) {
-    Ref<DrawArea> image = owner.createSubDrawArea(1, 1);
-    if (!image->load(name) || !fitImage(*image, tag.width, tag.height)) return nullptr;
-    return image;
+std::string imageKey(const std::string& spec, int width, int height) {
+    return spec + ":" + NumberText::integer(width).str() + "," + NumberText::integer(height).str();
 }
 
-Ref<DrawArea> findImage(DrawArea& owner, const BlockAttributes& tag) {
+std::unique_ptr<TextNode> makeImage(DrawArea& owner, const BlockAttributes& tag) {
     const std::string& spec = tag.imageSpec;
     const bool alwaysReload = spec.starts_with('*');
     const char* name = spec.c_str() + (alwaysReload ? 1 : 0);
-    if (Ref<DrawArea> registered = owner.findImageResource(resourceIdOf(name))) return registered;
-    if (alwaysReload || spec.size() > kLongestCachedName) return loadImageFile(owner, name, tag);
+    if (Ref<DrawArea> registered = owner.findImageResource(resourceIdOf(name))) {
+        return std::make_unique<TTFImage>(std::move(registered), tag);
+    }
+    const bool cached = !alwaysReload && spec.size() <= kLongestCachedName;
+    const std::string key = imageKey(spec, tag.width, tag.height);
+    if (DrawArea* found = cached ? owner.findNamedArea(key.c_str()) : nullptr) {
+        return std::make_unique<TTFImage>(Ref(found), tag);
+    }
 
-    const std::string key =
-        spec + ":" + NumberText::integer(tag.width).str() + "," + NumberText::integer(tag.height).str();
-    if (DrawArea* cached = owner.findNamedArea(key.c_str())) return Ref(cached);
-    Ref<DrawArea> image = loadImageFile(owner, name, tag);
-    if (image) owner.addNamedArea(key.c_str(), image);
-    return image;
-}
-
-Ref<DrawArea> findPicture(DrawArea& owner, const BlockAttributes& tag) {
-    if (tag.imageSpec.empty()) return nullptr;
-    const std::optional<SymbolSpec> symbol = parseSymbolSpec(tag.imageSpec);
-    return symbol ? renderSymbol(owner, *symbol, tag) : findImage(owner, tag);
+    Ref<DrawArea> image = owner.createSubDrawArea(1, 1);
+    const std::optional<std::pair<int, int>> size =
+        image->load(name) ? placedSize(*image, tag.width, tag.height) : std::nullopt;
+    if (!size) return std::make_unique<TTFImage>(nullptr, tag);
+    const auto [width, height] = *size;
+    const bool ownSize = width == image->getWidth() && height == image->getHeight();
+    if (!ownSize && int64_t{width} * height > kMostPaintedWhole) {
+        // All the sizes at which one file is placed share its picture at its own size.
+        const std::string ownKey = imageKey(spec, BlockAttributes::kNotGiven, BlockAttributes::kNotGiven);
+        if (DrawArea* own = cached ? owner.findNamedArea(ownKey.c_str()) : nullptr) {
+            image = Ref(own);
+        } else if (cached) {
+            owner.addNamedArea(ownKey.c_str(), image);
+        }
+        return std::make_unique<TTFScaledImage>(std::move(image), width, height);
+    }
+    if (!ownSize) image->resize(width, height, kResizeFilter, 1.0);
+    if (cached) owner.addNamedArea(key.c_str(), image);
+    return std::make_unique<TTFImage>(std::move(image), tag);
 }
 
 }  // namespace
 
 std::unique_ptr<TextNode> makeTTFImage(DrawArea& owner, const BlockAttributes& tag) {
     const std::string_view spec = tag.imageSpec;
-    if (!spec.starts_with(kShapePrefix)) return std::make_unique<TTFImage>(findPicture(owner, tag), tag);
+    if (spec.empty()) return std::make_unique<TTFImage>(nullptr, tag);
+    if (!spec.starts_with(kShapePrefix)) {
+        const std::optional<SymbolSpec> symbol = parseSymbolSpec(tag.imageSpec);
+        return symbol ? makeSymbol(owner, *symbol, tag) : makeImage(owner, tag);
+    }
 
     const int number = parseInt(spec.substr(kShapePrefix.size()));
     if (!owner.getShape(number)) return std::make_unique<TTFImage>(nullptr, tag);
