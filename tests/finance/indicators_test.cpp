@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "abc/data_set.h"
 #include "abc/inter_line_layer.h"
@@ -144,6 +146,24 @@ TEST_F(FinanceIndicators, SingleLines) {
     expectValues("Performance", chart.addPerformance(80, 0)->getLayer(0));
     expectValues("StdDev", chart.addStdDev(80, kPeriod, 0)->getLayer(0));
     expectValues("MassIndex", chart.addMassIndex(80, 0, 0, 0)->getLayer(0));
+}
+
+// Three closes of 9e307 and one of 8e307: their averages by two are 9e307, 9e307 and 8.5e307, though two of them make
+// more than the largest double.
+TEST(FinanceIndicatorsOfHugePrices, AveragesStayFinite) {
+    abc::FinanceChart chart{600};
+    const std::vector<double> close{9e307, 9e307, 9e307, 8e307};
+    const std::vector<double> times{1.7e9, 1.7e9 + 86400, 1.7e9 + 2 * 86400, 1.7e9 + 3 * 86400};
+    chart.setData(times, close, close, close, close, close, 0);
+    chart.addMainChart(200);
+    abc::Layer* sma = chart.addSimpleMovingAvg(2, 0);
+    ASSERT_NE(sma, nullptr);
+    EXPECT_EQ(sma->getDataSet(0)->getValue(0), NoValue);
+    EXPECT_DOUBLE_EQ(sma->getDataSet(0)->getValue(1), 9e307);
+    EXPECT_DOUBLE_EQ(sma->getDataSet(0)->getValue(3), 8.5e307);
+    // The legend carries the last average, written out in full by the chart's default number format.
+    const std::string name = sma->getDataSet(0)->getDataName();
+    EXPECT_EQ(name.substr(0, 16), "SMA (2): 8499999") << name;
 }
 
 }  // namespace
