@@ -119,6 +119,11 @@ inline constexpr int kMaxTablePositions = 1 << 20;
 /// memory, before any is taken.
 inline constexpr int kMaxRandomValues = 1 << 28;
 
+/// The most values that the array calculator's `insert` of one value repeated may leave in its series: 2 GiB of them.
+/// A longer series is refused as out of memory, before any is taken; a series passed in to `insert` is not bounded,
+/// since its values exist already.
+inline constexpr int kMaxRepeatedValues = 1 << 28;
+
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;
 

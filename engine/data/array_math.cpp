@@ -5,6 +5,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/data/lowess.h"
 #include "engine/data/moving_window.h"
 #include "engine/data/period_selection.h"
@@ -68,7 +70,11 @@ public:
     }
 
     ArrayMath& insert(double value, int len, int insertPoint) override {
-        if (len > 0) series_.insert(roomAt(insertPoint, len), len, validOrMissing(value));
+        if (len <= 0) return *this;
+        const auto position = roomAt(insertPoint, len);
+        refuseAbove<RefusedAllocation>(
+            {"An array calculator's series", std::int64_t{count()} + len, "values", kMaxRepeatedValues});
+        series_.insert(position, len, validOrMissing(value));
         return *this;
     }
 

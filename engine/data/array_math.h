@@ -74,7 +74,8 @@ public:
 
     /// Keeps `len` elements (all, when negative) from `startIndex` on.
     virtual ArrayMath& trim(int startIndex, int len) = 0;
-    /// Inserts `len` copies; a point outside the series appends. Throws `std::length_error` beyond 2^31 - 1 elements.
+    /// Inserts `len` copies; a point outside the series appends. Throws `std::length_error` beyond 2^31 - 1 elements,
+    /// and `RefusedAllocation` beyond `kMaxRepeatedValues`, before anything changes.
     virtual ArrayMath& insert(double value, int len, int insertPoint) = 0;
     virtual ArrayMath& insert(DoubleArray values, int insertPoint) = 0;
 

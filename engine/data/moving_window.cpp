@@ -1,6 +1,9 @@
 #include "engine/data/moving_window.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <set>
 #include <vector>
 
 #include "engine/base/numeric.h"
@@ -25,8 +28,10 @@ public:
 
     bool isFull() const { return full_; }
     double oldest() const { return slots_[next_]; }
-    /// In no particular order.
-    const std::vector<double>& values() const { return slots_; }
+    /// Where the next value goes, and so where the oldest is once the window is full.
+    std::size_t nextSlot() const { return next_; }
+    /// In the order of their slots.
+    std::span<const double> values() const { return slots_; }
 
 private:
     std::vector<double> slots_;
@@ -34,17 +39,121 @@ private:
     bool full_ = false;
 };
 
+/// The largest window whose extremes are found by scanning its ring, which is quicker than keeping it in order while
+/// it is this short; the two give the same value to the bit.
+constexpr std::int64_t kScannedWindow = 64;
+
 /// A window longer than the series has no value anywhere.
 void neverFull(std::span<double> series) {
     std::ranges::replace_if(
         series, [](double element) { return element != NoValue; }, NoValue);
 }
 
+/// The values of a window kept in order as it slides, so that each step costs the logarithm of its size.
+///
+/// The order is that of the percentile rule: by value with NaN last, and values that compare equal (0 and -0, NaNs)
+/// by their slot in the ring, as a stable sort of the ring leaves them. So an order statistic is the very value that
+/// the ring holds at that place, sign of zero included, and the extremes are the first of equal values in the ring.
+class OrderedWindow {
+public:
+    /// `rank` is the place, counted from 0 in that order, that `atRank` follows.
+    OrderedWindow(std::int64_t size, std::int64_t rank) : ring_(size), rank_(rank) {}
+    OrderedWindow(const OrderedWindow&) = delete;  // the place of the rank points into this very set
+    OrderedWindow& operator=(const OrderedWindow&) = delete;
+
+    void take(double value) {
+        const Entry entry{value, ring_.nextSlot()};
+        if (ring_.isFull()) {
+            replace(entries_.find({ring_.oldest(), entry.slot}), entry);
+        } else {
+            place(entries_.insert(entry).first);
+        }
+        ring_.take(value);
+    }
+
+    bool isFull() const { return ring_.isFull(); }
+    /// The value at the rank, and the next; both exist once the window is full and the rank is below its size.
+    double atRank() const { return at_->value; }
+    double afterRank() const { return std::next(at_)->value; }
+
+    /// The largest value that is neither NaN nor below -`NoValue`, else -`NoValue`, as `arrayMax` of the ring gives.
+    double largest() const {
+        const auto numbers = entries_.lower_bound({std::numeric_limits<double>::quiet_NaN(), 0});
+        if (numbers == entries_.begin()) return -NoValue;
+        const double value = std::prev(numbers)->value;
+        return value > -NoValue ? entries_.lower_bound({value, 0})->value : -NoValue;
+    }
+
+    /// The smallest value that is below `NoValue`, else `NoValue`, as `arrayMin` of the ring gives.
+    double smallest() const {
+        if (entries_.empty()) return NoValue;
+        const double value = entries_.begin()->value;
+        return value < NoValue ? value : NoValue;
+    }
+
+private:
+    struct Entry {
+        double value;
+        std::size_t slot;
+    };
+
+    struct InOrder {
+        bool operator()(const Entry& a, const Entry& b) const {
+            if (sortsBefore(a.value, b.value)) return true;
+            return !sortsBefore(b.value, a.value) && a.slot < b.slot;
+        }
+    };
+
+    using Entries = std::set<Entry, InOrder>;
+
+    /// Moves the rank's place after `added` went in.
+    void place(Entries::iterator added) {
+        if (at_ == entries_.end()) {
+            if (std::ssize(entries_) > rank_) at_ = std::prev(entries_.end());
+        } else if (InOrder()(*added, *at_)) {
+            --at_;
+        }
+    }
+
+    /// Puts `entry` in the place of `oldest`, reusing its node.
+    void replace(Entries::iterator oldest, const Entry& entry) {
+        if (at_ != entries_.end() && !InOrder()(*at_, *oldest)) ++at_;
+        auto node = entries_.extract(oldest);
+        node.value() = entry;
+        place(entries_.insert(std::move(node)).position);
+    }
+
+    Window ring_;
+    Entries entries_;
+    std::int64_t rank_;
+    /// The entry at the rank, or the end while there are no more entries than the rank.
+    Entries::iterator at_ = entries_.end();
+};
+
+/// Whether a window of `size` fills at all; if not, the series is left as the window rules say.
+bool fills(std::span<double> series, std::int64_t size) {
+    if (size < 2) return false;
+    if (size > std::ssize(series)) {
+        neverFull(series);
+        return false;
+    }
+    return true;
+}
+
+/// Sets each element to `valueOf(window)` once the ordered window that ends at it is full.
+template <class ValueOf>
+void slideOrdered(std::span<double> series, OrderedWindow&& window, ValueOf valueOf) {
+    for (double& element : series) {
+        if (element == NoValue) continue;
+        window.take(element);
+        element = window.isFull() ? valueOf(window) : NoValue;
+    }
+}
+
 /// Sets each element to `valueOf(element, window, moments of the window)`.
 template <class ValueOf>
 void slide(std::span<double> series, std::int64_t size, ValueOf valueOf) {
-    if (size < 2) return;
-    if (size > std::ssize(series)) return neverFull(series);
+    if (!fills(series, size)) return;
     Window window(size);
     Moments moments;
     for (double& element : series) {
@@ -86,18 +195,28 @@ void movingStandardDeviation(std::span<double> series, std::int64_t size) {
 }
 
 void movingMaximum(std::span<double> series, std::int64_t size) {
-    slide(series, size, [](double, const Window& window, const Moments&) { return arrayMax(window.values()); });
+    if (size <= kScannedWindow) {
+        return slide(series, size,
+                     [](double, const Window& window, const Moments&) { return arrayMax(window.values()); });
+    }
+    if (!fills(series, size)) return;
+    slideOrdered(series, OrderedWindow(size, 0), [](const OrderedWindow& window) { return window.largest(); });
 }
 
 void movingMinimum(std::span<double> series, std::int64_t size) {
-    slide(series, size, [](double, const Window& window, const Moments&) { return arrayMin(window.values()); });
+    if (size <= kScannedWindow) {
+        return slide(series, size,
+                     [](double, const Window& window, const Moments&) { return arrayMin(window.values()); });
+    }
+    if (!fills(series, size)) return;
+    slideOrdered(series, OrderedWindow(size, 0), [](const OrderedWindow& window) { return window.smallest(); });
 }
 
 void movingPercentile(std::span<double> series, std::int64_t size, double p) {
-    std::vector<double> copy;
-    slide(series, size, [&](double, const Window& window, const Moments&) {
-        copy = window.values();
-        return selectPercentile(copy, p);
+    if (!fills(series, size)) return;
+    const PercentileRank at(size, p);
+    slideOrdered(series, OrderedWindow(size, at.below), [at](const OrderedWindow& window) {
+        return at.isExact() ? window.atRank() : at.between(window.atRank(), window.afterRank());
     });
 }
 

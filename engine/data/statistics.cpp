@@ -15,8 +15,18 @@ Moments Moments::of(DoubleArray values) {
     return moments;
 }
 
+double Moments::mean() const {
+    if (count <= 0) return 0;
+    if (std::isfinite(sum) || !std::isfinite(scaledSum)) return sum / count;
+    return scaledSum / count / kScale;
+}
+
 double Moments::standardDeviation() const {
-    return count == 0 || spread() <= 0 ? 0 : std::sqrt(spread()) / count;
+    if (count == 0) return 0;
+    const bool plainHolds = std::isfinite(count * squares) && std::isfinite(sum * sum);
+    if (plainHolds || !std::isfinite(count * scaledSquares)) return spread() <= 0 ? 0 : std::sqrt(spread()) / count;
+    const double scaledSpread = count * scaledSquares - scaledSum * scaledSum;
+    return scaledSpread <= 0 ? 0 : std::sqrt(scaledSpread) / count / kScale;
 }
 
 double validOrMissing(double value) {
@@ -27,15 +37,16 @@ bool sortsBefore(double a, double b) {
     return a < b || (std::isnan(b) && !std::isnan(a));
 }
 
+PercentileRank::PercentileRank(std::int64_t count, double p)
+    : rank(static_cast<double>(count - 1) * (p > 0 ? std::min(p, 100.0) : 0) / 100), below(floorToInt(rank)) {}
+
 double selectPercentile(std::span<double> values, double p) {
     if (values.empty()) return 0;
-    const double rank = static_cast<double>(values.size() - 1) * (p > 0 ? std::min(p, 100.0) : 0) / 100;
-    const int below = floorToInt(rank);
-    const auto lower = values.begin() + below;
+    const PercentileRank at(std::ssize(values), p);
+    const auto lower = values.begin() + at.below;
     std::nth_element(values.begin(), lower, values.end(), sortsBefore);
-    if (rank == below) return *lower;
-    const double upper = *std::min_element(lower + 1, values.end(), sortsBefore);
-    return (rank - below) * upper + (1 - rank + below) * *lower;
+    if (at.isExact()) return *lower;
+    return at.between(*lower, *std::min_element(lower + 1, values.end(), sortsBefore));
 }
 
 double percentileOf(DoubleArray values, double p) {

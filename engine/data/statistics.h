@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/base/arrays.h"
@@ -9,10 +10,21 @@
 namespace qlx {
 
 /// The count, sum and sum of squares of some values.
+///
+/// Beside the plain sums it keeps those of the values times `kScale`, which hold where a plain sum or the count times
+/// the squares passes the largest double. The mean and the standard deviation are taken of the plain sums while those
+/// are finite, and are then what they would be without the scaled ones.
 struct Moments {
+    /// A power of two that brings the count times the sum of squares of up to 2^31 finite doubles, and the square of
+    /// their sum, within range. Values below 2^-472 lose digits under it, which can count only beside values too large
+    /// for the plain sums, and so only where the plain sums are not used.
+    static constexpr double kScale = 0x1p-550;
+
     double count = 0;
     double sum = 0;
     double squares = 0;
+    double scaledSum = 0;
+    double scaledSquares = 0;
 
     static Moments of(DoubleArray values);
 
@@ -20,21 +32,27 @@ struct Moments {
         count += 1;
         sum += value;
         squares += value * value;
+        const double scaled = value * kScale;
+        scaledSum += scaled;
+        scaledSquares += scaled * scaled;
     }
 
     void remove(double value) {
         count -= 1;
         sum -= value;
         squares -= value * value;
+        const double scaled = value * kScale;
+        scaledSum -= scaled;
+        scaledSquares -= scaled * scaled;
     }
 
     /// The variance times the square of the count.
     double spread() const { return count * squares - sum * sum; }
 
-    /// 0 without values.
-    double mean() const { return count > 0 ? sum / count : 0; }
+    /// 0 without values. Infinite only where a value is.
+    double mean() const;
 
-    /// The population standard deviation; 0 without values.
+    /// The population standard deviation; 0 without values. Not finite only where a value is not.
     double standardDeviation() const;
 };
 
@@ -43,6 +61,19 @@ double validOrMissing(double value);
 
 /// Orders numbers, with NaN last.
 bool sortsBefore(double a, double b);
+
+/// Where the percentile `p` (limited to 0..100) lies among `count` ordered values: between the value at `below` and
+/// the next, `rank - below` of the way.
+struct PercentileRank {
+    double rank;
+    int below;
+
+    PercentileRank(std::int64_t count, double p);
+
+    bool isExact() const { return rank == below; }
+    /// The percentile, from the value at `below` and the next, which is read only where the rank is not exact.
+    double between(double lower, double upper) const { return (rank - below) * upper + (1 - rank + below) * lower; }
+};
 
 /// The percentile `p` (limited to 0..100) of all the values, interpolated linearly; 0 without values. Reorders them.
 double selectPercentile(std::span<double> values, double p);

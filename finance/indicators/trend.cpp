@@ -1,28 +1,40 @@
 // Directional movement, true range, Aroon and the parabolic SAR.
+#include <cmath>
+#include <cstdint>
+#include <deque>
+
 #include "finance/indicators/series_math.h"
 
 namespace qlx::finance {
 namespace {
 
-/// Aroon: how many valid points back the extreme of the last period + 1 lies, as a score from 100 down to 0.
+/// Aroon: how many valid points back the extreme of the last period + 1 lies, as a score from 100 down to 0. Of equal
+/// extremes the newest counts, and a NaN is never one, but scores the whole period where it is the newest value.
+///
+/// The window's candidates are kept as it slides: the numbers that no newer one equals or beats, oldest first, so that
+/// the first is the extreme and each point costs a constant on average, whatever the period.
 template <class Better>
 Series aroon(DoubleArray data, int period, Better better) {
     if (!usablePeriod(period, data.len)) return missingSeries(data.len);
     Series result = missingSeries(data.len);
+    struct Candidate {
+        double value;
+        std::int64_t place;  // among the valid points
+    };
+    std::deque<Candidate> candidates;
+    std::int64_t place = -1;
     for (int i = 0; i < data.len; ++i) {
-        if (!present(data[i])) continue;
-        double best = data[i];
-        int score = period, needed = period;
-        int j = i - 1;
-        for (; j >= 0 && needed > 0; --j) {
-            if (!present(data[j])) continue;
-            --needed;
-            if (better(data[j], best)) {
-                best = data[j];
-                score = needed;
-            }
+        const double value = data[i];
+        if (!present(value)) continue;
+        ++place;
+        while (!candidates.empty() && candidates.front().place < place - period) candidates.pop_front();
+        if (!std::isnan(value)) {
+            while (!candidates.empty() && !better(candidates.back().value, value)) candidates.pop_back();
+            candidates.push_back({value, place});
         }
-        if (needed == 0) result[i] = score * 100.0 / period;
+        if (place < period) continue;
+        const std::int64_t score = std::isnan(value) ? period : period - (place - candidates.front().place);
+        result[i] = static_cast<double>(score) * 100.0 / period;
     }
     return result;
 }

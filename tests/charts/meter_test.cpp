@@ -65,6 +65,32 @@ TEST(MeterScale, IncrementsThatCannotAdvanceEnd) {
     EXPECT_LE(ticks(*meter).size(), 2002u);
 }
 
+// From -9e307 to 9e307 is 1.8e308, more than the largest double: steps of 3e307 make seven ticks, the middle of the
+// scale is 0, and three labels stand at the ends and the middle.
+TEST(MeterScale, ScalesWiderThanTheLargestDouble) {
+    auto meter = LinearMeter::create(300, 100);
+    meter->setMeter(20, 10, 30, 200, 4, false);
+    meter->setScale(-9e307, 9e307, 3e307);
+    const std::vector<double> values = ticks(*meter);
+    ASSERT_EQ(values.size(), 7u);
+    EXPECT_EQ(values.front(), -9e307);
+    EXPECT_NEAR(values[3], 0, 1e292);
+    EXPECT_EQ(meter->getCoor(-9e307), 210);
+    EXPECT_EQ(meter->getCoor(0), 110);
+    EXPECT_EQ(meter->getCoor(9e307), 10);
+
+    auto dial = AngularMeter::create(300, 300);
+    dial->setMeter(150, 150, 100, -135, 135);
+    const std::vector<const char*> names{"low", "mid", "high"};
+    dial->setScale(-9e307, 9e307, StringArray{names.data(), 3});
+    EXPECT_EQ(label(*dial, -9e307), "low");
+    EXPECT_EQ(label(*dial, 0), "mid");
+    EXPECT_EQ(label(*dial, 9e307), "high");
+    EXPECT_EQ(dial->getCoor(-9e307), -135);
+    EXPECT_EQ(dial->getCoor(4.5e307), 68);
+    EXPECT_EQ(dial->getCoor(9e307), 135);
+}
+
 // The scale's steps, as they are written: the table that a meter must give for ordinary increments.
 std::map<double, std::string> stepsTable(double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc,
                                          double microTickInc, bool fullCircle) {
@@ -346,6 +372,10 @@ TEST(MeterPainting, ColourScaleStopsRiseTo10000) {
     const Probe probe({0, 0xFF0000, 80, 0xFFFF0008, 40, 0x00FF00, 100, 0xFF000000});
     EXPECT_EQ(probe.surfaceStops(), (std::vector<int>{0, 0xFF0000, 8000, static_cast<int>(0xFFFF0008), 8000, 0x00FF00,
                                                       10000, static_cast<int>(0xFF000000)}));
+
+    // From -9e307 to 9e307, 4.5e307 lies three quarters of the way.
+    const Probe huge({-9e307, 0xFF0000, 4.5e307, 0x00FF00, 9e307, 0x0000FF});
+    EXPECT_EQ(huge.surfaceStops(), (std::vector<int>{0, 0xFF0000, 7500, 0x00FF00, 10000, 0x0000FF}));
 }
 
 /// The colour of a pixel of the rendered chart, without its transparency byte.

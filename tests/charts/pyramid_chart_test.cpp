@@ -117,6 +117,21 @@ TEST(PyramidChart, LabelsFollowTheLayersAndStayClearOfEachOther) {
     }
 }
 
+// 9, 8 and 7 make 24: shares of 37.5, 33.33 and 29.17 percent, however large the unit, though 24e307 is no double.
+TEST(PyramidChart, LayersOfHugeValuesTakeTheirShares) {
+    const auto areasAndShares = [](double unit) {
+        const auto chart = PyramidChart::create(400, 400);
+        chart->setPyramidSize(200, 200, 100, 300);
+        chart->setData(Doubles{9 * unit, 8 * unit, 7 * unit}, {});
+        chart->makeChart();
+        const char* map = chart->getHTMLImageMap("u", "{index}|{percent|2}");
+        return std::pair{areasOf(map), hrefsOf(map)};
+    };
+    const auto [areas, shares] = areasAndShares(1e307);
+    EXPECT_THAT(shares, testing::ElementsAre("u?2|29.17", "u?1|33.33", "u?0|37.50"));
+    EXPECT_EQ(areas, areasAndShares(1).first);
+}
+
 TEST(PyramidChart, AFunnelLayerAcrossTheNeckHasTwoAreas) {
     // Neck at 0.7 of the height; the middle layer runs from 0.6 to 0.9.
     const auto chart = PyramidChart::create(400, 400);

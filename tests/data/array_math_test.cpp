@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "engine/base/calendar.h"
+#include "engine/base/refused_allocation.h"
+#include "tests/support/address_space_limit.h"
 
 namespace qlx {
 namespace {
@@ -52,6 +54,17 @@ TEST(ArrayMath, ChangesItsLength) {
     const auto math = createArrayMath(values);
     EXPECT_THROW(math->insert(0, INT_MAX, 0), std::length_error);
     EXPECT_THROW(math->insert(DoubleArray{values.data(), INT_MAX}, 0), std::length_error);
+    EXPECT_THAT(math->result().toVector(), ElementsAre(1, 2, 3));
+
+    // 2^28 values and more take 2 GiB: refused as out of memory before they are taken, with the count and the bound.
+    const test::AddressSpaceLimit limit{std::uint64_t{1} << 30};
+    try {
+        math->insert(0, (1 << 28) - 2, 0);
+        ADD_FAILURE() << "not refused";
+    } catch (const RefusedAllocation& refusal) {
+        EXPECT_STREQ(refusal.what(),
+                     "An array calculator's series of 268435457 values is refused: the most is 268435456.");
+    }
     EXPECT_THAT(math->result().toVector(), ElementsAre(1, 2, 3));
 }
 

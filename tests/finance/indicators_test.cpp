@@ -1,7 +1,12 @@
 // Each indicator's values, read back from its layers, against a table that pandas computed from the formulas.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "abc/data_set.h"
 #include "abc/inter_line_layer.h"
@@ -9,6 +14,7 @@
 #include "abc/line_layer.h"
 #include "abc/xy_chart.h"
 #include "finance/finance_chart.h"
+#include "finance/indicators/indicators.h"
 #include "tests/finance/indicator_table.h"
 
 namespace qlx::test {
@@ -144,6 +150,71 @@ TEST_F(FinanceIndicators, SingleLines) {
     expectValues("Performance", chart.addPerformance(80, 0)->getLayer(0));
     expectValues("StdDev", chart.addStdDev(80, kPeriod, 0)->getLayer(0));
     expectValues("MassIndex", chart.addMassIndex(80, 0, 0, 0)->getLayer(0));
+}
+
+// Three closes of 9e307 and one of 8e307: their averages by two are 9e307, 9e307 and 8.5e307, though two of them make
+// more than the largest double.
+TEST(FinanceIndicatorsOfHugePrices, AveragesStayFinite) {
+    abc::FinanceChart chart{600};
+    const std::vector<double> close{9e307, 9e307, 9e307, 8e307};
+    const std::vector<double> times{1.7e9, 1.7e9 + 86400, 1.7e9 + 2 * 86400, 1.7e9 + 3 * 86400};
+    chart.setData(times, close, close, close, close, close, 0);
+    chart.addMainChart(200);
+    abc::Layer* sma = chart.addSimpleMovingAvg(2, 0);
+    ASSERT_NE(sma, nullptr);
+    EXPECT_EQ(sma->getDataSet(0)->getValue(0), NoValue);
+    EXPECT_DOUBLE_EQ(sma->getDataSet(0)->getValue(1), 9e307);
+    EXPECT_DOUBLE_EQ(sma->getDataSet(0)->getValue(3), 8.5e307);
+    // The legend carries the last average, written out in full by the chart's default number format.
+    const std::string name = sma->getDataSet(0)->getDataName();
+    EXPECT_EQ(name.substr(0, 16), "SMA (2): 8499999") << name;
+}
+
+/// Aroon step by step: from each valid point back over the period's valid points before it, keeping the strictly
+/// better ones.
+template <class Better>
+std::vector<double> plainAroon(const std::vector<double>& data, int period, Better better) {
+    std::vector<double> result(data.size(), NoValue);
+    if (period < 1 || period > static_cast<int>(data.size())) return result;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (data[i] == NoValue) continue;
+        double best = data[i];
+        int score = period;
+        int needed = period;
+        for (std::size_t j = i; j-- > 0 && needed > 0;) {
+            if (data[j] == NoValue) continue;
+            --needed;
+            if (better(data[j], best)) {
+                best = data[j];
+                score = needed;
+            }
+        }
+        if (needed == 0) result[i] = score * 100.0 / period;
+    }
+    return result;
+}
+
+TEST(FinanceAroon, SlidingCandidatesGiveTheScoresOfTheWholeScanToTheBit) {
+    std::mt19937 random(40);
+    const std::vector<double> kinds{1, 2, 2, 3, 3, 5, -1, 0, -0.0, NoValue, NoValue, NAN, INFINITY, -INFINITY};
+    std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<double> data(static_cast<std::size_t>(round % 37));
+        for (double& value : data) value = kinds[pick(random)];
+        for (int period = -1; period <= static_cast<int>(data.size()) + 1; ++period) {
+            const auto up = finance::aroonUp(data, period);
+            const auto down = finance::aroonDown(data, period);
+            const auto plainUp = plainAroon(data, period, [](double a, double b) { return a > b; });
+            const auto plainDown = plainAroon(data, period, [](double a, double b) { return a < b; });
+            ASSERT_EQ(up.size(), data.size());
+            for (std::size_t i = 0; i < data.size(); ++i) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(up[i]), std::bit_cast<std::uint64_t>(plainUp[i]))
+                    << "round " << round << ", period " << period << ", at " << i;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(down[i]), std::bit_cast<std::uint64_t>(plainDown[i]))
+                    << "round " << round << ", period " << period << ", at " << i;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -112,6 +112,17 @@ TEST_F(SurfaceChartTest, ColoursChangeWithinATriangleAndFollowW) {
     EXPECT_THAT(valuesAt(3, 7), Pointwise(DoubleNear(0.01), Doubles{3, 7, 3, 7}));
 }
 
+// From -9e307 at x = 0 to 9e307 at x = 10 the values change by more than the largest double; 0 lies at x = 5.
+TEST_F(SurfaceChartTest, ColoursOfValuesThatSpanMoreThanTheLargestDouble) {
+    const Doubles ends{0, 10};
+    chart->zAxis()->setLinearScale(-9e307, 9e307, 3e307);
+    chart->colorAxis()->setColorScale(Doubles{-9e307, kRed, 0, kBlue, 9e307});
+    chart->setData(ends, ends, Doubles{-9e307, 9e307, -9e307, 9e307});
+    EXPECT_EQ(colorAt(4.8, 2), kRed);
+    EXPECT_EQ(colorAt(5.2, 2), kBlue);
+    EXPECT_EQ(colorAt(9, 8), kBlue);
+}
+
 TEST_F(SurfaceChartTest, LightsEachSideAsItIsTold) {
     // A level surface seen from 30 degrees above or below meets the light at cos 60.
     struct Case {

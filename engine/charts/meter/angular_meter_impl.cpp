@@ -61,7 +61,8 @@ void AngularMeterImpl::setMeter(int cx, int cy, int radius, double startAngle, d
 }
 
 double AngularMeterImpl::valueToCoor(double value) const {
-    return startAngle_ + (endAngle_ - startAngle_) * (value - lowerLimit()) / (upperLimit() - lowerLimit());
+    const ScaleFrame frame = frameOf(value);
+    return startAngle_ + (endAngle_ - startAngle_) * (frame.value - frame.lower) / (frame.upper - frame.lower);
 }
 
 int AngularMeterImpl::farthestRadius() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/data_sum.h"
 #include "engine/charts/meter/meter_pointer_impl.h"
 #include "engine/text/format/label_template.h"
 #include "engine/text/objects/kept_labels.h"
@@ -36,6 +37,19 @@ bool isMarkerChar(char c) {
     return c == '-' || c == '~' || c == ':';
 }
 
+/// `hi - lo` divided by `parts`, also where the difference passes the largest double.
+double spanShare(double lo, double hi, double parts) {
+    const double span = hi - lo;
+    return std::isfinite(span) ? span / parts : hi / parts - lo / parts;
+}
+
+/// The `i`-th of evenly spaced positions from `lower`, also where `i` steps pass the largest double on the way.
+double evenPosition(double lower, int i, double step) {
+    const double position = lower + i * step;
+    if (std::isfinite(position) || !std::isfinite(step)) return position;
+    return (lower * DataSum::kScale + i * (step * DataSum::kScale)) / DataSum::kScale;
+}
+
 /// A step of 0 or `NoValue` is none; others are at least `least`.
 double resolveStep(double step, double least) {
     if (step == 0 || !isValidValue(step)) return 0;
@@ -51,12 +65,14 @@ Color colorFromDouble(double color) {
 // ---- Colour scales
 
 std::vector<int> BaseMeterImpl::ColorScale::surfaceStops() const {
-    const double first = firstValue();
-    const double span = lastValue() - first;
+    // Scaled where the span passes the largest double, which leaves the shares as they are.
+    const double scale = std::isfinite(lastValue() - firstValue()) ? 1 : DataSum::kScale;
+    const double first = firstValue() * scale;
+    const double span = lastValue() * scale - first;
     std::vector<int> stops;
     int previous = 0;
     for (std::size_t i = 0; i + 1 < stops_.size(); i += 2) {
-        int pos = roundToInt((stops_[i] - first) / span * kStopScale);
+        int pos = roundToInt((stops_[i] * scale - first) / span * kStopScale);
         if (i > 0) pos = std::max(pos, previous);
         pos = std::min(pos, kStopScale);
         previous = pos;
@@ -101,13 +117,21 @@ double BaseMeterImpl::startEvenLabels(double lowerLimit, double upperLimit, int 
     upperLimit_ = upperLimit;
     ticks_.clear();
     const int steps = std::max(isFullCircle() ? count : count - 1, 1);
-    return (upperLimit - lowerLimit) / steps;
+    return spanShare(lowerLimit, upperLimit, steps);
+}
+
+BaseMeterImpl::ScaleFrame BaseMeterImpl::frameOf(double value) const {
+    if (std::isfinite(value - lowerLimit_) && std::isfinite(upperLimit_ - lowerLimit_)) {
+        return {value, lowerLimit_, upperLimit_};
+    }
+    constexpr double scale = DataSum::kScale;
+    return {value * scale, lowerLimit_ * scale, upperLimit_ * scale};
 }
 
 void BaseMeterImpl::setScale(double lowerLimit, double upperLimit, StringArray labels) {
     const double step = startEvenLabels(lowerLimit, upperLimit, labels.len);
     if (step == 0) return;
-    for (int i = 0; i < labels.len; ++i) addLabel(lowerLimit + i * step, labels[i]);
+    for (int i = 0; i < labels.len; ++i) addLabel(evenPosition(lowerLimit, i, step), labels[i]);
 }
 
 void BaseMeterImpl::setScale(double lowerLimit, double upperLimit, DoubleArray labels, const char* formatString) {
@@ -115,7 +139,7 @@ void BaseMeterImpl::setScale(double lowerLimit, double upperLimit, DoubleArray l
     if (step == 0) return;
     const std::string format = isEmptyText(formatString) ? kDefaultLabelFormat : formatString;
     for (int i = 0; i < labels.len; ++i) {
-        const double position = lowerLimit + i * step;
+        const double position = evenPosition(lowerLimit, i, step);
         const double label = labels[i];
         if (label == kMinorTickLabel) {
             addLabel(position, kMinorMarker);
@@ -140,10 +164,10 @@ void BaseMeterImpl::setScale(double lowerLimit, double upperLimit, double majorT
     const double lo = std::min(lowerLimit, upperLimit);
     const double hi = std::max(lowerLimit, upperLimit);
     // An infinite or NaN end has no ticks that one could count.
-    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo)) return;
-    const double range = hi - lo;
-    addIncrementTicks(lo, hi, resolveStep(majorTickInc, range / kMajorShare),
-                      resolveStep(minorTickInc, range / kMinorShare), resolveStep(microTickInc, range / kMicroShare));
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+    addIncrementTicks(lo, hi, resolveStep(majorTickInc, spanShare(lo, hi, kMajorShare)),
+                      resolveStep(minorTickInc, spanShare(lo, hi, kMinorShare)),
+                      resolveStep(microTickInc, spanShare(lo, hi, kMicroShare)));
 }
 
 void BaseMeterImpl::addIncrementTicks(double lo, double hi, double major, double minor, double micro) {

@@ -83,6 +83,15 @@ public:
     virtual double valueToCoor(double value) const = 0;
     double lowerLimit() const { return lowerLimit_; }
     double upperLimit() const { return upperLimit_; }
+
+    /// A value and the limits, all times one power of two where the value's distance from the lower limit or the
+    /// scale's span passes the largest double, and else as they are: their differences and ratios hold either way.
+    struct ScaleFrame {
+        double value;
+        double lower;
+        double upper;
+    };
+    ScaleFrame frameOf(double value) const;
     int majorTickLength() const { return majorTickLength_; }
     /// The label text of a tick: "^" becomes the label format, and "value" fields are filled.
     std::string formatLabel(const std::string& text, double value);

@@ -69,7 +69,7 @@ void AngularMeterImpl::AngularColorScale::paint(DrawArea* area) {
 void LinearMeterImpl::LinearColorScale::paint(DrawArea* area) {
     if (!area) return;
     // Equal first and last stops leave no length to spread the colours over.
-    if (!(firstValue() != lastValue()) || !std::isfinite(lastValue() - firstValue())) return;
+    if (!(firstValue() != lastValue()) || !std::isfinite(firstValue()) || !std::isfinite(lastValue())) return;
     const bool horizontal = meter_.isHorizontal();
     const double p1 = orUnset(band_.startPos, horizontal ? meter_.getMeterTopY() : meter_.getMeterLeftX());
     const double w1 = orUnset(band_.startWidth, meter_.thickness());

@@ -64,7 +64,8 @@ void LinearMeterImpl::setLineWidth(int axisWidth, int majorTickWidth, int minorT
 }
 
 double LinearMeterImpl::valueToCoor(double value) const {
-    double t = (value - lowerLimit()) / (upperLimit() - lowerLimit());
+    const ScaleFrame frame = frameOf(value);
+    double t = (frame.value - frame.lower) / (frame.upper - frame.lower);
     if (isHorizontal() == isReversed_) t = 1 - t;
     return isHorizontal() ? leftX_ + width_ * t : topY_ + height_ * t;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/alignment.h"
+#include "engine/base/data_sum.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/chart/legend/legend_text.h"
 #include "engine/text/format/image_map_area.h"
@@ -198,7 +199,20 @@ void PyramidChartImpl::setData(DoubleArray data, StringArray labels) {
             *layers_.emplace_back(std::make_unique<PyramidLayerImpl>(*this, i, data[i], std::move(label)));
         if (layer.isDrawable()) total_ += std::abs(layer.value);
     }
+    scaleTotal();
     for (const auto& style : styles_) style->invalidate();
+}
+
+void PyramidChartImpl::scaleTotal() {
+    valueScale_ = 1;
+    if (std::isfinite(total_)) return;
+    double scaled = 0;
+    for (const auto& layer : layers_) {
+        if (layer->isDrawable()) scaled += std::abs(layer->value) * DataSum::kScale;
+    }
+    if (!std::isfinite(scaled)) return;  // a value is infinite
+    total_ = scaled;
+    valueScale_ = DataSum::kScale;
 }
 
 TextBox* PyramidChartImpl::setCenterLabel(const char* labelTemplate, const char* font, double fontSize,
@@ -274,7 +288,7 @@ std::string PyramidChartImpl::expandLayerField(int layerIndex, std::string_view 
             label.setFieldNumber(formatter, layer.value);
         } else if (*name == "percent") {
             // With nothing drawable the total is 0, and a share of it is 0 too.
-            const double percent = total_ == 0 ? 0 : layer.value * 100 / total_;
+            const double percent = total_ == 0 ? 0 : layer.value * valueScale_ * 100 / total_;
             const std::string& format = label.fieldFormat();
             label.setFieldValue(qlx::formatValue(formatter, format.empty() ? kDefaultPercentFormat : format, percent));
         } else if (*name == "index" || *name == "dataSet") {

@@ -175,6 +175,8 @@ private:
     double gapOf(const PyramidLayerImpl& layer) const;
     Color borderColorOf(const PyramidLayerImpl& layer) const;
     double sumOfGaps() const;
+    /// Sums the values scaled where their plain sum passes the largest double.
+    void scaleTotal();
     /// The position of the first drawable layer at `from` or above it, or the number of layers where there is none.
     std::size_t firstDrawable(std::size_t from = 0) const;
     /// Builds the scene, and returns the number of segments of each ring; nothing where there is nothing to draw.
@@ -202,7 +204,10 @@ private:
     std::vector<std::unique_ptr<PyramidLayerImpl>> layers_;
     /// Layers that a later `setData` replaced, kept for callers that still hold them.
     std::vector<std::unique_ptr<PyramidLayerImpl>> retired_;
+    /// The sum of the drawable values' sizes, each times `valueScale_`.
     double total_ = 0;
+    /// 1, or `DataSum::kScale` where the plain sum of finite values passes the largest double.
+    double valueScale_ = 1;
     std::unique_ptr<Scene3D> scene_;
     int sides_ = 4;
     double elevation_ = 0;

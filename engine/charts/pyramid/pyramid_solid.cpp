@@ -216,7 +216,7 @@ void PyramidChartImpl::Solid::stackLayers(std::size_t position) {
     const auto& layers = chart_.layers_;
     for (;;) {
         PyramidLayerImpl& layer = *layers[position];
-        cumulative_ += std::abs(layer.value);
+        cumulative_ += std::abs(layer.value) * chart_.valueScale_;
         const double fraction = cumulative_ / scaledTotal_;
         if (!chart_.isFunnel() && (fraction == 1 || position + 1 == layers.size())) {
             addApex(layer);
@@ -261,7 +261,7 @@ void PyramidChartImpl::Solid::addLayer(PyramidLayerImpl& layer, double fraction)
 
 void PyramidChartImpl::Solid::addSplitLayer(PyramidLayerImpl& layer, double fraction) {
     // The labels go on the taller part, moved to the middle of the whole layer by the correction vector.
-    const double height = std::abs(layer.value) / scaledTotal_;
+    const double height = std::abs(layer.value) * chart_.valueScale_ / scaledTotal_;
     const bool conePartTaller = fraction - height / 2 < neck_;
     const double shift = height / 2 - std::abs(fraction - height / 2 - neck_);
     correction_->y = conePartTaller ? shift : -shift;

@@ -1,7 +1,11 @@
 #include "engine/threed/surface/surface_cell_colors.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
+#include "engine/base/data_sum.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
 #include "engine/base/transformable_gradient.h"
@@ -21,6 +25,22 @@ public:
 
 private:
     AxisColorScale scale_;
+};
+
+/// The same over values times `DataSum::kScale`, which the exact power of two leaves in their order and colours.
+class ScaledSurfaceColor final : public TransformableGradient {
+public:
+    explicit ScaledSurfaceColor(AxisColorScale scale) : scale_(std::move(scale)) {
+        for (const double stop : scale_.stops()) stops_.push_back(stop * DataSum::kScale);
+    }
+
+    DoubleArray getValues() const override { return stops_; }
+    Color getColor(double value) const override { return scale_.getColor(value / DataSum::kScale); }
+    bool isSmooth() const override { return scale_.isContinuous(); }
+
+private:
+    AxisColorScale scale_;
+    std::vector<double> stops_;
 };
 
 /// A quantity that is a x + b y + c at the screen point (x, y).
@@ -59,6 +79,10 @@ ScreenPlane planeAlongSegment(const Vector3& from, const Vector3& to) {
     if (step.x == 0 && step.y == 0) return {0, 0, (from.z + to.z) / 2};
     if (std::abs(step.x) < std::abs(step.y)) return {0, step.z / step.y, from.z - step.z / step.y * from.y};
     return {step.z / step.x, 0, from.z - step.z / step.x * from.x};
+}
+
+bool isFinite(const ScreenPlane& plane) {
+    return std::isfinite(plane.a) && std::isfinite(plane.b) && std::isfinite(plane.c);
 }
 
 bool isSegment(std::span<const MeshVertex> primitive) {
@@ -103,12 +127,31 @@ Color SurfaceCellColors::baseColor(std::span<const MeshVertex> primitive) {
         const Color color = axis_.getColor(from.value);
         if (color == axis_.getColor(to.value)) return color;
         const bool isDot = std::abs(to.screen.x - from.screen.x) < 0.5 && std::abs(to.screen.y - from.screen.y) < 0.5;
-        if (isDot) return axis_.getColor((from.value + to.value) / 2);
+        if (isDot) {
+            const double middle = (from.value + to.value) / 2;
+            return axis_.getColor(std::isfinite(middle) ? middle : from.value / 2 + to.value / 2);
+        }
     }
     const ScreenPlane plane = planeOf(primitive, [](const MeshVertex& vertex) { return vertex.value; });
     if (plane.a == 0 && plane.b == 0) return axis_.getColor(plane.c);
+    if (!isFinite(plane)) {
+        const ScreenPlane scaled =
+            planeOf(primitive, [](const MeshVertex& vertex) { return vertex.value * DataSum::kScale; });
+        if (isFinite(scaled) && scaledValueColor() != kTransparent) {
+            area_.brightnessColor(scaledValueColor_, scaled.a, scaled.b, scaled.c, 1);
+            return scaledValueColor_;
+        }
+    }
     area_.brightnessColor(scaleColor_, plane.a, plane.b, plane.c, 1);
     return scaleColor_;
+}
+
+Color SurfaceCellColors::scaledValueColor() {
+    if (scaledValueColor_ != kTransparent) return scaledValueColor_;
+    if (const AxisColorScale* scale = axis_.getScale()) {
+        scaledValueColor_ = area_.transformableZColor(std::make_unique<ScaledSurfaceColor>(*scale));
+    }
+    return scaledValueColor_;
 }
 
 Color SurfaceCellColors::overlayOf(std::span<const MeshVertex> primitive) {

@@ -18,7 +18,9 @@ public:
     /// Takes the three corners of a triangle or the two ends of a segment.
     Color cellColor(std::span<const MeshVertex> primitive);
     /// Whether a colour is one of those that are defined anew for each primitive.
-    bool isTransient(Color color) const { return isDynamic(color) && (color == scaleColor_ || color == layeredColor_); }
+    bool isTransient(Color color) const {
+        return isDynamic(color) && (color == scaleColor_ || color == scaledValueColor_ || color == layeredColor_);
+    }
 
 private:
     /// A zone's rectangle on the floor, and the colour that fills it.
@@ -29,6 +31,8 @@ private:
     };
 
     Color baseColor(std::span<const MeshVertex> primitive);
+    /// The colour axis over values times `DataSum::kScale`, made when a primitive first needs it.
+    Color scaledValueColor();
     Color overlayOf(std::span<const MeshVertex> primitive);
     Color overlayColor(std::span<const MeshVertex> primitive, Color overlay);
     Color stack(Color& id, IntArray layers);
@@ -39,7 +43,9 @@ private:
     std::vector<ZoneFill> zones_;
     std::vector<int> layers_;
 
-    Color scaleColor_ = kTransparent;     ///< the colour axis, aimed at the primitive
+    Color scaleColor_ = kTransparent;  ///< the colour axis, aimed at the primitive
+    /// The same over scaled values, for primitives whose values change by more than the largest double across them.
+    Color scaledValueColor_ = kTransparent;
     Color overlayLayers_ = kTransparent;  ///< the texture and the zones, on the floor
     Color mappedOverlay_ = kTransparent;  ///< the same, on the primitive
     Color layeredColor_ = kTransparent;   ///< that over the base colour
