@@ -13,7 +13,7 @@ std::vector<int> LayerImpl::selectModelPoints() const {
     const PlotArea& plot = *chart_->getPlotArea();
     const int start = frame_.swapXY ? plot.getTopY() : plot.getLeftX();
     const int extent = frame_.swapXY ? plot.getHeight() : plot.getWidth();
-    const int count = data_.xData().empty() ? data_.maxPointCount() : countOf(data_.xData());
+    const int count = data_.xCount() == 0 ? data_.maxPointCount() : saturate(data_.xCount());
     if (extent <= 0 || count <= 1.5 * extent) return {};
 
     PointSelector selector(start, extent);
@@ -31,6 +31,11 @@ void LayerImpl::writeModelXValues(JsonWriter& writer, std::span<const int> selec
         writer.endArray();
     } else if (!data_.xData().empty()) {
         writer.memberDoubleArray("xValues", data_.xData());
+    } else if (const std::optional<IndexSpan> run = data_.xIndices()) {
+        writer.key("xValues");
+        writer.beginArray();
+        for (std::int64_t i = 0; i < run->count; ++i) writer.elementDouble(static_cast<double>(run->first + i));
+        writer.endArray();
     } else if (const std::optional<LayerData::Interval> interval = data_.xInterval()) {
         writer.memberDouble("minX", interval->start);
         writer.memberDouble("maxX", interval->end);
