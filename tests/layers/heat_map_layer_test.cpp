@@ -138,6 +138,36 @@ TEST_F(HeatMaps, AColumnCountCostsWhatTheValuesDo) {
     }
 }
 
+// The layout model thins a run of columns as it thins the same grid given as an array, point by point.
+TEST_F(HeatMaps, TheModelOfAColumnCountIsThatOfItsGrid) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 60; ++round) {
+        const int xCount = 300 + static_cast<int>(random() % 3000);
+        const Values zs(1 + random() % 20, 1);
+        Values xs;
+        for (int i = 0; i <= xCount; ++i) xs.push_back(i);
+        Values ys;
+        for (int i = 0; i <= (countOf(zs) + xCount - 1) / xCount; ++i) ys.push_back(i);
+        const int width = 100 + static_cast<int>(random() % 250);
+        std::string models[2];
+        for (const bool counted : {false, true}) {
+            const std::unique_ptr<XYChart> drawn = XYChart::create(400, 300, kWhite);
+            drawn->setPlotArea(20, 10, width, 200);
+            drawn->swapXY(round % 4 == 1);
+            drawn->xAxis()->setReverse(round % 3 == 2);
+            if (round % 5 == 3) drawn->xAxis()->setLinearScale(-0.5 * xCount, 1.5 * xCount);
+            if (counted) {
+                drawn->addDiscreteHeatMapLayer(zs, xCount);
+            } else {
+                drawn->addDiscreteHeatMapLayer(xs, ys, zs);
+            }
+            drawn->makeChart();
+            models[counted] = drawn->getChartModel();
+        }
+        EXPECT_EQ(models[1], models[0]) << "round " << round;
+    }
+}
+
 /// The boundary values of one axis as the layer's steps give them.
 Values plainEdges(const Values& grid, bool centred) {
     if (!centred || grid.empty()) return grid;
