@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <type_traits>
 #include <vector>
 
 namespace qlx {
+
+/// Consecutive indices that are not stored: `first`, `first + 1`, ..., `count` of them.
+struct IndexSpan {
+    std::int64_t first = 0;
+    std::int64_t count = 0;
+};
 
 /// The engine's array argument: a count and a pointer. The caller keeps the elements.
 ///

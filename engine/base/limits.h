@@ -102,8 +102,11 @@ inline constexpr int kMaxAxisMapSegments = 1 << 16;
 /// The most rings that the bevel of a box has.
 inline constexpr int kMaxBevelWidth = 4095;
 
-/// The most vertices of a resampled 3D surface; a surface that would need more is not drawn.
-inline constexpr int kMaxSurfaceSamples = 1 << 24;
+/// The most vertices of a resampled 3D surface; a surface that would need more is not drawn. Each sample records two
+/// triangles with their colours, and lines where the mesh, a projection or contours are drawn: some 350 bytes in a
+/// plain PNG and up to 750 with all of them, so the largest surface takes about 1.6 GB, which a 4 GB process meets
+/// beside its own data. 1448 by 1448 samples are more than any chart has pixels.
+inline constexpr int kMaxSurfaceSamples = 1 << 21;
 
 /// The most copies that tiling a surface records; beyond that it runs out of memory.
 inline constexpr int kMaxTiles = 1 << 23;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "engine/base/draw_area.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/heatmap/discrete_heat_map_layer_impl.h"
+#include "tests/support/address_space_limit.h"
 
 namespace qlx {
 namespace {
@@ -40,7 +44,10 @@ TEST_F(HeatMaps, CentresOrEdgesFollowFromTheCounts) {
     EXPECT_EQ(grid.columns, 3);
     EXPECT_EQ(grid.rows, 2);
 
-    EXPECT_EQ(add({5}, {0, 1}, {1, 2}).grid().xEdges, (Values{4.5, 5.5}));
+    const HeatMapGrid single = add({5}, {0, 1}, {1, 2}).grid();
+    EXPECT_EQ(single.xEdges.size(), 2);
+    EXPECT_EQ(single.xEdges[0], 4.5);
+    EXPECT_EQ(single.xEdges[1], 5.5);
 
     // Ten values in three columns make four rows, the last with one cell.
     auto& counted = dynamic_cast<DiscreteHeatMapLayerImpl&>(*chart->addDiscreteHeatMapLayer(Values(10, 1), 3));
@@ -98,6 +105,158 @@ TEST_F(HeatMaps, TheMiddleOfTheLastCentredCellIsMissing) {
     EXPECT_EQ(map.find("8.5e"), std::string::npos) << map;
     EXPECT_EQ(map.find("1.7e"), std::string::npos) << map;
     EXPECT_NE(map.find("m=0.5|0.5"), std::string::npos) << map;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A grid of 0 to xCount is never made: three values in two billion columns cost what three values do, where the grid
+// of 2^31 boundaries took 16 GB.
+TEST_F(HeatMaps, AColumnCountCostsWhatTheValuesDo) {
+    const test::AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    for (const int xCount : {INT_MAX, 1 << 30}) {
+        const std::unique_ptr<XYChart> wide = XYChart::create(240, 240, kWhite);
+        wide->setPlotArea(20, 20, 200, 200);
+        auto& layer = dynamic_cast<DiscreteHeatMapLayerImpl&>(*wide->addDiscreteHeatMapLayer(Values{1, 2, 3}, xCount));
+        const HeatMapGrid grid = layer.grid();
+        EXPECT_FALSE(grid.centred);
+        EXPECT_EQ(grid.columns, xCount);
+        EXPECT_EQ(grid.rows, 1);
+        EXPECT_EQ(grid.xEdges[xCount], xCount);
+        EXPECT_EQ(layer.getMinX(), 0);
+        EXPECT_EQ(layer.getMaxX(), xCount);
+        wide->makeChart();
+        EXPECT_TRUE(layer.cellRect(2, 0)) << xCount;
+        EXPECT_FALSE(layer.cellRect(3, 0));
+        EXPECT_FALSE(layer.cellRect(xCount - 1, 0));
+        const std::string map = layer.getHTMLImageMap("u", "x={x}|{x2}|{xIndex}", nullptr, 0, 0);
+        EXPECT_EQ(occurrences(map, "<area"), 3) << map;
+        EXPECT_NE(map.find("u?x=2|3|2"), std::string::npos) << map;
+    }
+}
+
+// The layout model thins a run of columns as it thins the same grid given as an array, point by point.
+TEST_F(HeatMaps, TheModelOfAColumnCountIsThatOfItsGrid) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 60; ++round) {
+        const int xCount = 300 + static_cast<int>(random() % 3000);
+        const Values zs(1 + random() % 20, 1);
+        Values xs;
+        for (int i = 0; i <= xCount; ++i) xs.push_back(i);
+        Values ys;
+        for (int i = 0; i <= (countOf(zs) + xCount - 1) / xCount; ++i) ys.push_back(i);
+        const int width = 100 + static_cast<int>(random() % 250);
+        std::string models[2];
+        for (const bool counted : {false, true}) {
+            const std::unique_ptr<XYChart> drawn = XYChart::create(400, 300, kWhite);
+            drawn->setPlotArea(20, 10, width, 200);
+            drawn->swapXY(round % 4 == 1);
+            drawn->xAxis()->setReverse(round % 3 == 2);
+            if (round % 5 == 3) drawn->xAxis()->setLinearScale(-0.5 * xCount, 1.5 * xCount);
+            if (counted) {
+                drawn->addDiscreteHeatMapLayer(zs, xCount);
+            } else {
+                drawn->addDiscreteHeatMapLayer(xs, ys, zs);
+            }
+            drawn->makeChart();
+            models[counted] = drawn->getChartModel();
+        }
+        EXPECT_EQ(models[1], models[0]) << "round " << round;
+    }
+}
+
+/// The boundary values of one axis as the layer's steps give them.
+Values plainEdges(const Values& grid, bool centred) {
+    if (!centred || grid.empty()) return grid;
+    if (grid.size() == 1) return {grid[0] - 0.5, grid[0] + 0.5};
+    Values edges{(3 * grid[0] - grid[1]) / 2};
+    for (std::size_t i = 1; i < grid.size(); ++i) edges.push_back((grid[i - 1] + grid[i]) / 2);
+    edges.push_back((3 * grid.back() - grid[grid.size() - 2]) / 2);
+    return edges;
+}
+
+void plainGap(int& first, int& second, int gap) {
+    if (gap == -1) return;
+    const int toward = second >= first ? 1 : -1;
+    first += toward * ((gap + 1) / 2);
+    second -= toward * (gap - (gap + 1) / 2 + 1);
+}
+
+/// Holds the layer's cells against a plain transcription of its steps: every cell that the rows reach before the last
+/// value, with a value, gets the rectangle of its boundaries' pixels, moved by the gap and exchanged when swapped; no
+/// other cell gets one.
+void expectThePlainCells(DiscreteHeatMapLayerImpl& layer, const Values& xs, const Values& ys, const Values& zs, int gap,
+                         bool swapped, const std::string& input) {
+    const bool centred = (countOf(xs) - 1) * (countOf(ys) - 1) < countOf(zs);
+    const Values xEdges = plainEdges(xs, centred);
+    const Values yEdges = plainEdges(ys, centred);
+    const int columns = std::max(countOf(xEdges) - 1, 0);
+    const int rows = std::max(countOf(yEdges) - 1, 0);
+    ASSERT_EQ(layer.grid().centred, centred) << input;
+    int drawn = 0;
+    for (int row = 0; row < rows + 2; ++row) {
+        for (int column = 0; column < columns + 2; ++column) {
+            const std::int64_t k = std::int64_t{row} * columns + column;
+            const bool hasCell =
+                column < columns && row < rows && k < countOf(zs) && zs[static_cast<std::size_t>(k)] != NoValue;
+            const std::optional<ClipRect> cell = layer.cellRect(column, row);
+            ASSERT_EQ(cell.has_value(), hasCell) << input << " cell " << column << "," << row;
+            if (!hasCell) continue;
+            ++drawn;
+            int x1 = layer.getXCoor(xEdges[static_cast<std::size_t>(column)]);
+            int x2 = layer.getXCoor(xEdges[static_cast<std::size_t>(column) + 1]);
+            int y1 = layer.getYCoor(yEdges[static_cast<std::size_t>(row)]);
+            int y2 = layer.getYCoor(yEdges[static_cast<std::size_t>(row) + 1]);
+            plainGap(x1, x2, gap);
+            plainGap(y1, y2, gap);
+            const ClipRect expected = swapped ? ClipRect{y1, x1, y2, x2} : ClipRect{x1, y1, x2, y2};
+            EXPECT_EQ(*cell, expected) << input << " cell " << column << "," << row;
+        }
+    }
+    EXPECT_EQ(occurrences(layer.getHTMLImageMap("u", "", nullptr, 0, 0), "<area"), drawn) << input;
+}
+
+TEST_F(HeatMaps, CellsFollowThePlainStepsOnOrdinaryGrids) {
+    std::mt19937 random(39);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    const auto series = [&](int count) {
+        Values values;
+        double value = below(20) - 10;
+        const double direction = below(4) == 0 ? -1 : 1;
+        for (int i = 0; i < count; ++i) values.push_back(value += direction * (0.25 * below(12) + 0.5));
+        return values;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const bool counted = round % 3 == 0;
+        const int n = 1 + below(40);
+        Values zs;
+        for (int k = 0; k < n; ++k) zs.push_back(below(6) == 0 ? NoValue : below(100));
+        Values xs;
+        Values ys;
+        int xCount = 0;
+        if (counted) {
+            xCount = below(9);
+            const int columns = xCount < 1 ? static_cast<int>(std::ceil(std::sqrt(n))) : xCount;
+            for (int i = 0; i <= columns; ++i) xs.push_back(i);
+            for (int i = 0; i <= (n + columns - 1) / columns; ++i) ys.push_back(i);
+        } else {
+            xs = series(1 + below(8));
+            ys = series(2 + below(7));
+        }
+        const int gap = std::array{-1, -1, 0, 1, 3}[static_cast<std::size_t>(below(5))];
+        const bool swapped = below(3) == 0;
+        const std::unique_ptr<XYChart> drawn = XYChart::create(300, 260, kWhite);
+        drawn->setPlotArea(30, 20, 240 - below(60), 200 - below(60));
+        drawn->swapXY(swapped);
+        auto& layer = dynamic_cast<DiscreteHeatMapLayerImpl&>(counted ? *drawn->addDiscreteHeatMapLayer(zs, xCount)
+                                                                      : *drawn->addDiscreteHeatMapLayer(xs, ys, zs));
+        layer.setCellGap(gap);
+        drawn->makeChart();
+        expectThePlainCells(layer, xs, ys, zs, gap, swapped, "round " + std::to_string(round));
+    }
 }
 
 }  // namespace

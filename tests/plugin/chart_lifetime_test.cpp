@@ -446,19 +446,16 @@ TEST_F(ChartLifetime, ObjectsMayBeDroppedInAnyOrder) {
     host.shared().set("ScaleFactor", 1);
 }
 
-/// A picture beyond what a bitmap may hold fails everywhere; a grid of 2^31 cells fails where the address space can be
-/// limited. Either raises OutOfMemoryException, what the chart handed out still answers, and the chart can be dropped.
+/// A picture beyond what a bitmap may hold raises OutOfMemoryException, what the chart handed out still answers, and
+/// the chart can be dropped. A heat map of 2^31 columns costs what its one value does.
 TEST_F(ChartLifetime, AFailedAllocationRaisesOutOfMemoryAndTheChartCanBeDropped) {
     const AddressSpaceLimit limit{std::uint64_t{4} << 30};
     Value chart = newChart();
     const Value line = newLine(chart);
+    EXPECT_EQ(raisedBy([&] { chart.call("addDiscreteHeatMapLayer", Doubles{1}, INT32_MAX); }), "");
     chart.call("setSize", 1 << 14, 1 << 16);
     EXPECT_THAT(raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); }),
                 testing::StartsWith("OutOfMemoryException"));
-    if (addressSpaceCanBeLimited()) {
-        EXPECT_THAT(raisedBy([&] { chart.call("addDiscreteHeatMapLayer", Doubles{1}, INT32_MAX); }),
-                    testing::StartsWith("OutOfMemoryException"));
-    }
     EXPECT_EQ(line.call("getDataSet", 0).call("getDataName").asString(), "");
     chart = nullptr;
     const std::string raised = raisedBy([&] { line.call("setLineWidth", 2); });

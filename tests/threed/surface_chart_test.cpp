@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <random>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/base/numeric.h"
 #include "engine/chart/axis/color_axis.h"
 #include "engine/chart/axis/mark.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/grid_values.h"
 #include "tests/support/one_attribute_handler.h"
 
@@ -232,6 +235,22 @@ TEST_F(SurfaceChartTest, FillsItsDynamicArea) {
     EXPECT_EQ(chart->lookupLayerAt(idOf(map), 10, 10, handler), 0);
     EXPECT_EQ(chart->lookupLayerAt(idOf(map), 110, 210, handler), 1);
     EXPECT_EQ(handler.text, "3.0 2.0 6.4 {other}");
+}
+
+// Sixteen million samples took 5.9 GB for a PNG and 7.5 GB for an SVG with mesh lines; beyond the bound of samples
+// the surface is not drawn, as a resampling that fails, and the rest of the chart is.
+TEST_F(SurfaceChartTest, ASurfaceOfTooManySamplesIsNotDrawn) {
+    const test::AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    const Doubles side{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const auto wave = [](double x, double y) { return 5 + 4 * std::sin(x) * std::cos(y / 2); };
+    for (const int samples : {40, 4096}) {
+        reset();
+        chart->setData(side, side, tabulate(side, side, wave));
+        chart->setInterpolation(samples, samples);
+        chart->setSurfaceDataGrid(kGreen);
+        EXPECT_FALSE(chart->makeChart(kSVG).empty());
+        EXPECT_EQ(chart->getValuesAtPixel(150, 150).empty(), samples == 4096) << samples;
+    }
 }
 
 TEST(SurfaceChartInput, AnyDataGivesAChart) {

@@ -189,6 +189,8 @@ public:
     /// The part of an array that the chart shows; the result points into the argument.
     virtual DoubleArray trimData(DoubleArray data) const = 0;
     virtual StringArray trimData(StringArray data) const = 0;
+    /// The same for `count` values that are not stored, such as the indices 0, 1, ...: the first shown and how many.
+    virtual IndexSpan trimIndices(std::int64_t count) const = 0;
     /// Takes a free object over, to be painted by its z-order, and returns it under its own type.
     template <class Object>
     Object* addDrawObj(std::unique_ptr<Object> object) {

@@ -118,6 +118,7 @@ public:
     double getMetric(int id) const override;
     DoubleArray trimData(DoubleArray data) const override { return data; }
     StringArray trimData(StringArray data) const override { return data; }
+    IndexSpan trimIndices(std::int64_t count) const override { return {0, std::max<std::int64_t>(count, 0)}; }
     int lookupLayerAt(int, double, double, ImageMapHandler&) override { return -1; }
     void writeChartModel(JsonWriter&) override {}
 

@@ -69,6 +69,13 @@ StringArray XYChartImpl::trimData(StringArray data) const {
     return slice(data, trimStart_, trimLength_);
 }
 
+IndexSpan XYChartImpl::trimIndices(std::int64_t count) const {
+    if (trimStart_ >= count || trimLength_ == 0) return {};
+    // No array is longer than the ints go, so the longest trim keeps the rest of any run.
+    const std::int64_t length = trimLength_ == INT_MAX ? count : trimLength_;
+    return {trimStart_, std::min(count - trimStart_, length)};
+}
+
 void XYChartImpl::adoptLayer(std::unique_ptr<Layer> layer) {
     if (!layer) return;
     const int layerId = getLayerCount();

@@ -57,6 +57,7 @@ public:
     double getMetric(int id) const override;
     DoubleArray trimData(DoubleArray data) const override;
     StringArray trimData(StringArray data) const override;
+    IndexSpan trimIndices(std::int64_t count) const override;
     int lookupLayerAt(int layerId, double x, double y, ImageMapHandler& handler) override;
     void writeChartModel(JsonWriter& writer) override;
 

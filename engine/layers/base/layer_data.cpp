@@ -1,5 +1,6 @@
 #include "engine/layers/base/layer_data.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -50,12 +51,33 @@ DataSum LayerData::grandTotal() const {
 
 void LayerData::setXData(std::vector<double> values) {
     xData_ = std::move(values);
+    xIndices_ = {};
     xDataRange_ = ValueRange::of(xData_);
     xStart_ = xEnd_ = NoValue;
 }
 
+void LayerData::setXIndices(IndexSpan run) {
+    xData_ = {};
+    xStart_ = xEnd_ = NoValue;
+    xIndices_ = run.count > 0 ? run : IndexSpan{};
+    xDataRange_ = {};
+    if (xIndices_.count == 0) return;
+    // The extremes of the run and the indices nearest zero on each side, which are all that its range keeps.
+    const std::int64_t last = run.first + run.count - 1;
+    for (const std::int64_t index : {run.first, last, std::clamp<std::int64_t>(1, run.first, last),
+                                     std::clamp<std::int64_t>(-1, run.first, last)}) {
+        xDataRange_.add(static_cast<double>(index));
+    }
+}
+
+std::optional<IndexSpan> LayerData::xIndices() const {
+    if (xIndices_.count == 0) return std::nullopt;
+    return xIndices_;
+}
+
 void LayerData::setXData(double start, double end) {
     xData_ = {};
+    xIndices_ = {};
     xStart_ = std::isnan(start) ? NoValue : start;
     xEnd_ = std::isnan(end) ? NoValue : end;
 }
@@ -66,7 +88,7 @@ std::optional<LayerData::Interval> LayerData::xInterval() const {
 }
 
 ValueRange LayerData::xRange() const {
-    if (!xData_.empty()) return xDataRange_;
+    if (xCount() > 0) return xDataRange_;
     if (xInterval()) return ValueRange::of(std::array{xStart_, xEnd_});
     return maxPointCount_ > 0 ? ValueRange::of(std::array{0.0, maxPointCount_ - 1.0}) : ValueRange();
 }

@@ -79,23 +79,34 @@ public:
     /// The same over all sets and points.
     DataSum grandTotal() const;
 
-    // X values: an array, else an evenly divided interval, else the indices
+    // X values: an array or a run of consecutive indices, else an evenly divided interval, else the indices
 
     struct Interval {
         double start;
         double end;
     };
 
-    /// Each of the two drops the other. An interval counts only when neither end is `NoValue`.
+    /// Each of the three drops the others. An interval counts only when neither end is `NoValue`.
     void setXData(std::vector<double> values);
     void setXData(double start, double end);
+    /// The x values `run.first`, `run.first + 1`, ..., as an array of them would give, computed where they are asked
+    /// for: a grid of a billion indices takes no memory.
+    void setXIndices(IndexSpan run);
+    /// Empty for a run of indices.
     std::span<const double> xData() const { return xData_; }
+    /// Empty unless the x values are a run of indices.
+    std::optional<IndexSpan> xIndices() const;
+    /// The number of x values of an array or a run; 0 for an interval or the indices.
+    std::int64_t xCount() const { return xIndices_.count > 0 ? xIndices_.count : countOf(xData_); }
     std::optional<Interval> xInterval() const;
-    bool hasNoXData() const { return xData_.empty() && xStart_ == NoValue && xEnd_ == NoValue; }
+    bool hasNoXData() const { return xCount() == 0 && xStart_ == NoValue && xEnd_ == NoValue; }
 
     /// `NoValue` past the end of the x array.
     double xValueAt(int point) const {
         if (!xData_.empty()) return DoubleArray(xData_).valueOr(point, NoValue);
+        if (xIndices_.count > 0) {
+            return point >= 0 && point < xIndices_.count ? static_cast<double>(xIndices_.first + point) : NoValue;
+        }
         if (xStart_ == NoValue || xEnd_ == NoValue) return point;
         if (maxPointCount_ == 1) return point == 0 ? (xStart_ + xEnd_) / 2 : NoValue;
         return xStart_ + (xEnd_ - xStart_) * point / (maxPointCount_ - 1);
@@ -123,6 +134,7 @@ private:
     int combineMethod_ = kCombineStack;
     int maxPointCount_ = 0;
     std::vector<double> xData_;
+    IndexSpan xIndices_;
     ValueRange xDataRange_;
     double xStart_ = NoValue;
     double xEnd_ = NoValue;

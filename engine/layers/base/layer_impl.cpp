@@ -68,6 +68,10 @@ void LayerImpl::setXData(DoubleArray values) {
     data_.setXData(std::move(stored));
 }
 
+void LayerImpl::setXIndices(std::int64_t count) {
+    data_.setXIndices(chart_->trimIndices(count));
+}
+
 void LayerImpl::loadAcceleratedData(int pixelExtent) {
     if (!accelerator_) return;
     std::vector<double> reduced;

@@ -118,6 +118,8 @@ public:
     void setUseYAxis(Axis* axis) override { yAxis_ = axis; }
     void setXData(double minValue, double maxValue) override { data_.setXData(minValue, maxValue); }
     void setXData(DoubleArray values) override;
+    /// As `setXData` with the array 0, 1, ..., `count` - 1, which is not made.
+    void setXIndices(std::int64_t count);
     void alignLayer(Layer* layer, int dataSet) override { alignment_ = {layer, dataSet}; }
     void setBaseLine(double baseLine) override { baseLine_ = baseLine; }
 

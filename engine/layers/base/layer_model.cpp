@@ -1,5 +1,9 @@
 // A layer's part of the chart's layout model.
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/chart/xy/plot_area.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/base/layer_impl.h"
@@ -7,16 +11,71 @@
 #include "engine/text/format/json_writer.h"
 
 namespace qlx {
+namespace {
+
+/// The first index from `begin` to `end` at which `holds` does, or `end`; `holds` must go from false to true once.
+template <class Holds>
+std::int64_t firstWhere(std::int64_t begin, std::int64_t end, Holds holds) {
+    while (begin < end) {
+        const std::int64_t middle = begin + (end - begin) / 2;
+        if (holds(middle)) {
+            end = middle;
+        } else {
+            begin = middle + 1;
+        }
+    }
+    return begin;
+}
+
+/// Offers the selector the points of a run of indices that it can keep, in the order of their indices. On a linear
+/// axis the pixels of a run go one way, so the points of a pixel column follow each other, and of them the selector
+/// keeps no other than the first, the first of the nearest to the column's centre and the first of the farthest: a run
+/// of any length costs a few searches a column.
+void offerRun(PointSelector& selector, std::int64_t count, int start, int extent,
+              const std::function<double(std::int64_t)>& pixelOf) {
+    const double direction = pixelOf(count - 1) >= pixelOf(0) ? 1 : -1;
+    const auto along = [&](std::int64_t i) { return direction * pixelOf(i); };  // never falls as i grows
+    const auto columnAlong = [&](std::int64_t i) { return direction * roundToInt(pixelOf(i)); };
+    std::vector<std::int64_t> offered;
+    for (int place = 0; place <= extent; ++place) {
+        const int column = start + place;
+        const double key = direction * column;
+        const std::int64_t begin = firstWhere(0, count, [&](std::int64_t i) { return columnAlong(i) >= key; });
+        const std::int64_t end = firstWhere(begin, count, [&](std::int64_t i) { return columnAlong(i) > key; });
+        if (begin == end) continue;
+        const auto firstAt = [&](std::int64_t i) {
+            const double at = along(i);
+            return firstWhere(begin, i, [&](std::int64_t j) { return along(j) >= at; });
+        };
+        const std::int64_t past = firstWhere(begin, end, [&](std::int64_t i) { return along(i) >= key; });
+        std::int64_t nearest = past;
+        if (past == end || (past > begin && std::abs(pixelOf(past - 1) - column) <= std::abs(pixelOf(past) - column))) {
+            nearest = past - 1;
+        }
+        offered.insert(offered.end(), {begin, firstAt(nearest), firstAt(end - 1)});
+    }
+    std::ranges::sort(offered);
+    const auto [last, stop] = std::ranges::unique(offered);
+    offered.erase(last, stop);
+    for (const std::int64_t i : offered) selector.add(static_cast<int>(i), pixelOf(i));
+}
+
+}  // namespace
 
 /// Empty, which means all points, unless there are more than one and a half to a pixel.
 std::vector<int> LayerImpl::selectModelPoints() const {
     const PlotArea& plot = *chart_->getPlotArea();
     const int start = frame_.swapXY ? plot.getTopY() : plot.getLeftX();
     const int extent = frame_.swapXY ? plot.getHeight() : plot.getWidth();
-    const int count = data_.xData().empty() ? data_.maxPointCount() : countOf(data_.xData());
+    const int count = data_.xCount() == 0 ? data_.maxPointCount() : saturate(data_.xCount());
     if (extent <= 0 || count <= 1.5 * extent) return {};
 
     PointSelector selector(start, extent);
+    if (const std::optional<IndexSpan> run = data_.xIndices(); run && !chart_->xAxis()->isLogScale()) {
+        offerRun(selector, count, start, extent,
+                 [&](std::int64_t i) { return chart_->xValueToCoor(static_cast<double>(run->first + i)); });
+        return selector.selection();
+    }
     for (int i = 0; i < count; ++i) {
         if (const double x = xValueAt(i); x != NoValue) selector.add(i, chart_->xValueToCoor(x));
     }
@@ -31,6 +90,11 @@ void LayerImpl::writeModelXValues(JsonWriter& writer, std::span<const int> selec
         writer.endArray();
     } else if (!data_.xData().empty()) {
         writer.memberDoubleArray("xValues", data_.xData());
+    } else if (const std::optional<IndexSpan> run = data_.xIndices()) {
+        writer.key("xValues");
+        writer.beginArray();
+        for (std::int64_t i = 0; i < run->count; ++i) writer.elementDouble(static_cast<double>(run->first + i));
+        writer.endArray();
     } else if (const std::optional<LayerData::Interval> interval = data_.xInterval()) {
         writer.memberDouble("minX", interval->start);
         writer.memberDouble("maxX", interval->end);

@@ -15,18 +15,6 @@ namespace {
 constexpr int kCellsAbut = -1;
 constexpr int kDefaultColorAxisLength = 200;
 
-/// The boundaries of cells centred on `centres`: halfway between them, and half a spacing beyond the ends.
-std::vector<double> edgesAround(std::span<const double> centres) {
-    std::vector<double> edges;
-    if (centres.empty()) return edges;
-    if (centres.size() == 1) return {centres[0] - 0.5, centres[0] + 0.5};
-    edges.push_back((3 * centres[0] - centres[1]) / 2);
-    for (std::size_t i = 1; i < centres.size(); ++i) edges.push_back((centres[i - 1] + centres[i]) / 2);
-    const std::size_t last = centres.size() - 1;
-    edges.push_back((3 * centres[last] - centres[last - 1]) / 2);
-    return edges;
-}
-
 std::vector<double> indices(std::int64_t count) {
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));  // a count beyond memory fails at once
@@ -57,37 +45,51 @@ double meanOf(double a, double b) {
     return a == NoValue || b == NoValue ? NoValue : (a + b) / 2;
 }
 
+/// The steps of both forms around the grids: `setX` gives the layer its x grid.
+template <class SetX>
+DiscreteHeatMapLayerImpl* fillHeatMap(DiscreteHeatMapLayerImpl& layer, const std::vector<double>& ys, SetX setX,
+                                      DoubleArray zData) {
+    layer.setDataCombineMethod(kCombineOverlay);
+    layer.addDataSet(ys);
+    setX(layer);
+    layer.setZData(zData);
+    for (TextBox* style : {layer.setDataLabelStyle(nullptr, 8, kTextColor, 0),
+                           layer.getDataSet(0)->setDataLabelStyle(nullptr, 8, kTextColor, 0)}) {
+        style->setFontColor(kTransparent);
+        style->setAlignment(kCenter);
+    }
+    return &layer;
+}
+
 }  // namespace
 
 DiscreteHeatMapLayer* XYChart::addDiscreteHeatMapLayer(DoubleArray xGrid, DoubleArray yGrid, DoubleArray zData) {
     DiscreteHeatMapLayerImpl* layer = addLayer(std::make_unique<DiscreteHeatMapLayerImpl>());
-    layer->setDataCombineMethod(kCombineOverlay);
     std::vector<double> xs = xGrid.toVector();
     std::vector<double> ys = yGrid.toVector();
     const std::int64_t n = std::max(zData.len, 0);
-    if (n > 0) {
+    if (n > 0) {  // each completed grid is no longer than the z values
         if (xs.empty() && ys.empty()) ys = indices(ceilSqrt(n));
         if (xs.empty()) xs = indices(ceilDiv(n, std::max<std::int64_t>(countOf(ys), 1)));
         if (ys.size() < 2) ys = indices(ceilDiv(n, countOf(xs)));
     }
-    layer->addDataSet(ys);
-    layer->setXData(xs);
-    layer->setZData(zData);
-    for (TextBox* style : {layer->setDataLabelStyle(nullptr, 8, kTextColor, 0),
-                           layer->getDataSet(0)->setDataLabelStyle(nullptr, 8, kTextColor, 0)}) {
-        style->setFontColor(kTransparent);
-        style->setAlignment(kCenter);
-    }
+    fillHeatMap(
+        *layer, ys, [&](DiscreteHeatMapLayerImpl& made) { made.setXData(xs); }, zData);
     setChartKind(ChartKind::HeatMap);
     return layer;
 }
 
+// The x grid 0, 1, ..., xCount is a run of indices that is never made, so that any count costs what its values do;
+// the y grid is no longer than the values.
 DiscreteHeatMapLayer* XYChart::addDiscreteHeatMapLayer(DoubleArray zData, int xCount) {
     if (zData.len <= 0) return addDiscreteHeatMapLayer({}, {}, {});
     const std::int64_t columns = xCount < 1 ? ceilSqrt(zData.len) : xCount;
-    const std::vector<double> xs = indices(columns + 1);
     const std::vector<double> ys = indices(ceilDiv(zData.len, columns) + 1);
-    return addDiscreteHeatMapLayer(xs, ys, zData);
+    DiscreteHeatMapLayerImpl* layer = addLayer(std::make_unique<DiscreteHeatMapLayerImpl>());
+    fillHeatMap(
+        *layer, ys, [&](DiscreteHeatMapLayerImpl& made) { made.setXIndices(columns + 1); }, zData);
+    setChartKind(ChartKind::HeatMap);
+    return layer;
 }
 
 DiscreteHeatMapLayerImpl::DiscreteHeatMapLayerImpl() : LayerImpl(kCombineOverlay) {}
@@ -105,24 +107,27 @@ ColorAxis* DiscreteHeatMapLayerImpl::setColorAxis(int x, int y, int alignment, i
 
 // ---- The grid
 
+double HeatMapEdges::operator[](std::int64_t i) const {
+    if (!centred_) return value(i);
+    if (count_ == 1) return value(0) + (i == 0 ? -0.5 : 0.5);
+    if (i == 0) return (3 * value(0) - value(1)) / 2;
+    if (i == count_) return (3 * value(count_ - 1) - value(count_ - 2)) / 2;
+    return (value(i - 1) + value(i)) / 2;
+}
+
 HeatMapGrid DiscreteHeatMapLayerImpl::grid() const {
     HeatMapGrid grid;
-    const std::span<const double> xs = data().xData();
     const DataSetImpl* first = data().find(0);
     if (!first) return grid;
     const std::span<const double> ys = first->values();
-    const std::int64_t nx = countOf(xs);
+    const std::int64_t nx = data().xCount();
     const std::int64_t ny = countOf(ys);
     grid.centred = (nx - 1) * (ny - 1) < countOf(zData_);
-    if (grid.centred) {
-        grid.xEdges = edgesAround(xs);
-        grid.yEdges = edgesAround(ys);
-    } else {
-        grid.xEdges.assign(xs.begin(), xs.end());
-        grid.yEdges.assign(ys.begin(), ys.end());
-    }
-    grid.columns = std::max(countOf(grid.xEdges) - 1, 0);
-    grid.rows = std::max(countOf(grid.yEdges) - 1, 0);
+    const std::optional<IndexSpan> xIndices = data().xIndices();
+    grid.xEdges = xIndices ? HeatMapEdges(*xIndices, grid.centred) : HeatMapEdges(data().xData(), grid.centred);
+    grid.yEdges = HeatMapEdges(ys, grid.centred);
+    grid.columns = saturate(std::max<std::int64_t>(grid.xEdges.size() - 1, 0));
+    grid.rows = saturate(std::max<std::int64_t>(grid.yEdges.size() - 1, 0));
     return grid;
 }
 
@@ -149,10 +154,11 @@ void DiscreteHeatMapLayerImpl::forEachCellOfAValue(int columns, int rows, Visit 
 }
 
 std::optional<ClipRect> DiscreteHeatMapLayerImpl::cellRect(int column, int row) const {
-    if (column < 0 || row < 0 || column >= countOf(xEdgePixels_) - 1 || row >= countOf(yEdgePixels_) - 1) {
+    if (column < 0 || row < 0 || column >= paintedColumns_ || row >= paintedRows_) return std::nullopt;
+    // A cell with a value lies within the boundaries kept, unless the values grew since the paint.
+    if (zAt(column, row) == NoValue || column >= countOf(xEdgePixels_) - 1 || row >= countOf(yEdgePixels_) - 1) {
         return std::nullopt;
     }
-    if (zAt(column, row) == NoValue) return std::nullopt;
     int x1 = xEdgePixels_[static_cast<std::size_t>(column)];
     int x2 = xEdgePixels_[static_cast<std::size_t>(column) + 1];
     int y1 = yEdgePixels_[static_cast<std::size_t>(row)];
@@ -170,9 +176,9 @@ std::optional<ClipRect> DiscreteHeatMapLayerImpl::cellRect(int column, int row) 
 ValueRange DiscreteHeatMapLayerImpl::forEachXValue() const {
     ValueRange range = LayerImpl::forEachXValue();
     const HeatMapGrid cells = grid();
-    if (cells.centred && !cells.xEdges.empty() && chart().xAxis()->getIndent() != 1) {
-        range.add(cells.xEdges.front());
-        range.add(cells.xEdges.back());
+    if (cells.centred && cells.xEdges.size() > 0 && chart().xAxis()->getIndent() != 1) {
+        range.add(cells.xEdges[0]);
+        range.add(cells.xEdges[cells.xEdges.size() - 1]);
     }
     return range;
 }
@@ -180,9 +186,9 @@ ValueRange DiscreteHeatMapLayerImpl::forEachXValue() const {
 ValueRange DiscreteHeatMapLayerImpl::forEachYValue(const Axis* axis) const {
     ValueRange range = LayerImpl::forEachYValue(axis);
     const HeatMapGrid cells = grid();
-    if (cells.centred && !cells.yEdges.empty() && axis == valueAxis() && axis->getIndent() != 1) {
-        range.add(cells.yEdges.front());
-        range.add(cells.yEdges.back());
+    if (cells.centred && cells.yEdges.size() > 0 && axis == valueAxis() && axis->getIndent() != 1) {
+        range.add(cells.yEdges[0]);
+        range.add(cells.yEdges[cells.yEdges.size() - 1]);
     }
     return range;
 }
@@ -210,11 +216,16 @@ void DiscreteHeatMapLayerImpl::paintData() {
     if (cells.columns == 0 || cells.rows == 0 || zData_.empty()) return;
     const PixelMapper toX = xMapper();
     const PixelMapper toY = yMapper(valueAxis());
+    // A cell with a value has an index below n: its column is below n, its row below n / columns rounded up.
+    const std::int64_t n = countOf(zData_);
+    const std::int64_t xEdgesUsed = std::min<std::int64_t>(cells.columns, n) + 1;
+    const std::int64_t yEdgesUsed = std::min<std::int64_t>(cells.rows, ceilDiv(n, cells.columns)) + 1;
     xEdgePixels_.clear();
     yEdgePixels_.clear();
-    for (const double x : cells.xEdges) xEdgePixels_.push_back(toX.rounded(x));
-    for (const double y : cells.yEdges) yEdgePixels_.push_back(toY.rounded(y));
+    for (std::int64_t i = 0; i < xEdgesUsed; ++i) xEdgePixels_.push_back(toX.rounded(cells.xEdges[i]));
+    for (std::int64_t i = 0; i < yEdgesUsed; ++i) yEdgePixels_.push_back(toY.rounded(cells.yEdges[i]));
     paintedColumns_ = cells.columns;
+    paintedRows_ = cells.rows;
     cellColors_ = cellColors(cells);
 
     const Color edge = data()[0].edgeColor();
@@ -270,7 +281,7 @@ const char* DiscreteHeatMapLayerImpl::getImageCoor(int column, int row, int offs
 
 void DiscreteHeatMapLayerImpl::writeImageMapAreas(ostream& out, const ImageMapRequest& request) {
     if (xEdgePixels_.empty()) return;
-    forEachCellOfAValue(paintedColumns_, countOf(yEdgePixels_) - 1, [&](int column, int row) {
+    forEachCellOfAValue(paintedColumns_, paintedRows_, [&](int column, int row) {
         const HotSpot outline = getItemShape(column, row);
         if (!outline.empty()) writeItemArea(out, request, outline, {column, row, zAt(column, row)});
     });

@@ -103,10 +103,14 @@ private:
             const std::vector<TickValue> ticks = axis.tickValues();
             if (ticks.empty()) return;
             const double top = std::max(ticks.front().value, ticks.back().value);
-            for (const TickValue& tick : ticks) {
+            std::vector<double> levels;
+            for (const TickValue& tick : ticks) levels.push_back(tick.value);
+            const SurfaceLevelCells crossings(grid_, values, levels);
+            for (int k = 0; k < countOf(ticks); ++k) {
+                const TickValue& tick = ticks[static_cast<std::size_t>(k)];
                 const Color color = contourColor(axis, tick, colors);
                 if (color == kTransparent) continue;
-                join(traceSurfaceLevel(mesh_, values, tick.value, tick.value == top));
+                join(traceSurfaceLevel(mesh_, values, tick.value, tick.value == top, crossings.cellsAt(k)));
                 drawJoined(color, 1);
             }
         }

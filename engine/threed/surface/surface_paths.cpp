@@ -1,6 +1,9 @@
 #include "engine/threed/surface/surface_paths.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
 #include <utility>
 
 #include "engine/base/sorted_search.h"
@@ -120,28 +123,89 @@ SurfacePieces traceIsoLine(const SurfaceMesh& mesh, const IsoLine& line) {
     return pieces;
 }
 
-SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level,
-                                bool isTopLevel) {
+namespace {
+
+/// The pieces of the contour at `level` within cell (i, j).
+void traceCellLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level, bool isTopLevel,
+                    GridNode cell, SurfacePieces& pieces) {
     constexpr double kJustBelow = -1e-100;
     const SurfaceGrid& grid = mesh.grid();
     const auto heightAt = [&](int i, int j) {
         const double height = values[grid.indexOf(i, j)] - level;
         return isTopLevel && height == 0 ? kJustBelow : height;
     };
+    const auto [i, j] = cell;
+    const double d00 = heightAt(i, j), d01 = heightAt(i, j + 1);
+    const double d10 = heightAt(i + 1, j), d11 = heightAt(i + 1, j + 1);
+    const int above = (d00 >= 0) + (d01 >= 0) + (d10 >= 0) + (d11 >= 0);
+    if (above == 0 || above == 4 || !grid.hasCell(i, j)) return;
+    // A border of the surface that lies on the level is no contour.
+    const bool aIsBorder = d01 == 0 && ((d00 == 0 && !grid.has(i - 1, j)) || (d11 == 0 && !grid.has(i, j + 2)));
+    const bool bIsBorder = d10 == 0 && ((d00 == 0 && !grid.has(i, j - 1)) || (d11 == 0 && !grid.has(i + 2, j)));
+    if (!aIsBorder) traceTriangleLevel(mesh, cell, CellHalf::kA, {d00, d01, d11}, pieces);
+    if (!bIsBorder) traceTriangleLevel(mesh, cell, CellHalf::kB, {d00, d11, d10}, pieces);
+}
+
+}  // namespace
+
+SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level,
+                                bool isTopLevel) {
+    const SurfaceGrid& grid = mesh.grid();
     SurfacePieces pieces;
     for (int i = 0; i + 1 < grid.columns(); ++i) {
-        for (int j = 0; j + 1 < grid.rows(); ++j) {
-            const double d00 = heightAt(i, j), d01 = heightAt(i, j + 1);
-            const double d10 = heightAt(i + 1, j), d11 = heightAt(i + 1, j + 1);
-            const int above = (d00 >= 0) + (d01 >= 0) + (d10 >= 0) + (d11 >= 0);
-            if (above == 0 || above == 4 || !grid.hasCell(i, j)) continue;
-            // A border of the surface that lies on the level is no contour.
-            const bool aIsBorder = d01 == 0 && ((d00 == 0 && !grid.has(i - 1, j)) || (d11 == 0 && !grid.has(i, j + 2)));
-            const bool bIsBorder = d10 == 0 && ((d00 == 0 && !grid.has(i, j - 1)) || (d11 == 0 && !grid.has(i + 2, j)));
-            if (!aIsBorder) traceTriangleLevel(mesh, {i, j}, CellHalf::kA, {d00, d01, d11}, pieces);
-            if (!bIsBorder) traceTriangleLevel(mesh, {i, j}, CellHalf::kB, {d00, d11, d10}, pieces);
-        }
+        for (int j = 0; j + 1 < grid.rows(); ++j) traceCellLevel(mesh, values, level, isTopLevel, {i, j}, pieces);
     }
+    return pieces;
+}
+
+// A cell crosses a level only when its smallest corner is not above the level and its largest not below. Each cell
+// is counted, then placed, under every level in that span, so that each level's cells keep the order of the cells.
+SurfaceLevelCells::SurfaceLevelCells(const SurfaceGrid& grid, const std::vector<double>& values,
+                                     std::span<const double> levels) {
+    std::vector<int> byValue(levels.size());
+    std::iota(byValue.begin(), byValue.end(), 0);
+    std::ranges::stable_sort(byValue, [&](int a, int b) { return levels[a] < levels[b]; });
+    std::vector<double> sorted;
+    for (const int k : byValue) sorted.push_back(levels[static_cast<std::size_t>(k)]);
+
+    const int rows = std::max(grid.rows() - 1, 0);
+    const auto forEachCrossing = [&](auto visit) {
+        for (int i = 0; i + 1 < grid.columns(); ++i) {
+            for (int j = 0; j < rows; ++j) {
+                if (!grid.hasCell(i, j)) continue;
+                // A corner that is not a number lies below every level.
+                const auto at = [&](int ci, int cj) {
+                    const double value = values[grid.indexOf(ci, cj)];
+                    return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
+                };
+                const auto [low, high] = std::minmax({at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j + 1)});
+                const auto first = std::ranges::lower_bound(sorted, low) - sorted.begin();
+                const auto end = std::ranges::upper_bound(sorted, high) - sorted.begin();
+                for (auto at = first; at < end; ++at) visit(byValue[static_cast<std::size_t>(at)], i * rows + j);
+            }
+        }
+    };
+    starts_.assign(levels.size() + 1, 0);
+    forEachCrossing([&](int k, int) { ++starts_[static_cast<std::size_t>(k) + 1]; });
+    std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+    cells_.resize(static_cast<std::size_t>(starts_.back()));
+    std::vector<std::int64_t> next(starts_.begin(), starts_.end() - 1);
+    forEachCrossing(
+        [&](int k, int cell) { cells_[static_cast<std::size_t>(next[static_cast<std::size_t>(k)]++)] = cell; });
+}
+
+std::span<const int> SurfaceLevelCells::cellsAt(int k) const {
+    if (k < 0 || k + 1 >= countOf(starts_)) return {};
+    const auto first = static_cast<std::size_t>(starts_[static_cast<std::size_t>(k)]);
+    const auto end = static_cast<std::size_t>(starts_[static_cast<std::size_t>(k) + 1]);
+    return std::span(cells_).subspan(first, end - first);
+}
+
+SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level,
+                                bool isTopLevel, std::span<const int> cells) {
+    const int rows = std::max(mesh.grid().rows() - 1, 0);
+    SurfacePieces pieces;
+    for (const int cell : cells) traceCellLevel(mesh, values, level, isTopLevel, {cell / rows, cell % rows}, pieces);
     return pieces;
 }
 

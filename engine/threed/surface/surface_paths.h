@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/threed/surface/surface_mesh.h"
@@ -44,6 +46,24 @@ SurfacePieces traceIsoLine(const SurfaceMesh& mesh, const IsoLine& line);
 /// unless `isTopLevel`: nothing lies above that one, so a plateau there would get no outline.
 SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level,
                                 bool isTopLevel);
+
+/// For each of some levels, the complete cells whose corners reach it, in the order in which `traceSurfaceLevel`
+/// visits cells: found in one pass, so that the contours of many levels cost what their crossings do.
+class SurfaceLevelCells {
+public:
+    SurfaceLevelCells(const SurfaceGrid& grid, const std::vector<double>& values, std::span<const double> levels);
+
+    /// The cells that may cross level `k`, each as i times (rows - 1) plus j.
+    std::span<const int> cellsAt(int k) const;
+
+private:
+    std::vector<std::int64_t> starts_;  ///< of each level's cells in `cells_`, and the end
+    std::vector<int> cells_;
+};
+
+/// The same as `traceSurfaceLevel` over no other cells than `cells`, which hold all that cross the level.
+SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level,
+                                bool isTopLevel, std::span<const int> cells);
 
 /// The line over a straight segment of the floor.
 SurfacePieces traceSurfaceSegment(const SurfaceMesh& mesh, FloorPoint from, FloorPoint to);
