@@ -249,9 +249,12 @@ void ContourTracer::traceLevel(double level, FlatMode flatMode) {
     LevelWalk walk(*this, grid_, width_, level, flatMode);
     if (crossings_.covers(level)) {
         crossings_.moveTo(level);
-        std::size_t index = 0;
-        forEachBlock(width_, rows_, [&](const Block& block) {
-            if (crossings_.crossesBlock(index++)) walk.traceCrossedCells(block, crossings_);
+        crossings_.forEachCrossedBlock([&](std::size_t column, std::size_t row) {
+            const int left = static_cast<int>(column) * kBlockCells;
+            const int top = static_cast<int>(row) * kBlockCells;
+            walk.traceCrossedCells(
+                {left, top, std::min(left + kBlockCells, width_ - 1), std::min(top + kBlockCells, rows_ - 1)},
+                crossings_);
         });
         return;
     }

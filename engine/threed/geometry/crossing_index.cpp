@@ -74,6 +74,7 @@ CrossingIndex::CrossingIndex(DoubleArray grid, int width, int blockCells, std::s
     const auto blocksDown = static_cast<std::size_t>((rows - 2) / blockCells_ + 1);
     crossed_.assign(grid.size() / kWordBits + 1, 0);
     blockCounts_.assign(blocksAcross_ * blocksDown, 0);
+    crossedBlocks_.assign(blockCounts_.size() / kWordBits + 1, 0);
     indexed_ = true;
 }
 
@@ -99,7 +100,8 @@ void CrossingIndex::add(const CellLists& lists, int level) {
         const std::uint64_t bit = std::uint64_t{1} << (cell % kWordBits);
         if (word & bit) continue;
         word |= bit;
-        ++blockCounts_[blockOf(cell)];
+        const std::size_t block = blockOf(cell);
+        if (blockCounts_[block]++ == 0) crossedBlocks_[block / kWordBits] |= std::uint64_t{1} << (block % kWordBits);
     }
 }
 
@@ -111,7 +113,8 @@ void CrossingIndex::remove(const CellLists& lists, int level) {
         const std::uint64_t bit = std::uint64_t{1} << (cell % kWordBits);
         if (!(word & bit)) continue;
         word &= ~bit;
-        --blockCounts_[blockOf(cell)];
+        const std::size_t block = blockOf(cell);
+        if (--blockCounts_[block] == 0) crossedBlocks_[block / kWordBits] &= ~(std::uint64_t{1} << (block % kWordBits));
     }
 }
 

@@ -27,22 +27,35 @@ public:
     /// Makes the set that of `level`, which is covered.
     void moveTo(double level);
 
-    /// Whether the level crosses any cell of the block.
-    bool crossesBlock(std::size_t block) const { return blockCounts_[block] > 0; }
+    /// Calls `visit(column, row)` for each block, counted in blocks, that holds a crossed cell, row by row.
+    template <class Visit>
+    void forEachCrossedBlock(Visit visit) const {
+        if (blockCounts_.empty()) return;
+        forEachSetBit(crossedBlocks_, 0, blockCounts_.size() - 1,
+                      [&](std::size_t block) { visit(block % blocksAcross_, block / blocksAcross_); });
+    }
     /// Calls `visit(index)` for each crossed cell from `first` to `last` (grid indices, both included), in order.
     template <class Visit>
     void forEachCrossed(std::size_t first, std::size_t last, Visit visit) const {
-        for (std::size_t word = first / kWordBits; word <= last / kWordBits; ++word) {
-            std::uint64_t bits = crossed_[word];
-            if (word == first / kWordBits) bits &= ~std::uint64_t{0} << (first % kWordBits);
-            if (word == last / kWordBits) bits &= ~std::uint64_t{0} >> (kWordBits - 1 - last % kWordBits);
-            for (; bits != 0; bits &= bits - 1)
-                visit(word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits)));
-        }
+        forEachSetBit(crossed_, first, last, visit);
     }
 
 private:
     static constexpr std::size_t kWordBits = 64;
+
+    template <class Visit>
+    static void forEachSetBit(const std::vector<std::uint64_t>& words, std::size_t first, std::size_t last,
+                              Visit visit) {
+        for (std::size_t word = first / kWordBits; word <= last / kWordBits; ++word) {
+            std::uint64_t bits = words[word];
+            if (word == first / kWordBits) bits &= ~std::uint64_t{0} << (first % kWordBits);
+            if (word == last / kWordBits) bits &= ~std::uint64_t{0} >> (kWordBits - 1 - last % kWordBits);
+            for (; bits != 0; bits &= bits - 1) {
+                visit(word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits)));
+            }
+        }
+    }
+
     /// No level yet: nothing is crossed.
     static constexpr int kBeforeAll = -1;
 
@@ -68,7 +81,9 @@ private:
     CellLists byLast_;
     int current_ = kBeforeAll;
     std::vector<std::uint64_t> crossed_;
+    /// The crossed cells of each block, and the blocks that have any.
     std::vector<int> blockCounts_;
+    std::vector<std::uint64_t> crossedBlocks_;
 };
 
 }  // namespace qlx
