@@ -8,32 +8,42 @@
 namespace qlx {
 namespace {
 
-/// The first and the last level index that cross a cell; none when the first is past the last.
-struct LevelSpan {
+/// A cell and the first and the last level index that cross it.
+struct CellSpan {
+    std::uint32_t cell;
     int first;
     int last;
 };
 
-/// Calls `visit(cell, span)` for each cell without holes, row by row, and answers false, having stopped, where a
-/// corner is NaN.
-template <class Visit>
-bool forEachCell(DoubleArray grid, int width, std::span<const double> levels, Visit visit) {
+/// The cells without holes that some level crosses, row by row.
+std::vector<CellSpan> crossedCells(DoubleArray grid, int width, std::span<const double> levels) {
+    std::vector<CellSpan> spans;
     const int rows = grid.len / width;
     for (int row = 1; row < rows; ++row) {
         const double* above = &grid[std::ptrdiff_t{row - 1} * width];
         const double* below = above + width;
+        double leftLeast = std::min(above[0], below[0]);
+        double leftGreatest = std::max(above[0], below[0]);
         for (int column = 1; column < width; ++column) {
-            const double corners[] = {above[column - 1], above[column], below[column - 1], below[column]};
-            if (std::ranges::find(corners, NoValue) != std::end(corners)) continue;
-            if (std::ranges::any_of(corners, [](double z) { return std::isnan(z); })) return false;
-            const auto [least, greatest] = std::ranges::minmax(corners);
+            const double rightLeast = std::min(above[column], below[column]);
+            const double rightGreatest = std::max(above[column], below[column]);
+            const double least = std::min(leftLeast, rightLeast);
+            const double greatest = std::max(leftGreatest, rightGreatest);
+            leftLeast = rightLeast;
+            leftGreatest = rightGreatest;
+            // Only a hole or an infinity reaches `NoValue`.
+            if (greatest >= NoValue && (above[column - 1] == NoValue || above[column] == NoValue ||
+                                        below[column - 1] == NoValue || below[column] == NoValue)) {
+                continue;
+            }
             const auto first = std::ranges::lower_bound(levels, least) - levels.begin();
+            if (first == std::ssize(levels) || levels[static_cast<std::size_t>(first)] > greatest) continue;
             const auto last = std::ranges::upper_bound(levels, greatest) - levels.begin() - 1;
-            visit(static_cast<std::size_t>(std::ptrdiff_t{row} * width + column),
-                  LevelSpan{static_cast<int>(first), static_cast<int>(last)});
+            spans.push_back({static_cast<std::uint32_t>(std::ptrdiff_t{row} * width + column), static_cast<int>(first),
+                             static_cast<int>(last)});
         }
     }
-    return true;
+    return spans;
 }
 
 }  // namespace
@@ -48,27 +58,26 @@ CrossingIndex::CrossingIndex(DoubleArray grid, int width, int blockCells, std::s
     const int rows = grid.len / width_;
     if (levels_.empty() || width_ < 2 || rows < 2) return;
 
-    // Counted first, then filled, so that each list takes only the room it needs.
+    // A NaN is neither above nor below a level, nor equal to it: the tracer walks such a grid as it always did.
+    if (std::ranges::any_of(grid, [](double z) { return std::isnan(z); })) return;
+    const std::vector<CellSpan> spans = crossedCells(grid, width_, levels_);
     const std::size_t levelCount = levels_.size();
     byFirst_.starts.assign(levelCount + 1, 0);
     byLast_.starts.assign(levelCount + 1, 0);
-    const bool numbers = forEachCell(grid, width_, levels_, [&](std::size_t /*cell*/, LevelSpan span) {
-        if (span.first > span.last) return;
+    for (const CellSpan& span : spans) {
         ++byFirst_.starts[static_cast<std::size_t>(span.first) + 1];
         ++byLast_.starts[static_cast<std::size_t>(span.last) + 1];
-    });
-    if (!numbers) return;  // the tracer walks such a grid as it always did
+    }
     for (CellLists* lists : {&byFirst_, &byLast_}) {
         for (std::size_t i = 1; i <= levelCount; ++i) lists->starts[i] += lists->starts[i - 1];
-        lists->cells.resize(lists->starts.back());
+        lists->cells.resize(spans.size());
     }
     std::vector<std::uint32_t> firstFill(byFirst_.starts.begin(), byFirst_.starts.end() - 1);
     std::vector<std::uint32_t> lastFill(byLast_.starts.begin(), byLast_.starts.end() - 1);
-    forEachCell(grid, width_, levels_, [&](std::size_t cell, LevelSpan span) {
-        if (span.first > span.last) return;
-        byFirst_.cells[firstFill[static_cast<std::size_t>(span.first)]++] = static_cast<std::uint32_t>(cell);
-        byLast_.cells[lastFill[static_cast<std::size_t>(span.last)]++] = static_cast<std::uint32_t>(cell);
-    });
+    for (const CellSpan& span : spans) {
+        byFirst_.cells[firstFill[static_cast<std::size_t>(span.first)]++] = span.cell;
+        byLast_.cells[lastFill[static_cast<std::size_t>(span.last)]++] = span.cell;
+    }
 
     blocksAcross_ = static_cast<std::size_t>((width_ - 2) / blockCells_ + 1);
     const auto blocksDown = static_cast<std::size_t>((rows - 2) / blockCells_ + 1);

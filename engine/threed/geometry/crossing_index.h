@@ -21,8 +21,7 @@ public:
     /// The cells come in blocks of `blockCells` by `blockCells`, counted row by row, as the tracer walks them.
     CrossingIndex(DoubleArray grid, int width, int blockCells, std::span<const double> levels);
 
-    /// Whether the cells that `level` crosses are known: it is one of the levels given, and no grid value that a cell
-    /// without holes has is NaN.
+    /// Whether the cells that `level` crosses are known: it is one of the levels given, and no grid value is NaN.
     bool covers(double level) const;
     /// Makes the set that of `level`, which is covered.
     void moveTo(double level);
