@@ -253,5 +253,29 @@ TEST(SegmentJoiner, JoinsAChainInAnyOrderAndDirection) {
     }
 }
 
+TEST(SegmentJoiner, ClearedPathsLeaveNoOpenEndBehind) {
+    // Segments on a small lattice meet at many points, three or four at a time, and close loops: after each clear the
+    // joiner must join as a new one does.
+    std::mt19937 random(2);
+    SegmentJoiner reused;
+    for (int round = 0; round < 200; ++round) {
+        SegmentJoiner fresh;
+        reused.clearPaths();
+        for (int i = 0; i < 1 + round * 3; ++i) {
+            const double x = static_cast<double>(random() % 6), y = static_cast<double>(random() % 6);
+            const bool across = random() % 2 == 0;
+            for (SegmentJoiner* joiner : {&fresh, &reused})
+                joiner->addSegment(x, y, across ? x + 1 : x, across ? y : y + 1);
+        }
+        const std::vector<Polyline> expected = fresh.polylines();
+        const std::vector<Polyline> actual = reused.polylines();
+        ASSERT_EQ(actual.size(), expected.size()) << round;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(actual[i].x, expected[i].x) << round;
+            ASSERT_EQ(actual[i].y, expected[i].y) << round;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qlx
