@@ -213,20 +213,24 @@ TEST(ContourTracer, TracesAsTheRulesSayInAnyOrderOfLevels) {
         traced.push_back(told.front());
         std::ranges::shuffle(traced, random);
 
-        ContourTracer tracer(grid, width, told);
+        // Told of the levels and not: the walk through the crossed cells and the walk through the blocks.
+        ContourTracer toldTracer(grid, width, told);
+        ContourTracer untoldTracer(grid, width);
         SegmentJoiner plain;
         PlainTracer walk(grid, width, plain);
         for (const double level : traced) {
             const FlatMode mode =
                 std::array{FlatMode::kExact, FlatMode::kAtOrBelow, FlatMode::kAtOrAbove}[random() % 3];
-            tracer.traceLevel(level, mode);
             walk.trace(level, mode);
             const std::vector<Polyline> expected = plain.polylines();
-            const std::vector<Polyline> actual = tracer.polylines();
-            ASSERT_EQ(actual.size(), expected.size()) << round << " " << level;
-            for (std::size_t i = 0; i < expected.size(); ++i) {
-                ASSERT_EQ(actual[i].x, expected[i].x) << round << " " << level << " " << i;
-                ASSERT_EQ(actual[i].y, expected[i].y) << round << " " << level << " " << i;
+            for (ContourTracer* tracer : {&toldTracer, &untoldTracer}) {
+                tracer->traceLevel(level, mode);
+                const std::vector<Polyline> actual = tracer->polylines();
+                ASSERT_EQ(actual.size(), expected.size()) << round << " " << level;
+                for (std::size_t i = 0; i < expected.size(); ++i) {
+                    ASSERT_EQ(actual[i].x, expected[i].x) << round << " " << level << " " << i;
+                    ASSERT_EQ(actual[i].y, expected[i].y) << round << " " << level << " " << i;
+                }
             }
         }
     }
