@@ -18,6 +18,7 @@ struct CellSpan {
 /// The cells without holes that some level crosses, row by row.
 std::vector<CellSpan> crossedCells(DoubleArray grid, int width, std::span<const double> levels) {
     std::vector<CellSpan> spans;
+    std::size_t gap = 0;  // the first level at or above the last cell searched for
     const int rows = grid.len / width;
     for (int row = 1; row < rows; ++row) {
         const double* above = &grid[std::ptrdiff_t{row - 1} * width];
@@ -36,8 +37,12 @@ std::vector<CellSpan> crossedCells(DoubleArray grid, int width, std::span<const 
                                         below[column - 1] == NoValue || below[column] == NoValue)) {
                 continue;
             }
+            // Neighbouring cells mostly lie between the same two levels, which a cell then need not search for.
+            const bool aboveGap = gap == 0 || levels[gap - 1] < least;
+            if (aboveGap && (gap == levels.size() || greatest < levels[gap])) continue;
             const auto first = std::ranges::lower_bound(levels, least) - levels.begin();
-            if (first == std::ssize(levels) || levels[static_cast<std::size_t>(first)] > greatest) continue;
+            gap = static_cast<std::size_t>(first);
+            if (gap == levels.size() || levels[gap] > greatest) continue;
             const auto last = std::ranges::upper_bound(levels, greatest) - levels.begin() - 1;
             spans.push_back({static_cast<std::uint32_t>(std::ptrdiff_t{row} * width + column), static_cast<int>(first),
                              static_cast<int>(last)});
