@@ -246,6 +246,29 @@ TEST(ContourLabels, TurnedLabelsOverlapOnlyWhereTheyMeet) {
     EXPECT_FALSE(across.overlaps(box));
 }
 
+TEST(ContourLabels, PlacedLabelsAreFoundWhereverTheyLie) {
+    // Labels of many sizes and angles, at or across the squares of the index, some dropped again: a new box overlaps
+    // one of them exactly when it overlaps one by the plain test against every label.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> place(-100, 300);
+    std::uniform_real_distribution<double> size(1, 90);
+    PlacedLabels placed;
+    const auto randomBox = [&] {
+        const double corner = static_cast<double>(random() % 4) * 32;  // at times on a square's edge
+        const double x = random() % 3 ? place(random) : corner, y = random() % 3 ? place(random) : corner;
+        return LabelBox(0, 1, x, y, size(random), size(random) / 3, static_cast<double>(random() % 360));
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const LabelBox box = randomBox();
+        const bool plain =
+            std::ranges::any_of(placed.boxes(), [&](const LabelBox& other) { return box.overlaps(other); });
+        ASSERT_EQ(placed.overlapsAny(box), plain) << round;
+        if (!plain) placed.add(box);
+        if (round % 7 == 0 && placed.size() > 0) placed.dropLast();
+    }
+    EXPECT_GT(placed.size(), 20u);
+}
+
 TEST(ContourLabels, ASwappedRectangleIsSwappedForTheLabelsToo) {
     // z = column: the level is a vertical line in the grid, so a horizontal one on a swapped chart, 60 pixels long,
     // inside the swapped rectangle but outside the rectangle as given.

@@ -236,7 +236,11 @@ ContourLayerImpl::SpecialLevels ContourLayerImpl::specialLevels() const {
 void ContourLayerImpl::drawContours() {
     const SpecialLevels special = specialLevels();
     if (!major_.isVisible() && !minor_.isVisible() && special.empty()) return;
-    ContourTracer tracer(grid_.values, grid_.width);
+    const std::vector<TickValue> levels = colorAxis_->tickValues();
+    std::vector<double> traced;
+    for (const TickValue& level : levels) traced.push_back(level.value);
+    for (const auto& [value, kind] : special) traced.push_back(value);
+    ContourTracer tracer(grid_.values, grid_.width, traced);
 
     DrawArea& area = drawArea();
     const ClipRect saved = area.getClipRect();
@@ -245,7 +249,6 @@ void ContourLayerImpl::drawContours() {
     area.setClipRect(std::max(saved.left, left), std::max(saved.top, top), std::min(saved.right, left + width - 1),
                      std::min(saved.bottom, top + height - 1));
 
-    const std::vector<TickValue> levels = colorAxis_->tickValues();
     const double topLevel = levels.empty() ? kNoLevel : levels.back().value;
     const bool labelled = labelBox_ && labelBox_->getFontColor() != kTransparent;
 

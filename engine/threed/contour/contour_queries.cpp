@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
@@ -12,6 +11,7 @@
 #include "engine/base/numeric.h"
 #include "engine/base/object_id.h"
 #include "engine/base/ref.h"
+#include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 #include "engine/chart/xy/plot_area.h"
 #include "engine/chart/xy/xy_chart.h"
@@ -99,11 +99,7 @@ DoubleArray ContourLayerImpl::getCrossSection(int x0, int y0, int x1, int y1) {
     const std::int64_t major = alongX ? dx : dy;
     const std::int64_t minor = alongX ? dy : dx;
     const std::int64_t count = std::llabs(major) + 1;
-    if (count > kMaxCrossSectionPoints) {
-        throw RefusedAllocation("A cross section of " + NumberText::integer(count).str() +
-                                " points is refused: the most is " + NumberText::integer(kMaxCrossSectionPoints).str() +
-                                ".");
-    }
+    refuseAbove<RefusedAllocation>({"A cross section", count, "points", kMaxCrossSectionPoints});
     const double sign = major > 0 ? 1 : major < 0 ? -1 : 0;
     const double minorStep = major == 0 ? 0 : static_cast<double>(minor) * sign / static_cast<double>(major);
     crossSection_.resize(static_cast<std::size_t>(count));

@@ -215,7 +215,7 @@ struct LabelRhythm {
 /// Places labels on the pieces of paths, each clear of all those placed before.
 class PathLabeller {
 public:
-    PathLabeller(std::vector<LabelBox>& placed, const LabelClip& clip, const LabelLayout& layout)
+    PathLabeller(PlacedLabels& placed, const LabelClip& clip, const LabelLayout& layout)
         : placed_(placed), clip_(clip), layout_(layout) {}
 
     /// A label narrower than a pixel is never placed.
@@ -279,7 +279,7 @@ private:
     void dropCrowdedLast(const PathMeasure& m, std::size_t firstOnPiece) {
         const double gap =
             m.arcAt(placed_[firstOnPiece].start) - m.arcAt(m.first()) + m.arcAt(m.last()) - m.arcAt(placed_.back().end);
-        if (gap < layout_.spacing) placed_.pop_back();
+        if (gap < layout_.spacing) placed_.dropLast();
     }
 
     /// A label between two positions of the piece, which is kept with those placed before; none when none fits.
@@ -299,7 +299,7 @@ private:
             if (angle > 90 && angle < 270) angle = std::fmod(angle + 180, 360);
             LabelBox box(p, q, from.x + d.x / 2, from.y + d.y / 2, layout_.width, layout_.height, angle);
             if (fits(box)) {
-                placed_.push_back(box);
+                placed_.add(box);
                 return true;
             }
             p = m.advance(p, std::max(1.0, layout_.width));
@@ -327,10 +327,10 @@ private:
         if (box.minX < clip_.left || box.minY < clip_.top || box.maxX > clip_.right || box.maxY > clip_.bottom) {
             return false;
         }
-        return std::ranges::none_of(placed_, [&](const LabelBox& other) { return box.overlaps(other); });
+        return !placed_.overlapsAny(box);
     }
 
-    std::vector<LabelBox>& placed_;
+    PlacedLabels& placed_;
     const LabelClip& clip_;
     LabelLayout layout_;
 };
@@ -456,6 +456,44 @@ bool LabelBox::overlaps(const LabelBox& other) const {
     return true;
 }
 
+template <class Visit>
+void PlacedLabels::forEachSquare(const LabelBox& box, Visit visit) {
+    // About the height of a label, so that a label touches few squares and a square holds few labels.
+    constexpr double kSquareSide = 32;
+    const int left = floorToInt(box.minX / kSquareSide);
+    const int right = floorToInt(box.maxX / kSquareSide);
+    const int top = floorToInt(box.minY / kSquareSide);
+    const int bottom = floorToInt(box.maxY / kSquareSide);
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        for (std::int64_t x = left; x <= right; ++x) {
+            visit(std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(y));
+        }
+    }
+}
+
+void PlacedLabels::add(const LabelBox& box) {
+    const auto index = static_cast<std::uint32_t>(boxes_.size());
+    boxes_.push_back(box);
+    forEachSquare(box, [&](std::uint64_t square) { squares_[square].push_back(index); });
+}
+
+void PlacedLabels::dropLast() {
+    // The last label is the last in each of its squares.
+    forEachSquare(boxes_.back(), [&](std::uint64_t square) { squares_[square].pop_back(); });
+    boxes_.pop_back();
+}
+
+bool PlacedLabels::overlapsAny(const LabelBox& box) const {
+    bool found = false;
+    forEachSquare(box, [&](std::uint64_t square) {
+        if (found) return;
+        const auto near = squares_.find(square);
+        if (near == squares_.end()) return;
+        found = std::ranges::any_of(near->second, [&](std::uint32_t index) { return box.overlaps(boxes_[index]); });
+    });
+    return found;
+}
+
 void ContourLabeller::drawLabeledPaths(DrawArea& area, const std::vector<Polyline>& paths, const LabelClip& clip,
                                        const PathStyle& style, TextBox& label, const LabelSpacing& spacing) {
     PathLabeller labeller(placed_, clip, layoutOf(label, spacing));
@@ -466,7 +504,7 @@ void ContourLabeller::drawLabeledPaths(DrawArea& area, const std::vector<Polylin
         const PathPieces pieces = labeller.canLabel() ? cutAtSharpTurns(line, closed) : PathPieces{};
         PathMeasure m(line);
         labeller.labelPieces(m, pieces);
-        const auto labels = std::span<const LabelBox>(placed_).subspan(placedBefore);
+        const auto labels = std::span<const LabelBox>(placed_.boxes()).subspan(placedBefore);
         drawWithGaps(area, m, closed, labels, style);
         picture.pasteAt(area, labels);
     }

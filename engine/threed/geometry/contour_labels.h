@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/threed/geometry/segment_joiner.h"
@@ -48,6 +50,29 @@ struct LabelBox {
     bool overlaps(const LabelBox& other) const;
 };
 
+/// The labels placed so far, in order, and by the squares of the plane that their bounding boxes touch, so that a new
+/// label is held only against those near it: labels that overlap share a square.
+class PlacedLabels {
+public:
+    const std::vector<LabelBox>& boxes() const { return boxes_; }
+    std::size_t size() const { return boxes_.size(); }
+    const LabelBox& operator[](std::size_t index) const { return boxes_[index]; }
+    const LabelBox& back() const { return boxes_.back(); }
+
+    void add(const LabelBox& box);
+    void dropLast();
+    /// Whether the box overlaps any label placed.
+    bool overlapsAny(const LabelBox& box) const;
+
+private:
+    template <class Visit>
+    static void forEachSquare(const LabelBox& box, Visit visit);
+
+    std::vector<LabelBox> boxes_;
+    /// The indices of the labels whose bounding box touches each square, in the order placed.
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> squares_;
+};
+
 /// Draws polylines with labels set into gaps of the line, where the line runs nearly straight for a label's width.
 /// Every label keeps clear of all those placed before by the same object.
 class ContourLabeller {
@@ -56,10 +81,10 @@ public:
     void drawLabeledPaths(DrawArea& area, const std::vector<Polyline>& paths, const LabelClip& clip,
                           const PathStyle& style, TextBox& label, const LabelSpacing& spacing);
 
-    const std::vector<LabelBox>& placed() const { return placed_; }
+    const std::vector<LabelBox>& placed() const { return placed_.boxes(); }
 
 private:
-    std::vector<LabelBox> placed_;
+    PlacedLabels placed_;
 };
 
 }  // namespace qlx

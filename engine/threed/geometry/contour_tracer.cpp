@@ -80,12 +80,20 @@ public:
             unsigned leftSides = sidesOf(above[block.left], below[block.left]);
             for (int column = block.left + 1; column <= block.right; ++column) {
                 const unsigned rightSides = sidesOf(above[column], below[column]);
-                if ((leftSides | rightSides) == (kReachesUp | kReachesDown)) {
-                    traceCell(
-                        {column, row, level_, above[column - 1], above[column], below[column - 1], below[column]});
-                }
+                if ((leftSides | rightSides) == (kReachesUp | kReachesDown)) traceCellAt(column, row);
                 leftSides = rightSides;
             }
+        }
+    }
+
+    /// Only the cells that the index holds, in the order of `traceBlock`.
+    void traceCrossedCells(const Block& block, const CrossingIndex& crossings) {
+        const auto width = static_cast<std::size_t>(width_);
+        for (int row = block.top + 1; row <= block.bottom; ++row) {
+            const std::size_t start = static_cast<std::size_t>(row) * width;
+            crossings.forEachCrossed(start + static_cast<std::size_t>(block.left) + 1,
+                                     start + static_cast<std::size_t>(block.right),
+                                     [&](std::size_t cell) { traceCellAt(static_cast<int>(cell - start), row); });
         }
     }
 
@@ -98,6 +106,12 @@ private:
     }
     double z(int column, int row) const { return grid_[std::ptrdiff_t{row} * width_ + column]; }
     void add(Point from, Point to) { joiner_.addSegment(from.x, from.y, to.x, to.y); }
+
+    /// The cell whose bottom-right corner is (column, row).
+    void traceCellAt(int column, int row) {
+        traceCell(
+            {column, row, level_, z(column - 1, row - 1), z(column, row - 1), z(column - 1, row), z(column, row)});
+    }
 
     void traceCell(const Cell& cell) {
         if (cell.hasHole()) return;
@@ -213,8 +227,8 @@ private:
 
 }  // namespace
 
-ContourTracer::ContourTracer(DoubleArray grid, int width)
-    : grid_(grid), width_(std::max(width, 1)), rows_(grid.len / width_) {
+ContourTracer::ContourTracer(DoubleArray grid, int width, std::span<const double> levels)
+    : grid_(grid), width_(std::max(width, 1)), rows_(grid.len / width_), crossings_(grid, width_, kBlockCells, levels) {
     forEachBlock(width_, rows_, [this](const Block& block) {
         Range range{NoValue, -NoValue};
         for (int row = block.top; row <= block.bottom; ++row) {
@@ -233,6 +247,17 @@ ContourTracer::ContourTracer(DoubleArray grid, int width)
 void ContourTracer::traceLevel(double level, FlatMode flatMode) {
     clearPaths();
     LevelWalk walk(*this, grid_, width_, level, flatMode);
+    if (crossings_.covers(level)) {
+        crossings_.moveTo(level);
+        crossings_.forEachCrossedBlock([&](std::size_t column, std::size_t row) {
+            const int left = static_cast<int>(column) * kBlockCells;
+            const int top = static_cast<int>(row) * kBlockCells;
+            walk.traceCrossedCells(
+                {left, top, std::min(left + kBlockCells, width_ - 1), std::min(top + kBlockCells, rows_ - 1)},
+                crossings_);
+        });
+        return;
+    }
     auto range = blocks_.begin();
     forEachBlock(width_, rows_, [&](const Block& block) {
         if (range->min <= level && level <= range->max) walk.traceBlock(block);

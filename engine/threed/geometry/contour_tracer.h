@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/base/arrays.h"
 #include "engine/threed/geometry/contour_labels.h"
+#include "engine/threed/geometry/crossing_index.h"
 #include "engine/threed/geometry/segment_joiner.h"
 
 namespace qlx {
@@ -32,7 +34,9 @@ struct PlotRect {
 class ContourTracer : public SegmentJoiner {
 public:
     /// The values, row by row, are not copied and must stay unchanged. Cells with a `NoValue` corner have no contours.
-    ContourTracer(DoubleArray grid, int width);
+    /// The levels that will be traced, in any order, let each of them visit only the cells that it crosses; any other
+    /// level may be traced too, at the cost of a pass over the blocks that hold it.
+    ContourTracer(DoubleArray grid, int width, std::span<const double> levels = {});
 
     /// Replaces the paths by those of the level.
     void traceLevel(double level, FlatMode flatMode);
@@ -56,6 +60,7 @@ private:
     int rows_;
     /// The value range of each block of cells, row by row: a level skips the blocks that it cannot cross.
     std::vector<Range> blocks_;
+    CrossingIndex crossings_;
     ContourLabeller labels_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/threed/geometry/segment_joiner.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/base/draw_area.h"
@@ -76,12 +77,12 @@ void SegmentJoiner::addSegment(double x1, double y1, double x2, double y2) {
 }
 
 int SegmentJoiner::takeOpenEnd(Key point) {
-    const auto entry = openEnds_.extract(point);
-    return entry ? entry.mapped() : kNoPath;
+    return openEnds_.take(point);
 }
 
 void SegmentJoiner::startPath(Key first, Key second) {
-    openEnds_[first] = openEnds_[second] = countOf(paths_);
+    openEnds_.set(first, countOf(paths_));
+    openEnds_.set(second, countOf(paths_));
     ContourPath& path = paths_.emplace_back();
     path.add(first, false);
     if (second != first) path.add(second, false);
@@ -89,27 +90,29 @@ void SegmentJoiner::startPath(Key first, Key second) {
 
 void SegmentJoiner::extend(int path, Key end, Key point) {
     ContourPath& target = pathAt(path);
-    if (target.size() == 1) openEnds_[end] = path;  // a single point is both ends
+    if (target.size() == 1) openEnds_.set(end, path);  // a single point is both ends
     target.add(point, target[0] == end);
-    openEnds_[point] = path;
+    openEnds_.set(point, path);
 }
 
 void SegmentJoiner::bridge(int path, Key end, int other, Key otherEnd) {
     ContourPath& target = pathAt(path);
     const ContourPath source = std::exchange(pathAt(other), {});
-    if (target.size() == 1) openEnds_[end] = path;
+    if (target.size() == 1) openEnds_.set(end, path);
 
     const bool atFront = target[0] == end;
     const bool forward = source[0] == otherEnd;
     const std::size_t last = source.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) target.add(source[forward ? i : last - i], atFront);
-    openEnds_[source[forward ? last : 0]] = path;
+    openEnds_.set(source[forward ? last : 0], path);
 }
 
 void SegmentJoiner::clearPaths() {
+    // Every open end is an end of a path, so that taking the paths' ends empties the table.
+    for (const ContourPath& path : paths_) {
+        if (path.size() > 0) openEnds_.takeAll(std::array{path[0], path[path.size() - 1]});
+    }
     paths_.clear();
-    // Clearing costs as much as the table has buckets, however few entries are left.
-    if (!openEnds_.empty()) openEnds_ = decltype(openEnds_)();
 }
 
 std::vector<Polyline> SegmentJoiner::polylines(const PathStyle& style) const {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/threed/geometry/open_ends.h"
 
 namespace qlx {
 
@@ -61,7 +61,7 @@ private:
         std::vector<Key> back_;
     };
 
-    static constexpr int kNoPath = -1;
+    static constexpr int kNoPath = OpenEnds::kNone;
 
     ContourPath& pathAt(int index) { return paths_[static_cast<std::size_t>(index)]; }
     int takeOpenEnd(Key point);
@@ -71,7 +71,7 @@ private:
 
     /// A path that was merged into another stays as an empty entry.
     std::vector<ContourPath> paths_;
-    std::unordered_map<Key, int> openEnds_;
+    OpenEnds openEnds_;
 };
 
 }  // namespace qlx
