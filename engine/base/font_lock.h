@@ -13,7 +13,10 @@ public:
     FontLock& operator=(const FontLock&) = delete;
 };
 
-/// True while some thread holds the font lock.
+/// True while this thread holds the font lock.
 bool isFontLockHeld();
+/// Throws `std::logic_error`, which names `what`, unless this thread holds the font lock: for the operations that say
+/// that they need it.
+void requireFontLock(const char* what);
 
 }  // namespace qlx
