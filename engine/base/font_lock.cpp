@@ -1,28 +1,34 @@
 #include "engine/base/font_lock.h"
 
-#include <atomic>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace qlx {
 namespace {
 
 std::recursive_mutex fontMutex;
-std::atomic<int> nesting{0};
+/// How often this thread holds the lock.
+thread_local int heldHere = 0;
 
 }  // namespace
 
 FontLock::FontLock() {
     fontMutex.lock();
-    nesting.fetch_add(1, std::memory_order_relaxed);
+    ++heldHere;
 }
 
 FontLock::~FontLock() {
-    nesting.fetch_sub(1, std::memory_order_relaxed);
+    --heldHere;
     fontMutex.unlock();
 }
 
 bool isFontLockHeld() {
-    return nesting.load(std::memory_order_relaxed) > 0;
+    return heldHere > 0;
+}
+
+void requireFontLock(const char* what) {
+    if (!isFontLockHeld()) throw std::logic_error(std::string(what) + " needs the font lock");
 }
 
 }  // namespace qlx

@@ -2,9 +2,10 @@
 
 namespace qlx {
 
-/// Holds the process-wide font lock for its lifetime. The lock guards the font driver, its faces and
-/// their glyph caches, and the replays of shared surfaces (`SharedSurfaceLock`), and may be taken again by the thread
-/// that holds it.
+/// Holds the process-wide font lock for its lifetime. The lock guards the font driver, its faces and their glyph
+/// caches, and the replays and outputs of shared surfaces (`SharedSurfaceLock`), and may be taken again by the thread
+/// that holds it. So an output of a shared surface on one thread waits while another lays text out, and text layout
+/// waits while another thread writes a shared surface out; a thread that holds the lock may do both.
 class FontLock {
 public:
     FontLock();
@@ -13,7 +14,10 @@ public:
     FontLock& operator=(const FontLock&) = delete;
 };
 
-/// True while some thread holds the font lock.
+/// True while this thread holds the font lock.
 bool isFontLockHeld();
+/// Throws `std::logic_error`, which names `what`, unless this thread holds the font lock: for the operations that say
+/// that they need it.
+void requireFontLock(const char* what);
 
 }  // namespace qlx

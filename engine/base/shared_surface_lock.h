@@ -21,6 +21,9 @@ public:
         if (surface.isShared()) lock_.emplace();
     }
 
+    /// Whether the surface was shared, and so the lock is held.
+    bool isHeld() const { return lock_.has_value(); }
+
 private:
     std::optional<FontLock> lock_;
 };

@@ -85,7 +85,7 @@ void declareProperties(Builder& c) {
                 "given and divides those that it returns, as for a HiDPI screen; kept between 1 and 100, 1 "
                 "at first. Objects already made keep their pixel sizes."));
     c.sharedProperty<"Debugging as Boolean">(
-        [] { return Debugging; }, [](bool on) { Debugging = on; },
+        [] { return Debugging.load(); }, [](bool on) { Debugging = on; },
         hidden | doc("Whether every member writes a line of what it is called with to the system's debug output; "
                      "False at first."));
 }

@@ -50,6 +50,12 @@ const ClassInfo& mostSpecificClass(const ClassInfo& general, AnyWrapper& wrapper
     return general;
 }
 
+/// Whether nothing that `object` holds keeps its tree alive: so for a cached child, which has no owner.
+bool keepsNoTree(const AnyObject& object) {
+    const ClassData& data = *object.data();
+    return !data.owner && data.binding && !data.binding->ownedRoot && !data.binding->keptRoot;
+}
+
 }  // namespace
 
 Root::~Root() {
@@ -117,6 +123,7 @@ ObjectRef newPartObject(const ClassInfo& itsClass, AnyWrapper part, const AnyObj
     auto binding = std::make_unique<Binding>();
     binding->wrapper = part;
     binding->root = rootOf(parent);
+    if (owner && keepsNoTree(parent)) binding->keptRoot = binding->root.lock();
     return newBoundObject(specificClass, std::move(binding), owner);
 }
 

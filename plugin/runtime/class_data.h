@@ -59,6 +59,9 @@ struct Binding {
     std::weak_ptr<Root> root;
     /// Set in the object that made the root.
     std::shared_ptr<Root> ownedRoot;
+    /// Set in a part of a cached child, which keeps nothing alive: the tree, which the part keeps in place of a chain
+    /// of owners that ends at the root's maker.
+    std::shared_ptr<Root> keptRoot;
     std::vector<CachedChild> children;
 };
 
@@ -90,7 +93,8 @@ Held treeOnly(Held held);
 void bindRoot(const AnyObject& object, OwnedWrapper wrapper);
 /// A new object that owns `wrapper` and keeps `maker`, which may be nil, alive.
 ObjectRef newRootObject(const ClassInfo& itsClass, OwnedWrapper wrapper, const AnyObject& maker);
-/// A new object for a part of the tree of `parent`, of the class or of the subclass that fits the wrapper.
+/// A new object for a part of the tree of `parent`, of the class or of the subclass that fits the wrapper. With an
+/// owner, it keeps the tree alive as long as it lives, even where `parent` is a cached child, which does not.
 ObjectRef newPartObject(const ClassInfo& itsClass, AnyWrapper part, const AnyObject& parent, HostObject owner);
 
 /// The work of every destructor.

@@ -1,6 +1,7 @@
 #include "plugin/runtime/scaling.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/base/numeric.h"
 
@@ -10,24 +11,26 @@ namespace {
 constexpr double kMinScaleFactor = 1.0;
 constexpr double kMaxScaleFactor = 100.0;
 
-double ScaleFactor = kMinScaleFactor;
+/// Host threads may convert while another thread sets it.
+std::atomic<double> ScaleFactor{kMinScaleFactor};
 
 }  // namespace
 
 double scaleFactor() {
-    return ScaleFactor;
+    return ScaleFactor.load(std::memory_order_relaxed);
 }
 
 void setScaleFactor(double factor) {
-    ScaleFactor = factor >= kMinScaleFactor ? std::min(factor, kMaxScaleFactor) : kMinScaleFactor;
+    ScaleFactor.store(factor >= kMinScaleFactor ? std::min(factor, kMaxScaleFactor) : kMinScaleFactor,
+                      std::memory_order_relaxed);
 }
 
 int scaled(int pixels) {
-    return truncToInt(pixels * ScaleFactor);
+    return truncToInt(pixels * scaleFactor());
 }
 
 double scaled(double pixels) {
-    return pixels * ScaleFactor;
+    return pixels * scaleFactor();
 }
 
 int scaledSymbolSize(int size) {
@@ -42,7 +45,7 @@ int scaledSymbolSize(int size) {
 }
 
 int unscaled(int pixels) {
-    return truncToInt(pixels / ScaleFactor);
+    return truncToInt(pixels / scaleFactor());
 }
 
 }  // namespace qlx::plugin

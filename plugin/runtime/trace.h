@@ -1,12 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <initializer_list>
 
 namespace qlx::plugin {
 
-/// The shared property `Debugging`: switches the trace on.
-inline bool Debugging = false;
+/// The shared property `Debugging`: switches the trace on. Host threads may call while another thread sets it.
+inline std::atomic<bool> Debugging = false;
 
 /// One value of a trace line.
 struct TraceValue {

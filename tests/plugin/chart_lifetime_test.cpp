@@ -55,18 +55,18 @@ protected:
     }
 };
 
-TEST_F(ChartLifetime, CachedAxesAndTheirPartsRaiseOnceTheChartIsGone) {
+// A cached axis is cut off with its chart; what it handed out keeps the chart, and works on.
+TEST_F(ChartLifetime, CachedAxesRaiseOnceTheChartIsGoneAndTheirPartsKeepIt) {
     Value chart = newChart();
     const Value axis = chart.call("yAxis");
     EXPECT_TRUE(axis.is(chart.call("yAxis")));
     const Value title = axis.call("setTitle", "a"), mark = axis.call("addMark", 1, 0),
                 table = axis.call("makeLabelTable");
-    const Value line = mark.call("getLine");
     chart = nullptr;
     EXPECT_EQ(raisedBy([&] { axis.call("setReverse"); }), kNotInitialized);
-    EXPECT_EQ(raisedBy([&] { title.call("setText", "b"); }), kNotInitialized);
-    EXPECT_EQ(raisedBy([&] { mark.call("getLine"); }), kNotInitialized);
-    EXPECT_EQ(raisedBy([&] { table.call("appendRow"); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { title.call("setText", "b"); }), "");
+    EXPECT_EQ(raisedBy([&] { mark.call("getLine"); }), "");
+    EXPECT_EQ(raisedBy([&] { table.call("appendRow"); }), "");
 }
 
 TEST_F(ChartLifetime, TheChartKeepsWhatShortLivedObjectsWereGiven) {

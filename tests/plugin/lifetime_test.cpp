@@ -27,20 +27,24 @@ TEST_F(Lifetime, APartKeepsItsChartAliveAndGetsItsClassByType) {
     EXPECT_EQ(deaths(), "area chart ");
 }
 
-TEST_F(Lifetime, ACachedChildAndItsPartsAreCutOffWhenTheChartDies) {
+TEST_F(Lifetime, ACachedChildIsCutOffWhenTheChartDiesAndItsPartsKeepTheTree) {
     Value chart = newChart();
     const Value axis = chart.get("xAxis");
     EXPECT_TRUE(axis.is(chart.get("xAxis")));
-    const Value title = axis.call("title");
+    Value title = axis.call("title");
     const Value replacement = chart.call("newAxis");
     EXPECT_TRUE(replacement.is(chart.get("xAxis")));
     axis.call("title");
 
+    // The chart cuts off the child that it caches; the one replaced is cut off once nothing keeps the tree.
     chart = {};
+    EXPECT_EQ(raisedBy([&] { replacement.call("title"); }), kNotInitialized);
+    EXPECT_EQ(raisedBy([&] { title.set("Width", 3); }), "");
+    EXPECT_EQ(raisedBy([&] { axis.call("title"); }), "");
+    EXPECT_EQ(deaths(), "");
+    title = {};
     EXPECT_EQ(deaths(), "area chart ");
     EXPECT_EQ(raisedBy([&] { axis.call("title"); }), kNotInitialized);
-    EXPECT_EQ(raisedBy([&] { replacement.call("title"); }), kNotInitialized);
-    EXPECT_EQ(raisedBy([&] { title.get("Width"); }), kNotInitialized);
 }
 
 TEST_F(Lifetime, ACachedChildIsReusedOnlyForTheSameWrapper) {

@@ -148,5 +148,39 @@ TEST_F(OneAreaOnEveryThread, ChartsShowItAtOnce) {
     }
 }
 
+// Each thread is handed the bytes of its own output, whole, however the threads' outputs of the one area interleave.
+// The vector formats name their clip paths and font subsets anew at each output, so only their frame is compared.
+TEST_F(OneAreaOnEveryThread, EachThreadWritesItOutWhole) {
+    constexpr int kOutputs = 6;
+    const Value area = newArea(kSide, kRed);
+    shared.call("setResourceGlobal", "inner", newArea(kInnerSide, kBlue));
+    area.call("text", "<*img=@/inner*>A", "arial.ttf", 8, 2, 2, 0);
+    shared.call("setResourceGlobal", "global", area);
+    const std::string png = area.call("outPNG").asString();
+    const std::size_t pdfSize = area.call("outPDF").asString().size();
+    struct Outputs {
+        std::vector<std::string> png, svg, pdf;
+    };
+    const std::vector<Outputs> drawn = onEveryThread([&](int) {
+        Outputs outputs;
+        for (int i = 0; i < kOutputs; ++i) {
+            outputs.png.push_back(area.call("outPNG").asString());
+            outputs.svg.push_back(area.call("outSVG").asString());
+            outputs.pdf.push_back(area.call("outPDF").asString());
+        }
+        return outputs;
+    });
+    shared.call("setResourceGlobal", "global", "");
+    shared.call("setResourceGlobal", "inner", "");
+
+    using testing::AllOf, testing::Each, testing::EndsWith, testing::SizeIs, testing::StartsWith;
+    EXPECT_THAT(png, StartsWith("\x89PNG"));
+    for (const Outputs& outputs : drawn) {
+        EXPECT_THAT(outputs.png, Each(png));
+        EXPECT_THAT(outputs.svg, Each(AllOf(StartsWith("<?xml"), EndsWith("</svg>"))));
+        EXPECT_THAT(outputs.pdf, Each(AllOf(StartsWith("%PDF-"), EndsWith("%%EOF"), SizeIs(pdfSize))));
+    }
+}
+
 }  // namespace
 }  // namespace qlx::test

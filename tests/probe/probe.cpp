@@ -90,7 +90,7 @@ void throwNumber(int number) {
 
 void declareConversions(ClassBuilder<Chart>& c) {
     c.sharedProperty<"ScaleFactor as Double">(scaleFactor, setScaleFactor);
-    c.sharedProperty<"Debugging as Boolean">([] { return Debugging; }, [](bool on) { Debugging = on; }, hidden);
+    c.sharedProperty<"Debugging as Boolean">([] { return Debugging.load(); }, [](bool on) { Debugging = on; }, hidden);
     c.constants({"kTopLeft = 7", "kTransparent = &hff000000"});
     c.sharedMethod<"deaths as string">([] { return std::exchange(deaths, ""); });
     c.sharedMethod<"throwNumber(number as integer) as double">([](int number) { return throwNumber(number), 1.0; });

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/base/font_lock.h"
 #include "engine/base/glyph_container.h"
@@ -15,6 +17,7 @@
 #include "engine/text/font/freetype_face.h"
 #include "engine/text/font/glyph_bitmap.h"
 #include "engine/text/font/glyph_renderer.h"
+#include "engine/text/font/sized_font_face.h"
 #include "tests/support/files.h"
 
 namespace qlx {
@@ -85,6 +88,16 @@ TEST(FallbackFonts, StartWithTheScriptOfTheLocale) {
     EXPECT_THAT(makeFallbackLanguages("de-DE"), ElementsAre("zh-cn", "ja", "ko"));
 }
 
+TEST(FallbackFonts, NeedTheFontLockOnTheCallingThread) {
+    EXPECT_THROW(getInstalledFallbackFaces(0), std::logic_error);
+    const FontLock lock;
+    bool heldElsewhere = true;
+    std::thread([&] { heldElsewhere = isFontLockHeld(); }).join();
+    EXPECT_FALSE(heldElsewhere);
+    EXPECT_TRUE(isFontLockHeld());
+    EXPECT_NO_THROW(getInstalledFallbackFaces(0));
+}
+
 TEST(RecentFailures, LastTenSeconds) {
     using namespace std::chrono_literals;
     const RecentFailures::Clock::time_point start;
@@ -140,6 +153,24 @@ TEST(GlyphBitmap, FinishingSteps) {
                         0, 0, 0, 0, 0, 0, 1, 0, 0}};
     findInkedColumns(glyph);
     EXPECT_THAT(glyph.inkedColumns, ElementsAre(Columns{1, 2}, Columns{2, 3}));
+}
+
+// Whether a label is kept follows only the glyphs that its own layout made, whatever other threads render meanwhile.
+TEST(LargeGlyphs, CountForTheThreadThatMadeThem) {
+    constexpr double kPoints = 300;  // a "W" of some 400 pixels is beyond what the font's cache keeps
+    const auto makeLargeGlyph = [] {
+        const FontLock lock;
+        return fontDriver().openFont("arial.ttf", 0, {kPoints})->getGlyph(u'W', kAntiAlias);
+    };
+    const int64_t made = largeGlyphsMade();
+    std::thread([&] {
+        const int64_t madeThere = largeGlyphsMade();
+        EXPECT_NE(makeLargeGlyph(), nullptr);
+        EXPECT_EQ(largeGlyphsMade(), madeThere + 1);
+    }).join();
+    EXPECT_EQ(largeGlyphsMade(), made);
+    EXPECT_NE(makeLargeGlyph(), nullptr);
+    EXPECT_EQ(largeGlyphsMade(), made + 1);
 }
 
 TEST_F(Fonts, SizesAndStyles) {

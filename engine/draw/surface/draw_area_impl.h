@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/draw_area.h"
@@ -31,7 +32,8 @@ public:
 
     static DrawAreaImpl& of(DrawArea& area) { return static_cast<DrawAreaImpl&>(area); }
 
-    /// Hands `write` the list that vector output shows, then clears the output options. Returns its result.
+    /// Hands `write` the list that vector output shows, then clears the output options. Returns its result. The
+    /// caller holds a `SharedSurfaceLock` of the surface.
     bool writeVectorList(const std::function<bool(MetaDraw&)>& write);
 
     // draw_area_impl.cpp
@@ -315,7 +317,9 @@ private:
     bool writeSVG(ostream& out, const char* options);
     bool writePDF(ostream& out);
     bool writeAGF(ostream& out);
+    // The two entries of every output, which hold the surface's `SharedSurfaceLock` while `write` runs.
     MemBlock writeToMemory(const Writer& write);
+    bool writeFile(const char* fileName, const Writer& write);
 
     Watch<DrawAreaImpl> parent_;
     Canvas canvas_;
@@ -337,6 +341,8 @@ private:
 
     // What the arrays and blocks that are handed out point into.
     ostrstream out_;
+    /// In place of `out_` while the surface is shared: the last output to memory that each thread asked for.
+    std::map<std::thread::id, ostrstream> sharedOutputs_;
     std::vector<int> resolvedColors_;
     std::vector<double> splinePoints_;
 };

@@ -1,5 +1,6 @@
 #include "engine/base/multi_page_pdf.h"
 
+#include "engine/base/shared_surface_lock.h"
 #include "engine/draw/list/pdf_builder.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/draw/surface/file_output.h"
@@ -11,6 +12,7 @@ class MultiPagePDFImpl final : public MultiPagePDF {
 public:
     void addPage(DrawArea* page) override {
         if (!page) return;
+        const SharedSurfaceLock lock(*page);
         DrawAreaImpl::of(*page).writeVectorList([this](MetaDraw& list) {
             builder_.addPage(list);
             return true;

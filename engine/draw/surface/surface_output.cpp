@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 
 #include "engine/base/ascii.h"
 #include "engine/base/compression.h"
@@ -47,28 +48,30 @@ bool DrawAreaImpl::out(const char* fileName) {
 }
 
 MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
+    const SharedSurfaceLock lock(*this);
+    // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own.
+    ostrstream& kept = lock.isHeld() ? sharedOutputs_[std::this_thread::get_id()] : out_;
     // Taken out meanwhile: a drawing that shows itself as an image is asked for an output in the middle of this one.
-    ostrstream buffer = std::move(out_);
+    ostrstream buffer = std::move(kept);
     buffer.rewind();
     const bool written = write(buffer);
-    out_ = std::move(buffer);
-    return written ? out_.block() : MemBlock();
+    kept = std::move(buffer);
+    return written ? kept.block() : MemBlock();
+}
+
+bool DrawAreaImpl::writeFile(const char* fileName, const Writer& write) {
+    const SharedSurfaceLock lock(*this);
+    return writeToFile(fileName, write);
 }
 
 // ---- Bitmap formats
 
 DrawAreaImpl::Writer DrawAreaImpl::bitmapWriter(bool (DrawBMP::*write)(ostream&)) {
-    return [this, write](ostream& out) {
-        const SharedSurfaceLock lock(*this);
-        return (getRenderer().*write)(out);
-    };
+    return [this, write](ostream& out) { return (getRenderer().*write)(out); };
 }
 
 DrawAreaImpl::Writer DrawAreaImpl::jpegWriter(int quality) {
-    return [this, quality](ostream& out) {
-        const SharedSurfaceLock lock(*this);
-        return getRenderer().outJPG(out, quality);
-    };
+    return [this, quality](ostream& out) { return getRenderer().outJPG(out, quality); };
 }
 
 MemBlock DrawAreaImpl::outGIF() {
@@ -80,7 +83,7 @@ bool DrawAreaImpl::outGIF(const char** data, int* length) {
 }
 
 bool DrawAreaImpl::outGIF(const char* fileName) {
-    return writeToFile(fileName, bitmapWriter(&DrawBMP::outGIF));
+    return writeFile(fileName, bitmapWriter(&DrawBMP::outGIF));
 }
 
 MemBlock DrawAreaImpl::outPNG() {
@@ -92,7 +95,7 @@ bool DrawAreaImpl::outPNG(const char** data, int* length) {
 }
 
 bool DrawAreaImpl::outPNG(const char* fileName) {
-    return writeToFile(fileName, bitmapWriter(&DrawBMP::outPNG));
+    return writeFile(fileName, bitmapWriter(&DrawBMP::outPNG));
 }
 
 MemBlock DrawAreaImpl::outJPG(int quality) {
@@ -104,7 +107,7 @@ bool DrawAreaImpl::outJPG(const char** data, int* length, int quality) {
 }
 
 bool DrawAreaImpl::outJPG(const char* fileName, int quality) {
-    return writeToFile(fileName, jpegWriter(quality));
+    return writeFile(fileName, jpegWriter(quality));
 }
 
 MemBlock DrawAreaImpl::outWMP() {
@@ -116,7 +119,7 @@ bool DrawAreaImpl::outWMP(const char** data, int* length) {
 }
 
 bool DrawAreaImpl::outWMP(const char* fileName) {
-    return writeToFile(fileName, bitmapWriter(&DrawBMP::outWMP));
+    return writeFile(fileName, bitmapWriter(&DrawBMP::outWMP));
 }
 
 MemBlock DrawAreaImpl::outBMP() {
@@ -128,7 +131,7 @@ bool DrawAreaImpl::outBMP(const char** data, int* length) {
 }
 
 bool DrawAreaImpl::outBMP(const char* fileName) {
-    return writeToFile(fileName, bitmapWriter(&DrawBMP::outBMP));
+    return writeFile(fileName, bitmapWriter(&DrawBMP::outBMP));
 }
 
 MemBlock DrawAreaImpl::outQTIMG() {
@@ -138,7 +141,6 @@ MemBlock DrawAreaImpl::outQTIMG() {
 // ---- Vector formats and the listing
 
 bool DrawAreaImpl::writeVectorList(const std::function<bool(MetaDraw&)>& write) {
-    const SharedSurfaceLock lock(*this);
     bool written = false;
     if (list_.getOption(kBitmapOption)) {
         const DrawBMP& renderer = getRenderer();
@@ -166,7 +168,6 @@ bool DrawAreaImpl::writePDF(ostream& out) {
 }
 
 bool DrawAreaImpl::writeAGF(ostream& out) {
-    const SharedSurfaceLock lock(*this);
     list_.writeListing(out);
     setOutputOptions(nullptr);
     return true;
@@ -177,7 +178,7 @@ MemBlock DrawAreaImpl::outSVG(const char* options) {
 }
 
 bool DrawAreaImpl::outSVG(const char* fileName, const char* options) {
-    return writeToFile(fileName, [&](ostream& out) { return writeSVG(out, options); });
+    return writeFile(fileName, [&](ostream& out) { return writeSVG(out, options); });
 }
 
 MemBlock DrawAreaImpl::outPDF() {
@@ -185,7 +186,7 @@ MemBlock DrawAreaImpl::outPDF() {
 }
 
 bool DrawAreaImpl::outPDF(const char* fileName) {
-    return writeToFile(fileName, [this](ostream& out) { return writePDF(out); });
+    return writeFile(fileName, [this](ostream& out) { return writePDF(out); });
 }
 
 MemBlock DrawAreaImpl::outAGF() {
@@ -193,7 +194,7 @@ MemBlock DrawAreaImpl::outAGF() {
 }
 
 bool DrawAreaImpl::outAGF(const char* fileName) {
-    return writeToFile(fileName, [this](ostream& out) { return writeAGF(out); });
+    return writeFile(fileName, [this](ostream& out) { return writeAGF(out); });
 }
 
 // ---- Settings

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/base/font_lock.h"
 #include "engine/text/font/fallback_fonts.h"
 #include "engine/text/font/multi_font_face.h"
 #include "platform/platform.h"
@@ -60,6 +61,7 @@ private:
 }  // namespace
 
 std::unique_ptr<FallbackFontFace> openFallbackFace(FaceSource& source, PixelSize size, int styleFlags) {
+    requireFontLock("openFallbackFace");
     if (const platform::FallbackFaces* faces = getInstalledFallbackFaces(styleFlags)) {
         return std::make_unique<InstalledFallback>(source, *faces, size, styleFlags);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/font_lock.h"
 #include "engine/text/font/font_driver.h"
 #include "platform/platform.h"
 
@@ -98,6 +99,7 @@ std::vector<std::string> makeFallbackLanguages(std::string_view localeName) {
 }
 
 const platform::FallbackFaces* getInstalledFallbackFaces(int styleFlags) {
+    requireFontLock("getInstalledFallbackFaces");  // it fills a table of the process
     static std::array<std::optional<std::unique_ptr<platform::FallbackFaces>>, 4> byStyle;
     std::optional<std::unique_ptr<platform::FallbackFaces>>& faces = byStyle[styleIndex(styleFlags)];
     if (!faces) {

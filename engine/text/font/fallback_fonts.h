@@ -22,7 +22,7 @@ std::vector<std::string> makeFallbackLanguages(std::string_view localeName);
 
 /// The installed faces in that order for the locale of the system, made once for each style. Null where the system
 /// cannot tell which font has which characters, and `getFallbackFontList` names the fonts instead. Needs the font
-/// lock.
+/// lock: without it, throws `std::logic_error`.
 const platform::FallbackFaces* getInstalledFallbackFaces(int styleFlags);
 
 }  // namespace qlx

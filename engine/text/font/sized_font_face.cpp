@@ -10,8 +10,9 @@ namespace qlx {
 namespace {
 
 std::atomic<int64_t> largeGlyphBytes{0};
-std::atomic<int64_t> crowdedOutGlyphs{0};
-std::atomic<int64_t> largeGlyphs{0};
+// Counted for each thread, so that what one chart keeps does not follow the text that other threads lay out.
+thread_local int64_t crowdedOutGlyphs = 0;
+thread_local int64_t largeGlyphs = 0;
 
 /// A glyph that counts against `kMaxLargeGlyphBytes` for as long as it lives.
 struct LargeGlyph : FontGlyph {

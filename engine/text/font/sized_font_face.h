@@ -7,11 +7,12 @@
 
 namespace qlx {
 
-/// How many glyphs, in all, found too little room left beside the large glyphs alive for a bitmap that the whole room
-/// (`kMaxLargeGlyphBytes`) would have held.
+/// How many glyphs that this thread rendered, in all, found too little room left beside the large glyphs alive (of any
+/// thread) for a bitmap that the whole room (`kMaxLargeGlyphBytes`) would have held.
 int64_t glyphsCrowdedOut();
 
-/// How many glyphs, in all, were made that the font's cache does not keep: they live only while some text holds them.
+/// How many glyphs this thread made, in all, that the font's cache does not keep: they live only while some text holds
+/// them.
 int64_t largeGlyphsMade();
 
 /// One font at one size and synthetic style, with the glyphs that were rendered from it.

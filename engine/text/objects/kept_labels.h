@@ -13,7 +13,8 @@ namespace qlx {
 /// its layout made such a glyph, since any other glyph that it shows is kept by the font or by a label kept before.
 /// They take no glyph from a label laid out after them: should a glyph of it find too little room left beside theirs,
 /// they let go and it is laid out again; and one whose own glyphs crowded another out is not kept, since it would keep
-/// that glyph empty for the labels after it.
+/// that glyph empty for the labels after it. It judges by this thread's counts (`glyphsCrowdedOut`, `largeGlyphsMade`),
+/// so text that other threads lay out meanwhile changes nothing of what it keeps.
 template <class Box>
 class KeptLabels {
 public:
