@@ -1,7 +1,12 @@
 #include "engine/base/draw_area.h"
 
+#include <stdexcept>
 #include <unordered_set>
 #include <vector>
+
+#include "engine/base/chain_length.h"
+#include "engine/base/limits.h"
+#include "engine/base/refusal.h"
 
 namespace qlx {
 
@@ -17,6 +22,33 @@ bool DrawArea::keepsAlive(const DrawArea& holder, const DrawArea& target) {
         });
     }
     return false;
+}
+
+void DrawArea::linkShown(const DrawArea& holder, DrawArea& shown) {
+    if (&holder == &shown) return;
+    // A chain through the new link runs from a chain that ends at the holder on to one that begins with the surface
+    // shown. Every chain that stands is within the bound, so each walk meets at most that many surfaces on a chain.
+    const int depth = longestChain(holder, &DrawArea::shownBy) + longestChain(shown, &DrawArea::shownSurfaces);
+    refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
+    const std::scoped_lock lock(shown.shownByLock_);
+    shown.shownBy_.add(&holder, 0, [](const auto&) { return false; });
+}
+
+std::vector<const DrawArea*> DrawArea::shownBy() const {
+    std::vector<const DrawArea*> holders;
+    const std::scoped_lock lock(shownByLock_);
+    for (const auto& link : shownBy_) {
+        if (const DrawArea* holder = link.from.get()) holders.push_back(holder);
+    }
+    return holders;
+}
+
+std::vector<const DrawArea*> DrawArea::shownSurfaces() const {
+    std::vector<const DrawArea*> shown;
+    forEachShownSurface([&](const DrawArea& surface) {
+        if (&surface != this) shown.push_back(&surface);
+    });
+    return shown;
 }
 
 }  // namespace qlx

@@ -16,7 +16,9 @@ inline constexpr int kMaxOptionHops = 64;
 /// How deep releases nest, each run by a destructor of the one before, before they wait for the outermost release.
 inline constexpr int kMaxNestedReleases = 64;
 
-/// How deep drawings that are merged into each other are replayed.
+/// How deep drawings that are merged into each other are replayed, and so the most drawing areas on one chain of them,
+/// each shown by the next: merged, or registered as its resource. A longer chain is refused with `std::length_error`
+/// as it is built (`DrawArea::linkShown`).
 inline constexpr int kMaxSymbolNesting = 200;
 
 /// How many multi-charts one chain of them may hold, each within the next, counting a main chart as held. Layout,

@@ -315,7 +315,7 @@ TEST_F(BaseChartClass, ChainsLongerThanTheirBoundAreRefused) {
     }
     const Value outer = host.create("QlpMultiChartXRV", 200, 100);
     EXPECT_EQ(raisedBy([&] { outer.call("addChart", 0, 0, inner); }),
-              "RuntimeException: C++ Exception: Multi-charts nested 101 deep are refused: the most is 100.");
+              "RuntimeException: C++ Exception: A chain of 101 multi-charts is refused: the most is 100.");
     EXPECT_EQ(outer.call("getChartCount").asInteger(), 0);
     EXPECT_FALSE(inner.call("makeChart", host.constant("kPNG")).asString().empty());
 
