@@ -259,9 +259,7 @@ TEST_F(SurfaceShapes, PicturesArePlacedByTheirAlignment) {
         wide->tile(makeSurface(1, 2, kRed).get(), 0);
         ADD_FAILURE() << "16777216 tiles were placed";
     } catch (const std::bad_alloc& refused) {
-        EXPECT_STREQ(refused.what(),
-                     "Tiling 16777216 by 1 pixels with 1 by 2 takes 16777216 tiles and is refused: the "
-                     "most is 8388608.");
+        EXPECT_STREQ(refused.what(), "A tiling of 16777216 tiles is refused: the most is 8388608.");
     }
 }
 

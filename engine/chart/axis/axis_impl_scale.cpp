@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/limits.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/chart/axis/axis_impl.h"
 #include "engine/chart/scale/auto_scale.h"
 #include "engine/chart/scale/fixed_ticks.h"
@@ -178,9 +178,7 @@ void AxisImpl::refuseLongerChain(const AxisImpl& partner) const {
     std::vector<const AxisImpl*> joined{this};
     if (closesRing) joined.insert(joined.end(), ahead.begin(), ahead.end());
     const int length = followerGenerations(joined) + 1 + countOf(ahead);
-    if (length <= kMaxAxisChain) return;
-    throw std::length_error("Axes synchronised in a chain of " + NumberText::integer(length).str() +
-                            " are refused: the most is " + NumberText::integer(kMaxAxisChain).str() + ".");
+    refuseAbove<std::length_error>({"A chain", length, "synchronised axes", kMaxAxisChain});
 }
 
 AxisImpl::PartnerChain AxisImpl::partnerChain(const AxisImpl& first) const {

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "engine/base/degrees.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 #include "engine/base/turned_box.h"
 #include "engine/draw/surface/draw_area_impl.h"
@@ -63,10 +63,7 @@ void DrawAreaImpl::tile(DrawArea* source, int transparency) {
     }
     if (const int64_t tiles = tilesAlong(canvas_.width, tileWidth) * tilesAlong(canvas_.height, tileHeight);
         tiles > kMaxTiles) {
-        const auto text = [](int64_t number) { return NumberText::integer(number).str(); };
-        throw RefusedAllocation("Tiling " + text(canvas_.width) + " by " + text(canvas_.height) + " pixels with " +
-                                text(tileWidth) + " by " + text(tileHeight) + " takes " + text(tiles) +
-                                " tiles and is refused: the most is " + text(kMaxTiles) + ".");
+        refuse<RefusedAllocation>({"A tiling", tiles, "tiles", kMaxTiles});
     }
     for (int y = 0; y < canvas_.height; y += tileHeight) {
         for (int x = 0; x < canvas_.width; x += tileWidth) merge(source, x, y, kTopLeft, transparency);
