@@ -26,9 +26,8 @@ bool DrawArea::keepsAlive(const DrawArea& holder, const DrawArea& target) {
 
 void DrawArea::linkShown(const DrawArea& holder, DrawArea& shown) {
     if (&holder == &shown) return;
-    // A chain through the new link runs from a chain that ends at the holder on to one that begins with the surface
-    // shown. Every chain that stands is within the bound, so each walk meets at most that many surfaces on a chain.
-    const int depth = longestChain(holder, &DrawArea::shownBy) + longestChain(shown, &DrawArea::shownSurfaces);
+    // Every chain that stands is within the bound, so that the walks meet at most that many surfaces on a chain.
+    const int depth = chainThrough<DrawArea>(holder, shown, &DrawArea::shownSurfaces, &DrawArea::shownBy);
     refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
     const std::scoped_lock lock(shown.shownByLock_);
     shown.shownBy_.add(&holder, 0, [](const auto&) { return false; });

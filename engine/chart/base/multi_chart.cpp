@@ -137,10 +137,8 @@ std::vector<const MultiChartImpl*> MultiChartImpl::holders() const {
 void MultiChartImpl::refuseDeeperNesting(const BaseChart* chart) const {
     const auto* held = dynamic_cast<const MultiChartImpl*>(chart);
     if (!held || held == this) return;
-    // A chain through the new link runs from a chain that ends here on to one that begins with the chart held.
-    const int depth = longestChain(*this, &MultiChartImpl::holders) + longestChain(*held, &MultiChartImpl::heldCharts);
-    if (depth <= kMaxChartNesting) return;
-    refuse<std::length_error>({"A chain", depth, "multi-charts", kMaxChartNesting});
+    const int depth = chainThrough<MultiChartImpl>(*this, *held, &MultiChartImpl::heldCharts, &MultiChartImpl::holders);
+    refuseAbove<std::length_error>({"A chain", depth, "multi-charts", kMaxChartNesting});
 }
 
 void MultiChartImpl::becomeHolderOf(BaseChart* chart, int link) {
