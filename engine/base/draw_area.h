@@ -205,7 +205,12 @@ public:
     virtual void merge(DrawArea* source, int x, int y, int align, int transparency) = 0;
     /// Puts the source's top-left corner at (x, y) and turns it counter-clockwise about that corner.
     virtual void mergeWithRotation(DrawArea* source, double x, double y, double angle) = 0;
+    /// Fills the whole surface with copies of the source, as `tileOver` does from (0, 0).
     virtual void tile(DrawArea* source, int transparency) = 0;
+    /// Merges copies of `image` side by side from (left, top) on, each with its top-left corner in the `width` by
+    /// `height` pixels from there, as far as the clip lets them show. An image of 1 by 1 pixels fills the pixels with
+    /// its colour instead. More copies than `kMaxTiles` are refused with `RefusedAllocation`, before any is placed.
+    void tileOver(DrawArea& image, int left, int top, int width, int height, int transparency);
     /// Draws this surface into `target`, scaled; -1 keeps a side.
     virtual void clone(DrawArea* target, int x, int y, int align, int newWidth = -1, int newHeight = -1,
                        int filter = kDefaultFilter, double blur = 1) = 0;

@@ -102,8 +102,10 @@ inline constexpr int kMaxBevelWidth = 4095;
 /// The most vertices of a resampled 3D surface; a surface that would need more is not drawn.
 inline constexpr int kMaxSurfaceSamples = 1 << 24;
 
-/// The most copies that tiling a surface records; beyond that it runs out of memory.
-inline constexpr int kMaxTiles = 1 << 23;
+/// The most copies of an image that one tiling records, of a drawing area or of a plot area's background
+/// (`DrawArea::tileOver`). More are refused with `RefusedAllocation`, before any is placed: each is a record to keep
+/// and an element of every vector output, some 60 bytes of SVG.
+inline constexpr int kMaxTiles = 1 << 20;
 
 /// How deep the parentheses of an arithmetic field may nest.
 inline constexpr int kMaxExpressionDepth = 200;
