@@ -90,6 +90,11 @@ inline constexpr int kMaxShadowReach = 512;
 /// The most steps, major and minor together, in one run of ticks.
 inline constexpr int kMaxTickSteps = 10000;
 
+/// The most sides of the rings of a polar chart's polygon grid, its radial ticks and its edge times its angular ticks,
+/// each a line, and each band of a background in alternate rings a polygon. Both axes may have `kMaxTickSteps` ticks;
+/// the grid that they would make is refused with `std::length_error` when the chart is painted.
+inline constexpr int kMaxPolarGridSides = 1 << 20;
+
 /// The most segments that one arc or band of a meter's dial is sampled into.
 inline constexpr int kMaxDialSegments = 4096;
 
