@@ -1,7 +1,15 @@
 #include "engine/base/draw_area.h"
 
+#include <cstdint>
+#include <stdexcept>
 #include <unordered_set>
 #include <vector>
+
+#include "engine/base/chain_length.h"
+#include "engine/base/limits.h"
+#include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 
 namespace qlx {
 
@@ -17,6 +25,51 @@ bool DrawArea::keepsAlive(const DrawArea& holder, const DrawArea& target) {
         });
     }
     return false;
+}
+
+void DrawArea::tileOver(DrawArea& image, int left, int top, int width, int height, int transparency) {
+    const int tileWidth = image.getWidth();
+    const int tileHeight = image.getHeight();
+    if (width <= 0 || height <= 0) return;
+    if (tileWidth == 1 && tileHeight == 1) {
+        const Color color = image.getPixel(0, 0);
+        rect(left, top, satAdd(left, width - 1), satAdd(top, height - 1), color, color, 0);
+        return;
+    }
+    const auto along = [](int length, int tileLength) { return std::int64_t{length - 1} / tileLength + 1; };
+    refuseAbove<RefusedAllocation>(
+        {"A tiling", along(width, tileWidth) * along(height, tileHeight), "tiles", kMaxTiles});
+    for (int y = 0; y < height; y = satAdd(y, tileHeight)) {
+        for (int x = 0; x < width; x = satAdd(x, tileWidth)) {
+            merge(&image, satAdd(left, x), satAdd(top, y), kTopLeft, transparency);
+        }
+    }
+}
+
+void DrawArea::linkShown(const DrawArea& holder, DrawArea& shown) {
+    if (&holder == &shown) return;
+    // Every chain that stands is within the bound, so that the walks meet at most that many surfaces on a chain.
+    const int depth = chainThrough<DrawArea>(holder, shown, &DrawArea::shownSurfaces, &DrawArea::shownBy);
+    refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
+    const std::scoped_lock lock(shown.shownByLock_);
+    shown.shownBy_.add(&holder, 0, [](const auto&) { return false; });
+}
+
+std::vector<const DrawArea*> DrawArea::shownBy() const {
+    std::vector<const DrawArea*> holders;
+    const std::scoped_lock lock(shownByLock_);
+    for (const auto& link : shownBy_) {
+        if (const DrawArea* holder = link.from.get()) holders.push_back(holder);
+    }
+    return holders;
+}
+
+std::vector<const DrawArea*> DrawArea::shownSurfaces() const {
+    std::vector<const DrawArea*> shown;
+    forEachShownSurface([&](const DrawArea& surface) {
+        if (&surface != this) shown.push_back(&surface);
+    });
+    return shown;
 }
 
 }  // namespace qlx

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/base/alignment.h"
 #include "engine/base/arrays.h"
+#include "engine/base/back_links.h"
 #include "engine/base/color.h"
 #include "engine/base/draw_types.h"
 #include "engine/base/image_format.h"
@@ -30,7 +32,8 @@ class TransformableGradient;
 /// added since the last time. Coordinates are pixels, x to the right and y downward; rectangles include both corners;
 /// angles of curved shapes are degrees clockwise from 12 o'clock. A colour may be any colour word.
 ///
-/// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. A surface and
+/// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. The one
+/// exception is a surface shown through too long a chain of others (`linkShown`). A surface and
 /// its sub-areas are drawn into by one thread at a time. A shared one (`isShared`) may meanwhile be shown by charts on
 /// any number of threads, written out and its pixels read on any of them: each replay of it, each output and each
 /// pixel read holds a `SharedSurfaceLock`.
@@ -202,7 +205,12 @@ public:
     virtual void merge(DrawArea* source, int x, int y, int align, int transparency) = 0;
     /// Puts the source's top-left corner at (x, y) and turns it counter-clockwise about that corner.
     virtual void mergeWithRotation(DrawArea* source, double x, double y, double angle) = 0;
+    /// Fills the whole surface with copies of the source, as `tileOver` does from (0, 0).
     virtual void tile(DrawArea* source, int transparency) = 0;
+    /// Merges copies of `image` side by side from (left, top) on, each with its top-left corner in the `width` by
+    /// `height` pixels from there, as far as the clip lets them show. An image of 1 by 1 pixels fills the pixels with
+    /// its colour instead. More copies than `kMaxTiles` are refused with `RefusedAllocation`, before any is placed.
+    void tileOver(DrawArea& image, int left, int top, int width, int height, int transparency);
     /// Draws this surface into `target`, scaled; -1 keeps a side.
     virtual void clone(DrawArea* target, int x, int y, int align, int newWidth = -1, int newHeight = -1,
                        int filter = kDefaultFilter, double blur = 1) = 0;
@@ -409,6 +417,13 @@ public:
     virtual void forEachHeldSurface(const std::function<void(const DrawArea&)>& visit) const = 0;
     /// Whether `holder` is `target` or holds it, directly or through the surfaces that it holds.
     static bool keepsAlive(const DrawArea& holder, const DrawArea& target);
+    /// Calls `visit` with each surface that this one shows or may show, held or only watched: those that its drawing
+    /// shows and its resources.
+    virtual void forEachShownSurface(const std::function<void(const DrawArea&)>& visit) const = 0;
+    /// Remembers that `holder` shows `shown`, or may show it. Throws `std::length_error`, before any change, where that
+    /// would make a chain of surfaces, each shown by the one before, longer than `kMaxSymbolNesting`: a replay would
+    /// not reach the end of it. Walks only the chains through the link, once each surface on them.
+    static void linkShown(const DrawArea& holder, DrawArea& shown);
 
     /// Marks the surface as one that charts on several threads may show at once. Registering it as a resource, of the
     /// process or of any surface, marks it, and it stays marked. The registration that hands it to other threads
@@ -442,8 +457,15 @@ protected:
     DrawArea() = default;
 
 private:
+    /// The surfaces that show this one, or may, as far as they are alive.
+    std::vector<const DrawArea*> shownBy() const;
+    std::vector<const DrawArea*> shownSurfaces() const;
+
     std::atomic<bool> shared_ = false;
     bool onDemand_ = false;
+    /// Charts on several threads may show a shared surface at once, and each adds itself here.
+    mutable std::mutex shownByLock_;
+    BackLinks<const DrawArea> shownBy_;
 };
 
 }  // namespace qlx

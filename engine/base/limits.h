@@ -16,7 +16,9 @@ inline constexpr int kMaxOptionHops = 64;
 /// How deep releases nest, each run by a destructor of the one before, before they wait for the outermost release.
 inline constexpr int kMaxNestedReleases = 64;
 
-/// How deep drawings that are merged into each other are replayed.
+/// How deep drawings that are merged into each other are replayed, and so the most drawing areas on one chain of them,
+/// each shown by the next: merged, or registered as its resource. A longer chain is refused with `std::length_error`
+/// as it is built (`DrawArea::linkShown`).
 inline constexpr int kMaxSymbolNesting = 200;
 
 /// How many multi-charts one chain of them may hold, each within the next, counting a main chart as held. Layout,
@@ -93,6 +95,11 @@ inline constexpr int kMaxShadowReach = 512;
 /// The most steps, major and minor together, in one run of ticks.
 inline constexpr int kMaxTickSteps = 10000;
 
+/// The most sides of the rings of a polar chart's polygon grid, its radial ticks and its edge times its angular ticks,
+/// each a line, and each band of a background in alternate rings a polygon. Both axes may have `kMaxTickSteps` ticks;
+/// the grid that they would make is refused with `std::length_error` when the chart is painted.
+inline constexpr int kMaxPolarGridSides = 1 << 20;
+
 /// The most segments that one arc or band of a meter's dial is sampled into.
 inline constexpr int kMaxDialSegments = 4096;
 
@@ -108,8 +115,10 @@ inline constexpr int kMaxBevelWidth = 4095;
 /// beside its own data. 1448 by 1448 samples are more than any chart has pixels.
 inline constexpr int kMaxSurfaceSamples = 1 << 21;
 
-/// The most copies that tiling a surface records; beyond that it runs out of memory.
-inline constexpr int kMaxTiles = 1 << 23;
+/// The most copies of an image that one tiling records, of a drawing area or of a plot area's background
+/// (`DrawArea::tileOver`). More are refused with `RefusedAllocation`, before any is placed: each is a record to keep
+/// and an element of every vector output, some 60 bytes of SVG.
+inline constexpr int kMaxTiles = 1 << 20;
 
 /// How deep the parentheses of an arithmetic field may nest.
 inline constexpr int kMaxExpressionDepth = 200;

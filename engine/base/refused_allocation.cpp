@@ -1,7 +1,9 @@
 #include "engine/base/refused_allocation.h"
 
+#include <algorithm>
+
 #include "engine/base/limits.h"
-#include "engine/base/number_text.h"
+#include "engine/base/refusal.h"
 
 namespace qlx {
 
@@ -11,10 +13,10 @@ bool bitmapFits(std::int64_t width, std::int64_t height) {
 
 void refuseUnlessBitmapFits(std::int64_t width, std::int64_t height) {
     if (bitmapFits(width, height)) return;
-    const auto text = [](std::int64_t value) { return NumberText::integer(value).str(); };
-    throw RefusedAllocation("A bitmap of " + text(width) + " by " + text(height) +
-                            " pixels is refused: one may have no more than " + text(kMaxBitmapPixels) +
-                            " pixels, and no side longer than " + text(kMaxCoord) + ".");
+    if (width > kMaxCoord || height > kMaxCoord) {
+        refuse<RefusedAllocation>({"A bitmap side", std::max(width, height), "pixels", kMaxCoord});
+    }
+    refuse<RefusedAllocation>({"A bitmap", width * height, "pixels", kMaxBitmapPixels});
 }
 
 }  // namespace qlx

@@ -45,6 +45,18 @@ public:
         }
     }
 
+    /// Calls `visit` with each living surface of the table, kept alive or only watched.
+    template <class Visit>
+    void forEachArea(Visit&& visit) const {
+        for (const auto& [id, area] : areas_) {
+            if (area.held) {
+                visit(*area.held);
+            } else if (DrawArea* watched = area.watched.get()) {
+                visit(*watched);
+            }
+        }
+    }
+
 private:
     struct Area {
         Ref<DrawArea> held;

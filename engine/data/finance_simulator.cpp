@@ -5,8 +5,8 @@
 
 #include "engine/base/calendar.h"
 #include "engine/base/limits.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 #include "engine/data/ran_table.h"
 #include "engine/data/random_fill.h"
@@ -45,8 +45,7 @@ int64_t firstOfMonthAfter(int64_t time, int months) {
 }
 
 [[noreturn]] void refuseBars(int64_t atLeast) {
-    throw RefusedAllocation("A price simulation of at least " + NumberText::integer(atLeast).str() +
-                            " bars is refused: the most is " + NumberText::integer(kMaxSimulatedBars).str() + ".");
+    refuse<RefusedAllocation>({"A price simulation", atLeast, "bars or more", kMaxSimulatedBars});
 }
 
 std::vector<double> tradingTimes(int64_t start, int64_t end, int resolution) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/base/limits.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/data/statistics.h"
 
 namespace qlx {
@@ -148,11 +148,9 @@ private:
 void refuseHostileWork(int count, int windowSize, int passes) {
     const long long stepsOfPass = static_cast<long long>(count) * windowSize;
     if (stepsOfPass <= kMaxLowessSteps / passes) return;
-    const auto text = [](long long value) { return NumberText::integer(value).str(); };
-    throw std::length_error("A LOWESS fit of " + text(count) + " points with windows of " + text(windowSize) +
-                            " is refused: its " + text(passes) + " passes of " + text(stepsOfPass) +
-                            " points each would weigh more than the " + text(kMaxLowessSteps) +
-                            " points that one fit may weigh. A smaller smoothness or fewer iterations take less.");
+    // The product may pass 64 bits only where a pass alone is beyond the bound.
+    const std::int64_t steps = stepsOfPass > kMaxLowessSteps ? stepsOfPass : stepsOfPass * passes;
+    refuse<std::length_error>({"A LOWESS fit", steps, "weighed points", kMaxLowessSteps});
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
-#include "engine/base/refused_allocation.h"
 #include "engine/data/random_fill.h"
 
 namespace qlx {
@@ -22,13 +20,7 @@ double roundPrice(double price) {
 std::vector<std::vector<double>> zeros(int noOfCols, int noOfRows) {
     if (noOfCols < 0) throw std::length_error("A table cannot have fewer than no columns.");
     if (noOfRows < 0) throw std::length_error("A table cannot have fewer than no rows.");
-    const std::int64_t values = std::int64_t{noOfCols} * noOfRows;
-    if (values > kMaxRandomValues) {
-        const auto text = [](std::int64_t value) { return NumberText::integer(value).str(); };
-        throw RefusedAllocation("A random table of " + text(noOfCols) + " columns of " + text(noOfRows) +
-                                " rows is refused: its " + text(values) + " values are more than the " +
-                                text(kMaxRandomValues) + " that one table may hold.");
-    }
+    refuseMoreRandomValues("A random table", std::int64_t{noOfCols} * noOfRows);
     std::vector<std::vector<double>> columns(static_cast<std::size_t>(noOfCols));
     for (std::vector<double>& column : columns) column.resize(static_cast<std::size_t>(noOfRows));
     return columns;

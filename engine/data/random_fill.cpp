@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/base/calendar.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 
 namespace qlx {
@@ -40,13 +40,13 @@ private:
 
 }  // namespace
 
+void refuseMoreRandomValues(std::string_view what, std::int64_t count) {
+    refuseAbove<RefusedAllocation>({what, count, "values", kMaxRandomValues});
+}
+
 std::vector<double> allocateSeries(std::int64_t count) {
     if (count < 0) throw std::length_error("A series cannot have fewer than no values.");
-    if (count > kMaxRandomValues) {
-        throw RefusedAllocation("A random series of " + NumberText::integer(count).str() +
-                                " values is refused: one may have no more than " +
-                                NumberText::integer(kMaxRandomValues).str() + ".");
-    }
+    refuseMoreRandomValues("A random series", count);
     return std::vector<double>(count);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/isaac_random.h"
@@ -14,6 +15,9 @@ namespace qlx {
 inline constexpr int kSecondsPerNominalMonth = 30 * 86400;
 
 bool isWeekend(std::int64_t time);
+
+/// Throws `RefusedAllocation` where `what` ("A random table") would hold more than `kMaxRandomValues` values.
+void refuseMoreRandomValues(std::string_view what, std::int64_t count);
 
 /// Zeros. A negative count throws `std::length_error`, and one above `kMaxRandomValues` `RefusedAllocation`.
 std::vector<double> allocateSeries(std::int64_t count);

@@ -99,7 +99,7 @@ TEST_F(AxisPartner, MayBeInARingOrDie) {
     EXPECT_EQ(axis->getCoor(30), 30);
 }
 
-constexpr const char* kChainTooLong = "Axes synchronised in a chain of 101 are refused: the most is 100.";
+constexpr const char* kChainTooLong = "A chain of 101 synchronised axes is refused: the most is 100.";
 
 // However a program links a chain of axes, each following the one before, the link that would make it longer than the
 // bound is refused and changes nothing. A ring counts each of its axes once.

@@ -22,7 +22,7 @@ std::unique_ptr<XYChart> panel(Color background) {
     return chart;
 }
 
-constexpr const char* kTooDeep = "Multi-charts nested 101 deep are refused: the most is 100.";
+constexpr const char* kTooDeep = "A chain of 101 multi-charts is refused: the most is 100.";
 
 TEST(MultiChart, LaterChartsCoverEarlierOnes) {
     const auto red = panel(0xFF0000);

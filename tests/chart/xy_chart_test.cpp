@@ -4,12 +4,14 @@
 
 #include <climits>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/base/draw_area.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/plot_area.h"
+#include "tests/support/occurrences.h"
 
 namespace qlx {
 namespace {
@@ -139,6 +141,29 @@ TEST_F(XYChartTest, BackgroundImageIsTiledWithinThePlotArea) {
         chart->setPlotArea(51, 20, 200, 200)->setBackground("@/tile", 0);
         const std::vector<Color> seen{pixel(110, 100), pixel(111, 100), pixel(255, 100)};
         EXPECT_EQ(seen, (std::vector{kBlue, kRed, kWhite})) << tileSize;
+    }
+}
+
+// A plot area tiles its background image as a drawing area tiles one: a copy merged at each step of the image over the
+// plot area, up to the bound, beyond which the tiling is refused. Before, more than 4096 copies became a pattern.
+TEST_F(XYChartTest, BackgroundImageIsTiledByMergesUpToTheBound) {
+    const auto tiled = [](int side, int tileWidth, int tileHeight) {
+        auto chart = XYChart::create(side + 20, side + 20);
+        const Ref<DrawArea> tile = DrawArea::create();
+        tile->setSize(tileWidth, tileHeight, kBlue);
+        chart->setResource("tile", tile.get());
+        chart->setPlotArea(10, 10, side, side)->setBackground("@/tile", 0);
+        const MemBlock listing = chart->makeChart()->outAGF();
+        return test::occurrences(std::string(listing.begin(), listing.end()), "MergeWithScaling(");
+    };
+    EXPECT_EQ(tiled(200, 2, 2), 100 * 100);
+    EXPECT_EQ(tiled(200, 3, 7), 67 * 29);
+    EXPECT_EQ(tiled(5000, 1, 1), 0);  // filled with its one colour
+    try {
+        tiled(1500, 1, 2);
+        ADD_FAILURE() << "1125000 tiles were placed";
+    } catch (const std::bad_alloc& refused) {
+        EXPECT_STREQ(refused.what(), "A tiling of 1125000 tiles is refused: the most is 1048576.");
     }
 }
 

@@ -102,11 +102,11 @@ TEST(RandomData, TheSimulatorKeepsTradingHours) {
         return std::string("no refusal");
     };
     EXPECT_EQ(refusal(1e300, 1),
-              "A price simulation of at least 1125899906842624 bars is refused: the most is 1048576.");
+              "A price simulation of 1125899906842624 bars or more is refused: the most is 1048576.");
     EXPECT_EQ(refusal(8.0 * kMaxSimulatedBars + 2 * kSecondsPerDay, 1),
-              "A price simulation of at least 1070176 bars is refused: the most is 1048576.");
+              "A price simulation of 1070176 bars or more is refused: the most is 1048576.");
     EXPECT_EQ(refusal(60.0 * kMaxSimulatedBars, 8),
-              "A price simulation of at least 1048577 bars is refused: the most is 1048576.");
+              "A price simulation of 1048577 bars or more is refused: the most is 1048576.");
 }
 
 TEST(RandomData, ATableIsCutByDate) {

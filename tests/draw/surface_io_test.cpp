@@ -1,8 +1,10 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 
+#include "engine/base/limits.h"
 #include "engine/base/resources.h"
 #include "engine/base/settings.h"
 #include "engine/base/watch.h"
@@ -185,24 +187,28 @@ TEST_F(SurfaceIo, ACircleOfResourcesWatchesTheSurfaceThatClosesIt) {
     for (const Watch<DrawArea>& watch : watches) EXPECT_FALSE(watch) << &watch - watches;
 }
 
-// A surface holds its resources and the surfaces merged into it; a chain of them of any length dies with its head,
-// without a level of the stack for each link.
-TEST_F(SurfaceIo, AChainOfSurfacesOfAnyLengthDiesWithItsHead) {
-    constexpr int kLength = 100'000;
+// A surface holds its resources and the surfaces merged into it; a chain of them, made from its head on, stops at the
+// depth that a replay follows, with the link that would pass it refused, and dies with its head.
+TEST_F(SurfaceIo, AChainOfSurfacesStopsAtTheReplayDepthAndDiesWithItsHead) {
     for (const bool merged : {false, true}) {
         Ref<DrawArea> head = makeSurface(1, 1, kRed);
         Watch<DrawArea> tail = head.get();
         DrawArea* last = head.get();
-        for (int link = 1; link < kLength; ++link) {
-            const Ref<DrawArea> next = makeSurface(1, 1, kGreen);
+        const auto link = [&](DrawArea* next) {
             if (merged) {
-                last->merge(next.get(), 0, 0, kTopLeft, 0);
+                last->merge(next, 0, 0, kTopLeft, 0);
             } else {
-                last->setResource("next", next.get());
+                last->setResource("next", next);
             }
+        };
+        for (int length = 1; length < kMaxSymbolNesting; ++length) {
+            const Ref<DrawArea> next = makeSurface(1, 1, kGreen);
+            link(next.get());
             last = next.get();
             tail = last;
         }
+        const Ref<DrawArea> beyond = makeSurface(1, 1, kGreen);
+        EXPECT_THROW(link(beyond.get()), std::length_error) << merged;
         EXPECT_TRUE(tail) << merged;
         head = nullptr;
         EXPECT_FALSE(tail) << merged;

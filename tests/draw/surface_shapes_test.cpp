@@ -253,15 +253,13 @@ TEST_F(SurfaceShapes, PicturesArePlacedByTheirAlignment) {
     area->tile(makeSurface(1, 1, kRed).get(), 128);
     EXPECT_THAT(area->getPixels().toVector(), Each(kRed));
 
-    // 2^24 columns of one tile each are twice the most tiles.
+    // 2^24 columns of one tile each are sixteen times the most tiles.
     const Ref<DrawArea> wide = makeSurface(1 << 24, 1, kRed);
     try {
         wide->tile(makeSurface(1, 2, kRed).get(), 0);
         ADD_FAILURE() << "16777216 tiles were placed";
     } catch (const std::bad_alloc& refused) {
-        EXPECT_STREQ(refused.what(),
-                     "Tiling 16777216 by 1 pixels with 1 by 2 takes 16777216 tiles and is refused: the "
-                     "most is 8388608.");
+        EXPECT_STREQ(refused.what(), "A tiling of 16777216 tiles is refused: the most is 1048576.");
     }
 }
 

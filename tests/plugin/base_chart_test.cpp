@@ -164,12 +164,12 @@ TEST_F(BaseChartClass, EachOutputReachesItsWriter) {
 
 // A bitmap holds at most 2^29 - 1 pixels; a side beyond 2^24 pixels counts as 2^24. The vector outputs need none.
 TEST_F(BaseChartClass, ABitmapTooLargeIsRefusedWithItsSize) {
-    const auto refusal = [](const char* size) {
-        return std::string("OutOfMemoryException: Failed to allocate memory: A bitmap of ") + size +
-               " pixels is refused: one may have no more than 536870911 pixels, and no side longer than 16777216.";
+    const auto refusal = [](const char* pixels) {
+        return std::string("OutOfMemoryException: Failed to allocate memory: A bitmap of ") + pixels +
+               " pixels is refused: the most is 536870911.";
     };
-    const std::string huge = refusal("100000 by 100000");
-    const std::string farthest = refusal("16777216 by 16777216");
+    const std::string huge = refusal("10000000000");
+    const std::string farthest = refusal("281474976710656");
     const Value chart = host.create("QlpXYChartXRV", 100000, 100000);
     EXPECT_EQ(raisedBy([&] { chart.call("makeChart", 0); }), huge);
     EXPECT_EQ(raisedBy([&] { chart.call("makeChartPicture"); }), huge);
@@ -219,11 +219,9 @@ TEST_F(BaseChartClass, AShadowReachingFartherThanTheBoundIsRefused) {
         const std::string metrics = chart.call("getChartMetrics").asString();
         return outcome + metrics.substr(0, metrics.find("&vl"));
     };
-    const std::string refusal = "RuntimeException: C++ Exception: A drop shadow with offsets of ";
+    const std::string refusal = "RuntimeException: C++ Exception: A drop shadow with a reach of ";
     EXPECT_EQ(imageAfter(0xAAAAAA, -131073, -1, 640),
-              refusal +
-                  "-131073 and -1 pixels and a blur radius of 640 pixels is refused: a shadow may reach no more "
-                  "than 512 pixels from the chart, by its offsets or by its blur.w=220&h=120");
+              refusal + "131073 pixels is refused: the most is 512.w=220&h=120");
     EXPECT_THAT(imageAfter(0xAAAAAA, 5, 2025408, 5), AllOf(StartsWith(refusal), EndsWith("w=220&h=120")));
     EXPECT_THAT(imageAfter(0xAAAAAA, 5, 5, 513), AllOf(StartsWith(refusal), EndsWith("w=220&h=120")));
 
@@ -315,7 +313,7 @@ TEST_F(BaseChartClass, ChainsLongerThanTheirBoundAreRefused) {
     }
     const Value outer = host.create("QlpMultiChartXRV", 200, 100);
     EXPECT_EQ(raisedBy([&] { outer.call("addChart", 0, 0, inner); }),
-              "RuntimeException: C++ Exception: Multi-charts nested 101 deep are refused: the most is 100.");
+              "RuntimeException: C++ Exception: A chain of 101 multi-charts is refused: the most is 100.");
     EXPECT_EQ(outer.call("getChartCount").asInteger(), 0);
     EXPECT_FALSE(inner.call("makeChart", host.constant("kPNG")).asString().empty());
 
@@ -327,7 +325,7 @@ TEST_F(BaseChartClass, ChainsLongerThanTheirBoundAreRefused) {
         axis = next;
     }
     EXPECT_EQ(raisedBy([&] { chart.call("addAxis", 4, 0).call("syncAxis", axis); }),
-              "RuntimeException: C++ Exception: Axes synchronised in a chain of 101 are refused: the most is 100.");
+              "RuntimeException: C++ Exception: A chain of 101 synchronised axes is refused: the most is 100.");
 }
 
 TEST_F(BaseChartClass, MultiPagePdfHasAPageForEachChartOrAreaAdded) {

@@ -110,22 +110,18 @@ TEST_F(DataUtilityClasses, RefusalsSayWhatWasRefused) {
     // At most 2^28 values, refused before any memory is taken.
     constexpr const char* kOutOfMemory = "OutOfMemoryException: Failed to allocate memory: ";
     EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, 1'000'000, 1'000'000); }),
-              std::string(kOutOfMemory) + "A random table of 1000000 columns of 1000000 rows is refused: its " +
-                  "1000000000000 values are more than the 268435456 that one table may hold.");
+              std::string(kOutOfMemory) + "A random table of 1000000000000 values is refused: the most is 268435456.");
     EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, 3, INT_MAX); }),
-              std::string(kOutOfMemory) + "A random table of 3 columns of 2147483647 rows is refused: its " +
-                  "6442450941 values are more than the 268435456 that one table may hold.");
+              std::string(kOutOfMemory) + "A random table of 6442450941 values is refused: the most is 268435456.");
     EXPECT_TRUE(host.create("QlpRanTableXRV", 1, 0, INT_MAX).call("getCol", 0).isNil());
     EXPECT_EQ(raisedBy([&] { series.call("get2DSeries", 65536, 65536, 0.0, 1.0); }),
-              std::string(kOutOfMemory) +
-                  "A random series of 4294967296 values is refused: one may have no more than 268435456.");
+              std::string(kOutOfMemory) + "A random series of 4294967296 values is refused: the most is 268435456.");
 
     // 40,000 points weigh windows of all of them in 51 passes: far more than a fit may, and refused before any work.
     const Value array = host.create("QlpArrayXRV", Doubles(40'000, 1.0));
-    EXPECT_THAT(
-        raisedBy([&] { array.call("lowess", 1.0, 50); }),
-        testing::StartsWith("RuntimeException: C++ Exception: A LOWESS fit of 40000 points with windows of 40000 "
-                            "is refused: its 51 passes of 1600000000 points each would weigh more than"));
+    EXPECT_EQ(raisedBy([&] { array.call("lowess", 1.0, 50); }),
+              "RuntimeException: C++ Exception: A LOWESS fit of 81600000000 weighed points is refused: the most is "
+              "68719476736.");
 }
 
 TEST_F(DataUtilityClasses, TheHotSpotIsLookedUpAtEnginePixels) {

@@ -1,10 +1,12 @@
 // The host classes of the pie and the polar chart.
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "host/tables.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
@@ -102,6 +104,27 @@ TEST_F(PiePolarClasses, PolarAxesAndLayersReachTheirEngineParts) {
     EXPECT_EQ(chart.call("getXCoor", 10, 1).asInteger(), 230);
     EXPECT_EQ(chart.call("getYCoor", 10, 2).asInteger(), 180);
     EXPECT_THAT(spline.call("getHTMLImageMap", "u").asString(), testing::HasSubstr("label=E&name=s"));
+}
+
+// Each ring of a polygon grid is drawn side by side, so that the ticks of both axes multiply: as many as each axis may
+// have are refused together, before any is drawn. Before, 10,000 rings of 2,000 sides took 3 s and 1 GB for a PNG,
+// and 15 s and 4.9 GB for an SVG. The grid of a polar chart that a reader can tell apart is drawn as it was.
+TEST_F(PiePolarClasses, APolygonGridOfTooManySidesIsRefused) {
+    const auto chart = [&](double radialStep, double angularStep, bool polygons) {
+        const Value polar = host.create("QlpPolarChartXRV", 400, 300);
+        polar.call("setPlotArea", 200, 150, 100);
+        polar.call("setGridStyle", polygons);
+        polar.call("radialAxis").call("setLinearScale", 0.0, 1e9, radialStep);
+        polar.call("angularAxis").call("setLinearScale", 0.0, 1e9, angularStep);
+        polar.call("addLineLayer", Doubles{1, 2, 3}, 0xFF0000, "a");
+        return polar;
+    };
+    const AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    EXPECT_EQ(raisedBy([&] { chart(1, 1, true).call("makeChart", 0); }),
+              "RuntimeException: C++ Exception: A polar grid of 20002000 sides of rings is refused: the most is "
+              "1048576.");
+    EXPECT_EQ(raisedBy([&] { chart(1e6, 1e6, true).call("makeChart", 0); }), "");  // 1,001 rings of 1,000 sides
+    EXPECT_EQ(raisedBy([&] { chart(1, 1, false).call("makeChart", 0); }), "");     // circles
 }
 
 }  // namespace

@@ -180,14 +180,6 @@ private:
     /// Throws `std::length_error`, before any change, where following `partner` would make a chain of axes longer than
     /// `kMaxAxisChain`.
     void refuseLongerChain(const AxisImpl& partner) const;
-    /// `first` and the axes that it follows, directly or not, up to this one or to one met before.
-    struct PartnerChain {
-        std::vector<const AxisImpl*> axes;
-        bool endsHere = false;  ///< it came round to this axis
-    };
-    PartnerChain partnerChain(const AxisImpl& first) const;
-    /// How many generations of followers the axes `generation` have, beyond themselves.
-    static int followerGenerations(std::vector<const AxisImpl*> generation);
     /// Whether the labels run along the axis, so that each needs its width rather than its height.
     bool labelsStandInARow() const;
     int defaultTickSpacing() const;

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/base/chain_length.h"
 #include "engine/base/limits.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/chart/axis/axis_impl.h"
 #include "engine/chart/scale/auto_scale.h"
 #include "engine/chart/scale/fixed_ticks.h"
@@ -172,44 +172,21 @@ void AxisImpl::follow(ScaleMode mode, Axis* axis, double slope, double intercept
 }
 
 void AxisImpl::refuseLongerChain(const AxisImpl& partner) const {
-    // Every axis that follows this one, directly or not, would go on through the partner's chain. Where the link closes
-    // a ring, the axes of the ring follow this one too: then the chains that join the ring count from where they join.
-    const auto [ahead, closesRing] = partnerChain(partner);
-    std::vector<const AxisImpl*> joined{this};
-    if (closesRing) joined.insert(joined.end(), ahead.begin(), ahead.end());
-    const int length = followerGenerations(joined) + 1 + countOf(ahead);
-    if (length <= kMaxAxisChain) return;
-    throw std::length_error("Axes synchronised in a chain of " + NumberText::integer(length).str() +
-                            " are refused: the most is " + NumberText::integer(kMaxAxisChain).str() + ".");
-}
-
-AxisImpl::PartnerChain AxisImpl::partnerChain(const AxisImpl& first) const {
-    PartnerChain chain;
-    std::unordered_set<const AxisImpl*> met;
-    const AxisImpl* axis = &first;
-    for (; axis && axis != this && met.insert(axis).second; axis = axis->partner_.axis.get()) {
-        chain.axes.push_back(axis);
-    }
-    chain.endsHere = axis == this;
-    return chain;
-}
-
-int AxisImpl::followerGenerations(std::vector<const AxisImpl*> generation) {
-    std::unordered_set<const AxisImpl*> met(generation.begin(), generation.end());
-    int generations = -1;
-    for (; !generation.empty(); ++generations) {
-        std::vector<const AxisImpl*> next;
-        for (const AxisImpl* axis : generation) {
-            for (const auto& link : axis->followers_) {
-                const AxisImpl* follower = link.from.get();
-                if (follower && follower->partner_.axis.get() == axis && met.insert(follower).second) {
-                    next.push_back(follower);
-                }
-            }
+    // This axis leaves the partner that it follows now: the chains through it after the link go on to the new one.
+    const auto partners = [this](const AxisImpl& axis) {
+        const AxisImpl* next = &axis == this ? nullptr : axis.partner_.axis.get();
+        return next ? std::vector<const AxisImpl*>{next} : std::vector<const AxisImpl*>{};
+    };
+    const auto followers = [this](const AxisImpl& axis) {
+        std::vector<const AxisImpl*> following;
+        for (const auto& link : axis.followers_) {
+            const AxisImpl* follower = link.from.get();
+            if (follower && follower != this && follower->partner_.axis.get() == &axis) following.push_back(follower);
         }
-        generation = std::move(next);
-    }
-    return generations;
+        return following;
+    };
+    const int length = chainThrough<AxisImpl>(*this, partner, partners, followers);
+    refuseAbove<std::length_error>({"A chain", length, "synchronised axes", kMaxAxisChain});
 }
 
 void AxisImpl::syncAxis(Axis* axis, double slope, double intercept) {

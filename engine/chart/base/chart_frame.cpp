@@ -6,17 +6,14 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/base/limits.h"
-#include "engine/base/number_text.h"
+#include "engine/base/refusal.h"
 
 namespace qlx {
 
 void DropShadow::refuseFarReach() const {
-    if (!isVisible() || std::max({std::abs(offsetX), std::abs(offsetY), blur}) <= kMaxShadowReach) return;
-    const auto text = [](int value) { return NumberText::integer(value).str(); };
-    throw std::length_error("A drop shadow with offsets of " + text(offsetX) + " and " + text(offsetY) +
-                            " pixels and a blur radius of " + text(blur) +
-                            " pixels is refused: a shadow may reach no more than " + text(kMaxShadowReach) +
-                            " pixels from the chart, by its offsets or by its blur.");
+    if (!isVisible()) return;
+    const int reach = std::max({std::abs(offsetX), std::abs(offsetY), blur});
+    refuseAbove<std::length_error>({"A drop shadow with a reach", reach, "pixels", kMaxShadowReach});
 }
 
 CornerRadii ChartFrame::fittedRadii(int width, int height) const {

@@ -5,14 +5,14 @@
 #include <ranges>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/base/back_links.h"
+#include "engine/base/chain_length.h"
 #include "engine/base/limits.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/chart/base/base_chart_impl.h"
 #include "engine/text/format/json_writer.h"
 
@@ -101,46 +101,6 @@ private:
     bool writingImageMap_ = false;
 };
 
-/// The most multi-charts on one chain that begins with `start` and goes on to the charts that `next` gives, each
-/// chart counted once. Where the charts make a ring, which the guards of every walk end, the number of charts reached
-/// stands for the length: no chain can be longer. Walked without recursion, as the chains may be long.
-template <class Next>
-int longestChain(const MultiChartImpl& start, Next next) {
-    struct Visit {
-        const MultiChartImpl* chart;
-        std::vector<const MultiChartImpl*> ahead;
-        int longestAfter = 0;
-    };
-    constexpr int kOnPath = 0;
-    std::unordered_map<const MultiChartImpl*, int> lengths;
-    std::vector<Visit> path;
-    bool ring = false;
-    const auto enter = [&](const MultiChartImpl* chart) {
-        lengths[chart] = kOnPath;
-        path.push_back({chart, (chart->*next)()});
-    };
-    enter(&start);
-    while (!path.empty()) {
-        Visit& visit = path.back();
-        if (!visit.ahead.empty()) {
-            const MultiChartImpl* chart = visit.ahead.back();
-            visit.ahead.pop_back();
-            if (const auto found = lengths.find(chart); found == lengths.end()) {
-                enter(chart);
-            } else {
-                ring = ring || found->second == kOnPath;
-                visit.longestAfter = std::max(visit.longestAfter, found->second);
-            }
-            continue;
-        }
-        const int length = visit.longestAfter + 1;
-        lengths[visit.chart] = length;
-        path.pop_back();
-        if (!path.empty()) path.back().longestAfter = std::max(path.back().longestAfter, length);
-    }
-    return ring ? countOf(lengths) : lengths[&start];
-}
-
 void MultiChartImpl::addChart(int x, int y, BaseChart* chart) {
     if (!chart) return;
     refuseDeeperNesting(chart);
@@ -177,11 +137,8 @@ std::vector<const MultiChartImpl*> MultiChartImpl::holders() const {
 void MultiChartImpl::refuseDeeperNesting(const BaseChart* chart) const {
     const auto* held = dynamic_cast<const MultiChartImpl*>(chart);
     if (!held || held == this) return;
-    // A chain through the new link runs from a chain that ends here on to one that begins with the chart held.
-    const int depth = longestChain(*this, &MultiChartImpl::holders) + longestChain(*held, &MultiChartImpl::heldCharts);
-    if (depth <= kMaxChartNesting) return;
-    throw std::length_error("Multi-charts nested " + NumberText::integer(depth).str() +
-                            " deep are refused: the most is " + NumberText::integer(kMaxChartNesting).str() + ".");
+    const int depth = chainThrough<MultiChartImpl>(*this, *held, &MultiChartImpl::heldCharts, &MultiChartImpl::holders);
+    refuseAbove<std::length_error>({"A chain", depth, "multi-charts", kMaxChartNesting});
 }
 
 void MultiChartImpl::becomeHolderOf(BaseChart* chart, int link) {

@@ -1,7 +1,6 @@
 // How the plot area paints itself, its layers and its axes.
 
 #include <climits>
-#include <cstdint>
 #include <ranges>
 
 #include "engine/base/draw_area.h"
@@ -12,9 +11,6 @@ namespace qlx {
 namespace {
 
 constexpr ClipRect kWholeSurface{0, 0, INT_MAX, INT_MAX};
-
-/// More copies of a background image than this are painted as one pattern.
-constexpr std::int64_t kMaxImageTiles = 4096;
 
 /// The back plane, the left wall and the floor of the plot area. Without depth there is only the back plane.
 /// Offsets count as on the axes: to the right from the left edge and upward from the bottom edge.
@@ -103,20 +99,9 @@ struct LeadingTicks {
     std::vector<TickPosition> ticks;
 };
 
-void tileImage(DrawArea& area, DrawArea& image, const char* imageName, const ClipRect& plane) {
-    const std::int64_t columns = (plane.right - plane.left) / image.getWidth() + 1;
-    const std::int64_t rows = (plane.bottom - plane.top) / image.getHeight() + 1;
-    if (columns * rows > kMaxImageTiles) {
-        area.rect(plane.left, plane.top, plane.right, plane.bottom, kTransparent,
-                  area.patternColor(imageName, plane.left, plane.top));
-        return;
-    }
+void tileImage(DrawArea& area, DrawArea& image, const ClipRect& plane, int width, int height) {
     area.setClipRect(plane);
-    for (int y = plane.top; y < plane.bottom; y = satAdd(y, image.getHeight())) {
-        for (int x = plane.left; x < plane.right; x = satAdd(x, image.getWidth())) {
-            area.merge(&image, x, y, kTopLeft, 0);
-        }
-    }
+    area.tileOver(image, plane.left, plane.top, width, height, 0);
     area.setClipRect(kWholeSurface);
 }
 
@@ -183,7 +168,7 @@ void PlotAreaImpl::paintBackgroundImage() {
         surface().merge(image.get(), plane.left + alignOffsetX(box_.width + 1, bgImageAlign_),
                         plane.top + alignOffsetY(box_.height + 1, bgImageAlign_), bgImageAlign_, 0);
     } else if (box_.width > 0 && box_.height > 0) {
-        tileImage(surface(), *image, bgImage_.c_str(), plane);
+        tileImage(surface(), *image, plane, box_.width, box_.height);
     }
 }
 

@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 
 #include "engine/base/degrees.h"
+#include "engine/base/limits.h"
+#include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/chart/axis/polar_shapes.h"
 #include "engine/charts/polar/polar_line_layers.h"
 #include "engine/charts/polar/polar_vector_layer.h"
@@ -153,6 +158,7 @@ void PolarChartImpl::paintChart() {
         const double angle = angular_->getAngle(value);
         if (std::isfinite(angle)) tickAngles_.push_back(angle);
     }
+    refuseLargerGrid();
     const DoubleArray gridAngles = polygonGrid_ ? DoubleArray(tickAngles_) : DoubleArray();
     const PolarGrid grid{centerX_, centerY_,
                          polygonGrid_ ? std::span<const double>(tickAngles_) : std::span<const double>()};
@@ -166,6 +172,13 @@ void PolarChartImpl::paintChart() {
     radial_->paintMarks(grid, true);
     angular_->paintLabels(centerX_, centerY_, radius_);
     radial_->paintAxis();
+}
+
+void PolarChartImpl::refuseLargerGrid() const {
+    // A ring of a polygon grid, and a band of its background, is drawn side by side: rings times spokes.
+    const bool polygons = polygonGrid_ && countOf(tickAngles_) >= kFewestPolygonSpokes;
+    const std::int64_t sides = std::int64_t{countOf(tickRadii()) + 1} * (polygons ? countOf(tickAngles_) : 1);
+    refuseAbove<std::length_error>({"A polar grid", sides, "sides of rings", kMaxPolarGridSides});
 }
 
 void PolarChartImpl::paintBackground(DoubleArray gridAngles) {

@@ -63,6 +63,9 @@ private:
     void paintBackground(DoubleArray gridAngles);
     void paintSpokes();
     void paintRings(DoubleArray gridAngles);
+    /// Throws `std::length_error`, before anything is painted, where the grid's rings would have more sides than
+    /// `kMaxPolarGridSides`.
+    void refuseLargerGrid() const;
     std::vector<double> tickRadii() const;
 
     int centerX_ = 150;

@@ -19,6 +19,7 @@ uint32_t ObjectStore::add(Object object) {
 
 bool ObjectStore::addSymbol(MetaDraw& symbol, const MetaDraw& user) {
     if (findSymbol(symbol.getId())) return false;
+    DrawArea::linkShown(user.owner(), symbol.owner());
     DrawArea* const surface = DrawArea::keepsAlive(symbol.owner(), user.owner()) ? nullptr : &symbol.owner();
     insert(symbol.getId(), SymbolObject{&symbol, Ref<DrawArea>(surface)});
     return true;

@@ -35,7 +35,8 @@ public:
 
     /// Stores the object under a fresh id, which it returns.
     uint32_t add(Object object);
-    /// Stores a symbol under its list's own id, unless it is there. True when it was not.
+    /// Stores a symbol under its list's own id, unless it is there. True when it was not. Throws as
+    /// `DrawArea::linkShown` does, storing nothing, where the list's surface would end too long a chain.
     bool addSymbol(MetaDraw& symbol, const MetaDraw& user);
 
     /// Null when the id is absent or names an object of another kind.
@@ -56,6 +57,14 @@ public:
         for (const auto& [id, object] : objects_) {
             const auto* symbol = std::get_if<SymbolObject>(&object);
             if (symbol && symbol->surface) visit(*symbol->surface);
+        }
+    }
+    /// Calls `visit` with each living list that the symbols show, kept alive or only watched.
+    template <class Visit>
+    void forEachShownList(Visit&& visit) const {
+        for (const auto& [id, object] : objects_) {
+            const auto* symbol = std::get_if<SymbolObject>(&object);
+            if (symbol && symbol->list) visit(*symbol->list);
         }
     }
     /// Releases all but the first `count` objects, the newest first.

@@ -181,6 +181,7 @@ public:
     void setSearchPath(const char* path) override;
     const char* getSearchPath() const override { return searchPath_.c_str(); }
     void setResource(const char* id, DrawArea* area) override;
+    void forEachShownSurface(const std::function<void(const DrawArea&)>& visit) const override;
     void setResource(const char* id, MemBlock data) override;
     Ref<DrawArea> findImageResource(const char* id) override;
     ByteBuffer getResourceData(const char* id) override;

@@ -1,11 +1,8 @@
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "engine/base/degrees.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
-#include "engine/base/refused_allocation.h"
 #include "engine/base/turned_box.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/raster/draw_bmp.h"
@@ -20,10 +17,6 @@ constexpr int kFlipFilter = 1;
 
 bool isInvertible(double determinant) {
     return determinant != 0 && !std::isnan(determinant);
-}
-
-int64_t tilesAlong(int length, int tileLength) {
-    return (length - 1) / tileLength + 1;
 }
 
 }  // namespace
@@ -53,24 +46,7 @@ void DrawAreaImpl::releaseRenderedPixels() {
 }
 
 void DrawAreaImpl::tile(DrawArea* source, int transparency) {
-    if (!source) return;
-    const int tileWidth = source->getWidth();
-    const int tileHeight = source->getHeight();
-    if (tileWidth == 1 && tileHeight == 1) {
-        const Color color = source->getPixel(0, 0);
-        rect(0, 0, canvas_.width - 1, canvas_.height - 1, color, color, 0);
-        return;
-    }
-    if (const int64_t tiles = tilesAlong(canvas_.width, tileWidth) * tilesAlong(canvas_.height, tileHeight);
-        tiles > kMaxTiles) {
-        const auto text = [](int64_t number) { return NumberText::integer(number).str(); };
-        throw RefusedAllocation("Tiling " + text(canvas_.width) + " by " + text(canvas_.height) + " pixels with " +
-                                text(tileWidth) + " by " + text(tileHeight) + " takes " + text(tiles) +
-                                " tiles and is refused: the most is " + text(kMaxTiles) + ".");
-    }
-    for (int y = 0; y < canvas_.height; y += tileHeight) {
-        for (int x = 0; x < canvas_.width; x += tileWidth) merge(source, x, y, kTopLeft, transparency);
-    }
+    if (source) tileOver(*source, 0, 0, canvas_.width, canvas_.height, transparency);
 }
 
 void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int newWidth, int newHeight, int /*filter*/,

@@ -121,6 +121,7 @@ void DrawAreaImpl::setSearchPath(const char* path) {
 }
 
 void DrawAreaImpl::setResource(const char* id, DrawArea* area) {
+    if (area && !isEmptyText(id)) linkShown(*this, *area);
     // Held, a surface that holds this one would close a circle that never dies.
     resources_.setArea(id, area, !area || !keepsAlive(*area, *this));
 }
@@ -139,6 +140,11 @@ void DrawAreaImpl::forEachHeldSurface(const std::function<void(const DrawArea&)>
     resources_.forEachHeldArea(visit);
     list_.objects().forEachHeldSurface(visit);
     for (const auto& [name, area] : namedAreas_) visit(*area);
+}
+
+void DrawAreaImpl::forEachShownSurface(const std::function<void(const DrawArea&)>& visit) const {
+    resources_.forEachArea(visit);
+    list_.objects().forEachShownList([&](const MetaDraw& list) { visit(list.owner()); });
 }
 
 ByteBuffer DrawAreaImpl::getResourceData(const char* id) {
