@@ -179,7 +179,7 @@ private:
 
     /// Where to insert `extra` elements, once it is clear that the count can hold them.
     std::vector<double>::iterator roomAt(int insertPoint, int extra) {
-        if (extra > INT_MAX - count()) throw std::length_error("The series would be too long.");
+        refuseAbove<std::length_error>({"A series", int64_t{count()} + extra, "values", INT_MAX});
         return insertPoint < 0 || insertPoint > count() ? series_.end() : series_.begin() + insertPoint;
     }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/base/refusal.h"
 #include "plugin/runtime/array_object.h"
 #include "plugin/runtime/host_arrays.h"
 
@@ -17,7 +18,8 @@ Argument viewOf(ArrayView<T> view) {
 Argument convertBytes(HostType type, Word word) {
     const std::string_view bytes =
         type == HostType::String ? bytesOf(word.as<HostString>()) : rbData(word.as<HostObject>());
-    if (bytes.size() > std::size_t{std::numeric_limits<int>::max()}) throw std::length_error("data too long");
+    qlx::refuseAbove<std::length_error>(
+        {"A block of data", static_cast<std::int64_t>(bytes.size()), "bytes", std::numeric_limits<int>::max()});
     return viewOf(MemBlock(bytes.data(), static_cast<int>(bytes.size())));
 }
 

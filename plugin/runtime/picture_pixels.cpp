@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/base/refusal.h"
 #include "plugin/runtime/bmp_rows.h"
 #include "plugin/runtime/picture_editor.h"
 #include "plugin/runtime/trace.h"
@@ -47,7 +48,7 @@ PictureColors readPicture(HostObject picture) {
 
     const std::int64_t size = std::int64_t{reader.width()} * reader.height();
     DebugTrace("size", size);
-    if (size > std::numeric_limits<int>::max()) throw std::length_error("picture too large");
+    qlx::refuseAbove<std::length_error>({"A picture", size, "pixels", std::numeric_limits<int>::max()});
     PictureColors result{std::vector<int>(size), reader.height()};
     DebugTrace("ldata", result.colors.data());
 

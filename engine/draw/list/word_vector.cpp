@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/refusal.h"
+
 namespace qlx {
 
 WordVector::~WordVector() {
@@ -34,7 +36,11 @@ void WordVector::absorb(WordVector& other) {
 void WordVector::grow(size_t count) {
     constexpr size_t kLeastCapacity = 64;
     constexpr size_t kMostCapacity = INT_MAX;
-    if (count > kMostCapacity - size_) throw std::length_error("display list too long");
+    if (count > kMostCapacity - size_) {
+        // The sum is named only once it is known to pass the bound, which a size_t may not hold.
+        const int64_t asked = count > size_t{INT64_MAX} - size_ ? INT64_MAX : static_cast<int64_t>(size_ + count);
+        refuse<std::length_error>({"A display list", asked, "words", kMostCapacity});
+    }
     const size_t capacity = std::clamp(2 * (size_ + count), kLeastCapacity, kMostCapacity);
     void* const block = std::realloc(words_, capacity * sizeof(uint32_t));
     if (!block) throw std::bad_alloc();
