@@ -16,6 +16,7 @@
 #include "engine/text/font/glyph_bitmap.h"
 #include "engine/text/font/glyph_renderer.h"
 #include "engine/text/font/windows_font_files.h"
+#include "platform/platform.h"
 #include "tests/support/files.h"
 
 namespace qlx {
@@ -80,6 +81,7 @@ TEST(FontDirectories, FollowSearchPathAndEnvironment) {
 // Debian's font configuration gives in stand-ins of the same metrics (fc-match "Arial:bold"). Its style words are the
 // face's to synthesise, as for the file.
 TEST(WindowsFontFiles, AreTheFacesOfTheirFamiliesWithoutAWindowsFolder) {
+    if (!platform::windowsDirectory().empty()) GTEST_SKIP() << "the stand-ins are those of fontconfig";
     FontLocator locator(FontDirectories{});
     const std::tuple<const char*, const char*, int> cases[] = {
         {"arial.ttf", "Liberation Sans", 0},
