@@ -485,16 +485,17 @@ TEST_F(AllMembers, EveryMemberTakesPlainAndHostileValues) {
 // member is hostile at once, the data too are, and the parts that a hostile setting reaches may draw nothing.
 TEST_F(AllMembers, EachHostileMemberOfAPlainChartDraws) {
     makeAll();
-    // Each hostile sample of each parameter's type at least once.
-    std::size_t hostileRounds = 0;
-    for (const auto& [type, values] : samples()) hostileRounds = std::max(hostileRounds, values.size() - 1);
+    // Each round gives each parameter the next hostile sample of its type, and each parameter starts at another: seven
+    // of them for each parameter, or all where its type has fewer, and a member with several parameters of a type
+    // meets more. Every sample for every parameter would take more than twice as long under ThreadSanitizer.
+    constexpr int kHostileRounds = 7;
     for (const ClassTable* table : host.classes()) {
         if (!made.contains(table->name)) continue;
         for (const ClassTable* type = table; type; type = type->super) {
             for (const Method& method : type->methods) {
                 if (method.shared || method.name == "Constructor" || method.name == "Destructor") continue;
                 SCOPED_TRACE(table->name + "." + method.declaration);
-                for (int round = 1; round <= static_cast<int>(hostileRounds); ++round) {
+                for (int round = 1; round <= kHostileRounds; ++round) {
                     const Live live = remake(made.at(table->name));
                     if (live.object.isNil()) continue;
                     feed(live.root);
