@@ -3,12 +3,6 @@
 find_sources(runtime_sources plugin/runtime)
 add_library(plugin_runtime OBJECT ${runtime_sources})
 target_link_libraries(plugin_runtime PUBLIC engine)
-if(QUELPLOT_SANITIZERS MATCHES "fuzzer")
-    # The loops over a picture's pixels, as the engine's are (CMakeLists.txt): they read the engine's own pictures,
-    # whose bytes no input sets as such.
-    set_source_files_properties(plugin/runtime/bmp_rows.cpp plugin/runtime/picture_editor.cpp
-        plugin/runtime/picture_pixels.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
-endif()
 
 # A library for the host: the runtime with the given host classes.
 function(add_plugin target file_name)
@@ -45,8 +39,4 @@ if(WIN32)
     target_link_libraries(host PRIVATE gdiplus)
 else()
     target_sources(host PRIVATE host/posix/system.cpp)
-endif()
-if(QUELPLOT_SANITIZERS MATCHES "fuzzer")
-    # The stand-in's picture stores, whose loops copy the plugin's pixels from one store to another.
-    set_source_files_properties(host/pictures.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 endif()

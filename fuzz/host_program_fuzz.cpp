@@ -25,6 +25,8 @@
 
 #include "host/host.h"
 #include "host/tables.h"
+#include "tests/support/hostile_values.h"
+#include "tests/support/unforeseen_errors.h"
 
 namespace {
 
@@ -39,32 +41,6 @@ constexpr std::int64_t kLargestSize = 640;
 /// Of each kind of work (`Work`) that a program asks of one made object and its parts: each piece costs what a chart
 /// costs at most, and a program that asks for the same picture, page or warp again and again only multiplies that.
 constexpr int kMostWorkOfAKind = 2;
-
-constexpr std::array kDocumentedExceptions = {
-    "NilObjectException", "OutOfBoundsException",          "OutOfMemoryException",
-    "RuntimeException",   "UnsupportedOperationException", "QlpNotInitialzedExceptionXRV"};
-
-/// A documented exception whose message is only what the standard library said (an index past an end, an empty
-/// optional, an allocation that failed) tells of a fault that the plugin did not foresee, not of a refusal: the
-/// plugin's own refusals say what was asked.
-bool isUnforeseen(const std::string& message) {
-    constexpr std::array kTranslations = {"C++ Exception", "C++ reports range error", "C++ reports overflow error",
-                                          "C++ reports underflow error", "Failed to allocate memory"};
-    for (const std::string_view translation : kTranslations) {
-        if (!message.starts_with(translation)) continue;
-        const std::string_view rest = std::string_view(message).substr(translation.size());
-        if (rest == ".") return true;
-        if (!rest.starts_with(": ")) continue;
-        const std::string_view what = rest.substr(2);
-        const std::size_t word = what.find_first_not_of("abcdefghijklmnopqrstuvwxyz_");
-        if (word != std::string_view::npos && word > 0 && what.substr(word).starts_with("::")) return true;
-        for (const std::string_view text : {"bad optional access", "bad variant access", "bad_function_call",
-                                            "cannot create std::", "stoi", "stol", "stod"}) {
-            if (what.starts_with(text)) return true;
-        }
-    }
-    return message == "Sorry, but there was an unnamed C++ Exception.";
-}
 
 /// Reads the input; past its end every read is zero.
 class Input {
@@ -152,39 +128,16 @@ std::int64_t elementCountOf(Input& input) {
 }
 
 std::int64_t integerOf(Input& input, bool isSize) {
-    constexpr std::array<std::int64_t, 10> kHostile = {0,
-                                                       -1,
-                                                       1,
-                                                       std::numeric_limits<std::int32_t>::max(),
-                                                       std::numeric_limits<std::int32_t>::min(),
-                                                       std::numeric_limits<std::int64_t>::max(),
-                                                       std::numeric_limits<std::int64_t>::min(),
-                                                       0x7FFF,
-                                                       -0x10000,
-                                                       0xFF000000};
     const std::uint8_t choice = input.byte();
     if (isSize) return choice < 32 ? -static_cast<std::int64_t>(choice % 2) : choice * kLargestSize / 255;
-    if (choice < 64) return kHostile[choice % kHostile.size()];
+    if (choice < 64) return qlx::test::kHostileIntegers[choice % qlx::test::kHostileIntegers.size()];
     if (choice < 192) return static_cast<std::int8_t>(input.byte());
     return input.raw<std::int32_t>();
 }
 
 double doubleOf(Input& input) {
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    constexpr std::array kHostile = {0.0,
-                                     -1.0,
-                                     std::numeric_limits<double>::quiet_NaN(),
-                                     kInfinity,
-                                     -kInfinity,
-                                     std::numeric_limits<double>::max(),
-                                     std::numeric_limits<double>::lowest(),
-                                     std::numeric_limits<double>::denorm_min(),
-                                     -0.0,
-                                     1.7e308,
-                                     9.2233720368547758e18,
-                                     1e-300};
     const std::uint8_t choice = input.byte();
-    if (choice < 64) return kHostile[choice % kHostile.size()];
+    if (choice < 64) return qlx::test::kHostileDoubles[choice % qlx::test::kHostileDoubles.size()];
     if (choice < 192) return static_cast<std::int8_t>(input.byte()) / 4.0;
     return input.raw<double>();
 }
@@ -200,18 +153,8 @@ double scaleFactorOf(Input& input) {
 }
 
 std::string textOf(Input& input) {
-    static const std::array<std::string, 10> kHostile = {"",
-                                                         "\xC3",
-                                                         "\xFF\xFE",
-                                                         "\xED\xA0\x80",
-                                                         std::string("a\0b", 3),
-                                                         "<*br*><*img=x.png*>",
-                                                         "{value}|{x|2}",
-                                                         "\xE2\x80\xAE\xD8\xB9",
-                                                         "%s%n%%",
-                                                         "yyyy-mm-dd hh:nn:ss"};
     const std::uint8_t choice = input.byte();
-    if (choice < 128) return kHostile[choice % kHostile.size()];
+    if (choice < 128) return qlx::test::hostileTexts()[choice % qlx::test::hostileTexts().size()];
     std::string text(input.below(16), ' ');
     for (char& each : text) each = static_cast<char>(input.byte());
     return text;
@@ -319,10 +262,7 @@ public:
             try {
                 act(input);
             } catch (const HostException& exception) {
-                if (std::ranges::find(kDocumentedExceptions, exception.className) == kDocumentedExceptions.end() ||
-                    isUnforeseen(exception.message)) {
-                    fail(exception.what());
-                }
+                if (qlx::test::isUnforeseen(exception, qlx::test::MemoryAsked::Little)) fail(exception.what());
             } catch (const std::logic_error& refusal) {
                 fail(refusal.what());
             }

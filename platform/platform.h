@@ -61,6 +61,10 @@ public:
 /// knows its name as an alias of another.
 std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool bold, bool italic);
 
+/// The face that the system gives text which names no font: fontconfig's sans-serif. Null on Windows, whose default
+/// font is a file of its font folder, and where the system has no font.
+std::unique_ptr<InstalledFont> findSansSerifFont();
+
 /// One face of a font file.
 struct FontFileFace {
     std::string path;  ///< UTF-8.

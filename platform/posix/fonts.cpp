@@ -89,6 +89,19 @@ Pattern makeRequest(bool bold, bool italic, AddWanted addWanted) {
     return request;
 }
 
+Pattern matchFont(FcPattern* request) {
+    FcResult result = FcResultNoMatch;
+    return {FcFontMatch(nullptr, request, &result), FcPatternDestroy};
+}
+
+std::unique_ptr<InstalledFont> fileOf(const FcPattern* font) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) return nullptr;
+    int index = 0;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return std::make_unique<FontconfigFont>(reinterpret_cast<const char*>(path), index);
+}
+
 class FontconfigFallbacks final : public FallbackFaces {
 public:
     /// Takes over `fonts`, which may be null.
@@ -163,15 +176,19 @@ std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool
     });
     if (!request) return nullptr;
 
-    FcResult result = FcResultNoMatch;
-    const Pattern font(FcFontMatch(nullptr, request.get(), &result), FcPatternDestroy);
+    const Pattern font = matchFont(request.get());
     if (!font || !hasWantedFamily(request.get(), font.get())) return nullptr;
+    return fileOf(font.get());
+}
 
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(font.get(), FC_FILE, 0, &path) != FcResultMatch) return nullptr;
-    int index = 0;
-    FcPatternGetInteger(font.get(), FC_INDEX, 0, &index);
-    return std::make_unique<FontconfigFont>(reinterpret_cast<const char*>(path), index);
+// Whatever face the configuration gives is taken: it binds its sans-serif faces to the request weakly, as it does its
+// last resorts.
+std::unique_ptr<InstalledFont> findSansSerifFont() {
+    const Pattern request = makeRequest(false, false, [](FcPattern* pattern) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    });
+    const Pattern font = request ? matchFont(request.get()) : Pattern(nullptr, FcPatternDestroy);
+    return font ? fileOf(font.get()) : nullptr;
 }
 
 // Without a family, the request asks for the configuration's sans-serif faces first, as the Windows lists do. Trimmed,

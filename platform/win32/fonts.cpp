@@ -132,6 +132,10 @@ std::unique_ptr<InstalledFont> findInstalledFont(const std::string& family, bool
     return font;
 }
 
+std::unique_ptr<InstalledFont> findSansSerifFont() {
+    return nullptr;
+}
+
 std::unique_ptr<FallbackFaces> findFallbackFaces(const std::vector<std::string>&, bool, bool) {
     return nullptr;
 }

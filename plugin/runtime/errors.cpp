@@ -35,12 +35,12 @@ bool is(const std::exception& exception) {
 }
 
 Translation translationOf(const std::exception& e) {
-    if (is<std::bad_alloc>(e)) return {"OutOfMemoryException", "Failed to allocate memory"};
-    if (is<std::range_error>(e) || is<std::out_of_range>(e)) return {kOutOfBoundsException, "C++ reports range error"};
-    if (is<std::overflow_error>(e)) return {kOutOfBoundsException, "C++ reports overflow error"};
-    if (is<std::underflow_error>(e)) return {kOutOfBoundsException, "C++ reports underflow error"};
-    if (is<std::bad_cast>(e)) return {"IllegalCastException", "C++ Illegal Cast Exception"};
-    return {kRuntimeException, "C++ Exception"};
+    if (is<std::bad_alloc>(e)) return {"OutOfMemoryException", kBadAllocText};
+    if (is<std::range_error>(e) || is<std::out_of_range>(e)) return {kOutOfBoundsException, kRangeErrorText};
+    if (is<std::overflow_error>(e)) return {kOutOfBoundsException, kOverflowErrorText};
+    if (is<std::underflow_error>(e)) return {kOutOfBoundsException, kUnderflowErrorText};
+    if (is<std::bad_cast>(e)) return {"IllegalCastException", kBadCastText};
+    return {kRuntimeException, kOtherExceptionText};
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void raiseCaughtException() noexcept {
         TranslateCppException(exception);
     } catch (...) {
         DebugTrace("Unnamed C++ Exception.");
-        RaiseHostException(kRuntimeException, "Sorry, but there was an unnamed C++ Exception.");
+        RaiseHostException(kRuntimeException, kUnnamedExceptionText);
     }
 }
 

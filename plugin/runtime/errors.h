@@ -7,6 +7,17 @@
 
 namespace qlx::plugin {
 
+// The texts of the host exceptions that stand for C++ exceptions, by the exception's type. The exception's own text
+// follows after ": ", and "." ends one that has none.
+inline constexpr const char* kBadAllocText = "Failed to allocate memory";
+inline constexpr const char* kRangeErrorText = "C++ reports range error";
+inline constexpr const char* kOverflowErrorText = "C++ reports overflow error";
+inline constexpr const char* kUnderflowErrorText = "C++ reports underflow error";
+inline constexpr const char* kBadCastText = "C++ Illegal Cast Exception";
+inline constexpr const char* kOtherExceptionText = "C++ Exception";
+/// The whole text for something thrown that is no C++ exception.
+inline constexpr const char* kUnnamedExceptionText = "Sorry, but there was an unnamed C++ Exception.";
+
 /// Raises the class, or `RuntimeException` if the host does not know it, with the message and error number 0.
 void RaiseHostException(const char* className, const char* message) noexcept;
 /// Raises `QlpNotInitialzedExceptionXRV`; `word` goes to the trace.

@@ -20,6 +20,8 @@
 #include "host/tables.h"
 #include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
+#include "tests/support/hostile_values.h"
+#include "tests/support/unforeseen_errors.h"
 
 namespace qlx::test {
 namespace {
@@ -28,19 +30,15 @@ using namespace standin;
 using Int = std::int64_t;
 using Sample = std::function<Value()>;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr Int kMin = std::numeric_limits<Int>::min();
-constexpr Int kMax = std::numeric_limits<Int>::max();
-// Where no address-space limit makes them fail, lengths near the limits would take gigabytes: there they stay beyond
-// the engine's limits on segments and table sides, but not by far.
-constexpr Int kLongLength = Int{1} << 17;
-Int min32() {
-    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::min() : -kLongLength;
-}
-Int max32() {
-    return addressSpaceCanBeLimited() ? std::numeric_limits<std::int32_t>::max() : kLongLength;
+/// The hostile integers. Where no address-space limit makes them fail, lengths near the limits would take gigabytes:
+/// there the limits of 32 bits become lengths beyond the engine's limits on segments and table sides, but not by far.
+Integers hostileIntegers() {
+    constexpr Int kLongLength = Int{1} << 17;
+    Integers values(kHostileIntegers.begin(), kHostileIntegers.end());
+    if (addressSpaceCanBeLimited()) return values;
+    std::ranges::replace(values, std::numeric_limits<std::int32_t>::max(), kLongLength);
+    std::ranges::replace(values, std::numeric_limits<std::int32_t>::min(), -kLongLength);
+    return values;
 }
 
 /// Where the members write their files: a folder of this run's own, since runs of other builds may overlap it.
@@ -53,40 +51,41 @@ const std::string& scratchFolder() {
 /// Half transparent, so that the alpha byte takes part.
 constexpr std::uint32_t kTwinColor = 0x40CC3366;
 
+/// The plain sample, then one of each hostile value.
+template <class Values>
+std::vector<Sample> plainThenHostile(Sample plain, const Values& hostile) {
+    std::vector<Sample> samples = {std::move(plain)};
+    for (const auto& value : hostile) samples.push_back([value] { return Value(value); });
+    return samples;
+}
+
 /// The plain sample of each type comes first, the hostile ones follow.
 const std::map<std::string, std::vector<Sample>>& samples() {
+    const auto texts = [] {
+        std::vector<Sample> samples = plainThenHostile([] { return Value("Ab"); }, hostileTexts());
+        samples.push_back([] { return encodedString("\xD8\x00", kUtf16); });  // a lone surrogate of UTF-16
+        return samples;
+    };
     static const std::map<std::string, std::vector<Sample>> table = {
-        {"integer",
-         {[] { return Value(0); }, [] { return Value(-1); }, [] { return Value(kMax); }, [] { return Value(kMin); },
-          [] { return Value(max32()); }, [] { return Value(min32()); }, [] { return Value(1); }}},
-        {"double",
-         {[] { return Value(2.5); }, [] { return Value(kNaN); }, [] { return Value(kInfinity); },
-          [] { return Value(-kInfinity); }, [] { return Value(0.0); }, [] { return Value(-1.0); },
-          [] { return Value(kLargest); }, [] { return Value(-kLargest); }}},
+        {"integer", plainThenHostile([] { return Value(0); }, hostileIntegers())},
+        {"double", plainThenHostile([] { return Value(2.5); }, kHostileDoubles)},
         {"boolean", {[] { return Value(true); }, [] { return Value(false); }}},
         {"color",
          {[] { return Value(Color{0x336699}); }, [] { return Value(Color{0xFFFFFFFF}); },
           [] { return Value(Color{0}); }, [] { return Value(Color{0x80000000}); }}},
-        {"string",
-         {[] { return Value("Ab"); }, [] { return Value(""); }, [] { return Value("\xFF\xC3(\xE2\x82"); },
-          [] { return Value("<*font=nofont.ttf,size=1e308*>{value|2147483647}<*img=@/none*>%s%n"); },
-          [] { return encodedString("\xD8\x00", kUtf16); }, [] { return Value(std::string(3000, 'w')); }}},
+        {"string", texts()},
         {"double()",
          {[] {
               return Value(Doubles{3, 1, 4, 1, 5});
           },
-          [] { return Value(Doubles{}); }, [] { return Value(nullptr); }, [] { return Value(Doubles{kNaN}); },
-          [] {
-              return Value(Doubles{kInfinity, -kInfinity, kLargest, -kLargest, kNaN, 0, -1});
-          }}},
+          [] { return Value(Doubles{}); }, [] { return Value(nullptr); },
+          [] { return Value(Doubles{std::numeric_limits<double>::quiet_NaN()}); },
+          [] { return Value(Doubles(kHostileDoubles.begin(), kHostileDoubles.end())); }}},
         {"integer()",
          {[] {
               return Value(Integers{0x336699, 0xCC3333, 1});
           },
-          [] { return Value(Integers{}); }, [] { return Value(nullptr); },
-          [] {
-              return Value(Integers{kMin, -1, kMax, min32(), max32()});
-          }}},
+          [] { return Value(Integers{}); }, [] { return Value(nullptr); }, [] { return Value(hostileIntegers()); }}},
         {"color()",
          {[] {
               return Value(Colors{{0x336699}, {0xCC3333}});
@@ -271,15 +270,8 @@ protected:
             raisedLast = false;
             return result;
         } catch (const HostException& exception) {
-            static const std::set<std::string> stated = {
-                "NilObjectException",           "OutOfBoundsException",
-                "OutOfMemoryException",         "UnsupportedOperationException",
-                "QlpNotInitialzedExceptionXRV", "RuntimeException"};
             raised.insert(exception.className);
-            EXPECT_TRUE(stated.contains(exception.className)) << what << ": " << exception.what();
-            EXPECT_FALSE(exception.message.starts_with("C++ reports") || exception.message.starts_with("Sorry"))
-                << what << ": " << exception.what();
-            EXPECT_EQ(exception.errorNumber, 0) << what;
+            EXPECT_FALSE(isUnforeseen(exception, MemoryAsked::Unbounded)) << what << ": " << exception.what();
         } catch (const std::exception& exception) {
             ADD_FAILURE() << what << " lets through: " << exception.what();
         }
@@ -493,7 +485,10 @@ TEST_F(AllMembers, EveryMemberTakesPlainAndHostileValues) {
 // member is hostile at once, the data too are, and the parts that a hostile setting reaches may draw nothing.
 TEST_F(AllMembers, EachHostileMemberOfAPlainChartDraws) {
     makeAll();
-    constexpr int kHostileRounds = 7;  // each hostile sample of each parameter's type at least once
+    // Each round gives each parameter the next hostile sample of its type, and each parameter starts at another: seven
+    // of them for each parameter, or all where its type has fewer, and a member with several parameters of a type
+    // meets more. Every sample for every parameter would take more than twice as long under ThreadSanitizer.
+    constexpr int kHostileRounds = 7;
     for (const ClassTable* table : host.classes()) {
         if (!made.contains(table->name)) continue;
         for (const ClassTable* type = table; type; type = type->super) {

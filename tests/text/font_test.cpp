@@ -18,6 +18,8 @@
 #include "engine/text/font/glyph_bitmap.h"
 #include "engine/text/font/glyph_renderer.h"
 #include "engine/text/font/sized_font_face.h"
+#include "engine/text/font/windows_font_files.h"
+#include "platform/platform.h"
 #include "tests/support/files.h"
 
 namespace qlx {
@@ -63,17 +65,53 @@ TEST(FontDirectories, FollowSearchPathAndEnvironment) {
     FontEnvironment environment{.systemRoot = "C:\\Windows", .windowsDirectory = "c:\\windows"};
     EXPECT_THAT(makeFontDirectories("a;%PATH%:c:\\mine", environment).searched,
                 ElementsAre("a/", "", "C:\\Windows/fonts/", "c:\\mine/"));
-    EXPECT_THAT(makeFontDirectories("a\\;;b", environment), FieldsAre(ElementsAre("a\\", "b/"), ElementsAre()));
+    EXPECT_THAT(makeFontDirectories("a\\;;b", environment), FieldsAre(ElementsAre("a\\", "b/"), ElementsAre(), true));
     environment.fontPath = "f";
     EXPECT_THAT(makeFontDirectories("", environment),
-                FieldsAre(ElementsAre("f/", ""), ElementsAre("C:\\Windows/fonts/")));
+                FieldsAre(ElementsAre("f/", ""), ElementsAre("C:\\Windows/fonts/"), true));
 
-    // Where the system keeps its fonts in folders of its own, they are searched where the Windows font folder is.
+    // Where the system keeps its fonts in folders of its own, they are searched where the Windows font folder is, and
+    // it has none of the files that Windows ships.
     environment = {.installedFontDirectories = {"/usr/share/fonts/", "/usr/share/fonts/truetype/"}, .extraPath = "x"};
-    EXPECT_THAT(makeFontDirectories("", environment),
-                FieldsAre(ElementsAre("", "/usr/share/fonts/", "/usr/share/fonts/truetype/", "x/"), ElementsAre()));
+    EXPECT_THAT(
+        makeFontDirectories("", environment),
+        FieldsAre(ElementsAre("", "/usr/share/fonts/", "/usr/share/fonts/truetype/", "x/"), ElementsAre(), false));
     environment.fontPath = "f";
     EXPECT_THAT(makeFontDirectories("", environment).searched, ElementsAre("f/", "", "x/"));
+}
+
+// Without a Windows font folder, a file that Windows ships there is the installed face of its family and style, which
+// Debian's font configuration gives in stand-ins of the same metrics (fc-match "Arial:bold"). Its style words are the
+// face's to synthesise, as for the file.
+TEST(WindowsFontFiles, AreTheFacesOfTheirFamiliesWithoutAWindowsFolder) {
+    if (!platform::windowsDirectory().empty()) GTEST_SKIP() << "the stand-ins are those of fontconfig";
+    FontLocator locator(FontDirectories{});
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"arial.ttf", "Liberation Sans", 0},
+        {"ARIALBD.TTF", "Liberation Sans", kFontBold},
+        {"ariali.ttf", "Liberation Sans", kFontItalic},
+        {"arialbi.ttf bold", "Liberation Sans", kFontBold | kFontItalic},
+        {"arial.ttf bold", "Liberation Sans", 0},
+        {"timesbd.ttf", "Liberation Serif", kFontBold},
+        {"couri.ttf", "Liberation Mono", kFontItalic},
+        {"calibri.ttf", "Carlito", 0},
+        {"cambriaz.ttf", "Caladea", kFontBold | kFontItalic},
+    };
+    for (const auto& [spec, family, styleFlags] : cases) {
+        const FontSearch search = locator.search(parseFontSpec(spec, 0));
+        ASSERT_TRUE(search.found) << spec << "\n" << search.log;
+        EXPECT_EQ(search.found.face->familyName(), family) << spec;
+        EXPECT_EQ(search.found.face->styleFlags(), styleFlags) << spec;
+        EXPECT_THAT(search.log, HasSubstr(std::string("\nSuccessfully opened as OS font: [FT] ") + family));
+    }
+    // A face index that the file does not have, and a name that is no file of Windows, find nothing.
+    EXPECT_FALSE(locator.search(parseFontSpec("arial.ttf|1", 0)).found);
+    EXPECT_FALSE(locator.search(parseFontSpec("arial.otf", 0)).found);
+    EXPECT_EQ(findWindowsFontFace("MSGothic.ttc", 2)->family, "MS PGothic");
+
+    // Where there is a Windows font folder, the file is looked for there alone.
+    FontLocator windows(FontDirectories{.hasWindowsFolder = true});
+    EXPECT_FALSE(windows.search(parseFontSpec("arial.ttf", 0)).found);
 }
 
 TEST(FallbackFonts, StartWithTheScriptOfTheLocale) {

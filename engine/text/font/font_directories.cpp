@@ -57,6 +57,7 @@ FontDirectories makeFontDirectories(std::string_view searchPath, const FontEnvir
     const size_t marker = searchPath.find(kDefaultsMarker);
 
     FontDirectories directories;
+    directories.hasWindowsFolder = !environment.windowsDirectory.empty();
     addEntries(directories, searchPath.substr(0, marker));
     if (marker == searchPath.npos) return directories;
 

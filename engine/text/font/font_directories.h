@@ -21,6 +21,8 @@ struct FontEnvironment {
 struct FontDirectories {
     std::vector<std::string> searched;  ///< Tried in order for a font's file name.
     std::vector<std::string> system;    ///< Where the files of installed fonts are looked for.
+    /// Whether the system has a Windows directory, whose font folder holds the fonts that Windows ships.
+    bool hasWindowsFolder = false;
 };
 
 /// `searchPath` lists directories separated by ";". "%PATH%" in it, or an empty one, stands for the defaults.

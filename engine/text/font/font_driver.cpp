@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/base/arrays.h"
 #include "engine/base/ascii.h"
@@ -13,6 +14,7 @@
 #include "engine/text/font/font_file_entry.h"
 #include "engine/text/font/font_locator.h"
 #include "engine/text/font/multi_font_face.h"
+#include "platform/platform.h"
 
 namespace qlx {
 namespace {
@@ -34,7 +36,7 @@ public:
         const PixelSize size = PixelSize::fromPoints(points);
         const bool isList = spec.find(';') != spec.npos;
         FontFacePtr face = isList ? openFontList(*this, spec, index, size) : openSingleFont(spec, index, size);
-        return face ? face : openSized({kDefaultFontName}, size);
+        return face ? face : openDefault(size);
     }
 
     FontFacePtr openSizedFace(std::string_view name, int index, int styleFlags, FontSize points) override {
@@ -62,6 +64,25 @@ private:
         FontFileEntry* entry = findOpenFace(spec);
         if (!entry) entry = openFace(spec);
         return entry ? entry->sizedFace(size, spec.styleFlags) : nullptr;
+    }
+
+    /// The default font, else the face that the system gives text which names no font. Text that neither can draw
+    /// is reported once.
+    FontFacePtr openDefault(PixelSize size) {
+        if (FontFacePtr face = openSized({kDefaultFontName}, size)) return face;
+        if (!sansSerif_) sansSerif_ = openSansSerif();
+        FontFileEntry* entry = *sansSerif_;
+        return entry ? entry->sizedFace(size, 0) : nullptr;
+    }
+
+    FontFileEntry* openSansSerif() {
+        LocatedFace located = locator_.searchSansSerif();
+        if (!located) {
+            platform::debugOutput("Quelplot draws no text: neither the default font nor any other can be opened");
+            return nullptr;
+        }
+        NameKey key = makeKey(located.name, located.face->index());
+        return addFace(std::move(key), std::move(located));
     }
 
     FontFileEntry* findOpenFace(const FontSpec& spec) {
@@ -99,6 +120,7 @@ private:
     std::map<NameKey, FontFileEntry*> aliases_;  ///< Installed fonts, by name and style flags.
     std::map<std::pair<PixelSize, int>, std::unique_ptr<FallbackFontFace>> fallbacks_;
     RecentFailures failures_;
+    std::optional<FontFileEntry*> sansSerif_;  ///< Looked for once, when the default font first fails.
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/base/number_text.h"
 #include "engine/base/resources.h"
+#include "engine/text/font/windows_font_files.h"
 
 namespace qlx {
 namespace {
@@ -27,7 +28,9 @@ bool accept(std::unique_ptr<FreeTypeFace> face, const std::string& name, FontSea
 }  // namespace
 
 FontLocator::FontLocator(FontDirectories directories)
-    : directories_(std::move(directories.searched)), installedFonts_(library_, std::move(directories.system)) {}
+    : directories_(std::move(directories.searched)),
+      hasWindowsFolder_(directories.hasWindowsFolder),
+      installedFonts_(library_, std::move(directories.system)) {}
 
 FontSearch FontLocator::search(const FontSpec& spec) {
     const std::string name(spec.name);
@@ -37,11 +40,15 @@ FontSearch FontLocator::search(const FontSpec& spec) {
     } else if (isFullPath(name)) {
         tryFile(name, spec.index, search);
     } else if (name.find('.') != name.npos) {
-        if (!tryDirectories(name, spec.index, search)) tryInstalled(name, spec.styleFlags, search);
+        if (!tryDirectories(name, spec.index, search)) tryInstalled(spec, search);
     } else {
-        if (!tryInstalled(name, spec.styleFlags, search)) tryDirectories(name, spec.index, search);
+        if (!tryInstalled(spec, search)) tryDirectories(name, spec.index, search);
     }
     return search;
+}
+
+LocatedFace FontLocator::searchSansSerif() {
+    return installedFonts_.openSansSerif();
 }
 
 bool FontLocator::tryResource(const std::string& name, int index, FontSearch& search) const {
@@ -71,8 +78,14 @@ bool FontLocator::tryDirectories(const std::string& name, int index, FontSearch&
     });
 }
 
-bool FontLocator::tryInstalled(const std::string& name, int styleFlags, FontSearch& search) {
-    search.found = installedFonts_.open(name, styleFlags, search.log);
+// Without a Windows font folder, a file that Windows ships there stands for its family and style: the system gives
+// the face that it has of those, or one of the same metrics that stands in for it, so that text draws as it was laid
+// out. The style words of the specification are synthesised on that face, as on the file.
+bool FontLocator::tryInstalled(const FontSpec& spec, FontSearch& search) {
+    const std::optional<WindowsFontFace> shipped =
+        hasWindowsFolder_ ? std::nullopt : findWindowsFontFace(spec.name, spec.index);
+    search.found = shipped ? installedFonts_.open(std::string(shipped->family), shipped->styleFlags, search.log)
+                           : installedFonts_.open(std::string(spec.name), spec.styleFlags, search.log);
     search.installed = static_cast<bool>(search.found);
     search.log += search.installed ? "Successfully opened as OS font: " + search.found.face->description() + "\n"
                                    : "Failed to open as OS font\n";

@@ -25,14 +25,18 @@ public:
 
     FontSearch search(const FontSpec& spec);
 
+    /// The installed face that the system gives text which names no font, where it has one.
+    LocatedFace searchSansSerif();
+
 private:
     bool tryResource(const std::string& name, int index, FontSearch& search) const;
     bool tryFile(const std::string& path, int index, FontSearch& search) const;
     bool tryDirectories(const std::string& name, int index, FontSearch& search) const;
-    bool tryInstalled(const std::string& name, int styleFlags, FontSearch& search);
+    bool tryInstalled(const FontSpec& spec, FontSearch& search);
 
     FreeTypeLibrary library_;
     std::vector<std::string> directories_;
+    bool hasWindowsFolder_;
     InstalledFonts installedFonts_;
 };
 

@@ -61,6 +61,11 @@ LocatedFace InstalledFonts::open(const std::string& family, int styleFlags, std:
     return found;
 }
 
+LocatedFace InstalledFonts::openSansSerif() {
+    const auto font = platform::findSansSerifFont();
+    return font ? read(*font) : LocatedFace{};
+}
+
 LocatedFace InstalledFonts::read(platform::InstalledFont& font) {
     const std::vector<uint8_t> nameTable = font.nameTable();
     const uint64_t size = font.dataSize();

@@ -21,6 +21,9 @@ public:
     /// Appends what it tries to `log`.
     LocatedFace open(const std::string& family, int styleFlags, std::string& log);
 
+    /// The face that the system gives text which names no font, where it has one.
+    LocatedFace openSansSerif();
+
 private:
     struct Resource {
         FontData data;
