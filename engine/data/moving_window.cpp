@@ -1,6 +1,8 @@
 #include "engine/data/moving_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -150,23 +152,53 @@ void slideOrdered(std::span<double> series, OrderedWindow&& window, ValueOf valu
     }
 }
 
+/// Values no larger than this leave the plain sums of any window finite: the count times the sum of the squares of
+/// up to 2^31 of them stays below the largest double.
+constexpr double kPlainSumsHold = 0x1p480;
+
+/// The moments of the values in a full window, taken afresh from its ring, oldest first.
+Moments momentsOf(const Window& window) {
+    const std::span<const double> values = window.values();
+    const auto oldest = values.begin() + static_cast<std::ptrdiff_t>(window.nextSlot());
+    Moments moments;
+    for (auto value = oldest; value != values.end(); ++value) moments.add(*value);
+    for (auto value = values.begin(); value != oldest; ++value) moments.add(*value);
+    return moments;
+}
+
 /// Sets each element to `valueOf(element, window, moments of the window)`.
-template <class ValueOf>
-void slide(std::span<double> series, std::int64_t size, ValueOf valueOf) {
+///
+/// The moments run as the window slides. A running sum that passed the largest double keeps no meaning once the
+/// values that carried it there have left (it stays infinite, or becomes NaN, and its scaled twin lost the small
+/// values beside them), so where `holds(moments)` fails with no value above `kPlainSumsHold` left in the window, the
+/// moments are taken afresh from the ring. That happens at most once each time such a value leaves, so the pass stays
+/// linear; values that are not finite keep the running sums as they are.
+template <class ValueOf, class Holds>
+void slide(std::span<double> series, std::int64_t size, ValueOf valueOf, Holds holds) {
     if (!fills(series, size)) return;
     Window window(size);
     Moments moments;
+    std::int64_t taken = 0;
+    std::int64_t lastLarge = 0;  // the count of values taken when the last one above the bound came, or 0
     for (double& element : series) {
         if (element == NoValue) continue;
         window.take(element);
         moments.add(element);
+        if (std::abs(element) > kPlainSumsHold) lastLarge = taken + 1;
+        ++taken;
         if (window.isFull()) {
+            if (lastLarge <= taken - size && !holds(moments)) moments = momentsOf(window);
             element = valueOf(element, window, moments);
             moments.remove(window.oldest());
         } else {
             element = NoValue;
         }
     }
+}
+
+template <class ValueOf>
+void slide(std::span<double> series, std::int64_t size, ValueOf valueOf) {
+    slide(series, size, valueOf, [](const Moments&) { return true; });
 }
 
 }  // namespace
@@ -187,11 +219,15 @@ void movingRatio(std::span<double> series, std::int64_t size) {
 }
 
 void movingMean(std::span<double> series, std::int64_t size) {
-    slide(series, size, [](double, const Window&, const Moments& moments) { return moments.mean(); });
+    slide(
+        series, size, [](double, const Window&, const Moments& moments) { return moments.mean(); },
+        [](const Moments& moments) { return moments.plainMeanHolds(); });
 }
 
 void movingStandardDeviation(std::span<double> series, std::int64_t size) {
-    slide(series, size, [](double, const Window&, const Moments& moments) { return moments.standardDeviation(); });
+    slide(
+        series, size, [](double, const Window&, const Moments& moments) { return moments.standardDeviation(); },
+        [](const Moments& moments) { return moments.plainDeviationHolds(); });
 }
 
 void movingMaximum(std::span<double> series, std::int64_t size) {

@@ -206,5 +206,28 @@ TEST(MovingWindow, MomentsOfValuesWhoseSumsPassTheLargestDouble) {
     EXPECT_TRUE(std::isnan(createArrayMath(Series{1, INFINITY})->stdDev()));
 }
 
+// Worked by hand. Once the huge values have left, the windows {1, 3} and {3, 5} have the mean 2 and 4 and the
+// deviation 1, though the running sums passed the largest double on the way; a finite running sum stays as it ran, and
+// a NaN keeps it NaN, as before.
+TEST(MovingWindow, SumsThatPassedTheLargestDoubleAreTakenAfreshOnceTheirValuesLeave) {
+    Series average{9e307, 9e307, 1, 3, 5};
+    movingMean(average, 2);
+    EXPECT_THAT(average, testing::ElementsAre(N, 9e307, 4.5e307, 2, 4));
+    Series deviation{9e307, 9e307, 1, 3, 5};
+    movingStandardDeviation(deviation, 2);
+    EXPECT_THAT(deviation, testing::ElementsAre(N, 0, testing::DoubleEq(4.5e307), 1, 1));
+    deviation = {1e200, 1, 3, 5};  // only the squares pass it
+    movingStandardDeviation(deviation, 2);
+    EXPECT_THAT(deviation, testing::ElementsAre(N, testing::DoubleEq(5e199), 1, 1));
+
+    average = {1e200, 1, 3};  // the plain sum lost the 1 but stayed finite
+    movingMean(average, 2);
+    EXPECT_THAT(average, testing::ElementsAre(N, 5e199, 1.5));
+    average = {NAN, 1e308, 1e308, 1, 3};
+    movingMean(average, 2);
+    EXPECT_EQ(average[0], N);
+    EXPECT_TRUE(std::ranges::all_of(average.begin() + 1, average.end(), [](double v) { return std::isnan(v); }));
+}
+
 }  // namespace
 }  // namespace qlx
