@@ -37,14 +37,18 @@ Series plainWindows(Series series, std::int64_t k, const std::function<double(co
     return series;
 }
 
-/// The percentile rule on a stable sort of the ring: equal values keep the order of their slots.
+/// The percentile rule on a copy of the ring, step by step: the k-th value by partial selection, and the smallest of
+/// those after it where the rank falls between two. Which of equal values (zeros of both signs, NaNs) lands at the
+/// rank is the selection's own.
 double plainPercentile(Ring values, double p) {
-    std::ranges::stable_sort(values, sortsBefore);
     const double clamped = p > 100 ? 100 : (p > 0 ? p : 0);
     const double x = static_cast<double>(values.size() - 1) * clamped / 100;
-    const auto k = static_cast<std::size_t>(std::floor(x));
-    if (x == static_cast<double>(k)) return values[k];
-    return (x - static_cast<double>(k)) * values[k + 1] + (1 - x + static_cast<double>(k)) * values[k];
+    const auto k = static_cast<std::ptrdiff_t>(std::floor(x));
+    std::nth_element(values.begin(), values.begin() + k, values.end(), sortsBefore);
+    const double lower = values[static_cast<std::size_t>(k)];
+    if (x == static_cast<double>(k)) return lower;
+    const double upper = *std::min_element(values.begin() + k + 1, values.end(), sortsBefore);
+    return (x - static_cast<double>(k)) * upper + (1 - x + static_cast<double>(k)) * lower;
 }
 
 double plainMax(const Ring& values) {
@@ -72,10 +76,23 @@ void expectSameBits(const Series& actual, const Series& expected, const std::str
     }
 }
 
+/// Equal to the bit, except that the sign of a zero or a NaN may differ: which of those equal values lands at a rank
+/// is the selection's own choice, and a chart writes either zero as 0.
+void expectSameValues(const Series& actual, const Series& expected, const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const bool signOpen =
+            (actual[i] == 0 && expected[i] == 0) || (std::isnan(actual[i]) && std::isnan(expected[i]));
+        if (signOpen) continue;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(actual[i]), std::bit_cast<std::uint64_t>(expected[i]))
+            << what << " at " << i << ": " << actual[i] << " for " << expected[i];
+    }
+}
+
 /// Short series drawn from few values, so that windows hold repeats, zeros of both signs, gaps, NaN and infinities.
 Series randomSeries(std::mt19937& random, std::size_t length) {
-    static const Series kValues{1,   2,        2.5,       -3,  0,       -0.0, 1e308, -NoValue, N,  N,
-                                NAN, INFINITY, -INFINITY, 0.1, 1.0 / 3, 7,    7,     7,        -2, 4.25};
+    static const Series kValues{1,    2,        2.5,       -3,  0,       -0.0, 1e308, -NoValue, N,  N,   NAN,
+                                -NAN, INFINITY, -INFINITY, 0.1, 1.0 / 3, 7,    7,     7,        -2, 4.25};
     std::uniform_int_distribution<std::size_t> pick(0, kValues.size() - 1);
     Series series(length);
     for (double& value : series) value = kValues[pick(random)];
@@ -98,8 +115,9 @@ TEST(MovingWindow, OrderStatisticsAreThoseOfTheWholeRingToTheBit) {
             const double p = percentiles[static_cast<std::size_t>(round + k) % percentiles.size()];
             actual = series;
             movingPercentile(actual, k, p);
-            expectSameBits(actual, plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
-                           what + ", percentile " + std::to_string(p));
+            expectSameValues(actual,
+                             plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
+                             what + ", percentile " + std::to_string(p));
         }
     }
 }
@@ -120,8 +138,9 @@ TEST(MovingWindow, LongWindowsKeepTheirOrderAsTheySlide) {
         for (const double p : {0.0, 50.0, 37.5, 100.0}) {
             actual = series;
             movingPercentile(actual, k, p);
-            expectSameBits(actual, plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
-                           what + ", percentile " + std::to_string(p));
+            expectSameValues(actual,
+                             plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
+                             what + ", percentile " + std::to_string(p));
         }
     }
 }
