@@ -99,25 +99,30 @@ Series randomSeries(std::mt19937& random, std::size_t length) {
     return series;
 }
 
+/// The moving extremes and percentiles of `series` against the ring's, for each percentile of `ps`.
+void expectOrderStatistics(const Series& series, std::int64_t k, const Series& ps, const std::string& what) {
+    Series actual = series;
+    movingMaximum(actual, k);
+    expectSameBits(actual, plainWindows(series, k, plainMax), what + ", max");
+    actual = series;
+    movingMinimum(actual, k);
+    expectSameBits(actual, plainWindows(series, k, plainMin), what + ", min");
+    for (const double p : ps) {
+        actual = series;
+        movingPercentile(actual, k, p);
+        expectSameValues(actual, plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
+                         what + ", percentile " + std::to_string(p));
+    }
+}
+
 TEST(MovingWindow, OrderStatisticsAreThoseOfTheWholeRingToTheBit) {
     std::mt19937 random(39);
     const Series percentiles{0, 12.5, 25, 30, 33.3, 50, 70, 99.9, 100, 150, -5, NAN};
     for (int round = 0; round < 300; ++round) {
         const Series series = randomSeries(random, static_cast<std::size_t>(round % 41));
         for (std::int64_t k = 0; k <= std::ssize(series) + 2; ++k) {
-            const std::string what = "round " + std::to_string(round) + ", window " + std::to_string(k);
-            Series actual = series;
-            movingMaximum(actual, k);
-            expectSameBits(actual, plainWindows(series, k, plainMax), what + ", max");
-            actual = series;
-            movingMinimum(actual, k);
-            expectSameBits(actual, plainWindows(series, k, plainMin), what + ", min");
             const double p = percentiles[static_cast<std::size_t>(round + k) % percentiles.size()];
-            actual = series;
-            movingPercentile(actual, k, p);
-            expectSameValues(actual,
-                             plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
-                             what + ", percentile " + std::to_string(p));
+            expectOrderStatistics(series, k, {p}, "round " + std::to_string(round) + ", window " + std::to_string(k));
         }
     }
 }
@@ -128,20 +133,7 @@ TEST(MovingWindow, LongWindowsKeepTheirOrderAsTheySlide) {
     std::uniform_int_distribution<int> draw(-50, 50);
     for (double& value : series) value = draw(random) % 3 == 0 ? value : draw(random) / 4.0;
     for (const std::int64_t k : {2, 17, 64, 65, 200, 1499, 1500}) {
-        const std::string what = "window " + std::to_string(k);
-        Series actual = series;
-        movingMaximum(actual, k);
-        expectSameBits(actual, plainWindows(series, k, plainMax), what + ", max");
-        actual = series;
-        movingMinimum(actual, k);
-        expectSameBits(actual, plainWindows(series, k, plainMin), what + ", min");
-        for (const double p : {0.0, 50.0, 37.5, 100.0}) {
-            actual = series;
-            movingPercentile(actual, k, p);
-            expectSameValues(actual,
-                             plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
-                             what + ", percentile " + std::to_string(p));
-        }
+        expectOrderStatistics(series, k, {0.0, 50.0, 37.5, 100.0}, "window " + std::to_string(k));
     }
 }
 
