@@ -64,12 +64,13 @@ public:
     OrderedWindow& operator=(const OrderedWindow&) = delete;
 
     void take(double value) {
-        const Entry entry{value, ring_.nextSlot()};
-        if (ring_.isFull()) {
-            replace(entries_.find({ring_.oldest(), entry.slot}), entry);
-        } else {
-            place(entries_.insert(entry).first);
+        if (!ring_.isFull()) {
+            ring_.take(value);
+            if (ring_.isFull()) order();
+            return;
         }
+        const Entry entry{value, ring_.nextSlot()};
+        replace(entries_.find({ring_.oldest(), entry.slot}), entry);
         ring_.take(value);
     }
 
@@ -108,10 +109,22 @@ private:
 
     using Entries = std::set<Entry, InOrder>;
 
+    /// Puts the values of the ring, which has just filled, in order at once: a sort and a set built from its end are
+    /// far quicker than as many inserts in their own order, which lose their way in the memory of a large window.
+    void order() {
+        const std::span<const double> values = ring_.values();
+        std::vector<Entry> sorted;
+        sorted.reserve(values.size());
+        for (std::size_t slot = 0; slot < values.size(); ++slot) sorted.push_back({values[slot], slot});
+        std::ranges::sort(sorted, InOrder());
+        for (const Entry& entry : sorted) entries_.emplace_hint(entries_.end(), entry);
+        at_ = std::next(entries_.begin(), static_cast<std::ptrdiff_t>(rank_));
+    }
+
     /// Moves the rank's place after `added` went in.
     void place(Entries::iterator added) {
         if (at_ == entries_.end()) {
-            if (std::ssize(entries_) > rank_) at_ = std::prev(entries_.end());
+            at_ = std::prev(entries_.end());
         } else if (InOrder()(*added, *at_)) {
             --at_;
         }
@@ -128,7 +141,7 @@ private:
     Window ring_;
     Entries entries_;
     std::int64_t rank_;
-    /// The entry at the rank, or the end while there are no more entries than the rank.
+    /// The entry at the rank once the window is full.
     Entries::iterator at_ = entries_.end();
 };
 
