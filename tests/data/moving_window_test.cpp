@@ -115,7 +115,7 @@ void expectOrderStatistics(const Series& series, std::int64_t k, const Series& p
     }
 }
 
-TEST(MovingWindow, OrderStatisticsAreThoseOfTheWholeRingToTheBit) {
+TEST(MovingWindow, OrderStatisticsAreThoseOfTheWholeRing) {
     std::mt19937 random(39);
     const Series percentiles{0, 12.5, 25, 30, 33.3, 50, 70, 99.9, 100, 150, -5, NAN};
     for (int round = 0; round < 300; ++round) {
