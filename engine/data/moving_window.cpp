@@ -1,6 +1,8 @@
 #include "engine/data/moving_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -62,12 +64,13 @@ public:
     OrderedWindow& operator=(const OrderedWindow&) = delete;
 
     void take(double value) {
-        const Entry entry{value, ring_.nextSlot()};
-        if (ring_.isFull()) {
-            replace(entries_.find({ring_.oldest(), entry.slot}), entry);
-        } else {
-            place(entries_.insert(entry).first);
+        if (!ring_.isFull()) {
+            ring_.take(value);
+            if (ring_.isFull()) order();
+            return;
         }
+        const Entry entry{value, ring_.nextSlot()};
+        replace(entries_.find({ring_.oldest(), entry.slot}), entry);
         ring_.take(value);
     }
 
@@ -106,10 +109,22 @@ private:
 
     using Entries = std::set<Entry, InOrder>;
 
+    /// Puts the values of the ring, which has just filled, in order at once: a sort and a set built from its end are
+    /// far quicker than as many inserts in their own order, which lose their way in the memory of a large window.
+    void order() {
+        const std::span<const double> values = ring_.values();
+        std::vector<Entry> sorted;
+        sorted.reserve(values.size());
+        for (std::size_t slot = 0; slot < values.size(); ++slot) sorted.push_back({values[slot], slot});
+        std::ranges::sort(sorted, InOrder());
+        for (const Entry& entry : sorted) entries_.emplace_hint(entries_.end(), entry);
+        at_ = std::next(entries_.begin(), static_cast<std::ptrdiff_t>(rank_));
+    }
+
     /// Moves the rank's place after `added` went in.
     void place(Entries::iterator added) {
         if (at_ == entries_.end()) {
-            if (std::ssize(entries_) > rank_) at_ = std::prev(entries_.end());
+            at_ = std::prev(entries_.end());
         } else if (InOrder()(*added, *at_)) {
             --at_;
         }
@@ -126,7 +141,7 @@ private:
     Window ring_;
     Entries entries_;
     std::int64_t rank_;
-    /// The entry at the rank, or the end while there are no more entries than the rank.
+    /// The entry at the rank once the window is full.
     Entries::iterator at_ = entries_.end();
 };
 
@@ -150,23 +165,53 @@ void slideOrdered(std::span<double> series, OrderedWindow&& window, ValueOf valu
     }
 }
 
+/// Values no larger than this leave the plain sums of any window finite: the count times the sum of the squares of
+/// up to 2^31 of them stays below the largest double.
+constexpr double kPlainSumsHold = 0x1p480;
+
+/// The moments of the values in a full window, taken afresh from its ring, oldest first.
+Moments momentsOf(const Window& window) {
+    const std::span<const double> values = window.values();
+    const auto oldest = values.begin() + static_cast<std::ptrdiff_t>(window.nextSlot());
+    Moments moments;
+    for (auto value = oldest; value != values.end(); ++value) moments.add(*value);
+    for (auto value = values.begin(); value != oldest; ++value) moments.add(*value);
+    return moments;
+}
+
 /// Sets each element to `valueOf(element, window, moments of the window)`.
-template <class ValueOf>
-void slide(std::span<double> series, std::int64_t size, ValueOf valueOf) {
+///
+/// The moments run as the window slides. A running sum that passed the largest double keeps no meaning once the
+/// values that carried it there have left (it stays infinite, or becomes NaN, and its scaled twin lost the small
+/// values beside them), so where `holds(moments)` fails with no value above `kPlainSumsHold` left in the window, the
+/// moments are taken afresh from the ring. That happens at most once each time such a value leaves, so the pass stays
+/// linear; values that are not finite keep the running sums as they are.
+template <class ValueOf, class Holds>
+void slide(std::span<double> series, std::int64_t size, ValueOf valueOf, Holds holds) {
     if (!fills(series, size)) return;
     Window window(size);
     Moments moments;
+    std::int64_t taken = 0;
+    std::int64_t lastLarge = 0;  // the count of values taken when the last one above the bound came, or 0
     for (double& element : series) {
         if (element == NoValue) continue;
         window.take(element);
         moments.add(element);
+        if (std::abs(element) > kPlainSumsHold) lastLarge = taken + 1;
+        ++taken;
         if (window.isFull()) {
+            if (lastLarge <= taken - size && !holds(moments)) moments = momentsOf(window);
             element = valueOf(element, window, moments);
             moments.remove(window.oldest());
         } else {
             element = NoValue;
         }
     }
+}
+
+template <class ValueOf>
+void slide(std::span<double> series, std::int64_t size, ValueOf valueOf) {
+    slide(series, size, valueOf, [](const Moments&) { return true; });
 }
 
 }  // namespace
@@ -187,11 +232,15 @@ void movingRatio(std::span<double> series, std::int64_t size) {
 }
 
 void movingMean(std::span<double> series, std::int64_t size) {
-    slide(series, size, [](double, const Window&, const Moments& moments) { return moments.mean(); });
+    slide(
+        series, size, [](double, const Window&, const Moments& moments) { return moments.mean(); },
+        [](const Moments& moments) { return moments.plainMeanHolds(); });
 }
 
 void movingStandardDeviation(std::span<double> series, std::int64_t size) {
-    slide(series, size, [](double, const Window&, const Moments& moments) { return moments.standardDeviation(); });
+    slide(
+        series, size, [](double, const Window&, const Moments& moments) { return moments.standardDeviation(); },
+        [](const Moments& moments) { return moments.plainDeviationHolds(); });
 }
 
 void movingMaximum(std::span<double> series, std::int64_t size) {

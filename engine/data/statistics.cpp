@@ -17,14 +17,13 @@ Moments Moments::of(DoubleArray values) {
 
 double Moments::mean() const {
     if (count <= 0) return 0;
-    if (std::isfinite(sum) || !std::isfinite(scaledSum)) return sum / count;
+    if (plainMeanHolds()) return sum / count;
     return scaledSum / count / kScale;
 }
 
 double Moments::standardDeviation() const {
     if (count == 0) return 0;
-    const bool plainHolds = std::isfinite(count * squares) && std::isfinite(sum * sum);
-    if (plainHolds || !std::isfinite(count * scaledSquares)) return spread() <= 0 ? 0 : std::sqrt(spread()) / count;
+    if (plainDeviationHolds()) return spread() <= 0 ? 0 : std::sqrt(spread()) / count;
     const double scaledSpread = count * scaledSquares - scaledSum * scaledSum;
     return scaledSpread <= 0 ? 0 : std::sqrt(scaledSpread) / count / kScale;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -48,6 +49,14 @@ struct Moments {
 
     /// The variance times the square of the count.
     double spread() const { return count * squares - sum * sum; }
+
+    /// Whether the mean is taken of the plain sum: it is finite, or the scaled one is not.
+    bool plainMeanHolds() const { return std::isfinite(sum) || !std::isfinite(scaledSum); }
+    /// Whether the standard deviation is taken of the plain sums: the spread's terms are finite, or a scaled one is
+    /// not.
+    bool plainDeviationHolds() const {
+        return (std::isfinite(count * squares) && std::isfinite(sum * sum)) || !std::isfinite(count * scaledSquares);
+    }
 
     /// 0 without values. Infinite only where a value is.
     double mean() const;

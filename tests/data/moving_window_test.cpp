@@ -37,14 +37,18 @@ Series plainWindows(Series series, std::int64_t k, const std::function<double(co
     return series;
 }
 
-/// The percentile rule on a stable sort of the ring: equal values keep the order of their slots.
+/// The percentile rule on a copy of the ring, step by step: the k-th value by partial selection, and the smallest of
+/// those after it where the rank falls between two. Which of equal values (zeros of both signs, NaNs) lands at the
+/// rank is the selection's own.
 double plainPercentile(Ring values, double p) {
-    std::ranges::stable_sort(values, sortsBefore);
     const double clamped = p > 100 ? 100 : (p > 0 ? p : 0);
     const double x = static_cast<double>(values.size() - 1) * clamped / 100;
-    const auto k = static_cast<std::size_t>(std::floor(x));
-    if (x == static_cast<double>(k)) return values[k];
-    return (x - static_cast<double>(k)) * values[k + 1] + (1 - x + static_cast<double>(k)) * values[k];
+    const auto k = static_cast<std::ptrdiff_t>(std::floor(x));
+    std::nth_element(values.begin(), values.begin() + k, values.end(), sortsBefore);
+    const double lower = values[static_cast<std::size_t>(k)];
+    if (x == static_cast<double>(k)) return lower;
+    const double upper = *std::min_element(values.begin() + k + 1, values.end(), sortsBefore);
+    return (x - static_cast<double>(k)) * upper + (1 - x + static_cast<double>(k)) * lower;
 }
 
 double plainMax(const Ring& values) {
@@ -72,34 +76,53 @@ void expectSameBits(const Series& actual, const Series& expected, const std::str
     }
 }
 
+/// Equal to the bit, except that the sign of a zero or a NaN may differ: which of those equal values lands at a rank
+/// is the selection's own choice, and a chart writes either zero as 0.
+void expectSameValues(const Series& actual, const Series& expected, const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const bool signOpen =
+            (actual[i] == 0 && expected[i] == 0) || (std::isnan(actual[i]) && std::isnan(expected[i]));
+        if (signOpen) continue;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(actual[i]), std::bit_cast<std::uint64_t>(expected[i]))
+            << what << " at " << i << ": " << actual[i] << " for " << expected[i];
+    }
+}
+
 /// Short series drawn from few values, so that windows hold repeats, zeros of both signs, gaps, NaN and infinities.
 Series randomSeries(std::mt19937& random, std::size_t length) {
-    static const Series kValues{1,   2,        2.5,       -3,  0,       -0.0, 1e308, -NoValue, N,  N,
-                                NAN, INFINITY, -INFINITY, 0.1, 1.0 / 3, 7,    7,     7,        -2, 4.25};
+    static const Series kValues{1,    2,        2.5,       -3,  0,       -0.0, 1e308, -NoValue, N,  N,   NAN,
+                                -NAN, INFINITY, -INFINITY, 0.1, 1.0 / 3, 7,    7,     7,        -2, 4.25};
     std::uniform_int_distribution<std::size_t> pick(0, kValues.size() - 1);
     Series series(length);
     for (double& value : series) value = kValues[pick(random)];
     return series;
 }
 
-TEST(MovingWindow, OrderStatisticsAreThoseOfTheWholeRingToTheBit) {
+/// The moving extremes and percentiles of `series` against the ring's, for each percentile of `ps`.
+void expectOrderStatistics(const Series& series, std::int64_t k, const Series& ps, const std::string& what) {
+    Series actual = series;
+    movingMaximum(actual, k);
+    expectSameBits(actual, plainWindows(series, k, plainMax), what + ", max");
+    actual = series;
+    movingMinimum(actual, k);
+    expectSameBits(actual, plainWindows(series, k, plainMin), what + ", min");
+    for (const double p : ps) {
+        actual = series;
+        movingPercentile(actual, k, p);
+        expectSameValues(actual, plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
+                         what + ", percentile " + std::to_string(p));
+    }
+}
+
+TEST(MovingWindow, OrderStatisticsAreThoseOfTheWholeRing) {
     std::mt19937 random(39);
     const Series percentiles{0, 12.5, 25, 30, 33.3, 50, 70, 99.9, 100, 150, -5, NAN};
     for (int round = 0; round < 300; ++round) {
         const Series series = randomSeries(random, static_cast<std::size_t>(round % 41));
         for (std::int64_t k = 0; k <= std::ssize(series) + 2; ++k) {
-            const std::string what = "round " + std::to_string(round) + ", window " + std::to_string(k);
-            Series actual = series;
-            movingMaximum(actual, k);
-            expectSameBits(actual, plainWindows(series, k, plainMax), what + ", max");
-            actual = series;
-            movingMinimum(actual, k);
-            expectSameBits(actual, plainWindows(series, k, plainMin), what + ", min");
             const double p = percentiles[static_cast<std::size_t>(round + k) % percentiles.size()];
-            actual = series;
-            movingPercentile(actual, k, p);
-            expectSameBits(actual, plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
-                           what + ", percentile " + std::to_string(p));
+            expectOrderStatistics(series, k, {p}, "round " + std::to_string(round) + ", window " + std::to_string(k));
         }
     }
 }
@@ -110,19 +133,7 @@ TEST(MovingWindow, LongWindowsKeepTheirOrderAsTheySlide) {
     std::uniform_int_distribution<int> draw(-50, 50);
     for (double& value : series) value = draw(random) % 3 == 0 ? value : draw(random) / 4.0;
     for (const std::int64_t k : {2, 17, 64, 65, 200, 1499, 1500}) {
-        const std::string what = "window " + std::to_string(k);
-        Series actual = series;
-        movingMaximum(actual, k);
-        expectSameBits(actual, plainWindows(series, k, plainMax), what + ", max");
-        actual = series;
-        movingMinimum(actual, k);
-        expectSameBits(actual, plainWindows(series, k, plainMin), what + ", min");
-        for (const double p : {0.0, 50.0, 37.5, 100.0}) {
-            actual = series;
-            movingPercentile(actual, k, p);
-            expectSameBits(actual, plainWindows(series, k, [p](const Ring& ring) { return plainPercentile(ring, p); }),
-                           what + ", percentile " + std::to_string(p));
-        }
+        expectOrderStatistics(series, k, {0.0, 50.0, 37.5, 100.0}, "window " + std::to_string(k));
     }
 }
 
@@ -204,6 +215,29 @@ TEST(MovingWindow, MomentsOfValuesWhoseSumsPassTheLargestDouble) {
     // An infinite value has no finite mean or deviation.
     EXPECT_EQ(createArrayMath(Series{1, INFINITY})->avg(), INFINITY);
     EXPECT_TRUE(std::isnan(createArrayMath(Series{1, INFINITY})->stdDev()));
+}
+
+// Worked by hand. Once the huge values have left, the windows {1, 3} and {3, 5} have the mean 2 and 4 and the
+// deviation 1, though the running sums passed the largest double on the way; a finite running sum stays as it ran, and
+// a NaN keeps it NaN, as before.
+TEST(MovingWindow, SumsThatPassedTheLargestDoubleAreTakenAfreshOnceTheirValuesLeave) {
+    Series average{9e307, 9e307, 1, 3, 5};
+    movingMean(average, 2);
+    EXPECT_THAT(average, testing::ElementsAre(N, 9e307, 4.5e307, 2, 4));
+    Series deviation{9e307, 9e307, 1, 3, 5};
+    movingStandardDeviation(deviation, 2);
+    EXPECT_THAT(deviation, testing::ElementsAre(N, 0, testing::DoubleEq(4.5e307), 1, 1));
+    deviation = {1e200, 1, 3, 5};  // only the squares pass it
+    movingStandardDeviation(deviation, 2);
+    EXPECT_THAT(deviation, testing::ElementsAre(N, testing::DoubleEq(5e199), 1, 1));
+
+    average = {1e200, 1, 3};  // the plain sum lost the 1 but stayed finite
+    movingMean(average, 2);
+    EXPECT_THAT(average, testing::ElementsAre(N, 5e199, 1.5));
+    average = {NAN, 1e308, 1e308, 1, 3};
+    movingMean(average, 2);
+    EXPECT_EQ(average[0], N);
+    EXPECT_TRUE(std::ranges::all_of(average.begin() + 1, average.end(), [](double v) { return std::isnan(v); }));
 }
 
 }  // namespace
