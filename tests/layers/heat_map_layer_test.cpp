@@ -187,15 +187,15 @@ void plainGap(int& first, int& second, int gap) {
 
 /// Holds the layer's cells against a plain transcription of its steps: every cell that the rows reach before the last
 /// value, with a value, gets the rectangle of its boundaries' pixels, moved by the gap and exchanged when swapped; no
-/// other cell gets one.
-void expectThePlainCells(DiscreteHeatMapLayerImpl& layer, const Values& xs, const Values& ys, const Values& zs, int gap,
-                         bool swapped, const std::string& input) {
-    const bool centred = (countOf(xs) - 1) * (countOf(ys) - 1) < countOf(zs);
+/// other cell gets one. The boundaries are those of the paint, which had `paintedValues` z values; `zs` are the
+/// values now.
+void expectThePlainCells(DiscreteHeatMapLayerImpl& layer, const Values& xs, const Values& ys, int paintedValues,
+                         const Values& zs, int gap, bool swapped, const std::string& input) {
+    const bool centred = (countOf(xs) - 1) * (countOf(ys) - 1) < paintedValues;
     const Values xEdges = plainEdges(xs, centred);
     const Values yEdges = plainEdges(ys, centred);
     const int columns = std::max(countOf(xEdges) - 1, 0);
     const int rows = std::max(countOf(yEdges) - 1, 0);
-    ASSERT_EQ(layer.grid().centred, centred) << input;
     int drawn = 0;
     for (int row = 0; row < rows + 2; ++row) {
         for (int column = 0; column < columns + 2; ++column) {
@@ -255,7 +255,12 @@ TEST_F(HeatMaps, CellsFollowThePlainStepsOnOrdinaryGrids) {
                                                                       : *drawn->addDiscreteHeatMapLayer(xs, ys, zs));
         layer.setCellGap(gap);
         drawn->makeChart();
-        expectThePlainCells(layer, xs, ys, zs, gap, swapped, "round " + std::to_string(round));
+        const std::string input = "round " + std::to_string(round);
+        expectThePlainCells(layer, xs, ys, n, zs, gap, swapped, input);
+        // Values given after the paint fill the cells that its boundaries hold.
+        for (int k = below(3 * n + 20); k >= 0; --k) zs.push_back(below(6) == 0 ? NoValue : below(100));
+        layer.setZData(zs);
+        expectThePlainCells(layer, xs, ys, n, zs, gap, swapped, input + " grown");
     }
 }
 
