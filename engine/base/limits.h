@@ -107,7 +107,7 @@ inline constexpr int kMaxBevelWidth = 4095;
 /// The most vertices of a resampled 3D surface; a surface that would need more is not drawn. Each sample records two
 /// triangles with their colours, and lines where the mesh, a projection or contours are drawn: some 350 bytes in a
 /// plain PNG and up to 750 with all of them, so the largest surface takes about 1.6 GB, which a 4 GB process meets
-/// beside its own data. 1448 by 1448 samples are more than any chart has pixels.
+/// beside its own data. 1448 by 1448 samples are more than the plot region of a chart of ordinary size has pixels.
 inline constexpr int kMaxSurfaceSamples = 1 << 21;
 
 /// The most x values of a run of indices that a layer's layout model writes out: a plot area thins any run of more
