@@ -2,6 +2,8 @@
 
 // The work limits of the engine: what keeps hostile input from overflowing, hanging or exhausting the stack.
 
+#include <cstdint>
+
 namespace qlx {
 
 /// The farthest pixel position, and the largest pixel size, that layout works with.
@@ -112,8 +114,13 @@ inline constexpr int kMaxBevelWidth = 4095;
 /// The most vertices of a resampled 3D surface; a surface that would need more is not drawn. Each sample records two
 /// triangles with their colours, and lines where the mesh, a projection or contours are drawn: some 350 bytes in a
 /// plain PNG and up to 750 with all of them, so the largest surface takes about 1.6 GB, which a 4 GB process meets
-/// beside its own data. 1448 by 1448 samples are more than any chart has pixels.
+/// beside its own data. 1448 by 1448 samples are more than the plot region of a chart of ordinary size has pixels.
 inline constexpr int kMaxSurfaceSamples = 1 << 21;
+
+/// The most x values of a run of indices that a layer's layout model writes out: a plot area thins any run of more
+/// than one and a half values a pixel, so that only a plot area without width writes more.
+inline constexpr int kMaxModelRunValues = 1 << 25;
+static_assert(std::int64_t{kMaxModelRunValues} * 2 > std::int64_t{kMaxCoord} * 3, "a plot area of any width thins");
 
 /// The most copies of an image that one tiling records, of a drawing area or of a plot area's background
 /// (`DrawArea::tileOver`). More are refused with `RefusedAllocation`, before any is placed: each is a record to keep

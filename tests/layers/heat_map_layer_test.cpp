@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/heatmap/discrete_heat_map_layer_impl.h"
 #include "tests/support/address_space_limit.h"
@@ -149,6 +151,7 @@ TEST_F(HeatMaps, TheModelOfAColumnCountIsThatOfItsGrid) {
         Values ys;
         for (int i = 0; i <= (countOf(zs) + xCount - 1) / xCount; ++i) ys.push_back(i);
         const int width = 100 + static_cast<int>(random() % 250);
+        const int trimmed = static_cast<int>(random() % 3);
         std::string models[2];
         for (const bool counted : {false, true}) {
             const std::unique_ptr<XYChart> drawn = XYChart::create(400, 300, kWhite);
@@ -156,6 +159,9 @@ TEST_F(HeatMaps, TheModelOfAColumnCountIsThatOfItsGrid) {
             drawn->swapXY(round % 4 == 1);
             drawn->xAxis()->setReverse(round % 3 == 2);
             if (round % 5 == 3) drawn->xAxis()->setLinearScale(-0.5 * xCount, 1.5 * xCount);
+            // A log axis puts 0 at its start, before or after the pixels of the values from 1 on.
+            if (round % 5 == 4) drawn->xAxis()->setLogScale(std::array{0.5, 1.0, 3.0, 40.0}[round % 4], xCount);
+            if (round % 7 == 6) drawn->setTrimData(trimmed);
             if (counted) {
                 drawn->addDiscreteHeatMapLayer(zs, xCount);
             } else {
@@ -165,6 +171,22 @@ TEST_F(HeatMaps, TheModelOfAColumnCountIsThatOfItsGrid) {
             models[counted] = drawn->getChartModel();
         }
         EXPECT_EQ(models[1], models[0]) << "round " << round;
+    }
+}
+
+// Only a plot area without width writes every column of a run; three values in 2^31 columns then wrote 20 GB.
+TEST_F(HeatMaps, TheModelOfARunTooLongToWriteIsRefused) {
+    const test::AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    const std::unique_ptr<XYChart> narrow = XYChart::create(240, 240, kWhite);
+    narrow->setPlotArea(20, 20, 0, 200);
+    narrow->addDiscreteHeatMapLayer(Values{1, 2, 3}, INT_MAX);
+    narrow->makeChart();
+    try {
+        narrow->getChartModel();
+        ADD_FAILURE() << "not refused";
+    } catch (const RefusedAllocation& refusal) {
+        EXPECT_STREQ(refusal.what(),
+                     "The x values of a layer's layout model of 2147483648 values is refused: the most is 33554432.");
     }
 }
 
@@ -187,15 +209,15 @@ void plainGap(int& first, int& second, int gap) {
 
 /// Holds the layer's cells against a plain transcription of its steps: every cell that the rows reach before the last
 /// value, with a value, gets the rectangle of its boundaries' pixels, moved by the gap and exchanged when swapped; no
-/// other cell gets one.
-void expectThePlainCells(DiscreteHeatMapLayerImpl& layer, const Values& xs, const Values& ys, const Values& zs, int gap,
-                         bool swapped, const std::string& input) {
-    const bool centred = (countOf(xs) - 1) * (countOf(ys) - 1) < countOf(zs);
+/// other cell gets one. The boundaries are those of the paint, which had `paintedValues` z values; `zs` are the
+/// values now.
+void expectThePlainCells(DiscreteHeatMapLayerImpl& layer, const Values& xs, const Values& ys, int paintedValues,
+                         const Values& zs, int gap, bool swapped, const std::string& input) {
+    const bool centred = (countOf(xs) - 1) * (countOf(ys) - 1) < paintedValues;
     const Values xEdges = plainEdges(xs, centred);
     const Values yEdges = plainEdges(ys, centred);
     const int columns = std::max(countOf(xEdges) - 1, 0);
     const int rows = std::max(countOf(yEdges) - 1, 0);
-    ASSERT_EQ(layer.grid().centred, centred) << input;
     int drawn = 0;
     for (int row = 0; row < rows + 2; ++row) {
         for (int column = 0; column < columns + 2; ++column) {
@@ -255,7 +277,12 @@ TEST_F(HeatMaps, CellsFollowThePlainStepsOnOrdinaryGrids) {
                                                                       : *drawn->addDiscreteHeatMapLayer(xs, ys, zs));
         layer.setCellGap(gap);
         drawn->makeChart();
-        expectThePlainCells(layer, xs, ys, zs, gap, swapped, "round " + std::to_string(round));
+        const std::string input = "round " + std::to_string(round);
+        expectThePlainCells(layer, xs, ys, n, zs, gap, swapped, input);
+        // Values given after the paint fill the cells that its boundaries hold.
+        for (int k = below(3 * n + 20); k >= 0; --k) zs.push_back(below(6) == 0 ? NoValue : below(100));
+        layer.setZData(zs);
+        expectThePlainCells(layer, xs, ys, n, zs, gap, swapped, input + " grown");
     }
 }
 

@@ -13,10 +13,11 @@
 namespace qlx {
 namespace {
 
+/// The part `shown` of `array`, which it lies within.
 template <class T>
-ArrayView<T> slice(ArrayView<T> array, int start, int length) {
-    if (start >= array.len || length == 0) return {};
-    return {array.data + start, std::min(array.len - start, length)};
+ArrayView<T> slice(ArrayView<T> array, IndexSpan shown) {
+    if (shown.count == 0) return {};
+    return {array.data + shown.first, static_cast<int>(shown.count)};
 }
 
 /// The value at `pixel` on an axis whose two ends lie at the given pixels.
@@ -62,11 +63,11 @@ void XYChartImpl::setTrimData(int startPos, int len) {
 }
 
 DoubleArray XYChartImpl::trimData(DoubleArray data) const {
-    return slice(data, trimStart_, trimLength_);
+    return slice(data, trimIndices(data.len));
 }
 
 StringArray XYChartImpl::trimData(StringArray data) const {
-    return slice(data, trimStart_, trimLength_);
+    return slice(data, trimIndices(data.len));
 }
 
 IndexSpan XYChartImpl::trimIndices(std::int64_t count) const {

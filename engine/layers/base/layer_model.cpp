@@ -4,6 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/base/limits.h"
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/chart/xy/plot_area.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/base/layer_impl.h"
@@ -27,20 +30,21 @@ std::int64_t firstWhere(std::int64_t begin, std::int64_t end, Holds holds) {
     return begin;
 }
 
-/// Offers the selector the points of a run of indices that it can keep, in the order of their indices. On a linear
-/// axis the pixels of a run go one way, so the points of a pixel column follow each other, and of them the selector
-/// keeps no other than the first, the first of the nearest to the column's centre and the first of the farthest: a run
-/// of any length costs a few searches a column.
-void offerRun(PointSelector& selector, std::int64_t count, int start, int extent,
+/// Offers the selector the points `from` to `count` - 1 of a run of indices that it can keep, in the order of their
+/// indices. Where the pixels of these points go one way, the points of a pixel column follow each other, and of them
+/// the selector keeps no other than the first, the first of the nearest to the column's centre and the first of the
+/// farthest: a run of any length costs a few searches a column.
+void offerRun(PointSelector& selector, std::int64_t from, std::int64_t count, int start, int extent,
               const std::function<double(std::int64_t)>& pixelOf) {
-    const double direction = pixelOf(count - 1) >= pixelOf(0) ? 1 : -1;
+    if (from >= count) return;
+    const double direction = pixelOf(count - 1) >= pixelOf(from) ? 1 : -1;
     const auto along = [&](std::int64_t i) { return direction * pixelOf(i); };  // never falls as i grows
     const auto columnAlong = [&](std::int64_t i) { return direction * roundToInt(pixelOf(i)); };
     std::vector<std::int64_t> offered;
     for (int place = 0; place <= extent; ++place) {
         const int column = start + place;
         const double key = direction * column;
-        const std::int64_t begin = firstWhere(0, count, [&](std::int64_t i) { return columnAlong(i) >= key; });
+        const std::int64_t begin = firstWhere(from, count, [&](std::int64_t i) { return columnAlong(i) >= key; });
         const std::int64_t end = firstWhere(begin, count, [&](std::int64_t i) { return columnAlong(i) > key; });
         if (begin == end) continue;
         const auto firstAt = [&](std::int64_t i) {
@@ -71,9 +75,13 @@ std::vector<int> LayerImpl::selectModelPoints() const {
     if (extent <= 0 || count <= 1.5 * extent) return {};
 
     PointSelector selector(start, extent);
-    if (const std::optional<IndexSpan> run = data_.xIndices(); run && !chart_->xAxis()->isLogScale()) {
-        offerRun(selector, count, start, extent,
-                 [&](std::int64_t i) { return chart_->xValueToCoor(static_cast<double>(run->first + i)); });
+    if (const std::optional<IndexSpan> run = data_.xIndices()) {
+        const auto pixelOf = [&](std::int64_t i) { return chart_->xValueToCoor(static_cast<double>(run->first + i)); };
+        // A log axis puts the values not above 0 at one end, out of the order of the others, and the others one way.
+        const std::int64_t ordered =
+            chart_->xAxis()->isLogScale() ? std::clamp<std::int64_t>(1 - run->first, 0, count) : 0;
+        for (std::int64_t i = 0; i < ordered; ++i) selector.add(static_cast<int>(i), pixelOf(i));
+        offerRun(selector, ordered, count, start, extent, pixelOf);
         return selector.selection();
     }
     for (int i = 0; i < count; ++i) {
@@ -91,6 +99,8 @@ void LayerImpl::writeModelXValues(JsonWriter& writer, std::span<const int> selec
     } else if (!data_.xData().empty()) {
         writer.memberDoubleArray("xValues", data_.xData());
     } else if (const std::optional<IndexSpan> run = data_.xIndices()) {
+        refuseAbove<RefusedAllocation>(
+            {"The x values of a layer's layout model", run->count, "values", kMaxModelRunValues});
         writer.key("xValues");
         writer.beginArray();
         for (std::int64_t i = 0; i < run->count; ++i) writer.elementDouble(static_cast<double>(run->first + i));

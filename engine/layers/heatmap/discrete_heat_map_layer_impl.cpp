@@ -107,14 +107,6 @@ ColorAxis* DiscreteHeatMapLayerImpl::setColorAxis(int x, int y, int alignment, i
 
 // ---- The grid
 
-double HeatMapEdges::operator[](std::int64_t i) const {
-    if (!centred_) return value(i);
-    if (count_ == 1) return value(0) + (i == 0 ? -0.5 : 0.5);
-    if (i == 0) return (3 * value(0) - value(1)) / 2;
-    if (i == count_) return (3 * value(count_ - 1) - value(count_ - 2)) / 2;
-    return (value(i - 1) + value(i)) / 2;
-}
-
 HeatMapGrid DiscreteHeatMapLayerImpl::grid() const {
     HeatMapGrid grid;
     const DataSetImpl* first = data().find(0);
@@ -155,14 +147,11 @@ void DiscreteHeatMapLayerImpl::forEachCellOfAValue(int columns, int rows, Visit 
 
 std::optional<ClipRect> DiscreteHeatMapLayerImpl::cellRect(int column, int row) const {
     if (column < 0 || row < 0 || column >= paintedColumns_ || row >= paintedRows_) return std::nullopt;
-    // A cell with a value lies within the boundaries kept, unless the values grew since the paint.
-    if (zAt(column, row) == NoValue || column >= countOf(xEdgePixels_) - 1 || row >= countOf(yEdgePixels_) - 1) {
-        return std::nullopt;
-    }
-    int x1 = xEdgePixels_[static_cast<std::size_t>(column)];
-    int x2 = xEdgePixels_[static_cast<std::size_t>(column) + 1];
-    int y1 = yEdgePixels_[static_cast<std::size_t>(row)];
-    int y2 = yEdgePixels_[static_cast<std::size_t>(row) + 1];
+    if (zAt(column, row) == NoValue) return std::nullopt;
+    int x1 = xEdgePixels_[column];
+    int x2 = xEdgePixels_[std::int64_t{column} + 1];
+    int y1 = yEdgePixels_[row];
+    int y2 = yEdgePixels_[std::int64_t{row} + 1];
     if (cellGap_ != kCellsAbut) {
         applyGap(x1, x2, cellGap_);
         applyGap(y1, y2, cellGap_);
@@ -216,14 +205,12 @@ void DiscreteHeatMapLayerImpl::paintData() {
     if (cells.columns == 0 || cells.rows == 0 || zData_.empty()) return;
     const PixelMapper toX = xMapper();
     const PixelMapper toY = yMapper(valueAxis());
-    // A cell with a value has an index below n: its column is below n, its row below n / columns rounded up.
-    const std::int64_t n = countOf(zData_);
-    const std::int64_t xEdgesUsed = std::min<std::int64_t>(cells.columns, n) + 1;
-    const std::int64_t yEdgesUsed = std::min<std::int64_t>(cells.rows, ceilDiv(n, cells.columns)) + 1;
-    xEdgePixels_.clear();
-    yEdgePixels_.clear();
-    for (std::int64_t i = 0; i < xEdgesUsed; ++i) xEdgePixels_.push_back(toX.rounded(cells.xEdges[i]));
-    for (std::int64_t i = 0; i < yEdgesUsed; ++i) yEdgePixels_.push_back(toY.rounded(cells.yEdges[i]));
+    // A cell with a value has an index below n, so its column is below n: a run places no more boundaries now.
+    const std::optional<IndexSpan> run = data().xIndices();
+    xEdgePixels_ =
+        run ? HeatMapEdgePixels(*run, cells.centred, toX, std::min<std::int64_t>(cells.columns, countOf(zData_)) + 1)
+            : HeatMapEdgePixels(cells.xEdges, toX);
+    yEdgePixels_ = HeatMapEdgePixels(cells.yEdges, toY);
     paintedColumns_ = cells.columns;
     paintedRows_ = cells.rows;
     cellColors_ = cellColors(cells);

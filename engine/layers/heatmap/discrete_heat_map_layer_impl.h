@@ -2,42 +2,15 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/base/draw_types.h"
 #include "engine/chart/axis/color_axis.h"
 #include "engine/chart/xy/discrete_heat_map_layer.h"
 #include "engine/layers/base/layer_impl.h"
+#include "engine/layers/heatmap/heat_map_edges.h"
 
 namespace qlx {
-
-/// The cell boundaries of a heat map along one axis, in values, computed from the grid where each is asked for: a grid
-/// of consecutive indices is never made, so its length costs nothing.
-class HeatMapEdges {
-public:
-    HeatMapEdges() = default;
-    /// Boundaries at `values`, or, when `centred`, around cells centred on them. `values` must outlive the edges.
-    HeatMapEdges(std::span<const double> values, bool centred)
-        : values_(values), count_(countOf(values)), centred_(centred) {}
-    /// The same for the values `run.first`, `run.first + 1`, ...
-    HeatMapEdges(IndexSpan run, bool centred) : first_(run.first), count_(run.count), centred_(centred) {}
-
-    std::int64_t size() const { return count_ == 0 ? 0 : count_ + (centred_ ? 1 : 0); }
-    /// Boundary `i`, from 0 to `size() - 1`: with centres a, b, ..., d, e, the first is (3a - b) / 2, then halfway
-    /// between neighbours, the last (3e - d) / 2; a single centre v gives v - 0.5 and v + 0.5.
-    double operator[](std::int64_t i) const;
-
-private:
-    double value(std::int64_t i) const {
-        return values_.empty() ? static_cast<double>(first_ + i) : values_[static_cast<std::size_t>(i)];
-    }
-
-    std::span<const double> values_;
-    std::int64_t first_ = 0;
-    std::int64_t count_ = 0;
-    bool centred_ = false;
-};
 
 /// Where the cells of a heat map lie, decided from the counts of the two grids and of the z values. It points into
 /// the layer's data: a change of the data ends it.
@@ -95,10 +68,9 @@ private:
     void paintLabels(const HeatMapGrid& grid);
     std::vector<Color> cellColors(const HeatMapGrid& grid) const;
 
-    /// The pixels of the boundaries of the last paint, as far as a cell with a value reaches: no further than the
-    /// z values go, whatever the grid's length.
-    std::vector<int> xEdgePixels_;
-    std::vector<int> yEdgePixels_;
+    /// The pixels of the boundaries of the last paint.
+    HeatMapEdgePixels xEdgePixels_;
+    HeatMapEdgePixels yEdgePixels_;
     std::vector<double> zData_;
     std::vector<Color> cellColors_;
     int paintedColumns_ = 0;
