@@ -117,6 +117,11 @@ inline constexpr int kMaxBevelWidth = 4095;
 /// beside its own data. 1448 by 1448 samples are more than the plot region of a chart of ordinary size has pixels.
 inline constexpr int kMaxSurfaceSamples = 1 << 21;
 
+/// The most values of a moving window that is kept in order for its median, percentiles or extremes: each costs some
+/// 70 bytes of a balanced tree, and a window is never longer than its series. A longer one is refused as out of memory
+/// before the tree is made.
+inline constexpr int kMaxOrderedWindow = 1 << 24;
+
 /// The most x values of a run of indices that a layer's layout model writes out: a plot area thins any run of more
 /// than one and a half values a pixel, so that only a plot area without width writes more.
 inline constexpr int kMaxModelRunValues = 1 << 25;

@@ -8,7 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/data/statistics.h"
 
 namespace qlx {
@@ -51,6 +54,12 @@ void neverFull(std::span<double> series) {
         series, [](double element) { return element != NoValue; }, NoValue);
 }
 
+/// The size of a window that is kept in order, once it is known to be no larger than `kMaxOrderedWindow`.
+std::int64_t checkedSize(std::int64_t size) {
+    refuseAbove<RefusedAllocation>({"A moving window kept in order", size, "values", kMaxOrderedWindow});
+    return size;
+}
+
 /// The values of a window kept in order as it slides, so that each step costs the logarithm of its size.
 ///
 /// The order is that of the percentile rule: by value with NaN last, and values that compare equal (0 and -0, NaNs)
@@ -59,7 +68,7 @@ void neverFull(std::span<double> series) {
 class OrderedWindow {
 public:
     /// `rank` is the place, counted from 0 in that order, that `atRank` follows.
-    OrderedWindow(std::int64_t size, std::int64_t rank) : ring_(size), rank_(rank) {}
+    OrderedWindow(std::int64_t size, std::int64_t rank) : ring_(checkedSize(size)), rank_(rank) {}
     OrderedWindow(const OrderedWindow&) = delete;  // the place of the rank points into this very set
     OrderedWindow& operator=(const OrderedWindow&) = delete;
 

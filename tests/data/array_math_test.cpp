@@ -108,6 +108,22 @@ TEST(ArrayMath, WindowsOfOrderStatisticsAgreeWithPandas) {
     EXPECT_GIVES(values, movMin(3), N, N, 1, 1, 2, 2);
 }
 
+// A window of more than 2^24 values kept in order would take some 70 bytes a value: refused as out of memory before
+// the series changes, with the count and the bound.
+TEST(ArrayMath, RefusesAWindowKeptInOrderBeyondItsBound) {
+    const int count = (1 << 24) + 1;
+    const auto math = createArrayMath(Series(count, 1.0));
+    const test::AddressSpaceLimit limit{std::uint64_t{3} << 30};
+    try {
+        math->movMed(count);
+        ADD_FAILURE() << "not refused";
+    } catch (const RefusedAllocation& refusal) {
+        EXPECT_STREQ(refusal.what(),
+                     "A moving window kept in order of 16777217 values is refused: the most is 16777216.");
+    }
+    EXPECT_EQ(math->result().toVector().back(), 1.0);
+}
+
 // The expected values are NumPy's weighted straight-line fits.
 TEST(ArrayMath, LowessAgreesWithNumPy) {
     const Series y{3, 1, 4, 1.5, 9, 2.6, 5, 3.5};

@@ -185,8 +185,7 @@ TEST_F(HeatMaps, TheModelOfARunTooLongToWriteIsRefused) {
         narrow->getChartModel();
         ADD_FAILURE() << "not refused";
     } catch (const RefusedAllocation& refusal) {
-        EXPECT_STREQ(refusal.what(),
-                     "The x values of a layer's layout model of 2147483648 values is refused: the most is 33554432.");
+        EXPECT_STREQ(refusal.what(), "A layer's layout model of 2147483648 x values is refused: the most is 33554432.");
     }
 }
 

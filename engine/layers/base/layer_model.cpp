@@ -99,8 +99,7 @@ void LayerImpl::writeModelXValues(JsonWriter& writer, std::span<const int> selec
     } else if (!data_.xData().empty()) {
         writer.memberDoubleArray("xValues", data_.xData());
     } else if (const std::optional<IndexSpan> run = data_.xIndices()) {
-        refuseAbove<RefusedAllocation>(
-            {"The x values of a layer's layout model", run->count, "values", kMaxModelRunValues});
+        refuseAbove<RefusedAllocation>({"A layer's layout model", run->count, "x values", kMaxModelRunValues});
         writer.key("xValues");
         writer.beginArray();
         for (std::int64_t i = 0; i < run->count; ++i) writer.elementDouble(static_cast<double>(run->first + i));
