@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/threed/surface/surface_paths.h"
+#include "tests/support/address_space_limit.h"
 
 namespace qlx {
 namespace {
@@ -42,24 +43,40 @@ TEST(SurfaceLevelCells, HoldEveryCrossingCellInTheOrderOfTheWalk) {
         if (round % 3 == 0) std::ranges::reverse(levels);
         const double top = levels.empty() ? 0 : std::ranges::max(levels);
 
-        const SurfaceLevelCells crossings(grid, values, levels);
-        const int rows = std::max(grid.rows() - 1, 0);
-        for (int k = 0; k < countOf(levels); ++k) {
-            const std::span<const int> cells = crossings.cellsAt(k);
+        SurfaceLevelCells crossings(grid, values, levels);
+        std::vector<double> traced = levels;
+        traced.insert(traced.end(), levels.rbegin(), levels.rend());
+        traced.push_back(0.25);  // none of the levels: every cell
+        for (const double level : traced) {
+            std::vector<std::pair<int, int>> cells;
+            crossings.forEachCell(level, [&](GridNode cell) { cells.emplace_back(cell.i, cell.j); });
             EXPECT_TRUE(std::ranges::is_sorted(cells)) << round;
             std::size_t listed = 0;
             for (int i = 0; i + 1 < grid.columns(); ++i) {
                 for (int j = 0; j + 1 < grid.rows(); ++j) {
-                    const double level = levels[static_cast<std::size_t>(k)];
                     if (!plainlyCrosses(grid, values, i, j, level, level == top)) continue;
-                    while (listed < cells.size() && cells[listed] < i * rows + j) ++listed;
-                    EXPECT_TRUE(listed < cells.size() && cells[listed] == i * rows + j)
+                    const std::pair cell{i, j};
+                    while (listed < cells.size() && cells[listed] < cell) ++listed;
+                    EXPECT_TRUE(listed < cells.size() && cells[listed] == cell)
                         << "round " << round << " level " << level << " cell " << i << "," << j;
                 }
             }
         }
-        EXPECT_TRUE(crossings.cellsAt(countOf(levels)).empty());
     }
+}
+
+// Over a rough surface, many levels cross each cell: the index holds the cells once, not once for each level.
+TEST(SurfaceLevelCells, TakeMemoryForTheCellsNotTheCrossings) {
+    if (!test::addressSpaceCanBeLimited()) GTEST_SKIP() << "no address-space limit here";
+    constexpr int kSide = 1448;
+    SurfaceGrid grid;
+    for (int i = 0; i < kSide; ++i) grid.xCoor.push_back(i);
+    grid.yCoor = grid.xCoor;
+    for (int k = 0; k < kSide * kSide; ++k) grid.z.push_back(k * 7919 % 1000 / 10.0);
+    std::vector<double> levels;
+    for (int k = 0; k <= 10000; ++k) levels.push_back(k / 100.0);
+    const test::AddressSpaceLimit limit{std::uint64_t{2} << 30};
+    EXPECT_NO_THROW(SurfaceLevelCells(grid, grid.z, levels));
 }
 
 }  // namespace

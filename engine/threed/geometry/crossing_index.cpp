@@ -106,29 +106,21 @@ std::size_t CrossingIndex::blockOf(std::size_t cell) const {
     return (cell / width - 1) / cells * blocksAcross_ + (cell % width - 1) / cells;
 }
 
-void CrossingIndex::add(const CellLists& lists, int level) {
+void CrossingIndex::mark(const CellLists& lists, int level, bool crossed) {
     const auto index = static_cast<std::size_t>(level);
     for (std::uint32_t i = lists.starts[index]; i < lists.starts[index + 1]; ++i) {
         const std::uint32_t cell = lists.cells[i];
         std::uint64_t& word = crossed_[cell / kWordBits];
         const std::uint64_t bit = std::uint64_t{1} << (cell % kWordBits);
-        if (word & bit) continue;
-        word |= bit;
+        if (((word & bit) != 0) == crossed) continue;
+        word ^= bit;
         const std::size_t block = blockOf(cell);
-        if (blockCounts_[block]++ == 0) crossedBlocks_[block / kWordBits] |= std::uint64_t{1} << (block % kWordBits);
-    }
-}
-
-void CrossingIndex::remove(const CellLists& lists, int level) {
-    const auto index = static_cast<std::size_t>(level);
-    for (std::uint32_t i = lists.starts[index]; i < lists.starts[index + 1]; ++i) {
-        const std::uint32_t cell = lists.cells[i];
-        std::uint64_t& word = crossed_[cell / kWordBits];
-        const std::uint64_t bit = std::uint64_t{1} << (cell % kWordBits);
-        if (!(word & bit)) continue;
-        word &= ~bit;
-        const std::size_t block = blockOf(cell);
-        if (--blockCounts_[block] == 0) crossedBlocks_[block / kWordBits] &= ~(std::uint64_t{1} << (block % kWordBits));
+        const int before = blockCounts_[block];
+        blockCounts_[block] += crossed ? 1 : -1;
+        // A block is listed while it holds a crossed cell.
+        if ((before == 0) != (blockCounts_[block] == 0)) {
+            crossedBlocks_[block / kWordBits] ^= std::uint64_t{1} << (block % kWordBits);
+        }
     }
 }
 
@@ -137,11 +129,11 @@ void CrossingIndex::moveTo(double level) {
     // Each step adds before it removes, as a cell may both come in and go out between two levels.
     const int target = levelIndex(level);
     if (target > current_) {
-        for (int i = current_ + 1; i <= target; ++i) add(byFirst_, i);
-        for (int i = std::max(current_, 0); i < target; ++i) remove(byLast_, i);
+        for (int i = current_ + 1; i <= target; ++i) mark(byFirst_, i, true);
+        for (int i = std::max(current_, 0); i < target; ++i) mark(byLast_, i, false);
     } else if (target < current_) {
-        for (int i = target; i < current_; ++i) add(byLast_, i);
-        for (int i = target + 1; i <= current_; ++i) remove(byFirst_, i);
+        for (int i = target; i < current_; ++i) mark(byLast_, i, true);
+        for (int i = target + 1; i <= current_; ++i) mark(byFirst_, i, false);
     }
     current_ = target;
 }

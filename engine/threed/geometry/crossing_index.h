@@ -66,8 +66,8 @@ private:
 
     int levelIndex(double level) const;
     std::size_t blockOf(std::size_t cell) const;
-    void add(const CellLists& lists, int level);
-    void remove(const CellLists& lists, int level);
+    /// Puts the cells listed under the level into the set, or takes them out of it.
+    void mark(const CellLists& lists, int level, bool crossed);
 
     int width_;
     int blockCells_;

@@ -105,12 +105,11 @@ private:
             const double top = std::max(ticks.front().value, ticks.back().value);
             std::vector<double> levels;
             for (const TickValue& tick : ticks) levels.push_back(tick.value);
-            const SurfaceLevelCells crossings(grid_, values, levels);
-            for (int k = 0; k < countOf(ticks); ++k) {
-                const TickValue& tick = ticks[static_cast<std::size_t>(k)];
+            SurfaceLevelCells crossings(grid_, values, levels);
+            for (const TickValue& tick : ticks) {
                 const Color color = contourColor(axis, tick, colors);
                 if (color == kTransparent) continue;
-                join(traceSurfaceLevel(mesh_, values, tick.value, tick.value == top, crossings.cellsAt(k)));
+                join(traceSurfaceLevel(mesh_, values, tick.value, tick.value == top, crossings));
                 drawJoined(color, 1);
             }
         }

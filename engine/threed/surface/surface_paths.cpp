@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <utility>
 
 #include "engine/base/sorted_search.h"
@@ -158,54 +157,43 @@ SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<doubl
     return pieces;
 }
 
-// A cell crosses a level only when its smallest corner is not above the level and its largest not below. Each cell
-// is counted, then placed, under every level in that span, so that each level's cells keep the order of the cells.
-SurfaceLevelCells::SurfaceLevelCells(const SurfaceGrid& grid, const std::vector<double>& values,
-                                     std::span<const double> levels) {
-    std::vector<int> byValue(levels.size());
-    std::iota(byValue.begin(), byValue.end(), 0);
-    std::ranges::stable_sort(byValue, [&](int a, int b) { return levels[a] < levels[b]; });
-    std::vector<double> sorted;
-    for (const int k : byValue) sorted.push_back(levels[static_cast<std::size_t>(k)]);
+namespace {
 
-    const int rows = std::max(grid.rows() - 1, 0);
-    const auto forEachCrossing = [&](auto visit) {
-        for (int i = 0; i + 1 < grid.columns(); ++i) {
-            for (int j = 0; j < rows; ++j) {
-                if (!grid.hasCell(i, j)) continue;
-                // A corner that is not a number lies below every level.
-                const auto at = [&](int ci, int cj) {
-                    const double value = values[grid.indexOf(ci, cj)];
-                    return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
-                };
-                const auto [low, high] = std::minmax({at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j + 1)});
-                const auto first = std::ranges::lower_bound(sorted, low) - sorted.begin();
-                const auto end = std::ranges::upper_bound(sorted, high) - sorted.begin();
-                for (auto at = first; at < end; ++at) visit(byValue[static_cast<std::size_t>(at)], i * rows + j);
+/// The values by column, each cell's corners as the crossing index reads them: a hole where the grid has none, and
+/// a value that is no number, or a colour value of `NoValue`, as far below or above every level as the walk finds it.
+std::vector<double> turnedValues(const SurfaceGrid& grid, const std::vector<double>& values) {
+    std::vector<double> turned;
+    turned.reserve(values.size());
+    for (int i = 0; i < grid.columns(); ++i) {
+        for (int j = 0; j < grid.rows(); ++j) {
+            const double value = values[static_cast<std::size_t>(grid.indexOf(i, j))];
+            if (!grid.has(i, j)) {
+                turned.push_back(NoValue);
+            } else if (std::isnan(value)) {
+                turned.push_back(-std::numeric_limits<double>::infinity());
+            } else {
+                turned.push_back(value == NoValue ? std::numeric_limits<double>::infinity() : value);
             }
         }
-    };
-    starts_.assign(levels.size() + 1, 0);
-    forEachCrossing([&](int k, int) { ++starts_[static_cast<std::size_t>(k) + 1]; });
-    std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
-    cells_.resize(static_cast<std::size_t>(starts_.back()));
-    std::vector<std::int64_t> next(starts_.begin(), starts_.end() - 1);
-    forEachCrossing(
-        [&](int k, int cell) { cells_[static_cast<std::size_t>(next[static_cast<std::size_t>(k)]++)] = cell; });
+    }
+    return turned;
 }
 
-std::span<const int> SurfaceLevelCells::cellsAt(int k) const {
-    if (k < 0 || k + 1 >= countOf(starts_)) return {};
-    const auto first = static_cast<std::size_t>(starts_[static_cast<std::size_t>(k)]);
-    const auto end = static_cast<std::size_t>(starts_[static_cast<std::size_t>(k) + 1]);
-    return std::span(cells_).subspan(first, end - first);
-}
+/// The cells of a block of the crossing index, which the surface does not walk by blocks.
+constexpr int kBlockCells = 16;
+
+}  // namespace
+
+SurfaceLevelCells::SurfaceLevelCells(const SurfaceGrid& grid, const std::vector<double>& values,
+                                     std::span<const double> levels)
+    : columns_(grid.columns()),
+      rows_(grid.rows()),
+      crossings_(turnedValues(grid, values), std::max(grid.rows(), 1), kBlockCells, levels) {}
 
 SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level,
-                                bool isTopLevel, std::span<const int> cells) {
-    const int rows = std::max(mesh.grid().rows() - 1, 0);
+                                bool isTopLevel, SurfaceLevelCells& cells) {
     SurfacePieces pieces;
-    for (const int cell : cells) traceCellLevel(mesh, values, level, isTopLevel, {cell / rows, cell % rows}, pieces);
+    cells.forEachCell(level, [&](GridNode cell) { traceCellLevel(mesh, values, level, isTopLevel, cell, pieces); });
     return pieces;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/threed/geometry/crossing_index.h"
 #include "engine/threed/surface/surface_mesh.h"
 
 // The geometry of lines on a surface. Each function cuts a line into pieces that lie on one triangle each.
@@ -47,23 +47,39 @@ SurfacePieces traceIsoLine(const SurfaceMesh& mesh, const IsoLine& line);
 SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level,
                                 bool isTopLevel);
 
-/// For each of some levels, the complete cells whose corners reach it, in the order in which `traceSurfaceLevel`
-/// visits cells: found in one pass, so that the contours of many levels cost what their crossings do.
+/// For some levels, the complete cells whose corners reach each, in the order in which `traceSurfaceLevel` visits
+/// cells, so that the contours of many levels cost what their crossings do. The contour tracer's crossing index does
+/// the work, over the values turned so that its rows are the columns of the grid.
 class SurfaceLevelCells {
 public:
     SurfaceLevelCells(const SurfaceGrid& grid, const std::vector<double>& values, std::span<const double> levels);
 
-    /// The cells that may cross level `k`, each as i times (rows - 1) plus j.
-    std::span<const int> cellsAt(int k) const;
+    /// Calls `visit(cell)` for each cell that may cross the level: for every complete cell, where the level is none of
+    /// those given.
+    template <class Visit>
+    void forEachCell(double level, Visit visit) {
+        if (!crossings_.covers(level)) {
+            for (int i = 0; i + 1 < columns_; ++i) {
+                for (int j = 0; j + 1 < rows_; ++j) visit(GridNode{i, j});
+            }
+            return;
+        }
+        crossings_.moveTo(level);
+        const auto rows = static_cast<std::size_t>(rows_);
+        crossings_.forEachCrossed(0, rows * static_cast<std::size_t>(columns_) - 1, [&](std::size_t corner) {
+            visit(GridNode{static_cast<int>(corner / rows) - 1, static_cast<int>(corner % rows) - 1});
+        });
+    }
 
 private:
-    std::vector<std::int64_t> starts_;  ///< of each level's cells in `cells_`, and the end
-    std::vector<int> cells_;
+    int columns_;
+    int rows_;
+    CrossingIndex crossings_;
 };
 
-/// The same as `traceSurfaceLevel` over no other cells than `cells`, which hold all that cross the level.
+/// The same as `traceSurfaceLevel` over no other cells than those of `cells` at the level.
 SurfacePieces traceSurfaceLevel(const SurfaceMesh& mesh, const std::vector<double>& values, double level,
-                                bool isTopLevel, std::span<const int> cells);
+                                bool isTopLevel, SurfaceLevelCells& cells);
 
 /// The line over a straight segment of the floor.
 SurfacePieces traceSurfaceSegment(const SurfaceMesh& mesh, FloorPoint from, FloorPoint to);
