@@ -125,6 +125,34 @@ TEST(MarkupPictures, PictureFilesOfAnySizeDrawAsTheResizedFile) {
     }
 }
 
+// A surface keeps a picture file under the tag's name and size as the file first gave it, whether it is placed at its
+// own size, resized or larger than a picture that is resized whole: a later text of the same tag shows it so, though
+// the file has changed since, and a tag of another size reads the file as it stands.
+TEST(MarkupPictures, PictureFilesAreKeptUnderTheirTagsSize) {
+    const test::TemporaryFile png(".png");
+    const auto writeFile = [&](int width, int height, Color color) {
+        const Ref<DrawArea> file = DrawArea::create();
+        file->setSize(width, height, color);
+        ASSERT_TRUE(file->outPNG(png.name()));
+    };
+    const auto shownColor = [&](const Ref<DrawArea>& area, const std::string& attributes, int x, int y) {
+        const std::string tag = "<*img=" + std::string(png.name()) + attributes + "*>";
+        area->rect(0, 0, kWidth - 1, kHeight - 1, 0xE0E8F0, 0xE0E8F0, 0);
+        createTTFTextUtf8(*area, tag.c_str(), kText)->draw(0, 0, 0, kTopLeft);
+        return hex(area->getPixel(x, y));
+    };
+    for (const char* size : {",width=150", ",width=600"}) {
+        const Ref<DrawArea> area = blankArea();
+        writeFile(40, 30, 0x0000FF);
+        EXPECT_EQ(shownColor(area, size, 10, 10), "0000ff") << size;
+        // Now 80 by 30: placed as the first file was, 150 by 113 or 600 by 450.
+        writeFile(80, 30, 0xFF0000);
+        EXPECT_EQ(shownColor(area, size, 140, 100), "0000ff") << size;
+        EXPECT_EQ(shownColor(area, "", 70, 20), "ff0000") << size;
+        EXPECT_EQ(shownColor(area, ",width=10", 5, 2), "ff0000") << size;
+    }
+}
+
 // A short text of large pictures costs what the surface shows of them: here thousands of pictures that together would
 // take gigabytes, each alike or each of its own size or colour.
 TEST(MarkupPictures, ManyLargePicturesTakeLittleMemory) {

@@ -184,6 +184,23 @@ std::string imageKey(const std::string& spec, int width, int height) {
     return spec + ":" + NumberText::integer(width).str() + "," + NumberText::integer(height).str();
 }
 
+/// A picture file as a tag places it: at its own size, resized, or, when the placed size is larger than
+/// `kMostPaintedWhole`, kept at its own size and scaled where it lands. Each way keeps the size at which it is placed
+/// the same for the surface that it gives, so that a surface kept under the tag's name places as it did the first time.
+std::unique_ptr<TextNode> placeImage(Ref<DrawArea> image, const BlockAttributes& tag) {
+    const std::optional<std::pair<int, int>> size = placedSize(*image, tag.width, tag.height);
+    if (!size) return std::make_unique<TTFImage>(nullptr, tag);
+    const auto [width, height] = *size;
+    if (width == image->getWidth() && height == image->getHeight()) {
+        return std::make_unique<TTFImage>(std::move(image), tag);
+    }
+    if (int64_t{width} * height > kMostPaintedWhole) {
+        return std::make_unique<TTFScaledImage>(std::move(image), width, height);
+    }
+    image->resize(width, height, kResizeFilter, 1.0);
+    return std::make_unique<TTFImage>(std::move(image), tag);
+}
+
 std::unique_ptr<TextNode> makeImage(DrawArea& owner, const BlockAttributes& tag) {
     const std::string& spec = tag.imageSpec;
     const bool alwaysReload = spec.starts_with('*');
@@ -191,31 +208,17 @@ std::unique_ptr<TextNode> makeImage(DrawArea& owner, const BlockAttributes& tag)
     if (Ref<DrawArea> registered = owner.findImageResource(resourceIdOf(name))) {
         return std::make_unique<TTFImage>(std::move(registered), tag);
     }
+    // Under the tag's name the owner keeps the surface that the file gave the first time, as it is placed.
     const bool cached = !alwaysReload && spec.size() <= kLongestCachedName;
     const std::string key = imageKey(spec, tag.width, tag.height);
-    if (DrawArea* found = cached ? owner.findNamedArea(key.c_str()) : nullptr) {
-        return std::make_unique<TTFImage>(Ref(found), tag);
-    }
+    if (DrawArea* found = cached ? owner.findNamedArea(key.c_str()) : nullptr) return placeImage(Ref(found), tag);
 
     Ref<DrawArea> image = owner.createSubDrawArea(1, 1);
-    const std::optional<std::pair<int, int>> size =
-        image->load(name) ? placedSize(*image, tag.width, tag.height) : std::nullopt;
-    if (!size) return std::make_unique<TTFImage>(nullptr, tag);
-    const auto [width, height] = *size;
-    const bool ownSize = width == image->getWidth() && height == image->getHeight();
-    if (!ownSize && int64_t{width} * height > kMostPaintedWhole) {
-        // All the sizes at which one file is placed share its picture at its own size.
-        const std::string ownKey = imageKey(spec, BlockAttributes::kNotGiven, BlockAttributes::kNotGiven);
-        if (DrawArea* own = cached ? owner.findNamedArea(ownKey.c_str()) : nullptr) {
-            image = Ref(own);
-        } else if (cached) {
-            owner.addNamedArea(ownKey.c_str(), image);
-        }
-        return std::make_unique<TTFScaledImage>(std::move(image), width, height);
+    if (!image->load(name) || !placedSize(*image, tag.width, tag.height)) {
+        return std::make_unique<TTFImage>(nullptr, tag);
     }
-    if (!ownSize) image->resize(width, height, kResizeFilter, 1.0);
     if (cached) owner.addNamedArea(key.c_str(), image);
-    return std::make_unique<TTFImage>(std::move(image), tag);
+    return placeImage(std::move(image), tag);
 }
 
 }  // namespace
