@@ -99,6 +99,38 @@ TEST(MarkupPictures, SymbolsOfAnySizeDrawAsTheWholeSymbol) {
     }
 }
 
+// A large symbol in a dynamic colour draws it from its own corner, as the whole symbol does, wherever the surface cuts
+// it: here periodic gradients across the fill and down the edge.
+TEST(MarkupPictures, LargeSymbolsKeepTheirDynamicColoursInPlace) {
+    const struct {
+        const char* name;
+        int shape;
+        int x;
+        int y;
+    } cases[] = {{"square", kSquareShape, -117, -50}, {"circle", kCircleShape, 100, -233}};
+    for (const auto& [name, shape, x, y] : cases) {
+        const auto drawn = [&](bool whole) {
+            const Ref<DrawArea> area = blankArea();
+            const Color across = area->linearGradientColor(0, 0, 40, 0, 0xFF0000, 0x0000FF, true);
+            const Color down = area->linearGradientColor(0, 0, 0, 40, 0x00FF00, 0x0000FF, true);
+            if (whole) {
+                DataSymbol symbol;
+                symbol.setSymbolSize(shape, 600, 600, across, down, 1);
+                symbol.prepare(*area);
+                symbol.resolveColors(*area, across, down);
+                area->merge(symbol.getImage(), x, y, kTopLeft, 0);
+            } else {
+                const std::string tag = std::string("<*img=@") + name +
+                                        ",size=600,color=" + NumberText::hex(across, 8).str() +
+                                        ",edgecolor=" + NumberText::hex(down, 8).str() + "*>";
+                createTTFTextUtf8(*area, tag.c_str(), kText)->draw(x, y, 0, kTopLeft);
+            }
+            return pixelsOf(*area);
+        };
+        EXPECT_EQ(differences(drawn(false), drawn(true)), "") << name;
+    }
+}
+
 // A picture file drawn at another size shows as the file resized to it.
 TEST(MarkupPictures, PictureFilesOfAnySizeDrawAsTheResizedFile) {
     const Ref<DrawArea> picture = DrawArea::create();

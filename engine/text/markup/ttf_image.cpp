@@ -77,8 +77,9 @@ ClipRect shownPart(const ClipRect& clip, int x, int y, int width, int height) {
             edge(int64_t{clip.right} + 1 - x, width) - 1, edge(int64_t{clip.bottom} + 1 - y, height) - 1};
 }
 
-/// A built-in symbol larger than `kMostPaintedWhole`: at each place only the part that the surface shows is painted,
-/// into pixels that are let go once placed, so that its size costs nothing where it is not seen.
+/// A built-in symbol larger than `kMostPaintedWhole`, in colours that paint alike wherever they land: at each place
+/// only the part that the surface shows is painted, into pixels that are let go once placed, so that its size costs
+/// nothing where it is not seen.
 class TTFLargeSymbol final : public TextNode {
 public:
     TTFLargeSymbol(std::unique_ptr<DataSymbol> symbol, int width, int height)
@@ -119,6 +120,12 @@ std::string symbolKey(DrawArea& owner, const BlockAttributes& tag, int width, in
            number(owner.getARGBColor(edgeColor));
 }
 
+/// Whether either colour paints by where it lands, as a gradient or a pattern does, which only the whole symbol,
+/// painted from its own corner, shows as a tag gives it.
+bool hasDynamicColor(DrawArea& owner, Color fill, Color edge) {
+    return owner.isDynamicColor(owner.getARGBColor(fill)) || owner.isDynamicColor(owner.getARGBColor(edge));
+}
+
 std::unique_ptr<TextNode> makeSymbol(DrawArea& owner, const SymbolSpec& spec, const BlockAttributes& tag) {
     const auto givenOr = [](int size, int otherwise) { return size != BlockAttributes::kNotGiven ? size : otherwise; };
     const int width = givenOr(tag.width, givenOr(tag.height, kDefaultSymbolSize));
@@ -140,7 +147,7 @@ std::unique_ptr<TextNode> makeSymbol(DrawArea& owner, const SymbolSpec& spec, co
     // Round shapes have grown to an odd size.
     const int shownWidth = symbol->imageWidth();
     const int shownHeight = symbol->imageHeight();
-    if (int64_t{shownWidth} * shownHeight > kMostPaintedWhole) {
+    if (int64_t{shownWidth} * shownHeight > kMostPaintedWhole && !hasDynamicColor(owner, tag.bgColor, edgeColor)) {
         return std::make_unique<TTFLargeSymbol>(std::move(symbol), shownWidth, shownHeight);
     }
     // Rendered where it is placed, and kept only through a run of places, however many different ones a text has.
