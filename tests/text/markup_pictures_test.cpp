@@ -99,6 +99,22 @@ TEST(MarkupPictures, SymbolsOfAnySizeDrawAsTheWholeSymbol) {
     }
 }
 
+// A symbol takes the anti-aliasing that its surface has when its text is made, though an alike one was made before
+// under another.
+TEST(MarkupPictures, AlikeSymbolsTakeTheirSurfacesAntiAliasing) {
+    const std::string markup = "<*img=@circle,size=40,color=3B82F6*><*img=@star(5),size=40,color=F59E0B*>";
+    const Ref<DrawArea> area = blankArea();
+    area->setAntiAlias(false, kAntiAlias);
+    createTTFTextUtf8(*area, markup.c_str(), kText)->draw(0, 0, 0, kTopLeft);
+    area->setAntiAlias(true, kAntiAlias);
+    createTTFTextUtf8(*area, markup.c_str(), kText)->draw(0, 100, 0, kTopLeft);
+    std::vector<int> lower = pixelsOf(*area);
+    std::vector<int> expected = drawnText(markup, 0, 100);
+    lower.erase(lower.begin(), lower.begin() + 100 * kWidth);
+    expected.erase(expected.begin(), expected.begin() + 100 * kWidth);
+    EXPECT_EQ(differences(lower, expected), "");
+}
+
 // A large symbol in a dynamic colour draws it from its own corner, as the whole symbol does, wherever the surface cuts
 // it: here periodic gradients across the fill and down the edge.
 TEST(MarkupPictures, LargeSymbolsKeepTheirDynamicColoursInPlace) {

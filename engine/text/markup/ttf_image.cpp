@@ -110,14 +110,15 @@ private:
     int height_;
 };
 
-/// The name under which the owner keeps a symbol's picture for all tags that draw the same one. No picture file is
-/// kept under a name that starts with "*".
+/// The name under which the owner keeps a symbol's picture for all tags that draw the same one: its size, its colours
+/// as given and as they stand, and the anti-aliasing that the picture takes from the owner. No picture file is kept
+/// under a name that starts with "*".
 std::string symbolKey(DrawArea& owner, const BlockAttributes& tag, int width, int height) {
     const auto number = [](int64_t value) { return NumberText::integer(value).str(); };
     const Color edgeColor = tag.effectiveEdgeColor();
     return "*" + tag.imageSpec + ":" + number(width) + "," + number(height) + "," + number(tag.bgColor) + "," +
            number(edgeColor) + "," + number(owner.getARGBColor(tag.bgColor)) + "," +
-           number(owner.getARGBColor(edgeColor));
+           number(owner.getARGBColor(edgeColor)) + "," + number(owner.isShapeAntiAliased());
 }
 
 /// Whether either colour paints by where it lands, as a gradient or a pattern does, which only the whole symbol,
