@@ -14,6 +14,7 @@
 #include "engine/base/resources.h"
 #include "engine/base/shape.h"
 #include "engine/base/symbol_codes.h"
+#include "engine/text/markup/shown_part.h"
 #include "engine/text/markup/symbol_spec.h"
 
 namespace qlx {
@@ -69,14 +70,6 @@ private:
     int number_;
 };
 
-/// The part of a picture placed at (x, y) that a surface clipped to `clip` shows, in the picture's own pixels; inverted
-/// when none of it shows.
-ClipRect shownPart(const ClipRect& clip, int x, int y, int width, int height) {
-    const auto edge = [](int64_t value, int side) { return int(std::clamp<int64_t>(value, 0, side)); };
-    return {edge(int64_t{clip.left} - x, width), edge(int64_t{clip.top} - y, height),
-            edge(int64_t{clip.right} + 1 - x, width) - 1, edge(int64_t{clip.bottom} + 1 - y, height) - 1};
-}
-
 /// A built-in symbol larger than `kMostPaintedWhole`, in colours that paint alike wherever they land: at each place
 /// only the part that the surface shows is painted, into pixels that are let go once placed, so that its size costs
 /// nothing where it is not seen.
@@ -90,13 +83,7 @@ public:
     bool layout(LayoutLimits) override { return false; }
 
     void draw(DrawArea& area, int x, int y, Color) const override {
-        // Room around the shown part keeps its edges, where the painting is cut, off the surface.
-        constexpr int kCutRoom = 3;
-        const ClipRect clip = area.getClipRect();
-        if (clip.right < clip.left || clip.bottom < clip.top) return;
-        const ClipRect part = shownPart({satSub(clip.left, kCutRoom), satSub(clip.top, kCutRoom),
-                                         satAdd(clip.right, kCutRoom), satAdd(clip.bottom, kCutRoom)},
-                                        x, y, width_, height_);
+        const ClipRect part = shownPart(TurnedBox(x, y, width_, height_, 0), area.getClipRect(), width_, height_);
         if (part.right < part.left || part.bottom < part.top) return;
         const Ref<DrawArea> shown = area.createSubDrawArea(part.right - part.left + 1, part.bottom - part.top + 1);
         shown->renderOnDemand();
