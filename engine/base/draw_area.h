@@ -313,6 +313,8 @@ public:
     /// Takes a text anti-alias word (text_anti_alias.h).
     virtual void setAntiAliasText(int mode) = 0;
     virtual void setAntiAlias(bool shapeAntiAlias = true, int textAntiAlias = 2) = 0;
+    /// Whether shapes are anti-aliased, as a sub-area made now takes it.
+    virtual bool isShapeAntiAliased() const = 0;
     virtual void setInterlace(bool interlace) = 0;
 
     // ---- The palette and colour words

@@ -57,7 +57,7 @@ const std::vector<const char*> kLabels = {"Ag", "\u05D0\u05D1", "\u4E00\u4E8C", 
 std::string titleOf(int thread) {
     return "<*font=Liberation Serif bold*>Ag <*font=none.ttf;times.ttf*>\u05D0\u05D1 <*font=WenQuanYi Micro Hei*>"
            "\u4E00 <*img=@/stamp*><*img=@/shared*><*img=@/sharedArea*><*img=@/thread" +
-           std::to_string(thread) + "*>";
+           std::to_string(thread) + "*><*img=@circle,size=5,color=3366CC*><*img=@circle,size=5,color=3366CC*>";
 }
 
 /// The charts that one thread draws, and the parts of the multi-chart, which are drawn only through it.
@@ -229,9 +229,12 @@ TEST(Threads, SeparateChartsDrawTheSameOnEveryThread) {
     abc::DataAccelerator shared(x.data(), kPoints);
     shared.addDataSeries("shared", y.data(), kPoints);
 
-    // What all threads show is registered twice: as the bytes of a picture, and as the surface itself.
+    // What all threads show is registered twice: as the bytes of a picture, and as the surface itself, whose symbols
+    // it renders where it is shown.
     abc::DrawArea sharedPicture;
-    sharedPicture.setSize(4, 4, 0xFF0000);
+    sharedPicture.setSize(12, 6, 0xFF0000);
+    sharedPicture.text("<*img=@circle,size=5,color=00FF00*><*img=@circle,size=5,color=00FF00*>", "arial.ttf", 8, 0, 0,
+                       0);
     const MemBlock sharedBytes = sharedPicture.outPNG();
     abc::setResourceGlobal("shared", sharedBytes);
     abc::setResourceGlobal("sharedArea", &sharedPicture);

@@ -251,6 +251,24 @@ TEST(BitmapReplay, SurfacesThatDrawEachOtherEndAndAreFreed) {
     EXPECT_FALSE(second->outSVG().empty());
 }
 
+// A picture rendered on demand is placed afresh after a surface that has ended since it was merged: the pixels that the
+// picture kept through its run are let go before that surface is looked for.
+TEST(BitmapReplay, APictureRenderedOnDemandOutlivesAnEndedSurfaceBetweenItsPlaces) {
+    const Ref<DrawArea> area = surfaceOf(30, 4);
+    const Ref<DrawArea> picture = area->createSubDrawArea(4, 4);
+    picture->renderOnDemand();
+    picture->rect(0, 0, 3, 3, kRed, kRed, 0);
+    Ref<DrawArea> ended = surfaceOf(4, 4, kBlue);
+    ended->setResource("area", area.get());  // so that the area's drawing holds it only while it lives
+    area->merge(picture.get(), 0, 0, kTopLeft, 0);
+    area->merge(ended.get(), 10, 0, kTopLeft, 0);
+    area->merge(picture.get(), 20, 0, kTopLeft, 0);
+    ended.reset();
+    EXPECT_EQ(area->getPixel(1, 1), kRed);
+    EXPECT_EQ(area->getPixel(11, 1), kWhite);
+    EXPECT_EQ(area->getPixel(21, 1), kRed);
+}
+
 /// A line of text far wider than a small surface, turned and centred at (x, y).
 void drawTurnedLine(DrawArea& area, int x, int y, double angle) {
     area.text(std::string(30, 'W').c_str(), nullptr, 0, 100, 100, angle, false, x, y, kBlue, kCenter);

@@ -99,6 +99,54 @@ TEST(MarkupPictures, SymbolsOfAnySizeDrawAsTheWholeSymbol) {
     }
 }
 
+// A symbol takes the anti-aliasing that its surface has when its text is made, though an alike one was made before
+// under another.
+TEST(MarkupPictures, AlikeSymbolsTakeTheirSurfacesAntiAliasing) {
+    const std::string markup = "<*img=@circle,size=40,color=3B82F6*><*img=@star(5),size=40,color=F59E0B*>";
+    const Ref<DrawArea> area = blankArea();
+    area->setAntiAlias(false, kAntiAlias);
+    createTTFTextUtf8(*area, markup.c_str(), kText)->draw(0, 0, 0, kTopLeft);
+    area->setAntiAlias(true, kAntiAlias);
+    createTTFTextUtf8(*area, markup.c_str(), kText)->draw(0, 100, 0, kTopLeft);
+    std::vector<int> lower = pixelsOf(*area);
+    std::vector<int> expected = drawnText(markup, 0, 100);
+    lower.erase(lower.begin(), lower.begin() + 100 * kWidth);
+    expected.erase(expected.begin(), expected.begin() + 100 * kWidth);
+    EXPECT_EQ(differences(lower, expected), "");
+}
+
+// A large symbol in a dynamic colour draws it from its own corner, as the whole symbol does, wherever the surface cuts
+// it: here periodic gradients across the fill and down the edge.
+TEST(MarkupPictures, LargeSymbolsKeepTheirDynamicColoursInPlace) {
+    const struct {
+        const char* name;
+        int shape;
+        int x;
+        int y;
+    } cases[] = {{"square", kSquareShape, -117, -50}, {"circle", kCircleShape, 100, -233}};
+    for (const auto& [name, shape, x, y] : cases) {
+        const auto drawn = [&](bool whole) {
+            const Ref<DrawArea> area = blankArea();
+            const Color across = area->linearGradientColor(0, 0, 40, 0, 0xFF0000, 0x0000FF, true);
+            const Color down = area->linearGradientColor(0, 0, 0, 40, 0x00FF00, 0x0000FF, true);
+            if (whole) {
+                DataSymbol symbol;
+                symbol.setSymbolSize(shape, 600, 600, across, down, 1);
+                symbol.prepare(*area);
+                symbol.resolveColors(*area, across, down);
+                area->merge(symbol.getImage(), x, y, kTopLeft, 0);
+            } else {
+                const std::string tag = std::string("<*img=@") + name +
+                                        ",size=600,color=" + NumberText::hex(across, 8).str() +
+                                        ",edgecolor=" + NumberText::hex(down, 8).str() + "*>";
+                createTTFTextUtf8(*area, tag.c_str(), kText)->draw(x, y, 0, kTopLeft);
+            }
+            return pixelsOf(*area);
+        };
+        EXPECT_EQ(differences(drawn(false), drawn(true)), "") << name;
+    }
+}
+
 // A picture file drawn at another size shows as the file resized to it.
 TEST(MarkupPictures, PictureFilesOfAnySizeDrawAsTheResizedFile) {
     const Ref<DrawArea> picture = DrawArea::create();
@@ -122,6 +170,34 @@ TEST(MarkupPictures, PictureFilesOfAnySizeDrawAsTheResizedFile) {
         const std::string tag = std::string("<*img=") + file.name() + ",width=" + std::to_string(width) +
                                 ",height=" + std::to_string(height) + "*>";
         EXPECT_EQ(differences(drawnText(tag, x, y), pixelsOf(*area)), "") << width << " by " << height;
+    }
+}
+
+// A surface keeps a picture file under the tag's name and size as the file first gave it, whether it is placed at its
+// own size, resized or larger than a picture that is resized whole: a later text of the same tag shows it so, though
+// the file has changed since, and a tag of another size reads the file as it stands.
+TEST(MarkupPictures, PictureFilesAreKeptUnderTheirTagsSize) {
+    const test::TemporaryFile png(".png");
+    const auto writeFile = [&](int width, int height, Color color) {
+        const Ref<DrawArea> file = DrawArea::create();
+        file->setSize(width, height, color);
+        ASSERT_TRUE(file->outPNG(png.name()));
+    };
+    const auto shownColor = [&](const Ref<DrawArea>& area, const std::string& attributes, int x, int y) {
+        const std::string tag = "<*img=" + std::string(png.name()) + attributes + "*>";
+        area->rect(0, 0, kWidth - 1, kHeight - 1, 0xE0E8F0, 0xE0E8F0, 0);
+        createTTFTextUtf8(*area, tag.c_str(), kText)->draw(0, 0, 0, kTopLeft);
+        return hex(area->getPixel(x, y));
+    };
+    for (const char* size : {",width=150", ",width=600"}) {
+        const Ref<DrawArea> area = blankArea();
+        writeFile(40, 30, 0x0000FF);
+        EXPECT_EQ(shownColor(area, size, 10, 10), "0000ff") << size;
+        // Now 80 by 30: placed as the first file was, 150 by 113 or 600 by 450.
+        writeFile(80, 30, 0xFF0000);
+        EXPECT_EQ(shownColor(area, size, 140, 100), "0000ff") << size;
+        EXPECT_EQ(shownColor(area, "", 70, 20), "ff0000") << size;
+        EXPECT_EQ(shownColor(area, ",width=10", 5, 2), "ff0000") << size;
     }
 }
 

@@ -120,10 +120,12 @@ private:
         if (!kept) surface.releaseRenderedPixels();
     }
 
-    /// Lets go of the pixels of the symbol rendered on demand that was asked for last.
+    /// Lets go of the pixels of the symbol rendered on demand that was asked for last, and so of its renderer.
     void letGoOfKeptPixels() {
-        if (keptOnDemand_) keptOnDemand_->releaseRenderedPixels();
+        if (!keptOnDemand_) return;
+        keptOnDemand_->releaseRenderedPixels();
         keptOnDemand_ = nullptr;
+        lastRenderer_ = nullptr;
     }
 
     const DrawBMP& render(MetaDraw& symbol) {

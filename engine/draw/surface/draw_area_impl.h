@@ -218,6 +218,7 @@ public:
     void setTransparentColor(Color color) override;
     void setAntiAliasText(int mode) override { settings_.textAntiAlias = mode; }
     void setAntiAlias(bool shapeAntiAlias, int textAntiAlias) override;
+    bool isShapeAntiAliased() const override { return settings_.antiAlias; }
     void setInterlace(bool interlace) override { settings_.interlace = interlace; }
 
     // surface_color_words.cpp

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/base/turned_box.h"
+#include "engine/text/markup/shown_part.h"
 
 namespace qlx {
 namespace {
@@ -17,31 +17,6 @@ namespace {
 constexpr int kWidestWrap = 0x10000000;
 /// Room around a turned block for the glyphs that stick out of its box.
 constexpr int kOverhang = 5;
-
-/// The part of a turned width × height picture that can show on a surface clipped to `clip`, with room around it for
-/// the pixels that turning reads beside each one; inverted when none of it shows.
-ClipRect shownPart(const TurnedBox& turned, const ClipRect& clip, int width, int height) {
-    constexpr double kSamplingRoom = 3;
-    if (clip.right < clip.left || clip.bottom < clip.top) return {0, 0, -1, -1};
-    double minU = std::numeric_limits<double>::infinity();
-    double minV = minU;
-    double maxU = -minU;
-    double maxV = -minU;
-    for (const double x : {double(clip.left), clip.right + 1.0}) {
-        for (const double y : {double(clip.top), clip.bottom + 1.0}) {
-            double u = 0;
-            double v = 0;
-            turned.pictureAt(x, y, u, v);
-            minU = std::min(minU, u);
-            maxU = std::max(maxU, u);
-            minV = std::min(minV, v);
-            maxV = std::max(maxV, v);
-        }
-    }
-    const auto edge = [](double value, int side) { return int(std::clamp(value, 0.0, double(side))); };
-    return {edge(std::floor(minU - kSamplingRoom), width), edge(std::floor(minV - kSamplingRoom), height),
-            edge(std::ceil(maxU + kSamplingRoom), width) - 1, edge(std::ceil(maxV + kSamplingRoom), height) - 1};
-}
 
 /// Calls `action` with the items of each output line.
 template <typename Item, typename Action>

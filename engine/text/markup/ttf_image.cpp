@@ -14,6 +14,7 @@
 #include "engine/base/resources.h"
 #include "engine/base/shape.h"
 #include "engine/base/symbol_codes.h"
+#include "engine/text/markup/shown_part.h"
 #include "engine/text/markup/symbol_spec.h"
 
 namespace qlx {
@@ -69,16 +70,9 @@ private:
     int number_;
 };
 
-/// The part of a picture placed at (x, y) that a surface clipped to `clip` shows, in the picture's own pixels; inverted
-/// when none of it shows.
-ClipRect shownPart(const ClipRect& clip, int x, int y, int width, int height) {
-    const auto edge = [](int64_t value, int side) { return int(std::clamp<int64_t>(value, 0, side)); };
-    return {edge(int64_t{clip.left} - x, width), edge(int64_t{clip.top} - y, height),
-            edge(int64_t{clip.right} + 1 - x, width) - 1, edge(int64_t{clip.bottom} + 1 - y, height) - 1};
-}
-
-/// A built-in symbol larger than `kMostPaintedWhole`: at each place only the part that the surface shows is painted,
-/// into pixels that are let go once placed, so that its size costs nothing where it is not seen.
+/// A built-in symbol larger than `kMostPaintedWhole`, in colours that paint alike wherever they land: at each place
+/// only the part that the surface shows is painted, into pixels that are let go once placed, so that its size costs
+/// nothing where it is not seen.
 class TTFLargeSymbol final : public TextNode {
 public:
     TTFLargeSymbol(std::unique_ptr<DataSymbol> symbol, int width, int height)
@@ -89,13 +83,7 @@ public:
     bool layout(LayoutLimits) override { return false; }
 
     void draw(DrawArea& area, int x, int y, Color) const override {
-        // Room around the shown part keeps its edges, where the painting is cut, off the surface.
-        constexpr int kCutRoom = 3;
-        const ClipRect clip = area.getClipRect();
-        if (clip.right < clip.left || clip.bottom < clip.top) return;
-        const ClipRect part = shownPart({satSub(clip.left, kCutRoom), satSub(clip.top, kCutRoom),
-                                         satAdd(clip.right, kCutRoom), satAdd(clip.bottom, kCutRoom)},
-                                        x, y, width_, height_);
+        const ClipRect part = shownPart(TurnedBox(x, y, width_, height_, 0), area.getClipRect(), width_, height_);
         if (part.right < part.left || part.bottom < part.top) return;
         const Ref<DrawArea> shown = area.createSubDrawArea(part.right - part.left + 1, part.bottom - part.top + 1);
         shown->renderOnDemand();
@@ -109,14 +97,21 @@ private:
     int height_;
 };
 
-/// The name under which the owner keeps a symbol's picture for all tags that draw the same one. No picture file is
-/// kept under a name that starts with "*".
+/// The name under which the owner keeps a symbol's picture for all tags that draw the same one: its size, its colours
+/// as given and as they stand, and the anti-aliasing that the picture takes from the owner. No picture file is kept
+/// under a name that starts with "*".
 std::string symbolKey(DrawArea& owner, const BlockAttributes& tag, int width, int height) {
     const auto number = [](int64_t value) { return NumberText::integer(value).str(); };
     const Color edgeColor = tag.effectiveEdgeColor();
     return "*" + tag.imageSpec + ":" + number(width) + "," + number(height) + "," + number(tag.bgColor) + "," +
            number(edgeColor) + "," + number(owner.getARGBColor(tag.bgColor)) + "," +
-           number(owner.getARGBColor(edgeColor));
+           number(owner.getARGBColor(edgeColor)) + "," + number(owner.isShapeAntiAliased());
+}
+
+/// Whether either colour paints by where it lands, as a gradient or a pattern does, which only the whole symbol,
+/// painted from its own corner, shows as a tag gives it.
+bool hasDynamicColor(DrawArea& owner, Color fill, Color edge) {
+    return owner.isDynamicColor(owner.getARGBColor(fill)) || owner.isDynamicColor(owner.getARGBColor(edge));
 }
 
 std::unique_ptr<TextNode> makeSymbol(DrawArea& owner, const SymbolSpec& spec, const BlockAttributes& tag) {
@@ -140,7 +135,7 @@ std::unique_ptr<TextNode> makeSymbol(DrawArea& owner, const SymbolSpec& spec, co
     // Round shapes have grown to an odd size.
     const int shownWidth = symbol->imageWidth();
     const int shownHeight = symbol->imageHeight();
-    if (int64_t{shownWidth} * shownHeight > kMostPaintedWhole) {
+    if (int64_t{shownWidth} * shownHeight > kMostPaintedWhole && !hasDynamicColor(owner, tag.bgColor, edgeColor)) {
         return std::make_unique<TTFLargeSymbol>(std::move(symbol), shownWidth, shownHeight);
     }
     // Rendered where it is placed, and kept only through a run of places, however many different ones a text has.
@@ -184,6 +179,23 @@ std::string imageKey(const std::string& spec, int width, int height) {
     return spec + ":" + NumberText::integer(width).str() + "," + NumberText::integer(height).str();
 }
 
+/// A picture file as a tag places it: at its own size, resized, or, when the placed size is larger than
+/// `kMostPaintedWhole`, kept at its own size and scaled where it lands. Each way keeps the size at which it is placed
+/// the same for the surface that it gives, so that a surface kept under the tag's name places as it did the first time.
+std::unique_ptr<TextNode> placeImage(Ref<DrawArea> image, const BlockAttributes& tag) {
+    const std::optional<std::pair<int, int>> size = placedSize(*image, tag.width, tag.height);
+    if (!size) return std::make_unique<TTFImage>(nullptr, tag);
+    const auto [width, height] = *size;
+    if (width == image->getWidth() && height == image->getHeight()) {
+        return std::make_unique<TTFImage>(std::move(image), tag);
+    }
+    if (int64_t{width} * height > kMostPaintedWhole) {
+        return std::make_unique<TTFScaledImage>(std::move(image), width, height);
+    }
+    image->resize(width, height, kResizeFilter, 1.0);
+    return std::make_unique<TTFImage>(std::move(image), tag);
+}
+
 std::unique_ptr<TextNode> makeImage(DrawArea& owner, const BlockAttributes& tag) {
     const std::string& spec = tag.imageSpec;
     const bool alwaysReload = spec.starts_with('*');
@@ -191,31 +203,17 @@ std::unique_ptr<TextNode> makeImage(DrawArea& owner, const BlockAttributes& tag)
     if (Ref<DrawArea> registered = owner.findImageResource(resourceIdOf(name))) {
         return std::make_unique<TTFImage>(std::move(registered), tag);
     }
+    // Under the tag's name the owner keeps the surface that the file gave the first time, as it is placed.
     const bool cached = !alwaysReload && spec.size() <= kLongestCachedName;
     const std::string key = imageKey(spec, tag.width, tag.height);
-    if (DrawArea* found = cached ? owner.findNamedArea(key.c_str()) : nullptr) {
-        return std::make_unique<TTFImage>(Ref(found), tag);
-    }
+    if (DrawArea* found = cached ? owner.findNamedArea(key.c_str()) : nullptr) return placeImage(Ref(found), tag);
 
     Ref<DrawArea> image = owner.createSubDrawArea(1, 1);
-    const std::optional<std::pair<int, int>> size =
-        image->load(name) ? placedSize(*image, tag.width, tag.height) : std::nullopt;
-    if (!size) return std::make_unique<TTFImage>(nullptr, tag);
-    const auto [width, height] = *size;
-    const bool ownSize = width == image->getWidth() && height == image->getHeight();
-    if (!ownSize && int64_t{width} * height > kMostPaintedWhole) {
-        // All the sizes at which one file is placed share its picture at its own size.
-        const std::string ownKey = imageKey(spec, BlockAttributes::kNotGiven, BlockAttributes::kNotGiven);
-        if (DrawArea* own = cached ? owner.findNamedArea(ownKey.c_str()) : nullptr) {
-            image = Ref(own);
-        } else if (cached) {
-            owner.addNamedArea(ownKey.c_str(), image);
-        }
-        return std::make_unique<TTFScaledImage>(std::move(image), width, height);
+    if (!image->load(name) || !placedSize(*image, tag.width, tag.height)) {
+        return std::make_unique<TTFImage>(nullptr, tag);
     }
-    if (!ownSize) image->resize(width, height, kResizeFilter, 1.0);
     if (cached) owner.addNamedArea(key.c_str(), image);
-    return std::make_unique<TTFImage>(std::move(image), tag);
+    return placeImage(std::move(image), tag);
 }
 
 }  // namespace
