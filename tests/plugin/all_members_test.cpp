@@ -62,8 +62,9 @@ std::vector<Sample> plainThenHostile(Sample plain, const Values& hostile) {
 /// The plain sample of each type comes first, the hostile ones follow.
 const std::map<std::string, std::vector<Sample>>& samples() {
     const auto texts = [] {
+        // A lone surrogate of UTF-16 among the first, which every parameter meets in the rounds below.
         std::vector<Sample> samples = plainThenHostile([] { return Value("Ab"); }, hostileTexts());
-        samples.push_back([] { return encodedString("\xD8\x00", kUtf16); });  // a lone surrogate of UTF-16
+        samples.insert(samples.begin() + 1, [] { return encodedString("\xD8\x00", kUtf16); });
         return samples;
     };
     static const std::map<std::string, std::vector<Sample>> table = {

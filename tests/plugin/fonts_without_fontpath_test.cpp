@@ -90,5 +90,21 @@ TEST_F(WithoutFontPath, WithoutTheDefaultFontTextDrawsInTheSansSerifFace) {
     EXPECT_EQ(differing(draw({}, "nosuchfont.ttf"), bySansSerif), 0);
 }
 
+// The faces of one collection are told apart by their index, though each is found by its family: here the font
+// configuration gives DejaVu Sans for "MS UI Gothic", face 1 of msgothic.ttc, and DejaVu Serif for "MS PGothic",
+// face 2.
+TEST_F(WithoutFontPath, TheFacesOfACollectionStandInByTheirIndex) {
+    const std::string dejaVu = folderOf("QUELPLOT_DEJAVU");
+    if (dejaVu.empty()) GTEST_SKIP() << "runs with FONTPATH unset and QUELPLOT_DEJAVU set";
+    const std::string sans = dejaVu + "DejaVuSans.ttf";
+    const std::string serif = dejaVu + "DejaVuSerif.ttf";
+    const std::array<std::string, 4> standIns = {sans, sans, sans, sans};
+
+    EXPECT_EQ(differing(draw(standIns, "msgothic.ttc|1"), draw(standIns, sans)), 0);
+    EXPECT_EQ(differing(draw(standIns, "msgothic.ttc|2"), draw(standIns, serif)), 0);
+    EXPECT_EQ(differing(draw(standIns, "msgothic.ttc|1 bold"), draw(standIns, sans + " bold")), 0);
+    EXPECT_EQ(differing(draw(standIns, "msgothic.ttc|2 bold"), draw(standIns, serif + " bold")), 0);
+}
+
 }  // namespace
 }  // namespace qlx::test

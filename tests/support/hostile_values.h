@@ -37,12 +37,16 @@ inline constexpr std::array<double, 12> kHostileDoubles = {0.0,
                                                            9.2233720368547758e18,
                                                            1e-300};
 
-/// In this order: texts that are no UTF-8 (a cut sequence, a byte order mark of UTF-16, a surrogate), one with a NUL,
-/// mark-up, a template, a right-to-left override before Arabic, formats of printf and of dates, stray bytes, mark-up
-/// that names a missing font and picture at a huge size, and a long text.
+/// In this order: no text, stray bytes, mark-up that names a missing font and picture at a huge size, a long text,
+/// texts that are no UTF-8 (a cut sequence, a byte order mark of UTF-16, a surrogate), one with a NUL, mark-up, a
+/// template, a right-to-left override before Arabic, and formats of printf and of dates. A test that gives each
+/// parameter only some of them takes the first ones.
 inline const std::array<std::string, 13>& hostileTexts() {
     static const std::array<std::string, 13> texts = {
         "",
+        "\xFF\xC3(\xE2\x82",
+        "<*font=nofont.ttf,size=1e308*>{value|2147483647}<*img=@/none*>%s%n",
+        std::string(3000, 'w'),
         "\xC3",
         "\xFF\xFE",
         "\xED\xA0\x80",
@@ -51,10 +55,7 @@ inline const std::array<std::string, 13>& hostileTexts() {
         "{value}|{x|2}",
         "\xE2\x80\xAE\xD8\xB9",
         "%s%n%%",
-        "yyyy-mm-dd hh:nn:ss",
-        "\xFF\xC3(\xE2\x82",
-        "<*font=nofont.ttf,size=1e308*>{value|2147483647}<*img=@/none*>%s%n",
-        std::string(3000, 'w')};
+        "yyyy-mm-dd hh:nn:ss"};
     return texts;
 }
 

@@ -28,6 +28,14 @@ NameKey makeKey(std::string_view name, int number) {
     return key;
 }
 
+/// A name in lower case with its face index, and style flags. The index counts where the name of a collection's file
+/// stands for the family of one of its faces ("msgothic.ttc|2").
+using AliasKey = std::pair<NameKey, int>;
+
+AliasKey makeAliasKey(const FontSpec& spec) {
+    return {makeKey(spec.name, spec.index), spec.styleFlags};
+}
+
 class LibTTFFontDriver final : public FontDriver, private FaceSource {
 public:
     explicit LibTTFFontDriver(FontDirectories directories) : locator_(std::move(directories)) {}
@@ -86,10 +94,8 @@ private:
     }
 
     FontFileEntry* findOpenFace(const FontSpec& spec) {
-        NameKey key = makeKey(spec.name, spec.styleFlags);
-        if (const auto alias = aliases_.find(key); alias != aliases_.end()) return alias->second;
-        key.second = spec.index;
-        const auto entry = faces_.find(key);
+        if (const auto alias = aliases_.find(makeAliasKey(spec)); alias != aliases_.end()) return alias->second;
+        const auto entry = faces_.find(makeKey(spec.name, spec.index));
         return entry != faces_.end() ? &entry->second : nullptr;
     }
 
@@ -105,7 +111,7 @@ private:
 
         NameKey key = makeKey(search.found.name, search.found.face->index());
         FontFileEntry* entry = addFace(std::move(key), std::move(search.found));
-        aliases_[makeKey(spec.name, spec.styleFlags)] = entry;
+        aliases_[makeAliasKey(spec)] = entry;
         return entry;
     }
 
@@ -116,8 +122,8 @@ private:
     }
 
     FontLocator locator_;
-    std::map<NameKey, FontFileEntry> faces_;     ///< By name and face index.
-    std::map<NameKey, FontFileEntry*> aliases_;  ///< Installed fonts, by name and style flags.
+    std::map<NameKey, FontFileEntry> faces_;      ///< By name and face index.
+    std::map<AliasKey, FontFileEntry*> aliases_;  ///< Installed fonts, by name, face index and style flags.
     std::map<std::pair<PixelSize, int>, std::unique_ptr<FallbackFontFace>> fallbacks_;
     RecentFailures failures_;
     std::optional<FontFileEntry*> sansSerif_;  ///< Looked for once, when the default font first fails.
