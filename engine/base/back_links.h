@@ -31,6 +31,11 @@ public:
         links_.push_back(std::move(link));
     }
 
+    /// Forgets every link from `from`.
+    void remove(const T* from) {
+        std::erase_if(links_, [&](const Link& link) { return link.from.get() == from; });
+    }
+
     auto begin() const { return links_.begin(); }
     auto end() const { return links_.end(); }
 

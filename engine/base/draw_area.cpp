@@ -55,6 +55,14 @@ void DrawArea::linkShown(const DrawArea& holder, DrawArea& shown) {
     shown.shownBy_.add(&holder, 0, [](const auto&) { return false; });
 }
 
+void DrawArea::unlinkShown(const DrawArea& holder, DrawArea& shown) {
+    bool shows = false;
+    holder.forEachShownSurface([&](const DrawArea& surface) { shows = shows || &surface == &shown; });
+    if (shows) return;
+    const std::scoped_lock lock(shown.shownByLock_);
+    shown.shownBy_.remove(&holder);
+}
+
 std::vector<const DrawArea*> DrawArea::shownBy() const {
     std::vector<const DrawArea*> holders;
     const std::scoped_lock lock(shownByLock_);

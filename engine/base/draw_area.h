@@ -426,6 +426,8 @@ public:
     /// would make a chain of surfaces, each shown by the one before, longer than `kMaxSymbolNesting`: a replay would
     /// not reach the end of it. Walks only the chains through the link, once each surface on them.
     static void linkShown(const DrawArea& holder, DrawArea& shown);
+    /// Forgets that `holder` shows `shown`, once it shows it no more: its resource was replaced or removed.
+    static void unlinkShown(const DrawArea& holder, DrawArea& shown);
 
     /// Marks the surface as one that charts on several threads may show at once. Registering it as a resource, of the
     /// process or of any surface, marks it, and it stays marked. The registration that hands it to other threads

@@ -127,10 +127,10 @@ inline constexpr int kMaxOrderedWindow = 1 << 24;
 inline constexpr int kMaxModelRunValues = 1 << 25;
 static_assert(std::int64_t{kMaxModelRunValues} * 2 > std::int64_t{kMaxCoord} * 3, "a plot area of any width thins");
 
-/// The most copies of an image that one tiling records, of a drawing area or of a plot area's background
-/// (`DrawArea::tileOver`). More are refused with `RefusedAllocation`, before any is placed: each is a record to keep
-/// and an element of every vector output, some 60 bytes of SVG.
-inline constexpr int kMaxTiles = 1 << 20;
+/// The most copies of an image that one tiling records (`DrawArea::tileOver`). More are refused with
+/// `RefusedAllocation`, before any is placed: beyond that the records run out of memory. A plot area paints more than
+/// a few thousand copies of its background image as one pattern, and so never comes near this.
+inline constexpr int kMaxTiles = 1 << 23;
 
 /// How deep the parentheses of an arithmetic field may nest.
 inline constexpr int kMaxExpressionDepth = 200;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/draw_area.h"
@@ -144,26 +145,43 @@ TEST_F(XYChartTest, BackgroundImageIsTiledWithinThePlotArea) {
     }
 }
 
-// A plot area tiles its background image as a drawing area tiles one: a copy merged at each step of the image over the
-// plot area, up to the bound, beyond which the tiling is refused. Before, more than 4096 copies became a pattern.
-TEST_F(XYChartTest, BackgroundImageIsTiledByMergesUpToTheBound) {
+// A plot area merges a copy of its background image at each step of the image over the plot area; past 4096 copies it
+// paints one pattern of the image instead, which shows the same pixels, so that no ordinary texture is refused.
+TEST_F(XYChartTest, BackgroundImageIsTiledByMergesOrAsOnePattern) {
+    struct Tiled {
+        std::string listing;
+        Ref<DrawArea> picture;
+    };
     const auto tiled = [](int side, int tileWidth, int tileHeight) {
         auto chart = XYChart::create(side + 20, side + 20);
         const Ref<DrawArea> tile = DrawArea::create();
         tile->setSize(tileWidth, tileHeight, kBlue);
+        tile->pixel(0, tileHeight - 1, kRed);
         chart->setResource("tile", tile.get());
         chart->setPlotArea(10, 10, side, side)->setBackground("@/tile", 0);
-        const MemBlock listing = chart->makeChart()->outAGF();
-        return test::occurrences(std::string(listing.begin(), listing.end()), "MergeWithScaling(");
+        DrawArea* picture = chart->makeChart();
+        const MemBlock listing = picture->outAGF();
+        const Ref<DrawArea> copy = DrawArea::create();
+        copy->setSize(side + 20, side + 20, kTransparent);
+        copy->drawBitmap(picture->getPixels(), side + 20, 0, 0);
+        return Tiled{std::string(listing.begin(), listing.end()), copy};
     };
-    EXPECT_EQ(tiled(200, 2, 2), 100 * 100);
-    EXPECT_EQ(tiled(200, 3, 7), 67 * 29);
-    EXPECT_EQ(tiled(5000, 1, 1), 0);  // filled with its one colour
-    try {
-        tiled(1500, 1, 2);
-        ADD_FAILURE() << "1125000 tiles were placed";
-    } catch (const std::bad_alloc& refused) {
-        EXPECT_STREQ(refused.what(), "A tiling of 1125000 tiles is refused: the most is 1048576.");
+    EXPECT_EQ(test::occurrences(tiled(60, 2, 2).listing, "MergeWithScaling("), 30 * 30);
+    EXPECT_EQ(test::occurrences(tiled(200, 3, 7).listing, "MergeWithScaling("), 67 * 29);
+    EXPECT_EQ(test::occurrences(tiled(5000, 1, 1).listing, "MergeWithScaling("), 0);
+    // 1125000 and 250000 copies: one pattern, and the pixels of the copies.
+    for (const auto& [side, width, height] : {std::tuple{1500, 1, 2}, std::tuple{2000, 4, 4}}) {
+        const Tiled big = tiled(side, width, height);
+        EXPECT_EQ(test::occurrences(big.listing, "MergeWithScaling("), 0);
+        // The tile's red pixel is at its bottom-left; the plot area's border covers its edge pixels.
+        const auto expected = [&](int x, int y) {
+            return (x - 10) % width == 0 && (y - 10) % height == height - 1 ? kRed : kBlue;
+        };
+        for (const int y : {11, 12, 13, 17, 10 + side / 2, 8 + side}) {
+            for (const int x : {11, 14, 18, 11 + side / 2, 8 + side}) {
+                EXPECT_EQ(big.picture->getPixel(x, y), expected(x, y)) << side << " " << x << " " << y;
+            }
+        }
     }
 }
 

@@ -253,13 +253,18 @@ TEST_F(SurfaceShapes, PicturesArePlacedByTheirAlignment) {
     area->tile(makeSurface(1, 1, kRed).get(), 128);
     EXPECT_THAT(area->getPixels().toVector(), Each(kRed));
 
-    // 2^24 columns of one tile each are sixteen times the most tiles.
+    // 1500 by 1500 pixels of a 1 by 2 texture: 1125000 copies, as many as an ordinary program may tile.
+    const Ref<DrawArea> large = makeSurface(1500, 1500, kBlue);
+    large->tile(makeSurface(1, 2, kRed).get(), 0);
+    EXPECT_EQ(large->getPixel(1499, 1499), kRed);
+
+    // 2^24 columns of one tile each are twice the most tiles.
     const Ref<DrawArea> wide = makeSurface(1 << 24, 1, kRed);
     try {
         wide->tile(makeSurface(1, 2, kRed).get(), 0);
         ADD_FAILURE() << "16777216 tiles were placed";
     } catch (const std::bad_alloc& refused) {
-        EXPECT_STREQ(refused.what(), "A tiling of 16777216 tiles is refused: the most is 1048576.");
+        EXPECT_STREQ(refused.what(), "A tiling of 16777216 tiles is refused: the most is 8388608.");
     }
 }
 

@@ -61,6 +61,19 @@ TEST_F(DrawAreaChain, ResourcesPastTheReplayDepthAreRefused) {
     EXPECT_EQ(chain[kMostDrawings - 1].call("getPixel", 1, 1).asInteger(), kRed);
 }
 
+// A resource replaced or removed no longer makes its surface part of a chain: the chain that remains may grow again
+// to the bound.
+TEST_F(DrawAreaChain, ReplacedResourcesLeaveTheChain) {
+    for (const Value& replacement : {newArea(4, kWhite), Value()}) {
+        const std::vector<Value> chain = areas(kMostDrawings + 1);
+        for (int i = 1; i < kMostDrawings; ++i) chain[i].call("setResource", "previous", chain[i - 1]);
+        chain[kMostDrawings - 1].call("setResource", "previous", replacement);
+        EXPECT_EQ(raisedBy([&] { chain[0].call("setResource", "next", chain[kMostDrawings]); }), "");
+        EXPECT_EQ(raisedBy([&] { chain[kMostDrawings - 1].call("setResource", "previous", chain[kMostDrawings - 2]); }),
+                  kTooLong);
+    }
+}
+
 // Drawings may show themselves and each other (what each then draws is the display list's, and tested there): none
 // of the links is refused, and both draw.
 TEST_F(DrawAreaChain, DrawingsThatShowEachOtherAreNotRefused) {

@@ -1,6 +1,7 @@
 // How the plot area paints itself, its layers and its axes.
 
 #include <climits>
+#include <cstdint>
 #include <ranges>
 
 #include "engine/base/draw_area.h"
@@ -11,6 +12,10 @@ namespace qlx {
 namespace {
 
 constexpr ClipRect kWholeSurface{0, 0, INT_MAX, INT_MAX};
+
+/// More copies of a background image than this are painted as one pattern of the image, which shows the same pixels
+/// and keeps a vector output to one element where copies would make it grow with the plot area.
+constexpr std::int64_t kMaxImageTiles = 4096;
 
 /// The back plane, the left wall and the floor of the plot area. Without depth there is only the back plane.
 /// Offsets count as on the axes: to the right from the left edge and upward from the bottom edge.
@@ -99,7 +104,14 @@ struct LeadingTicks {
     std::vector<TickPosition> ticks;
 };
 
-void tileImage(DrawArea& area, DrawArea& image, const ClipRect& plane, int width, int height) {
+void tileImage(DrawArea& area, DrawArea& image, const char* imageName, const ClipRect& plane, int width, int height) {
+    const std::int64_t columns = (plane.right - plane.left) / image.getWidth() + 1;
+    const std::int64_t rows = (plane.bottom - plane.top) / image.getHeight() + 1;
+    if (columns * rows > kMaxImageTiles) {
+        area.rect(plane.left, plane.top, plane.right, plane.bottom, kTransparent,
+                  area.patternColor(imageName, plane.left, plane.top));
+        return;
+    }
     area.setClipRect(plane);
     area.tileOver(image, plane.left, plane.top, width, height, 0);
     area.setClipRect(kWholeSurface);
@@ -168,7 +180,7 @@ void PlotAreaImpl::paintBackgroundImage() {
         surface().merge(image.get(), plane.left + alignOffsetX(box_.width + 1, bgImageAlign_),
                         plane.top + alignOffsetY(box_.height + 1, bgImageAlign_), bgImageAlign_, 0);
     } else if (box_.width > 0 && box_.height > 0) {
-        tileImage(surface(), *image, plane, box_.width, box_.height);
+        tileImage(surface(), *image, bgImage_.c_str(), plane, box_.width, box_.height);
     }
 }
 

@@ -122,8 +122,10 @@ void DrawAreaImpl::setSearchPath(const char* path) {
 
 void DrawAreaImpl::setResource(const char* id, DrawArea* area) {
     if (area && !isEmptyText(id)) linkShown(*this, *area);
+    const Ref<DrawArea> replaced = resources_.findArea(id);
     // Held, a surface that holds this one would close a circle that never dies.
     resources_.setArea(id, area, !area || !keepsAlive(*area, *this));
+    if (replaced && replaced.get() != area) unlinkShown(*this, *replaced);
 }
 
 void DrawAreaImpl::setResource(const char* id, MemBlock data) {
