@@ -80,7 +80,7 @@ bool FontLocator::tryDirectories(const std::string& name, int index, FontSearch&
 
 // Without a Windows font folder, a file that Windows ships there stands for its family and style: the system gives
 // the face that it has of those, or one of the same metrics that stands in for it, so that text draws as it was laid
-// out. The style words of the specification are synthesised on that face, as on the file.
+// out. The style words that follow the font's name ("arial.ttf bold") are synthesised on that face, as on the file.
 bool FontLocator::tryInstalled(const FontSpec& spec, FontSearch& search) {
     const std::optional<WindowsFontFace> shipped =
         hasWindowsFolder_ ? std::nullopt : findWindowsFontFace(spec.name, spec.index);
