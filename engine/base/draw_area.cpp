@@ -36,14 +36,17 @@ void DrawArea::tileOver(DrawArea& image, int left, int top, int width, int heigh
         rect(left, top, satAdd(left, width - 1), satAdd(top, height - 1), color, color, 0);
         return;
     }
-    const auto along = [](int length, int tileLength) { return std::int64_t{length - 1} / tileLength + 1; };
-    refuseAbove<RefusedAllocation>(
-        {"A tiling", along(width, tileWidth) * along(height, tileHeight), "tiles", kMaxTiles});
+    refuseAbove<RefusedAllocation>({"A tiling", tilesOver(image, width, height), "tiles", kMaxTiles});
     for (int y = 0; y < height; y = satAdd(y, tileHeight)) {
         for (int x = 0; x < width; x = satAdd(x, tileWidth)) {
             merge(&image, satAdd(left, x), satAdd(top, y), kTopLeft, transparency);
         }
     }
+}
+
+std::int64_t DrawArea::tilesOver(const DrawArea& image, int width, int height) {
+    const auto along = [](int length, int tileLength) { return std::int64_t{length - 1} / tileLength + 1; };
+    return along(width, image.getWidth()) * along(height, image.getHeight());
 }
 
 void DrawArea::linkShown(const DrawArea& holder, DrawArea& shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -211,6 +212,8 @@ public:
     /// `height` pixels from there, as far as the clip lets them show. An image of 1 by 1 pixels fills the pixels with
     /// its colour instead. More copies than `kMaxTiles` are refused with `RefusedAllocation`, before any is placed.
     void tileOver(DrawArea& image, int left, int top, int width, int height, int transparency);
+    /// How many copies of `image` `tileOver` places over `width` by `height` pixels (both at least 1).
+    static std::int64_t tilesOver(const DrawArea& image, int width, int height);
     /// Draws this surface into `target`, scaled; -1 keeps a side.
     virtual void clone(DrawArea* target, int x, int y, int align, int newWidth = -1, int newHeight = -1,
                        int filter = kDefaultFilter, double blur = 1) = 0;

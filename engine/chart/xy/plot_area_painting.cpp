@@ -105,9 +105,7 @@ struct LeadingTicks {
 };
 
 void tileImage(DrawArea& area, DrawArea& image, const char* imageName, const ClipRect& plane, int width, int height) {
-    const std::int64_t columns = (plane.right - plane.left) / image.getWidth() + 1;
-    const std::int64_t rows = (plane.bottom - plane.top) / image.getHeight() + 1;
-    if (columns * rows > kMaxImageTiles) {
+    if (DrawArea::tilesOver(image, plane.right - plane.left + 1, plane.bottom - plane.top + 1) > kMaxImageTiles) {
         area.rect(plane.left, plane.top, plane.right, plane.bottom, kTransparent,
                   area.patternColor(imageName, plane.left, plane.top));
         return;
