@@ -132,6 +132,10 @@ static_assert(std::int64_t{kMaxModelRunValues} * 2 > std::int64_t{kMaxCoord} * 3
 /// a few thousand copies of its background image as one pattern, and so never comes near this.
 inline constexpr int kMaxTiles = 1 << 23;
 
+/// More copies of a plot area's background image than this are painted as one pattern of the image, which shows the
+/// same pixels and keeps a vector output to one element where copies would make it grow with the plot area.
+inline constexpr int kMaxImageTiles = 4096;
+
 /// How deep the parentheses of an arithmetic field may nest.
 inline constexpr int kMaxExpressionDepth = 200;
 

@@ -126,8 +126,8 @@ void declareLabels(Builder& c) {
         "QlpTextBoxXRV">(
         setLabel<&PyramidChart::setCenterLabel>,
         doc("Sets the label that every layer carries on the solid, and returns its text box, whose style "
-            "the layers follow. `labelTemplate`: a template with the fields {label}, {value}, {percent} "
-            "and {index}, \"\" or \"{none}\" for none, though a layer's own label still shows; `font`: \"\" "
+            "the layers follow. `labelTemplate`: a template with the fields {label}, {value}, {percent} (the "
+            "layer's share of the sum of all layers' magnitudes) and {index}, \"\" or \"{none}\" for none, though a layer's own label still shows; `font`: \"\" "
             "for the default font; `fontSize`: points, a negative size keeps the setting; `fontColor`: "
             "-1 keeps the setting."));
     c.method<
@@ -138,7 +138,7 @@ void declareLabels(Builder& c) {
         setLabel<&PyramidChart::setRightLabel>,
         doc("Sets the label that every layer carries in a column to the right, joined to it by a line, "
             "and returns its text box. `labelTemplate`: a template with the fields {label}, {value}, "
-            "{percent} and {index}, \"\" or \"{none}\" for none, though a layer's own label still shows; "
+            "{percent} (its share of the sum of all layers' magnitudes) and {index}, \"\" or \"{none}\" for none, though a layer's own label still shows; "
             "`font`: \"\" for the default font; `fontSize`: points, a negative size keeps the setting; "
             "`fontColor`: -1 keeps the setting."));
     c.method<
@@ -149,7 +149,7 @@ void declareLabels(Builder& c) {
         setLabel<&PyramidChart::setLeftLabel>,
         doc("Sets the label that every layer carries in a column to the left, joined to it by a line, "
             "and returns its text box. `labelTemplate`: a template with the fields {label}, {value}, "
-            "{percent} and {index}, \"\" or \"{none}\" for none, though a layer's own label still shows; "
+            "{percent} (its share of the sum of all layers' magnitudes) and {index}, \"\" or \"{none}\" for none, though a layer's own label still shows; "
             "`font`: \"\" for the default font; `fontSize`: points, a negative size keeps the setting; "
             "`fontColor`: -1 keeps the setting."));
 }

@@ -1,10 +1,10 @@
 // How the plot area paints itself, its layers and its axes.
 
 #include <climits>
-#include <cstdint>
 #include <ranges>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/chart/xy/plot_area_impl.h"
 
@@ -12,10 +12,6 @@ namespace qlx {
 namespace {
 
 constexpr ClipRect kWholeSurface{0, 0, INT_MAX, INT_MAX};
-
-/// More copies of a background image than this are painted as one pattern of the image, which shows the same pixels
-/// and keeps a vector output to one element where copies would make it grow with the plot area.
-constexpr std::int64_t kMaxImageTiles = 4096;
 
 /// The back plane, the left wall and the floor of the plot area. Without depth there is only the back plane.
 /// Offsets count as on the axes: to the right from the left edge and upward from the bottom edge.
