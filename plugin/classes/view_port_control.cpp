@@ -104,7 +104,8 @@ void declare(Builder& c) {
         [] { return std::make_unique<Control>(); },
         tag("ViewPortControlBaseConstructor") |
             doc("Creates a viewport control without chart or viewport manager; assign Chart and "
-                "ViewPortManager before passing it the mouse."));
+                "ViewPortManager before passing it the mouse. Called again, it makes the control anew with the "
+                "default settings, while Chart and ViewPortManager still name what they held, for assigning again."));
     c.traceDestructor("ViewPortControlBaseDestructor");
     c.method<"handleMouseDown(x as double, y as double)">(
         with<RealPixels, RealPixels>(&Control::handleMouseDown),

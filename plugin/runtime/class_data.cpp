@@ -14,7 +14,9 @@ void* handleOf(AnyWrapper wrapper) {
 }
 
 void bind(const AnyObject& object, std::unique_ptr<Binding> binding, HostObject owner) {
-    object.release();
+    // A second call of a constructor makes the engine object anew, but what the program assigned to the object's
+    // properties stays assigned, as the program reads it.
+    object.release(AnyObject::Keeping::ObjectProperties);
     lock(owner);
     ClassData& data = *object.data();
     data.owner = owner;

@@ -1,9 +1,19 @@
 #include "plugin/runtime/object.h"
 
+#include <algorithm>
+
 #include "plugin/runtime/class_data.h"
 #include "plugin/runtime/class_info.h"
 
 namespace qlx::plugin {
+namespace {
+
+/// Object properties stand in the root class of a line, whose block they lie in.
+bool isObjectProperty(const ClassInfo& line, std::size_t offset) {
+    return std::ranges::any_of(line.members, [offset](const Member& member) { return member.fieldOffset == offset; });
+}
+
+}  // namespace
 
 void* AnyWrapper::as(const WrapperType& wanted) const {
     void* view = pointer;
@@ -45,7 +55,7 @@ ObjectRef AnyObject::wrapPart(const char* className, AnyWrapper part) const {
     return newPartObject(classNamed(className), part, *this, object_);
 }
 
-void AnyObject::release() const {
+void AnyObject::release(Keeping keeping) const {
     if (!data_) return;
     // Each slot is cleared before its content goes: a release can run host code, which may come back to this object.
     const ObjectRef owner = ObjectRef::adopt(std::exchange(data_->owner, nullptr));
@@ -54,7 +64,9 @@ void AnyObject::release() const {
         for (const CachedChild& child : binding->children) AnyObject(child.object.get(), *child.itsClass).release();
     }
     for (std::size_t offset = sizeof(ClassData); offset < class_->line->dataSize; offset += sizeof(HostObject)) {
-        unlock(std::exchange(data_->field(offset), nullptr));
+        HostObject& field = data_->field(offset);
+        if (!field || (keeping == Keeping::ObjectProperties && isObjectProperty(*class_->line, offset))) continue;
+        unlock(std::exchange(field, nullptr));
     }
 }
 

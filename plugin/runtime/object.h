@@ -69,8 +69,15 @@ public:
 
     /// A new object of the class for a part that this object's wrapper handed out. It keeps this object alive.
     ObjectRef wrapPart(const char* className, AnyWrapper part) const;
-    /// Lets go of the wrapper and the owner now. The object is not initialised from then on.
-    void release() const;
+    /// What `release` leaves in the data block.
+    enum class Keeping {
+        Nothing,
+        /// The objects that its object properties name, which a second call of a constructor leaves in place.
+        ObjectProperties,
+    };
+    /// Lets go of the wrapper, the owner and the objects of the data block now. The object is not initialised from
+    /// then on.
+    void release(Keeping keeping = Keeping::Nothing) const;
 
     ClassData* data() const { return data_; }
     const ClassInfo& classInfo() const { return *class_; }

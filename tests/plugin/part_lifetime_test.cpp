@@ -72,14 +72,33 @@ TEST_F(PartLifetime, APartOfACachedAxisKeepsItsChartAlive) {
     }
 }
 
-// The control holds the chart that it was given.
+// The control holds the chart that it was given, and a second call of its constructor, which makes the control anew,
+// leaves its chart and viewport manager where they were.
 TEST_F(PartLifetime, AViewPortControlKeepsItsChart) {
     const Value control = host.create("QlpViewPortControlBaseXRV");
     Value chart = host.create("QlpXYChartXRV", 200, 100);
+    chart.call("setPlotArea", 20, 10, 160, 80);
+    chart.call("layout");
+    Value manager = host.create("QlpViewPortManagerXRV");
+    manager.call("setViewPortWidth", 0.5);
     control.set("Chart", chart);
+    control.set("ViewPortManager", manager);
+    control.set("MouseMargin", 9);
     chart = nullptr;
+    manager = nullptr;
     EXPECT_EQ(control.get("Chart").typeName(), "QlpXYChartXRV");
     EXPECT_EQ(raisedBy([&] { control.set("Chart", control.get("Chart")); }), "");
+
+    control.call("Constructor");
+    EXPECT_EQ(control.get("MouseMargin").asInteger(), 4);
+    EXPECT_EQ(control.get("Chart").typeName(), "QlpXYChartXRV");
+    EXPECT_EQ(control.get("ViewPortManager").typeName(), "QlpViewPortManagerXRV");
+    EXPECT_EQ(raisedBy([&] { control.set("Chart", control.get("Chart")); }), "");
+    control.set("ViewPortManager", control.get("ViewPortManager"));
+    const auto pixels = [&] { return pictureData(control.get("Chart").call("makeChartPicture")).pixels; };
+    const auto before = pixels();
+    control.call("paintViewPort");
+    EXPECT_NE(pixels(), before);  // the shade beside the viewport and its frame
 }
 
 }  // namespace
