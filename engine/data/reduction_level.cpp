@@ -12,54 +12,114 @@ namespace {
 constexpr std::int64_t kMissing = INT64_MIN / 2;
 constexpr int kNone = -1;
 
+}  // namespace
+
 /// The points of the bucket being scanned that may have to be kept.
 struct OpenBucket {
-    std::int64_t number = kMissing;
-    int first = kNone;  // only after a break
-    int lowest = kNone;
-    int highest = kNone;
-    int last = kNone;
+    using Source = ReductionLevel::Source;
+    static constexpr Source kNoPoint{kNone, kNone};
 
-    void writeTo(std::vector<int>& indexes, bool beforeBreak) const {
-        if (first != kNone) indexes.push_back(first);
-        if (number == kMissing || last == kNone) return;
-        const auto [earlier, later] = std::minmax(lowest, highest);
-        if (earlier != first) indexes.push_back(earlier);
-        if (later != earlier) indexes.push_back(later);
-        if (beforeBreak && last != later) indexes.push_back(last);
+    std::int64_t number = kMissing;
+    Source first = kNoPoint;  // only after a break
+    Source lowest = kNoPoint;
+    Source highest = kNoPoint;
+    Source last = kNoPoint;
+
+    void writeTo(ReductionLevel& level, bool beforeBreak) const {
+        if (first.point != kNone) level.keep(first);
+        if (number == kMissing || last.point == kNone) return;
+        const bool lowestFirst = lowest.point < highest.point;
+        const Source earlier = lowestFirst ? lowest : highest;
+        const Source later = lowestFirst ? highest : lowest;
+        if (earlier.point != first.point) level.keep(earlier);
+        if (later.point != earlier.point) level.keep(later);
+        if (beforeBreak && last.point != later.point) level.keep(last);
     }
 };
 
-}  // namespace
-
-void ReductionLevel::update(DoubleArray x, DoubleArray y, const ReductionLevel* below) {
-    const int sourceCount = below ? countOf(below->indexes_) : y.len;
+void ReductionLevel::update(DoubleArray x, DoubleArray y) {
+    const int sourceCount = below_ ? below_->count() : y.len;
     if (sourceCount < 1) return;
-    const auto pointAt = [below](int position) { return below ? below->indexes_[position] : position; };
     const auto bucketOf = [&, scale = 1 / bucketWidth_](int point) {
         return x[point] == NoValue || y[point] == NoValue ? kMissing : truncToInt((x[point] - x[0]) * scale);
     };
 
-    indexes_.resize(committed_);
+    cutTo(committed_, sourceCount);
     OpenBucket bucket;
-    if (consumed_ >= 1 && consumed_ <= sourceCount) bucket.number = bucketOf(pointAt(consumed_ - 1));
+    if (consumed_ >= 1 && consumed_ <= sourceCount) bucket.number = bucketOf(sourceAt(consumed_ - 1));
 
-    for (int position = consumed_; position < sourceCount; ++position) {
-        const int point = pointAt(position);
+    const auto scan = [&](int position, int point) {
         const std::int64_t number = bucketOf(point);
+        const Source source{point, position};
         if (number != bucket.number) {
             const bool adjacent = std::abs(number - bucket.number) == 1;
-            bucket.writeTo(indexes_, !adjacent);
-            bucket = {number, adjacent ? kNone : point, point, point, point};
+            bucket.writeTo(*this, !adjacent);
+            bucket = {number, adjacent ? OpenBucket::kNoPoint : source, source, source, source};
             consumed_ = position;
-            committed_ = countOf(indexes_);
+            committed_ = count();
         } else if (number != kMissing) {
-            if (bucket.last == kNone || y[point] > y[bucket.highest]) bucket.highest = point;
-            if (bucket.last == kNone || y[point] < y[bucket.lowest]) bucket.lowest = point;
-            bucket.last = point;
+            if (bucket.last.point == kNone || y[point] > y[bucket.highest.point]) bucket.highest = source;
+            if (bucket.last.point == kNone || y[point] < y[bucket.lowest.point]) bucket.lowest = source;
+            bucket.last = source;
+        }
+    };
+    if (below_) {
+        below_->forEach(consumed_, sourceCount, scan);
+    } else {
+        forEachRaw(consumed_, sourceCount, scan);
+    }
+    if (bucket.number != kMissing) bucket.writeTo(*this, true);
+}
+
+void ReductionLevel::keepBeyond(int unchanged) {
+    if (!below_ || shared_ <= unchanged) return;  // the raw points stay
+    std::vector<int> copied;
+    copied.reserve(static_cast<std::size_t>(shared_ - unchanged) + own_.size());
+    below_->forEach(unchanged, shared_, [&](int, int point) { copied.push_back(point); });
+    copied.insert(copied.end(), own_.begin(), own_.end());
+    own_ = std::move(copied);
+    shared_ = unchanged;
+}
+
+int ReductionLevel::at(int position) const {
+    const ReductionLevel* level = this;
+    while (level && position < level->shared_) level = level->below_;
+    return level ? level->own_[position - level->shared_] : position;
+}
+
+int ReductionLevel::lowerBound(int index) const {
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (at(middle) < index) {
+            low = middle + 1;
+        } else {
+            high = middle;
         }
     }
-    if (bucket.number != kMissing) bucket.writeTo(indexes_, true);
+    return low;
+}
+
+void ReductionLevel::keep(Source source) {
+    if (own_.empty() && source.position == shared_) {
+        ++shared_;
+    } else {
+        own_.push_back(source.point);
+    }
+}
+
+void ReductionLevel::cutTo(int count, int sourceCount) {
+    if (count <= shared_) {
+        shared_ = count;
+        own_.clear();
+        return;
+    }
+    own_.resize(static_cast<std::size_t>(count - shared_));
+    int alike = 0;
+    while (alike < countOf(own_) && shared_ + alike < sourceCount && own_[alike] == sourceAt(shared_ + alike)) ++alike;
+    own_.erase(own_.begin(), own_.begin() + alike);
+    shared_ += alike;
 }
 
 }  // namespace qlx
