@@ -28,7 +28,7 @@ public:
     void update(DoubleArray x, DoubleArray y) {
         if (y.len < y_.len) levels_.clear();
         y_ = y;
-        // Each level scans its last bucket again, so what the one above shares of it must be copied first.
+        // Each level scans its last bucket again, so what the one above refers to of it must be copied first.
         for (std::size_t i = 1; i < levels_.size(); ++i) levels_[i].keepBeyond(levels_[i - 1].committed());
         for (ReductionLevel& level : levels_) level.update(x, y_);
         for (double width = nextBucketWidth(x); width != 0; width = nextBucketWidth(x)) {
@@ -148,8 +148,8 @@ private:
         if (kept == 0) return {};
         const auto firstAtLeast = [&](int index) { return std::min(level->lowerBound(index), kept - 1); };
         std::vector<double> reduced;
-        level->forEach(firstAtLeast(firstIndex()), firstAtLeast(lastIndex()) + 1,
-                       [&](int, int point) { reduced.push_back(values[point]); });
+        const auto add = [&](int point) { reduced.push_back(values[point]); };
+        level->forEach(firstAtLeast(firstIndex()), firstAtLeast(lastIndex()) + 1, add);
         return reduced;
     }
 

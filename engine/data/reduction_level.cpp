@@ -1,6 +1,7 @@
 #include "engine/data/reduction_level.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/base/numeric.h"
@@ -11,6 +12,12 @@ namespace {
 /// The bucket of missing values, far from any real one.
 constexpr std::int64_t kMissing = INT64_MIN / 2;
 constexpr int kNone = -1;
+
+/// So many points kept one after the other in the source are referred to rather than copied. A run takes the room of
+/// four copies, and many short ones would make the walk through the levels below slower than the copies.
+constexpr int kLeastSharedRun = 32;
+
+constexpr int kScanBlock = 4096;
 
 }  // namespace
 
@@ -44,52 +51,68 @@ void ReductionLevel::update(DoubleArray x, DoubleArray y) {
         return x[point] == NoValue || y[point] == NoValue ? kMissing : truncToInt((x[point] - x[0]) * scale);
     };
 
-    cutTo(committed_, sourceCount);
+    cutTo(committed_);
     OpenBucket bucket;
-    if (consumed_ >= 1 && consumed_ <= sourceCount) bucket.number = bucketOf(sourceAt(consumed_ - 1));
+    if (consumed_ >= 1 && consumed_ <= sourceCount) {
+        bucket.number = bucketOf(below_ ? below_->at(consumed_ - 1) : consumed_ - 1);
+    }
 
-    const auto scan = [&](int position, int point) {
-        const std::int64_t number = bucketOf(point);
-        const Source source{point, position};
-        if (number != bucket.number) {
-            const bool adjacent = std::abs(number - bucket.number) == 1;
-            bucket.writeTo(*this, !adjacent);
-            bucket = {number, adjacent ? OpenBucket::kNoPoint : source, source, source, source};
-            consumed_ = position;
-            committed_ = count();
-        } else if (number != kMissing) {
-            if (bucket.last.point == kNone || y[point] > y[bucket.highest.point]) bucket.highest = source;
-            if (bucket.last.point == kNone || y[point] < y[bucket.lowest.point]) bucket.lowest = source;
-            bucket.last = source;
+    // The points of the source are fetched a block at a time, so that the scan itself is a plain loop.
+    std::array<int, kScanBlock> points;
+    for (int start = consumed_; start < sourceCount; start += kScanBlock) {
+        const int end = std::min(sourceCount, start + kScanBlock);
+        int* next = points.data();
+        const auto fetch = [&](int point) { *next++ = point; };
+        forEachInSource(start, end, fetch);
+        for (int position = start; position < end; ++position) {
+            const int point = points[static_cast<std::size_t>(position - start)];
+            const std::int64_t number = bucketOf(point);
+            const Source source{point, position};
+            if (number != bucket.number) {
+                const bool adjacent = std::abs(number - bucket.number) == 1;
+                bucket.writeTo(*this, !adjacent);
+                bucket = {number, adjacent ? OpenBucket::kNoPoint : source, source, source, source};
+                consumed_ = position;
+                committed_ = count_;
+            } else if (number != kMissing) {
+                if (bucket.last.point == kNone || y[point] > y[bucket.highest.point]) bucket.highest = source;
+                if (bucket.last.point == kNone || y[point] < y[bucket.lowest.point]) bucket.lowest = source;
+                bucket.last = source;
+            }
         }
-    };
-    if (below_) {
-        below_->forEach(consumed_, sourceCount, scan);
-    } else {
-        forEachRaw(consumed_, sourceCount, scan);
     }
     if (bucket.number != kMissing) bucket.writeTo(*this, true);
 }
 
 void ReductionLevel::keepBeyond(int unchanged) {
-    if (!below_ || shared_ <= unchanged) return;  // the raw points stay
+    // Positions in the source ascend with those of the level, so what reaches beyond is at its end.
+    int firstBeyond = count_;
+    for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
+        if (!run->shared) continue;
+        if (run->from + run->length <= unchanged) break;
+        firstBeyond = run->start + std::max(0, unchanged - run->from);
+    }
+    if (firstBeyond == count_) return;
+
     std::vector<int> copied;
-    copied.reserve(static_cast<std::size_t>(shared_ - unchanged) + own_.size());
-    below_->forEach(unchanged, shared_, [&](int, int point) { copied.push_back(point); });
-    copied.insert(copied.end(), own_.begin(), own_.end());
-    own_ = std::move(copied);
-    shared_ = unchanged;
+    const auto copy = [&](int point) { copied.push_back(point); };
+    forEach(firstBeyond, count_, copy);
+    cutTo(firstBeyond);
+    runs_.push_back({count_, countOf(copied), countOf(own_), false});
+    own_.insert(own_.end(), copied.begin(), copied.end());
+    count_ += countOf(copied);
 }
 
 int ReductionLevel::at(int position) const {
-    const ReductionLevel* level = this;
-    while (level && position < level->shared_) level = level->below_;
-    return level ? level->own_[position - level->shared_] : position;
+    const Run& run = *runAt(position);
+    const int offset = run.from + (position - run.start);
+    if (!run.shared) return own_[offset];
+    return below_ ? below_->at(offset) : offset;
 }
 
 int ReductionLevel::lowerBound(int index) const {
     int low = 0;
-    int high = count();
+    int high = count_;
     while (low < high) {
         const int middle = low + (high - low) / 2;
         if (at(middle) < index) {
@@ -102,24 +125,39 @@ int ReductionLevel::lowerBound(int index) const {
 }
 
 void ReductionLevel::keep(Source source) {
-    if (own_.empty() && source.position == shared_) {
-        ++shared_;
-    } else {
-        own_.push_back(source.point);
-    }
-}
-
-void ReductionLevel::cutTo(int count, int sourceCount) {
-    if (count <= shared_) {
-        shared_ = count;
-        own_.clear();
+    streak_ = source.position == lastSource_ + 1 ? streak_ + 1 : 1;
+    lastSource_ = source.position;
+    ++count_;
+    if (!runs_.empty() && runs_.back().shared && runs_.back().from + runs_.back().length == source.position) {
+        ++runs_.back().length;
         return;
     }
-    own_.resize(static_cast<std::size_t>(count - shared_));
-    int alike = 0;
-    while (alike < countOf(own_) && shared_ + alike < sourceCount && own_[alike] == sourceAt(shared_ + alike)) ++alike;
-    own_.erase(own_.begin(), own_.begin() + alike);
-    shared_ += alike;
+    if (runs_.empty() || runs_.back().shared) runs_.push_back({count_ - 1, 0, countOf(own_), false});
+    own_.push_back(source.point);
+    ++runs_.back().length;
+
+    // A streak of copies lies within the last run, which holds them: they become a reference.
+    if (streak_ < kLeastSharedRun) return;
+    Run& copies = runs_.back();
+    copies.length -= kLeastSharedRun;
+    own_.resize(own_.size() - kLeastSharedRun);
+    if (copies.length == 0) runs_.pop_back();
+    runs_.push_back({count_ - kLeastSharedRun, kLeastSharedRun, source.position - (kLeastSharedRun - 1), true});
+}
+
+void ReductionLevel::cutTo(int count) {
+    while (!runs_.empty() && runs_.back().start >= count) {
+        if (!runs_.back().shared) own_.resize(static_cast<std::size_t>(runs_.back().from));
+        runs_.pop_back();
+    }
+    if (!runs_.empty() && runs_.back().start + runs_.back().length > count) {
+        Run& run = runs_.back();
+        run.length = count - run.start;
+        if (!run.shared) own_.resize(static_cast<std::size_t>(run.from + run.length));
+    }
+    count_ = count;
+    streak_ = 0;
+    lastSource_ = -1;
 }
 
 }  // namespace qlx

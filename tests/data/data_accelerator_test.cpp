@@ -81,14 +81,22 @@ TEST(DataAccelerator, SeriesThatCannotBeReducedStillEnd) {
     EXPECT_THAT(missing.reducedX(0, 1e4, 100), IsEmpty());
 }
 
-// Where every other value is missing, each point breaks the line and every level keeps them all: the 22 levels of a
-// series of 2^23 points took 740 MB beside its own 128 MB. A level that keeps the points of the one below shares them.
-TEST(DataAccelerator, LevelsThatKeepEveryPointShareThem) {
-    Data data(1 << 23);
-    for (std::size_t i = 1; i < data.y.size(); i += 2) data.y[i] = NoValue;
+// Where the line breaks at most points, every level keeps nearly all of them: with every other value missing the 22
+// levels of a series of 2^23 points took 740 MB beside its own 128 MB, with every seventh 500 MB. A level refers to the
+// long runs of points that it keeps of the one below.
+TEST(DataAccelerator, LevelsReferToThePointsThatTheyKeepOfTheLevelBelow) {
     const test::AddressSpaceLimit limit{std::uint64_t{512} << 20};
+    {
+        Data data(1 << 23);
+        for (std::size_t i = 1; i < data.y.size(); i += 2) data.y[i] = NoValue;
+        data.add();
+        EXPECT_EQ(data.reducedX(1000, 1010, 1),
+                  (Series{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}));
+    }
+    Data data(1 << 23);
+    for (std::size_t i = 1; i < data.y.size(); i += 7) data.y[i] = NoValue;  // 1002 and 1009 among them
     data.add();
-    EXPECT_EQ(data.reducedX(1000, 1010, 1), (Series{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}));
+    EXPECT_THAT(data.reducedX(1000, 1010, 1), IsSupersetOf({1001, 1002, 1003, 1008, 1009, 1010}));
 }
 
 TEST(DataAccelerator, ReducesOnlyBeyondTwoThousandPoints) {
