@@ -1,6 +1,7 @@
 #include "engine/data/data_accelerator.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,10 +28,12 @@ public:
     void update(DoubleArray x, DoubleArray y) {
         if (y.len < y_.len) levels_.clear();
         y_ = y;
-        for (std::size_t i = 0; i < levels_.size(); ++i) fillLevel(x, i);
+        // Each level scans its last bucket again, so what the one above refers to of it must be copied first.
+        for (std::size_t i = 1; i < levels_.size(); ++i) levels_[i].keepBeyond(levels_[i - 1].committed());
+        for (ReductionLevel& level : levels_) level.update(x, y_);
         for (double width = nextBucketWidth(x); width != 0; width = nextBucketWidth(x)) {
-            levels_.emplace_back(width);
-            fillLevel(x, levels_.size() - 1);
+            levels_.emplace_back(width, levels_.empty() ? nullptr : &levels_.back());
+            levels_.back().update(x, y_);
         }
     }
 
@@ -42,13 +45,9 @@ public:
     }
 
 private:
-    void fillLevel(DoubleArray x, std::size_t index) {
-        levels_[index].update(x, y_, index == 0 ? nullptr : &levels_[index - 1]);
-    }
-
     /// 0 when no further level is needed, or none would help: each gap keeps its points in every level.
     double nextBucketWidth(DoubleArray x) const {
-        if ((levels_.empty() ? y_.len : countOf(levels_.back().indexes())) <= kFewEnoughPoints) return 0;
+        if ((levels_.empty() ? y_.len : levels_.back().count()) <= kFewEnoughPoints) return 0;
         const double span = std::abs(x[y_.len - 1] - x[0]);
         if (!std::isfinite(span)) return 0;
         if (levels_.empty()) return kPointsInFirstBucket * (span / (y_.len - 1));
@@ -56,7 +55,8 @@ private:
     }
 
     DoubleArray y_;
-    std::vector<ReductionLevel> levels_;
+    /// Each level refers to the one before it, so they stay where they are made.
+    std::deque<ReductionLevel> levels_;
 };
 
 class DataAcceleratorImpl final : public DataAccelerator {
@@ -144,13 +144,12 @@ private:
             return {values.begin() + firstIndex(), values.begin() + last + 1};
         }
 
-        const std::vector<int>& kept = level->indexes();
-        if (kept.empty()) return {};
-        const auto firstAtLeast = [&](int index) { return std::lower_bound(kept.begin(), kept.end() - 1, index); };
+        const int kept = level->count();
+        if (kept == 0) return {};
+        const auto firstAtLeast = [&](int index) { return std::min(level->lowerBound(index), kept - 1); };
         std::vector<double> reduced;
-        for (auto at = firstAtLeast(firstIndex()), last = firstAtLeast(lastIndex()); at <= last; ++at) {
-            reduced.push_back(values[*at]);
-        }
+        const auto add = [&](int point) { reduced.push_back(values[point]); };
+        level->forEach(firstAtLeast(firstIndex()), firstAtLeast(lastIndex()) + 1, add);
         return reduced;
     }
 

@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numeric>
+#include <random>
 
 #include "engine/base/numeric.h"
+#include "tests/support/address_space_limit.h"
 
 namespace qlx {
 namespace {
@@ -76,6 +81,24 @@ TEST(DataAccelerator, SeriesThatCannotBeReducedStillEnd) {
     EXPECT_THAT(missing.reducedX(0, 1e4, 100), IsEmpty());
 }
 
+// Where the line breaks at most points, every level keeps nearly all of them: with every other value missing the 22
+// levels of a series of 2^23 points took 740 MB beside its own 128 MB, with every seventh 500 MB. A level refers to the
+// long runs of points that it keeps of the one below.
+TEST(DataAccelerator, LevelsReferToThePointsThatTheyKeepOfTheLevelBelow) {
+    const test::AddressSpaceLimit limit{std::uint64_t{512} << 20};
+    {
+        Data data(1 << 23);
+        for (std::size_t i = 1; i < data.y.size(); i += 2) data.y[i] = NoValue;
+        data.add();
+        EXPECT_EQ(data.reducedX(1000, 1010, 1),
+                  (Series{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}));
+    }
+    Data data(1 << 23);
+    for (std::size_t i = 1; i < data.y.size(); i += 7) data.y[i] = NoValue;  // 1002 and 1009 among them
+    data.add();
+    EXPECT_THAT(data.reducedX(1000, 1010, 1), IsSupersetOf({1001, 1002, 1003, 1008, 1009, 1010}));
+}
+
 TEST(DataAccelerator, ReducesOnlyBeyondTwoThousandPoints) {
     Data few(2000);
     few.add();
@@ -98,6 +121,180 @@ TEST(DataAccelerator, ShorterSeriesUnderTheSameIdStartsAnew) {
     fresh.add(3000);
     for (const int pixels : {100, 1000}) EXPECT_EQ(shrunk.reducedX(0, 5e4, pixels), fresh.reducedX(0, 5e4, pixels));
     EXPECT_EQ(shrunk.accelerator->getYValue("y", 3000), NoValue);
+}
+
+/// The ladder and the lookup as their steps are written, on the plain vectors that they describe.
+class PlainAccelerator {
+public:
+    PlainAccelerator(const Series& x, const Series& y) : x_(x), y_(y) {}
+
+    /// Adds the series, or brings it up to `count` points.
+    void update(int count) {
+        n_ = count;
+        for (std::size_t k = 0; k < levels_.size(); ++k) fill(k);
+        while (sourceCount(levels_.size()) > 2000) {
+            const double span = std::abs(x_[n_ - 1] - x_[0]);
+            // Where every point must stay, a bucket wider than all of x would keep them still.
+            if (!levels_.empty() && levels_.back().width > span) break;
+            levels_.push_back({levels_.empty() ? 4 * (span / (n_ - 1)) : 2 * levels_.back().width});
+            fill(levels_.size() - 1);
+        }
+    }
+
+    Series reduced(const Series& values, int start, int end, double rangeWidth, int pixels) const {
+        const double gap = 2 * rangeWidth / pixels;
+        std::size_t used = levels_.size();  // 0 for the raw points, k for levels_[k - 1]
+        for (std::size_t k = 0; k < levels_.size(); ++k) {
+            if (levels_[k].width > gap) {
+                used = k;
+                break;
+            }
+        }
+        Series out;
+        if (used == 0) {
+            for (int i = start; i <= std::min(end, n_ - 1); ++i) out.push_back(values[i]);
+            return out;
+        }
+        const std::vector<int>& kept = levels_[used - 1].indexes;
+        if (kept.empty()) return out;
+        const auto positionOf = [&](int index) {
+            const auto found = std::ranges::lower_bound(kept, index);
+            return found == kept.end() ? kept.size() - 1 : static_cast<std::size_t>(found - kept.begin());
+        };
+        for (std::size_t p = positionOf(start); p <= positionOf(end); ++p) out.push_back(values[kept[p]]);
+        return out;
+    }
+
+private:
+    struct Level {
+        double width;
+        std::vector<int> indexes{};
+        int consumed = 0;
+        int committed = 0;
+    };
+
+    static constexpr std::int64_t kMissingBucket = INT64_MIN;
+    static constexpr int kNone = -1;
+
+    int sourceCount(std::size_t level) const {
+        return level == 0 ? n_ : static_cast<int>(levels_[level - 1].indexes.size());
+    }
+
+    void fill(std::size_t k) {
+        Level& level = levels_[k];
+        const int m = sourceCount(k);
+        if (m < 1) return;
+        const auto source = [&](int position) { return k == 0 ? position : levels_[k - 1].indexes[position]; };
+        const auto bucket = [&](int p) -> std::int64_t {
+            if (x_[p] == NoValue || y_[p] == NoValue) return kMissingBucket;
+            return static_cast<int>((x_[p] - x_[0]) * (1 / level.width));
+        };
+        level.indexes.resize(level.committed);
+        std::int64_t current =
+            level.consumed >= 1 && level.consumed <= m ? bucket(source(level.consumed - 1)) : kMissingBucket;
+        int first = kNone, lowest = kNone, highest = kNone, last = kNone;
+        const auto emit = [&](bool real, bool withLast) {
+            if (first != kNone) level.indexes.push_back(first);
+            if (!real || last == kNone) return;
+            const int earlier = std::min(lowest, highest);
+            const int later = std::max(lowest, highest);
+            if (earlier != first) level.indexes.push_back(earlier);
+            if (later != earlier) level.indexes.push_back(later);
+            if (withLast && last != later) level.indexes.push_back(last);
+        };
+        for (int position = level.consumed; position < m; ++position) {
+            const int p = source(position);
+            const std::int64_t b = bucket(p);
+            if (b == current) {
+                if (b == kMissingBucket) continue;
+                if (last == kNone || y_[p] > y_[highest]) highest = p;
+                if (last == kNone || y_[p] < y_[lowest]) lowest = p;
+                last = p;
+                continue;
+            }
+            const bool adjacent = b != kMissingBucket && current != kMissingBucket && std::abs(b - current) <= 1;
+            emit(current != kMissingBucket, !adjacent);
+            level.consumed = position;
+            current = b;
+            lowest = highest = last = p;
+            first = adjacent ? kNone : p;
+        }
+        level.committed = static_cast<int>(level.indexes.size());
+        if (current != kMissingBucket) emit(true, true);
+    }
+
+    const Series& x_;
+    const Series& y_;
+    int n_ = 0;
+    std::vector<Level> levels_;
+};
+
+// Random series of ordinary kinds: even and uneven steps, clusters, jumps, gaps, values missing at every other point
+// or at random, grown in steps of many points and of one or two, each read for several ranges and widths, and x out
+// of order. Each must give what the steps give.
+TEST(DataAccelerator, LaddersFollowThePlainStepsOnOrdinarySeries) {
+    std::mt19937 random(121);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    int failures = 0;
+    for (int round = 0; round < 120 && failures < 5; ++round) {
+        const int count = 1 + below(round % 4 == 0 ? 60'000 : 12'000);
+        Series x(count);
+        Series y(count);
+        const int kind = round % 7;
+        double at = below(100) - 50.0;
+        for (int i = 0; i < count; ++i) {
+            x[i] = at;
+            at += kind == 0 ? 1.0 : kind == 1 ? 0.1 + below(100) / 10.0 : kind == 2 ? (i % 4 == 3 ? 500 : 1) : 1.0;
+            if (kind == 3 && below(1000) == 0) at += 10'000;
+            y[i] = below(2000) / 7.0;
+            if (kind == 4 && (round % 14 == 4 ? i % 2 == 1 : below(3) == 0)) y[i] = NoValue;
+            if (kind == 6) {  // x out of order, which a program may give though it should not
+                x[i] = below(count);
+                if (below(2) == 0) y[i] = NoValue;
+            }
+            if (kind == 5 && below(300) == 0) {
+                for (int run = below(20); run >= 0 && i < count; --run, ++i) {
+                    x[i] = at;
+                    at += 1;
+                    y[i] = NoValue;
+                }
+                --i;
+            }
+        }
+        const auto accelerator = createDataAccelerator(x.data(), count);
+        PlainAccelerator plain(x, y);
+        int length = std::max(1, count - below(count) * (round % 3));
+        for (int step = 0; step < 4; ++step) {
+            if (step == 0) {
+                accelerator->addDataSeries("y", y.data(), length);
+            } else {
+                length = std::min(count, length + (step == 2 ? 1 + below(3) : below(count / 3 + 2)));
+                accelerator->extendLength(length);
+            }
+            plain.update(length);
+            for (int view = 0; view < 6; ++view) {
+                const double xStart = x[below(length)];
+                const double xEnd = x[below(length)];
+                const int pixels = 1 + below(3000);
+                accelerator->setSubsetRange(xStart, xEnd, 0);
+                // Where x is out of order, the search finds some other index: it is the ladder that is held here.
+                const double a = accelerator->getSubsetIndex(xStart);
+                const double b = accelerator->getSubsetIndex(xEnd);
+                const auto from = static_cast<int>(std::floor(std::min(a, b)));
+                const auto to = static_cast<int>(std::ceil(std::max(a, b)));
+                Series reducedX;
+                Series reducedY;
+                accelerator->getReducedXData(reducedX, "y", pixels);
+                accelerator->getReducedYData(reducedY, "y", pixels);
+                const double width = std::abs(xEnd - xStart);
+                const bool same = reducedX == plain.reduced(x, from, to, width, pixels) &&
+                                  reducedY == plain.reduced(y, from, to, width, pixels);
+                if (!same) ++failures;
+                EXPECT_TRUE(same) << "round " << round << ", length " << length << ", x " << xStart << " to " << xEnd
+                                  << ", " << pixels << " pixels";
+            }
+        }
+    }
 }
 
 }  // namespace

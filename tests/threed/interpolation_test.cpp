@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/base/numeric.h"
@@ -140,6 +141,128 @@ TEST(GridResampling, SingleLinesGoToTheNearestGridLine) {
     Doubles out(9, 0);
     interpolateGrid(Ints{7}, Ints{16}, Doubles{5}, {out, 3, 10}, false);
     EXPECT_EQ(out, (Doubles{0, 0, 0, 0, 0, 0, 0, 5, 0}));
+}
+
+/// The resampling as its steps are written: every input row is resampled along x first.
+Doubles plainGridResampling(Ints x, Ints y, Doubles z, Doubles out, int xCount, int step, bool smooth) {
+    const int n = countOf(x);
+    const int m = countOf(y);
+    const auto at = [&](int i, int j) -> double& { return z[static_cast<std::size_t>(j * n + i)]; };
+    if (x.back() < x.front()) {
+        std::ranges::reverse(x);
+        for (int j = 0; j < m; ++j) std::reverse(&at(0, j), &at(0, j) + n);
+    }
+    if (y.back() > y.front()) {
+        std::ranges::reverse(y);
+        for (int j = 0; j < m / 2; ++j) std::swap_ranges(&at(0, j), &at(0, j) + n, &at(0, m - 1 - j));
+    }
+    const int rows = countOf(out) / xCount;
+    const int maxX = (xCount - 1) * step;
+    const int maxY = (rows - 1) * step;
+    if (y.front() < 0 || y.back() > maxY || x.front() > maxX || x.back() < 0) return out;
+    const auto ceilOf = [&](int p) { return static_cast<int>(std::ceil(double(p) / step)); };
+    const auto nearest = [&](int p) { return static_cast<int>(std::floor((p + step / 2) / double(step))); };
+    const bool single = n == 1 && !smooth;
+    const int c0 = single ? nearest(x.front()) : std::max(0, ceilOf(x.front()));
+    const int c1 = single ? c0 : std::min(x.back() / step, xCount - 1);
+    int first = 0;
+    while (first + 1 < m && y[first] > maxY && y[first + 1] >= maxY) ++first;
+
+    // The segment rule between entries k and k + 1 of positions p, with the values f; entries before `from` and past
+    // the end are missing.
+    const auto rule = [&](const Ints& p, int k, int from, const auto& f, int position) {
+        const double h = p[k + 1] - p[k];
+        const double t = (position - p[k]) / h;
+        const double rise = f(k + 1) - f(k);
+        if (!smooth) return (position - p[k]) * rise / h + f(k);
+        const bool hasD1 = k > from && p[k - 1] != p[k];
+        const bool hasD2 = k + 2 < countOf(p) && p[k + 2] != p[k + 1];
+        double d1 = 0;
+        double d2 = 0;
+        if (hasD1) {
+            const double h0 = p[k] - p[k - 1];
+            const double w = std::abs(h) / (std::abs(h0) + std::abs(h));
+            d1 = w * (f(k) - f(k - 1)) * h / h0 + (1 - w) * rise;
+        }
+        if (hasD2) {
+            const double h2 = p[k + 2] - p[k + 1];
+            const double w = std::abs(h) / (std::abs(h2) + std::abs(h));
+            d2 = w * (f(k + 2) - f(k + 1)) * h / h2 + (1 - w) * rise;
+        }
+        double a = 0, b = 0, c = rise;
+        if (hasD1 && hasD2) {
+            a = d1 + d2 - 2 * rise, b = 3 * rise - 2 * d1 - d2, c = d1;
+        } else if (hasD1) {
+            a = (d1 - rise) / 2, b = -3 * (d1 - rise) / 2, c = d1;
+        } else if (hasD2) {
+            a = (d2 - rise) / 2, b = 0, c = 1.5 * rise - 0.5 * d2;
+        }
+        return f(k) + c * t + b * t * t + a * t * t * t;
+    };
+
+    std::vector<Doubles> buffers(static_cast<std::size_t>(m), Doubles(static_cast<std::size_t>(xCount)));
+    for (int j = 0; j < m; ++j) {
+        Doubles& buffer = buffers[static_cast<std::size_t>(j)];
+        const auto f = [&](int i) { return at(i, j); };
+        int i = 0;
+        for (; i + 1 < n && x[i] <= maxX; ++i) {
+            if (x[i] == x[i + 1] || x[i + 1] <= 0) continue;
+            for (int c = std::max(0, ceilOf(x[i])); c < std::min(ceilOf(x[i + 1]), xCount); ++c)
+                buffer[static_cast<std::size_t>(c)] = rule(x, i, 0, f, c * step);
+        }
+        const int column = nearest(x[i]);
+        if ((n == 1 || (x[i] <= maxX && x[i] % step == 0)) && column >= 0 && column < xCount)
+            buffer[static_cast<std::size_t>(column)] = f(i);
+    }
+    const auto write = [&](int r, int c, double value) { out[static_cast<std::size_t>(r * xCount + c)] = value; };
+    int j = first;
+    for (; j + 1 < m && y[j] >= 0; ++j) {
+        if (y[j] != y[j + 1] && y[j] > 0) {
+            for (int r = std::max(0, ceilOf(y[j + 1])); r < std::min(ceilOf(y[j]), rows); ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    const auto f = [&](int k) { return buffers[static_cast<std::size_t>(std::min(k, m - 1))][c]; };
+                    write(r, c, rule(y, j, first, f, r * step));
+                }
+            }
+        }
+        if (y[j] % step == 0 && y[j] / step < rows)
+            for (int c = c0; c <= c1; ++c) write(y[j] / step, c, buffers[static_cast<std::size_t>(j)][c]);
+    }
+    const int r = nearest(y[j]);
+    if ((m == 1 || y[j] % step == 0) && r >= 0 && r < rows)
+        for (int c = c0; c <= c1; ++c) write(r, c, buffers[static_cast<std::size_t>(j)][c]);
+    return out;
+}
+
+// Random grids whose rows and columns stand closer than the output's, at its lines, apart, repeated, beyond it, in
+// either order: each must give what the steps give, to the rounding of their sums.
+TEST(GridResampling, FollowsThePlainStepsOnOrdinaryGrids) {
+    std::mt19937 random(116);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    const auto positions = [&](int count, int step) {
+        Ints p{below(4 * step) - step};
+        while (countOf(p) < count) p.push_back(p.back() + (below(4) == 0 ? below(3 * step) : below(step / 2 + 1)));
+        if (below(2) == 0) std::ranges::reverse(p);
+        return p;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const int step = 1 + below(12);
+        const int xCount = 1 + below(9);
+        const int rows = 1 + below(9);
+        const Ints x = positions(1 + below(7), step);
+        const Ints y = positions(1 + below(30), step);
+        Doubles z(x.size() * y.size());
+        for (double& value : z) value = below(1000) / 8.0;
+        const bool smooth = below(2) == 0;
+        const Doubles fill(static_cast<std::size_t>(xCount * rows), -1);
+        const Doubles expected = plainGridResampling(x, y, z, fill, xCount, step, smooth);
+        Doubles out = fill;
+        interpolateGrid(x, y, z, {out, xCount, step}, smooth);
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            ASSERT_NEAR(out[k], expected[k], 1e-9 * (1 + std::abs(expected[k])))
+                << "round " << round << ", element " << k << (smooth ? ", smooth" : ", linear");
+        }
+    }
 }
 
 }  // namespace

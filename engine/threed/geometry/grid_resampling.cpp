@@ -108,13 +108,11 @@ public:
         while (firstRow_ + 1 < y_.size() && y_[firstRow_] > maxY_ && y_[firstRow_ + 1] >= maxY_) ++firstRow_;
         for (std::vector<double>& row : rows_) row.resize(static_cast<std::size_t>(endColumn_));
 
+        // Of a row that stands where the next one stands too, the next one's copy is what stays.
         int j = firstRow_;
-        resampleRow(j);
-        resampleRow(j + 1);
         for (; j + 1 < y_.size() && y_[j] >= 0; ++j) {
-            resampleRow(j + 2);
             fillBetweenRows(j);
-            if (y_[j] % step_ == 0) copyRow(j);
+            if (y_[j] % step_ == 0 && y_[j + 1] != y_[j]) copyRow(j);
         }
         if (y_.size() == 1 || y_[j] % step_ == 0) copyRow(j);
     }
@@ -122,8 +120,16 @@ public:
 private:
     Index nearestLine(Index position) const { return floorDiv(position + step_ / 2, step_); }
 
-    /// The resampled input row `j`; only the last four are kept.
-    double* row(int j) { return rows_[static_cast<std::size_t>(j) % rows_.size()].data(); }
+    /// The resampled input row `j`. A row is resampled only once some output row needs it, so that rows which stand
+    /// closer together than the output's cost no more than their positions; the last four are kept.
+    const double* row(int j) {
+        const std::size_t slot = static_cast<std::size_t>(j) % rows_.size();
+        if (rowIn_[slot] != j) {
+            resampleRow(j, rows_[slot].data());
+            rowIn_[slot] = j;
+        }
+        return rows_[slot].data();
+    }
 
     void findColumns() {
         const bool single = x_.size() == 1 && !smooth_;
@@ -131,11 +137,9 @@ private:
         endColumn_ = single ? firstColumn_ + 1 : std::min<Index>(x_.last() / step_ + 1, out_.xCount);
     }
 
-    void resampleRow(int j) {
-        if (j >= y_.size()) return;
+    void resampleRow(int j, double* target) const {
         const double* input = &values_[Index{y_.source(j)} * x_.size()];
         const auto f = [&](int i) { return input[x_.source(std::clamp(i, 0, x_.size() - 1))]; };
-        double* target = row(j);
 
         int i = 0;
         for (; i + 1 < x_.size() && x_[i] <= maxX_; ++i) {
@@ -160,12 +164,12 @@ private:
         const Index end = std::min(ceilDiv(y_[j], step_), out_.rowCount());
         if (begin >= end) return;
         const Segment segment(y_, j, firstRow_);
-        const double* f0 = row(std::max(j - 1, firstRow_));
         const double* f1 = row(j);
         const double* f2 = row(j + 1);
-        const double* f3 = row(std::min(j + 2, y_.size() - 1));
 
         if (smooth_) {
+            const double* f0 = row(std::max(j - 1, firstRow_));
+            const double* f3 = row(std::min(j + 2, y_.size() - 1));
             cubics_.resize(static_cast<std::size_t>(endColumn_));
             for (Index c = firstColumn_; c < endColumn_; ++c)
                 cubics_.data()[c] = segment.cubic(f0[c], f1[c], f2[c], f3[c]);
@@ -184,7 +188,8 @@ private:
     void copyRow(int j) {
         const Index r = nearestLine(y_[j]);
         if (r < 0 || r >= out_.rowCount()) return;
-        std::copy(row(j) + firstColumn_, row(j) + endColumn_, out_.row(r) + firstColumn_);
+        const double* source = row(j);
+        std::copy(source + firstColumn_, source + endColumn_, out_.row(r) + firstColumn_);
     }
 
     Positions x_;  // ascending
@@ -200,6 +205,7 @@ private:
     Index endColumn_ = 0;
     int firstRow_ = 0;
     std::array<std::vector<double>, 4> rows_;
+    std::array<int, 4> rowIn_{-1, -1, -1, -1};
     std::vector<Cubic> cubics_;
 };
 
