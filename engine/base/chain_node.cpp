@@ -180,8 +180,8 @@ int longestThrough(const std::vector<Vertex*>& rings) {
 }
 
 /// Splits `members`, whose links to each other may have changed, into the rings that they now make, and gives each
-/// its lengths from the rings around it. Answers the rings with each after every ring that it reaches.
-std::vector<Vertex*> formRings(const std::vector<Vertex*>& members, const std::unordered_set<Vertex*>& inside) {
+/// its lengths from the rings around it.
+void formRings(const std::vector<Vertex*>& members, const std::unordered_set<Vertex*>& inside) {
     struct Mark {
         int order = 0;
         int lowest = 0;
@@ -195,7 +195,6 @@ std::vector<Vertex*> formRings(const std::vector<Vertex*>& members, const std::u
     std::unordered_map<Vertex*, Mark> marks;
     std::vector<Visit> path;
     std::vector<Vertex*> open;
-    std::vector<Vertex*> rings;
     const auto enter = [&](Vertex& vertex) {
         const int order = countOf(marks);
         marks[&vertex] = {order, order};
@@ -206,19 +205,12 @@ std::vector<Vertex*> formRings(const std::vector<Vertex*>& members, const std::u
         open.push_back(&vertex);
         path.push_back(std::move(visit));
     };
+    std::vector<std::vector<Vertex*>> closed;  // each ring, its first member first
     const auto close = [&](Vertex& first) {
         const auto start = std::find(open.begin(), open.end(), &first);
-        std::vector<Vertex*> ring(start, open.end());
+        closed.emplace_back(start, open.end());
+        for (auto member = start; member != open.end(); ++member) marks[*member].open = false;
         open.erase(start, open.end());
-        for (Vertex* member : ring) {
-            marks[member].open = false;
-            member->ring = &first;
-            member->members.clear();
-            member->ins.clear();
-            member->outs.clear();
-        }
-        first.members = std::move(ring);
-        rings.push_back(&first);
     };
     for (Vertex* member : members) {
         if (marks.contains(member)) continue;
@@ -245,7 +237,21 @@ std::vector<Vertex*> formRings(const std::vector<Vertex*>& members, const std::u
             if (mark.lowest == mark.order) close(vertex);
         }
     }
-    // The rings that each reaches are closed before it.
+    // Nothing is changed before every ring is found, so that running out of memory leaves each ring whole.
+    std::vector<Vertex*> rings;
+    rings.reserve(closed.size());
+    for (std::vector<Vertex*>& ring : closed) {
+        Vertex& first = *ring.front();
+        for (Vertex* member : ring) {
+            member->ring = &first;
+            member->members.clear();
+            member->ins.clear();
+            member->outs.clear();
+        }
+        first.members = std::move(ring);
+        rings.push_back(&first);
+    }
+    // The rings that each reaches are found before it.
     for (Vertex* ring : rings) {
         forEachLinkOut(*ring, [&](const Vertex&, const Vertex& to) { ring->outs.add(to.ring->out); });
         ring->out = ring->outNow();
@@ -254,7 +260,6 @@ std::vector<Vertex*> formRings(const std::vector<Vertex*>& members, const std::u
         forEachLinkIn(**ring, [&](const Vertex& from, const Vertex&) { (*ring)->ins.add(from.ring->in); });
         (*ring)->in = (*ring)->inNow();
     }
-    return rings;
 }
 
 /// Makes `change` to the links among the members of `rings` (it may drop one of them, `leaving`, with all its links),
@@ -331,8 +336,13 @@ int ChainNode::link(ChainNode& to, int bound) {
     Vertex& before = *from.ring;
     Vertex& after = *target.ring;
     const auto add = [&] {
-        from.next.insert(&target);
-        target.previous.insert(&from);
+        const bool added = from.next.insert(&target).second;
+        try {
+            target.previous.insert(&from);
+        } catch (...) {
+            if (added) from.next.erase(&target);  // no link is known at one end only
+            throw;
+        }
     };
     // Every chain that stands is within the bound, and a link within a ring, or one that stands, makes none longer.
     if (&before == &after) {

@@ -23,10 +23,11 @@ public:
     ChainNode& operator=(const ChainNode&) = delete;
 
     /// The most nodes on a chain through a link from this node to `to`. Where that is at most `bound`, the link is made
-    /// (a link that stands is kept); where it is more, nothing changes. Costs what the rings that the link closes hold
-    /// and what the nodes whose chains it lengthens link to.
+    /// (a link that stands is kept); where it is more, nothing changes. Costs what the link changes, or would: the
+    /// rings that it closes and the nodes whose chains it lengthens, with what those link to.
     int link(ChainNode& to, int bound);
-    /// Forgets the link to `to`, where it stands.
+    /// Forgets the link to `to`, where it stands. Costs what the nodes whose chains it shortens link to, and where it
+    /// opens a ring, what the ring's nodes link to.
     void unlink(ChainNode& to);
     /// Forgets the links from this node to every node that `kept` does not hold.
     void unlinkAllBut(const std::unordered_set<const ChainNode*>& kept);

@@ -112,10 +112,9 @@ TEST(ChainNode, AnswersThePlainSearchAsLinksComeAndGo) {
             const int expected = plainLongestThrough(links, from, to);
             EXPECT_EQ(nodes[from]->link(*nodes[to], bound), expected) << round << ": " << from << " to " << to;
             refused += expected > bound ? 1 : 0;
-            if (from != to && expected <= bound) {
-                EXPECT_EQ(walkedThrough(links, from, to), expected) << round;
-                links[from][to] = true;
-            }
+            if (from == to) return;
+            EXPECT_EQ(walkedThrough(links, from, to), expected) << round;
+            if (expected <= bound) links[from][to] = true;
         };
         for (int step = 0; step < 60; ++step) {
             const int from = pick();
