@@ -8,9 +8,9 @@
 
 #include "engine/base/numeric.h"
 
-// How long a chain of linked objects grows through a new link: the one answer of multi-charts that hold each other,
-// axes that follow each other and drawings that show each other, each of which keeps its links against their
-// direction beside the object (`BackLinks`).
+// How long a chain of linked objects grows through a new link: the one answer of multi-charts that hold each other and
+// axes that follow each other, each of which keeps its links against their direction beside the object (`BackLinks`).
+// Drawings, which thousands may show at once, keep their chains' lengths instead (`ChainNode`).
 
 namespace qlx {
 

@@ -1,17 +1,29 @@
 #include "engine/base/draw_area.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_set>
 #include <vector>
 
-#include "engine/base/chain_length.h"
 #include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 
 namespace qlx {
+namespace {
+
+/// Guards the chains of all surfaces, whose links cross threads where a surface is shared. It is taken last: nothing
+/// that holds it waits for another lock or lets a surface go. Never destroyed: a surface that is still registered for
+/// the whole process at exit leaves its chains as it dies.
+std::mutex& chainLock() {
+    static std::mutex& lock = *std::make_unique<std::mutex>().release();
+    return lock;
+}
+
+}  // namespace
 
 bool DrawArea::keepsAlive(const DrawArea& holder, const DrawArea& target) {
     std::vector<const DrawArea*> waiting{&holder};
@@ -49,38 +61,26 @@ std::int64_t DrawArea::tilesOver(const DrawArea& image, int width, int height) {
     return along(width, image.getWidth()) * along(height, image.getHeight());
 }
 
-void DrawArea::linkShown(const DrawArea& holder, DrawArea& shown) {
+void DrawArea::linkShown(const DrawArea& holder, const DrawArea& shown) {
     if (&holder == &shown) return;
-    // Every chain that stands is within the bound, so that the walks meet at most that many surfaces on a chain.
-    const int depth = chainThrough<DrawArea>(holder, shown, &DrawArea::shownSurfaces, &DrawArea::shownBy);
-    refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
-    const std::scoped_lock lock(shown.shownByLock_);
-    shown.shownBy_.add(&holder, 0, [](const auto&) { return false; });
-}
-
-void DrawArea::unlinkShown(const DrawArea& holder, DrawArea& shown) {
-    bool shows = false;
-    holder.forEachShownSurface([&](const DrawArea& surface) { shows = shows || &surface == &shown; });
-    if (shows) return;
-    const std::scoped_lock lock(shown.shownByLock_);
-    shown.shownBy_.remove(&holder);
-}
-
-std::vector<const DrawArea*> DrawArea::shownBy() const {
-    std::vector<const DrawArea*> holders;
-    const std::scoped_lock lock(shownByLock_);
-    for (const auto& link : shownBy_) {
-        if (const DrawArea* holder = link.from.get()) holders.push_back(holder);
+    int depth = 0;
+    {
+        const std::scoped_lock lock(chainLock());
+        depth = holder.shown_.link(shown.shown_, kMaxSymbolNesting);
     }
-    return holders;
+    refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
 }
 
-std::vector<const DrawArea*> DrawArea::shownSurfaces() const {
-    std::vector<const DrawArea*> shown;
-    forEachShownSurface([&](const DrawArea& surface) {
-        if (&surface != this) shown.push_back(&surface);
-    });
-    return shown;
+void DrawArea::unlinkUnshown(const DrawArea& holder) {
+    std::unordered_set<const ChainNode*> shows;
+    holder.forEachShownSurface([&](const DrawArea& surface) { shows.insert(&surface.shown_); });
+    const std::scoped_lock lock(chainLock());
+    holder.shown_.unlinkAllBut(shows);
+}
+
+DrawArea::~DrawArea() {
+    const std::scoped_lock lock(chainLock());
+    shown_.unlinkAll();
 }
 
 }  // namespace qlx

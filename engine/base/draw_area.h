@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/base/alignment.h"
 #include "engine/base/arrays.h"
-#include "engine/base/back_links.h"
+#include "engine/base/chain_node.h"
 #include "engine/base/color.h"
 #include "engine/base/draw_types.h"
 #include "engine/base/image_format.h"
@@ -427,10 +426,12 @@ public:
     virtual void forEachShownSurface(const std::function<void(const DrawArea&)>& visit) const = 0;
     /// Remembers that `holder` shows `shown`, or may show it. Throws `std::length_error`, before any change, where that
     /// would make a chain of surfaces, each shown by the one before, longer than `kMaxSymbolNesting`: a replay would
-    /// not reach the end of it. Walks only the chains through the link, once each surface on them.
-    static void linkShown(const DrawArea& holder, DrawArea& shown);
-    /// Forgets that `holder` shows `shown`, once it shows it no more: its resource was replaced or removed.
-    static void unlinkShown(const DrawArea& holder, DrawArea& shown);
+    /// not reach the end of it. Each surface knows the longest chains that end and begin at it, so a link costs what
+    /// it changes (`ChainNode`), not what the chains hold.
+    static void linkShown(const DrawArea& holder, const DrawArea& shown);
+    /// Forgets the surfaces that `holder` showed and shows no more: a resource replaced or removed, the symbols of a
+    /// removed dynamic layer. Costs what `holder` shows.
+    static void unlinkUnshown(const DrawArea& holder);
 
     /// Marks the surface as one that charts on several threads may show at once. Registering it as a resource, of the
     /// process or of any surface, marks it, and it stays marked. The registration that hands it to other threads
@@ -462,17 +463,15 @@ public:
 
 protected:
     DrawArea() = default;
+    /// Leaves the chains of surfaces that show each other.
+    ~DrawArea() override;
 
 private:
-    /// The surfaces that show this one, or may, as far as they are alive.
-    std::vector<const DrawArea*> shownBy() const;
-    std::vector<const DrawArea*> shownSurfaces() const;
-
     std::atomic<bool> shared_ = false;
     bool onDemand_ = false;
-    /// Charts on several threads may show a shared surface at once, and each adds itself here.
-    mutable std::mutex shownByLock_;
-    BackLinks<const DrawArea> shownBy_;
+    /// Its place among the surfaces that show each other. Charts on several threads may show a shared surface at once,
+    /// so every surface's is guarded by one lock.
+    mutable ChainNode shown_;
 };
 
 }  // namespace qlx

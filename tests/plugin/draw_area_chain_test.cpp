@@ -74,6 +74,29 @@ TEST_F(DrawAreaChain, ReplacedResourcesLeaveTheChain) {
     }
 }
 
+// A drawing that shows another only in its dynamic layer shows it no more once the layer is removed, and a drawing
+// that dies shows nothing: the chains through them may grow again to the bound. Before, the removed layer's link
+// still counted.
+TEST_F(DrawAreaChain, RemovedLayersAndDroppedDrawingsLeaveTheChain) {
+    std::vector<Value> chain = areas(kMostDrawings);
+    const int layered = kMostDrawings / 2;
+    for (int i = 1; i < kMostDrawings; ++i) {
+        if (i == layered) chain[i].call("initDynamicLayer");
+        chain[i].call("merge", chain[i - 1], 0, 0, 7, 0);
+    }
+    const Value below = newArea(1, kWhite);
+    const auto linkBelow = [&] { chain[0].call("merge", below, 0, 0, 7, 0); };
+    const auto linkLayered = [&] { chain[layered].call("merge", chain[layered - 1], 0, 0, 7, 0); };
+    EXPECT_EQ(raisedBy(linkBelow), kTooLong);
+    chain[layered].call("removeDynamicLayer");
+    EXPECT_EQ(raisedBy(linkBelow), "");
+    EXPECT_EQ(raisedBy(linkLayered), kTooLong);
+
+    chain.back() = Value();
+    EXPECT_EQ(raisedBy(linkLayered), "");
+    EXPECT_EQ(chain[kMostDrawings - 2].call("getPixel", 1, 1).asInteger(), kRed);
+}
+
 // Drawings may show themselves and each other (what each then draws is the display list's, and tested there): none
 // of the links is refused, and both draw.
 TEST_F(DrawAreaChain, DrawingsThatShowEachOtherAreNotRefused) {

@@ -66,12 +66,16 @@ void MetaDraw::rollBack(const Checkpoint& checkpoint) {
     if (isSealed()) {
         // The records up to the seal stand, and so do the objects that they show; the records of later objects
         // were dropped as they came.
-        objects_.cutBack(std::max(checkpoint.objectCount, objectsAtSeal_));
+        cutObjectsBack(std::max(checkpoint.objectCount, objectsAtSeal_));
         return;
     }
     records_.cutBack(checkpoint.position);
-    objects_.cutBack(checkpoint.objectCount);
+    cutObjectsBack(checkpoint.objectCount);
     brushes_.forgetAfter(checkpoint.position);
+}
+
+void MetaDraw::cutObjectsBack(size_t count) {
+    if (objects_.cutBack(count)) DrawArea::unlinkUnshown(owner_);
 }
 
 void MetaDraw::setSize(int width, int height, Color bgColor) {

@@ -200,6 +200,9 @@ private:
     MetaDraw& root();
     void dependOn(Color id, std::vector<Color> colors);
     void rollBack(const Checkpoint& checkpoint);
+    /// Releases all but the first `count` objects, and forgets the surfaces that the symbols among the others alone
+    /// showed.
+    void cutObjectsBack(size_t count);
     uint32_t defineSymbol(MetaDraw& symbol);
 
     DrawArea& owner_;

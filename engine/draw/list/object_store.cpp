@@ -40,8 +40,15 @@ MemBlock ObjectStore::findStream(uint32_t id) const {
     return bytes ? MemBlock(reinterpret_cast<const char*>(bytes->data()), countOf(*bytes)) : MemBlock();
 }
 
-void ObjectStore::cutBack(size_t count) {
-    for (; order_.size() > count; order_.pop_back()) objects_.erase(order_.back());
+bool ObjectStore::cutBack(size_t count) {
+    bool symbols = false;
+    for (; order_.size() > count; order_.pop_back()) {
+        const auto object = objects_.find(order_.back());
+        if (object == objects_.end()) continue;
+        symbols = symbols || std::holds_alternative<SymbolObject>(object->second);
+        objects_.erase(object);
+    }
+    return symbols;
 }
 
 void ObjectStore::insert(uint32_t id, Object object) {

@@ -67,8 +67,8 @@ public:
             if (symbol && symbol->list) visit(*symbol->list);
         }
     }
-    /// Releases all but the first `count` objects, the newest first.
-    void cutBack(size_t count);
+    /// Releases all but the first `count` objects, the newest first. True where a symbol was among them.
+    bool cutBack(size_t count);
 
 private:
     void insert(uint32_t id, Object object);

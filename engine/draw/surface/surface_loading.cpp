@@ -125,7 +125,7 @@ void DrawAreaImpl::setResource(const char* id, DrawArea* area) {
     const Ref<DrawArea> replaced = resources_.findArea(id);
     // Held, a surface that holds this one would close a circle that never dies.
     resources_.setArea(id, area, !area || !keepsAlive(*area, *this));
-    if (replaced && replaced.get() != area) unlinkShown(*this, *replaced);
+    if (replaced && replaced.get() != area) unlinkUnshown(*this);
 }
 
 void DrawAreaImpl::setResource(const char* id, MemBlock data) {

@@ -1,0 +1,393 @@
+#include "engine/base/chain_node.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/base/numeric.h"
+
+namespace qlx {
+namespace {
+
+/// How many links carry each length of chain, so that the longest is known as links come and go.
+class Tally {
+public:
+    void add(int length) { ++counts_[length]; }
+    void remove(int length) {
+        const auto entry = counts_.find(length);
+        if (entry != counts_.end() && --entry->second == 0) counts_.erase(entry);
+    }
+    void move(int from, int to) {
+        remove(from);
+        add(to);
+    }
+    int highest() const { return counts_.empty() ? 0 : counts_.rbegin()->first; }
+    void clear() { counts_.clear(); }
+
+private:
+    std::map<int, int> counts_;
+};
+
+}  // namespace
+
+/// A linked node. The first member of each ring speaks for it: it keeps the members and the lengths of the chains
+/// through the ring, which every member shares; a node on no ring is a ring of one.
+struct ChainNode::Vertex {
+    explicit Vertex(const ChainNode& owner) : node(&owner) {}
+
+    int size() const { return countOf(members); }
+    /// What the tallies say: the chains may have changed since `in` and `out` were passed on.
+    int inNow() const { return size() + ins.highest(); }
+    int outNow() const { return size() + outs.highest(); }
+
+    const ChainNode* node;
+    std::unordered_set<Vertex*> next;      // the vertices that this one links to
+    std::unordered_set<Vertex*> previous;  // the vertices that link to it
+    Vertex* ring = this;
+
+    // Kept by the first member of a ring.
+    std::vector<Vertex*> members{this};
+    /// The most nodes on a chain that ends in the ring, and on one that begins in it, as the tallies of the rings
+    /// linked to it count them.
+    int in = 1;
+    int out = 1;
+    Tally ins;   // `in` of the ring at the far end of each link into this ring
+    Tally outs;  // `out` of the ring at the far end of each link out of it
+};
+
+namespace {
+
+using Vertex = ChainNode::Vertex;
+
+template <class Visit>
+void forEachLinkOut(const Vertex& ring, Visit visit) {
+    for (Vertex* member : ring.members) {
+        for (Vertex* to : member->next) {
+            if (to->ring != &ring) visit(*member, *to);
+        }
+    }
+}
+
+template <class Visit>
+void forEachLinkIn(const Vertex& ring, Visit visit) {
+    for (Vertex* member : ring.members) {
+        for (Vertex* from : member->previous) {
+            if (from->ring != &ring) visit(*from, *member);
+        }
+    }
+}
+
+/// Passes the lengths of the rings in `ins` and `outs` on to the rings after and before them, as far as they change.
+/// A link or unlink lengthens chains only, or shortens them only, so each ring changes a few times at most.
+void settle(std::vector<Vertex*> ins, std::vector<Vertex*> outs) {
+    while (!ins.empty()) {
+        Vertex& ring = *ins.back();
+        ins.pop_back();
+        const int now = ring.inNow();
+        if (now == ring.in) continue;
+        forEachLinkOut(ring, [&](const Vertex&, Vertex& to) {
+            to.ring->ins.move(ring.in, now);
+            ins.push_back(to.ring);
+        });
+        ring.in = now;
+    }
+    while (!outs.empty()) {
+        Vertex& ring = *outs.back();
+        outs.pop_back();
+        const int now = ring.outNow();
+        if (now == ring.out) continue;
+        forEachLinkIn(ring, [&](Vertex& from, const Vertex&) {
+            from.ring->outs.move(ring.out, now);
+            outs.push_back(from.ring);
+        });
+        ring.out = now;
+    }
+}
+
+/// The rings on the chains from `start` to `end`, both included; none where `start` does not reach `end`. A ring
+/// that reaches `end` has a shorter chain ending in it than `end` has, so the walk enters no other: it costs what
+/// lies between the two, not what lies beyond.
+std::vector<Vertex*> ringsBetween(Vertex& start, Vertex& end) {
+    if (start.in >= end.in) return {};
+    struct Visit {
+        Vertex* ring;
+        std::vector<Vertex*> next;
+        std::size_t taken = 0;
+        bool reaches = false;
+    };
+    std::unordered_map<Vertex*, bool> reaches;  // of each ring whose walk is done
+    std::vector<Visit> path;
+    const auto enter = [&](Vertex& ring) {
+        Visit visit{&ring};
+        visit.reaches = &ring == &end;
+        if (!visit.reaches) {
+            forEachLinkOut(ring, [&](const Vertex&, const Vertex& to) {
+                if (to.ring == &end || to.ring->in < end.in) visit.next.push_back(to.ring);
+            });
+        }
+        path.push_back(std::move(visit));
+    };
+    enter(start);
+    while (!path.empty()) {
+        Visit& visit = path.back();
+        if (visit.taken < visit.next.size()) {
+            Vertex& ring = *visit.next[visit.taken++];
+            const auto known = reaches.find(&ring);
+            if (known == reaches.end()) {
+                enter(ring);
+            } else {
+                visit.reaches = visit.reaches || known->second;
+            }
+            continue;
+        }
+        const Visit done = std::move(visit);
+        path.pop_back();
+        reaches[done.ring] = done.reaches;
+        if (!path.empty()) path.back().reaches = path.back().reaches || done.reaches;
+    }
+    std::vector<Vertex*> between;
+    if (!reaches[&start]) return between;
+    for (const auto& [ring, reached] : reaches) {
+        if (reached) between.push_back(ring);
+    }
+    return between;
+}
+
+std::vector<Vertex*> membersOf(const std::vector<Vertex*>& rings) {
+    std::vector<Vertex*> members;
+    for (const Vertex* ring : rings) members.insert(members.end(), ring->members.begin(), ring->members.end());
+    return members;
+}
+
+/// The most nodes on a chain through the rings, were they one.
+int longestThrough(const std::vector<Vertex*>& rings) {
+    const std::vector<Vertex*> members = membersOf(rings);
+    const std::unordered_set<const Vertex*> inside(rings.begin(), rings.end());
+    int before = 0;
+    int after = 0;
+    for (const Vertex* member : members) {
+        for (const Vertex* from : member->previous) {
+            if (!inside.contains(from->ring)) before = std::max(before, from->ring->in);
+        }
+        for (const Vertex* to : member->next) {
+            if (!inside.contains(to->ring)) after = std::max(after, to->ring->out);
+        }
+    }
+    return before + countOf(members) + after;
+}
+
+/// Splits `members`, whose links to each other may have changed, into the rings that they now make, and gives each
+/// its lengths from the rings around it.
+void formRings(const std::vector<Vertex*>& members, const std::unordered_set<Vertex*>& inside) {
+    struct Mark {
+        int order = 0;
+        int lowest = 0;
+        bool open = true;
+    };
+    struct Visit {
+        Vertex* vertex;
+        std::vector<Vertex*> next;
+        std::size_t taken = 0;
+    };
+    std::unordered_map<Vertex*, Mark> marks;
+    std::vector<Visit> path;
+    std::vector<Vertex*> open;
+    const auto enter = [&](Vertex& vertex) {
+        const int order = countOf(marks);
+        marks[&vertex] = {order, order};
+        Visit visit{&vertex};
+        for (Vertex* to : vertex.next) {
+            if (inside.contains(to)) visit.next.push_back(to);
+        }
+        open.push_back(&vertex);
+        path.push_back(std::move(visit));
+    };
+    std::vector<std::vector<Vertex*>> closed;  // each ring, its first member first
+    const auto close = [&](Vertex& first) {
+        const auto start = std::find(open.begin(), open.end(), &first);
+        closed.emplace_back(start, open.end());
+        for (auto member = start; member != open.end(); ++member) marks[*member].open = false;
+        open.erase(start, open.end());
+    };
+    for (Vertex* member : members) {
+        if (marks.contains(member)) continue;
+        enter(*member);
+        while (!path.empty()) {
+            Visit& visit = path.back();
+            Mark& mark = marks[visit.vertex];
+            if (visit.taken < visit.next.size()) {
+                Vertex* to = visit.next[visit.taken++];
+                const auto found = marks.find(to);
+                if (found == marks.end()) {
+                    enter(*to);
+                } else if (found->second.open) {
+                    mark.lowest = std::min(mark.lowest, found->second.order);
+                }
+                continue;
+            }
+            Vertex& vertex = *visit.vertex;
+            path.pop_back();
+            if (!path.empty()) {
+                Mark& before = marks[path.back().vertex];
+                before.lowest = std::min(before.lowest, mark.lowest);
+            }
+            if (mark.lowest == mark.order) close(vertex);
+        }
+    }
+    // Nothing is changed before every ring is found, so that running out of memory leaves each ring whole.
+    std::vector<Vertex*> rings;
+    rings.reserve(closed.size());
+    for (std::vector<Vertex*>& ring : closed) {
+        Vertex& first = *ring.front();
+        for (Vertex* member : ring) {
+            member->ring = &first;
+            member->members.clear();
+            member->ins.clear();
+            member->outs.clear();
+        }
+        first.members = std::move(ring);
+        rings.push_back(&first);
+    }
+    // The rings that each reaches are found before it.
+    for (Vertex* ring : rings) {
+        forEachLinkOut(*ring, [&](const Vertex&, const Vertex& to) { ring->outs.add(to.ring->out); });
+        ring->out = ring->outNow();
+    }
+    for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
+        forEachLinkIn(**ring, [&](const Vertex& from, const Vertex&) { (*ring)->ins.add(from.ring->in); });
+        (*ring)->in = (*ring)->inNow();
+    }
+}
+
+/// Makes `change` to the links among the members of `rings` (it may drop one of them, `leaving`, with all its links),
+/// forms the rings that the rest then make, and passes their lengths on.
+template <class Change>
+void reform(const std::vector<Vertex*>& rings, Change change, Vertex* leaving = nullptr) {
+    std::vector<Vertex*> members = membersOf(rings);
+    std::unordered_set<Vertex*> inside(members.begin(), members.end());
+    std::vector<Vertex*> ins;
+    std::vector<Vertex*> outs;
+    for (const Vertex* member : members) {
+        for (Vertex* to : member->next) {
+            if (inside.contains(to)) continue;
+            to->ring->ins.remove(member->ring->in);
+            ins.push_back(to->ring);
+        }
+        for (Vertex* from : member->previous) {
+            if (inside.contains(from)) continue;
+            from->ring->outs.remove(member->ring->out);
+            outs.push_back(from->ring);
+        }
+    }
+    change();
+    if (leaving) {
+        std::erase(members, leaving);
+        inside.erase(leaving);
+    }
+    formRings(members, inside);
+    for (const Vertex* member : members) {
+        for (Vertex* to : member->next) {
+            if (!inside.contains(to)) to->ring->ins.add(member->ring->in);
+        }
+        for (Vertex* from : member->previous) {
+            if (!inside.contains(from)) from->ring->outs.add(member->ring->out);
+        }
+    }
+    settle(std::move(ins), std::move(outs));
+}
+
+void unlinkVertices(Vertex& from, Vertex& target) {
+    if (!from.next.contains(&target)) return;
+    const auto remove = [&] {
+        from.next.erase(&target);
+        target.previous.erase(&from);
+    };
+    Vertex& before = *from.ring;
+    Vertex& after = *target.ring;
+    if (&before == &after) {
+        reform({&before}, remove);
+        return;
+    }
+    remove();
+    after.ins.remove(before.in);
+    before.outs.remove(after.out);
+    settle({&after}, {&before});
+}
+
+}  // namespace
+
+ChainNode::ChainNode() = default;
+
+ChainNode::~ChainNode() {
+    unlinkAll();
+}
+
+ChainNode::Vertex& ChainNode::vertex() {
+    if (!vertex_) vertex_ = std::make_unique<Vertex>(*this);
+    return *vertex_;
+}
+
+int ChainNode::link(ChainNode& to, int bound) {
+    Vertex& from = vertex();
+    Vertex& target = to.vertex();
+    Vertex& before = *from.ring;
+    Vertex& after = *target.ring;
+    const auto add = [&] {
+        const bool added = from.next.insert(&target).second;
+        try {
+            target.previous.insert(&from);
+        } catch (...) {
+            if (added) from.next.erase(&target);  // no link is known at one end only
+            throw;
+        }
+    };
+    // Every chain that stands is within the bound, and a link within a ring, or one that stands, makes none longer.
+    if (&before == &after) {
+        if (&from != &target) add();
+        return before.in + before.out - before.size();
+    }
+    if (from.next.contains(&target)) return before.in + after.out;
+    const std::vector<Vertex*> ring = ringsBetween(after, before);
+    const int longest = ring.empty() ? before.in + after.out : longestThrough(ring);
+    if (longest > bound) return longest;
+    if (!ring.empty()) {
+        reform(ring, add);
+        return longest;
+    }
+    add();
+    after.ins.add(before.in);
+    before.outs.add(after.out);
+    settle({&after}, {&before});
+    return longest;
+}
+
+void ChainNode::unlink(ChainNode& to) {
+    if (vertex_ && to.vertex_) unlinkVertices(*vertex_, *to.vertex_);
+}
+
+void ChainNode::unlinkAllBut(const std::unordered_set<const ChainNode*>& kept) {
+    if (!vertex_) return;
+    std::vector<Vertex*> gone;
+    for (Vertex* to : vertex_->next) {
+        if (!kept.contains(to->node)) gone.push_back(to);
+    }
+    for (Vertex* to : gone) unlinkVertices(*vertex_, *to);
+}
+
+void ChainNode::unlinkAll() {
+    if (!vertex_) return;
+    Vertex& leaving = *vertex_;
+    reform(
+        {leaving.ring},
+        [&] {
+            for (Vertex* to : leaving.next) to->previous.erase(&leaving);
+            for (Vertex* from : leaving.previous) from->next.erase(&leaving);
+        },
+        &leaving);
+    vertex_.reset();
+}
+
+}  // namespace qlx

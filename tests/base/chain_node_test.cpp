@@ -1,0 +1,164 @@
+#include "engine/base/chain_node.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/chain_length.h"
+#include "engine/base/numeric.h"
+
+namespace qlx {
+namespace {
+
+using Links = std::vector<std::vector<char>>;  // whether each node links to each
+
+/// The chains of a graph, found plainly over the whole of it: the rings from which node reaches which, each ring
+/// counted once for each of its nodes, and the longest chains of rings that end and begin at each.
+class PlainChains {
+public:
+    explicit PlainChains(const Links& links)
+        : links_(links), count_(countOf(links)), ring_(count_), size_(count_, 0), known_(2, std::vector<int>(count_)) {
+        Links reaches = links;
+        for (int node = 0; node < count_; ++node) reaches[node][node] = true;
+        for (int via = 0; via < count_; ++via) {
+            for (int a = 0; a < count_; ++a) {
+                for (int b = 0; b < count_; ++b) reaches[a][b] = reaches[a][b] || (reaches[a][via] && reaches[via][b]);
+            }
+        }
+        for (int node = 0; node < count_; ++node) {
+            int first = 0;
+            while (!(reaches[node][first] && reaches[first][node])) ++first;
+            ring_[node] = first;
+            ++size_[first];
+        }
+    }
+
+    /// The most nodes on a chain through the link from `from` to `to`, which stands.
+    int through(int from, int to) {
+        const int before = longest(ring_[from], true);
+        const int after = longest(ring_[to], false);
+        return before + after - (ring_[from] == ring_[to] ? size_[ring_[from]] : 0);
+    }
+
+private:
+    int longest(int ring, bool ending) {
+        int& found = known_[ending][ring];
+        if (found > 0) return found;
+        int most = 0;
+        for (int a = 0; a < count_; ++a) {
+            for (int b = 0; b < count_; ++b) {
+                const int near = ending ? b : a;
+                const int far = ending ? a : b;
+                if (links_[a][b] && ring_[near] == ring && ring_[far] != ring) {
+                    most = std::max(most, longest(ring_[far], ending));
+                }
+            }
+        }
+        return found = size_[ring] + most;
+    }
+
+    Links links_;
+    int count_;
+    std::vector<int> ring_;                // the first node of each node's ring
+    std::vector<int> size_;                // of each ring, under its first node
+    std::vector<std::vector<int>> known_;  // the longest chains ending and beginning at each ring, 0 until found
+};
+
+/// The most nodes on a chain through a link from `from` to `to`, were it made.
+int plainLongestThrough(Links links, int from, int to) {
+    if (from != to) links[from][to] = true;
+    return PlainChains(links).through(from, to);
+}
+
+/// The same chain as the walk of each new link measured it.
+int walkedThrough(const Links& links, int from, int to) {
+    struct Object {
+        int id;
+    };
+    const int count = countOf(links);
+    std::vector<Object> objects;
+    for (int id = 0; id < count; ++id) objects.push_back({id});
+    const auto along = [&](bool forward) {
+        return [&, forward](const Object& object) {
+            std::vector<const Object*> next;
+            for (int other = 0; other < count; ++other) {
+                const bool linked = forward ? links[object.id][other] : links[other][object.id];
+                if (linked && other != object.id) next.push_back(&objects[other]);
+            }
+            return next;
+        };
+    };
+    return chainThrough<Object>(objects[from], objects[to], along(true), along(false));
+}
+
+// Random graphs, with rings, links made twice, links replaced, links and nodes dropped: each link answers the longest
+// chain through it and is refused exactly where that passes the bound, as the plain search over the whole graph and
+// the walk through the link say; and every node knows the longest chain through it after each change.
+TEST(ChainNode, AnswersThePlainSearchAsLinksComeAndGo) {
+    std::mt19937 random(29);
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int count = 2 + static_cast<int>(random() % 9);
+        const int bound = 2 + static_cast<int>(random() % 7);
+        std::vector<std::unique_ptr<ChainNode>> nodes;
+        for (int node = 0; node < count; ++node) nodes.push_back(std::make_unique<ChainNode>());
+        Links links(count, std::vector<char>(count, 0));
+        const auto pick = [&] { return static_cast<int>(random() % count); };
+        const auto link = [&](int from, int to) {
+            const int expected = plainLongestThrough(links, from, to);
+            EXPECT_EQ(nodes[from]->link(*nodes[to], bound), expected) << round << ": " << from << " to " << to;
+            refused += expected > bound ? 1 : 0;
+            if (from == to) return;
+            EXPECT_EQ(walkedThrough(links, from, to), expected) << round;
+            if (expected <= bound) links[from][to] = true;
+        };
+        for (int step = 0; step < 60; ++step) {
+            const int from = pick();
+            const int to = pick();
+            switch (random() % 8) {
+                case 0:  // a link dropped, standing or not
+                    nodes[from]->unlink(*nodes[to]);
+                    links[from][to] = false;
+                    break;
+                case 1: {  // a resource replaced: one link gone and another made
+                    const int old = pick();
+                    nodes[from]->unlink(*nodes[old]);
+                    links[from][old] = false;
+                    link(from, to);
+                    break;
+                }
+                case 2:  // a node dies, and a new one takes its place
+                    if (random() % 3 == 0) {
+                        nodes[from] = std::make_unique<ChainNode>();
+                        for (int other = 0; other < count; ++other) links[from][other] = links[other][from] = false;
+                    }
+                    break;
+                case 3: {  // what a node shows is cut back to some of it
+                    std::unordered_set<const ChainNode*> kept;
+                    for (int other = 0; other < count; ++other) {
+                        if (random() % 2 == 0) {
+                            kept.insert(nodes[other].get());
+                        } else {
+                            links[from][other] = false;
+                        }
+                    }
+                    nodes[from]->unlinkAllBut(kept);
+                    break;
+                }
+                default: link(from, to);
+            }
+            PlainChains chains(links);
+            for (int node = 0; node < count; ++node) {
+                EXPECT_EQ(nodes[node]->link(*nodes[node], bound), chains.through(node, node)) << round;
+            }
+        }
+    }
+    EXPECT_GT(refused, 1000);
+}
+
+}  // namespace
+}  // namespace qlx
