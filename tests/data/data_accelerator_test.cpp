@@ -8,7 +8,12 @@
 #include <numeric>
 #include <random>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "engine/base/numeric.h"
+#include "engine/data/reduction_level.h"
 #include "tests/support/address_space_limit.h"
 
 namespace qlx {
@@ -296,6 +301,43 @@ TEST(DataAccelerator, LaddersFollowThePlainStepsOnOrdinarySeries) {
         }
     }
 }
+
+#if defined(__linux__)
+/// `count` zeros that take no memory: every page reads the one page of zeros that the system keeps.
+class Zeros {
+public:
+    explicit Zeros(std::size_t count) : bytes_(count * sizeof(double)) {
+        void* data = mmap(nullptr, bytes_, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        data_ = data == MAP_FAILED ? nullptr : static_cast<const double*>(data);
+        if (data_) madvise(data, bytes_, MADV_HUGEPAGE);  // fewer faults where the system offers it
+    }
+    ~Zeros() {
+        if (data_) munmap(const_cast<double*>(data_), bytes_);
+    }
+    Zeros(const Zeros&) = delete;
+    Zeros& operator=(const Zeros&) = delete;
+
+    const double* data() const { return data_; }
+
+private:
+    std::size_t bytes_;
+    const double* data_ = nullptr;
+};
+
+// The largest count that a level takes: all its points in one bucket, whose first and last point it keeps. The scan
+// goes through the source a block at a time, and the last block ends at INT_MAX.
+TEST(DataAccelerator, ALevelScansAllOfTheLargestCount) {
+    const Zeros x(INT_MAX);
+    const Zeros y(INT_MAX);
+    if (!x.data() || !y.data()) GTEST_SKIP() << "no room for the address space of two large arrays";
+    ReductionLevel level(1, nullptr);
+    level.update({x.data(), INT_MAX}, {y.data(), INT_MAX});
+    ASSERT_EQ(level.count(), 2);
+    EXPECT_EQ(level.at(0), 0);
+    EXPECT_EQ(level.at(1), INT_MAX - 1);
+    EXPECT_EQ(level.lowerBound(1), 1);
+}
+#endif
 
 }  // namespace
 }  // namespace qlx
