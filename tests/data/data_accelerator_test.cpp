@@ -192,7 +192,9 @@ private:
         const auto source = [&](int position) { return k == 0 ? position : levels_[k - 1].indexes[position]; };
         const auto bucket = [&](int p) -> std::int64_t {
             if (x_[p] == NoValue || y_[p] == NoValue) return kMissingBucket;
-            return static_cast<int>((x_[p] - x_[0]) * (1 / level.width));
+            // Truncated to an int32, which holds the largest and smallest numbers that do not fit.
+            const double number = (x_[p] - x_[0]) * (1 / level.width);
+            return number >= INT_MAX ? INT_MAX : number <= INT_MIN ? INT_MIN : static_cast<int>(number);
         };
         level.indexes.resize(level.committed);
         std::int64_t current =
@@ -298,6 +300,51 @@ TEST(DataAccelerator, LaddersFollowThePlainStepsOnOrdinarySeries) {
                 EXPECT_TRUE(same) << "round " << round << ", length " << length << ", x " << xStart << " to " << xEnd
                                   << ", " << pixels << " pixels";
             }
+        }
+    }
+}
+
+// Series whose line breaks at most points, so that each level refers to long runs of the one below, grown a few points
+// at a time with a gap at many of the step edges: each step scans the open bucket of each level again, whose runs the
+// level above refers to across its start.
+TEST(DataAccelerator, LaddersFollowThePlainStepsWhileSeriesGrowInSmallSteps) {
+    std::mt19937 random(36);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    for (int round = 0; round < 8; ++round) {
+        // Far beyond a jump, so many buckets of the first level lie between two x values that their number stops at
+        // the largest int, while the next level still tells them apart.
+        const bool far = round % 4 == 3;
+        const int count = (far ? 4200 : 2500) + below(far ? 1500 : 3000);
+        Series x(count);
+        Series y(count);
+        const int jump = far ? count / 2 : count;
+        for (int i = 0; i < count; ++i) {
+            x[i] = i >= jump ? 1e10 + 100.0 * (i - jump) : round % 3 == 2 ? i + below(2) * 0.5 : i;
+            const bool missing = i >= jump               ? false
+                                 : round % 2 == 0 || far ? i % 2 == 1
+                                                         : (i / 37) % 3 == 0 || below(5) == 0;
+            y[i] = missing ? NoValue : below(1000);
+        }
+        const auto accelerator = createDataAccelerator(x.data(), count);
+        PlainAccelerator plain(x, y);
+        int length = far ? 2001 + below(jump - 2001) : 1 + below(2500);
+        accelerator->addDataSeries("y", y.data(), length);
+        plain.update(length);
+        while (length < count) {
+            length = std::min(count, length + 1 + below(round % 4 == 1 ? 4 : 60));
+            if (below(2) == 0) y[length - 1] = NoValue;
+            if (below(3) == 0 && length < count) y[length] = NoValue;
+            accelerator->extendLength(length);
+            plain.update(length);
+            const int pixels = 1 + below(1500);
+            accelerator->setSubsetRange(x[0], x[length - 1], 0);
+            Series reducedX;
+            Series reducedY;
+            accelerator->getReducedXData(reducedX, "y", pixels);
+            accelerator->getReducedYData(reducedY, "y", pixels);
+            const double width = x[length - 1] - x[0];
+            ASSERT_EQ(reducedX, plain.reduced(x, 0, length - 1, width, pixels)) << "round " << round << ", " << length;
+            ASSERT_EQ(reducedY, plain.reduced(y, 0, length - 1, width, pixels)) << "round " << round << ", " << length;
         }
     }
 }
