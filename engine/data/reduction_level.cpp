@@ -59,8 +59,8 @@ void ReductionLevel::update(DoubleArray x, DoubleArray y) {
 
     // The points of the source are fetched a block at a time, so that the scan itself is a plain loop.
     std::array<int, kScanBlock> points;
-    for (int start = consumed_; start < sourceCount; start += kScanBlock) {
-        const int end = std::min(sourceCount, start + kScanBlock);
+    for (int start = consumed_, end = start; start < sourceCount; start = end) {
+        end = start + std::min(kScanBlock, sourceCount - start);  // no sum beyond the count, which may be INT_MAX
         int* next = points.data();
         const auto fetch = [&](int point) { *next++ = point; };
         forEachInSource(start, end, fetch);

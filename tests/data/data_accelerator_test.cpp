@@ -8,7 +8,12 @@
 #include <numeric>
 #include <random>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "engine/base/numeric.h"
+#include "engine/data/reduction_level.h"
 #include "tests/support/address_space_limit.h"
 
 namespace qlx {
@@ -187,7 +192,9 @@ private:
         const auto source = [&](int position) { return k == 0 ? position : levels_[k - 1].indexes[position]; };
         const auto bucket = [&](int p) -> std::int64_t {
             if (x_[p] == NoValue || y_[p] == NoValue) return kMissingBucket;
-            return static_cast<int>((x_[p] - x_[0]) * (1 / level.width));
+            // Truncated to an int32, which holds the largest and smallest numbers that do not fit.
+            const double number = (x_[p] - x_[0]) * (1 / level.width);
+            return number >= INT_MAX ? INT_MAX : number <= INT_MIN ? INT_MIN : static_cast<int>(number);
         };
         level.indexes.resize(level.committed);
         std::int64_t current =
@@ -296,6 +303,88 @@ TEST(DataAccelerator, LaddersFollowThePlainStepsOnOrdinarySeries) {
         }
     }
 }
+
+// Series whose line breaks at most points, so that each level refers to long runs of the one below, grown a few points
+// at a time with a gap at many of the step edges: each step scans the open bucket of each level again, whose runs the
+// level above refers to across its start.
+TEST(DataAccelerator, LaddersFollowThePlainStepsWhileSeriesGrowInSmallSteps) {
+    std::mt19937 random(36);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    for (int round = 0; round < 8; ++round) {
+        // Far beyond a jump, so many buckets of the first level lie between two x values that their number stops at
+        // the largest int, while the next level still tells them apart.
+        const bool far = round % 4 == 3;
+        const int count = (far ? 4200 : 2500) + below(far ? 1500 : 3000);
+        Series x(count);
+        Series y(count);
+        const int jump = far ? count / 2 : count;
+        for (int i = 0; i < count; ++i) {
+            x[i] = i >= jump ? 1e10 + 100.0 * (i - jump) : round % 3 == 2 ? i + below(2) * 0.5 : i;
+            const bool missing = i >= jump               ? false
+                                 : round % 2 == 0 || far ? i % 2 == 1
+                                                         : (i / 37) % 3 == 0 || below(5) == 0;
+            y[i] = missing ? NoValue : below(1000);
+        }
+        const auto accelerator = createDataAccelerator(x.data(), count);
+        PlainAccelerator plain(x, y);
+        int length = far ? 2001 + below(jump - 2001) : 1 + below(2500);
+        accelerator->addDataSeries("y", y.data(), length);
+        plain.update(length);
+        while (length < count) {
+            length = std::min(count, length + 1 + below(round % 4 == 1 ? 4 : 60));
+            if (below(2) == 0) y[length - 1] = NoValue;
+            if (below(3) == 0 && length < count) y[length] = NoValue;
+            accelerator->extendLength(length);
+            plain.update(length);
+            const int pixels = 1 + below(1500);
+            accelerator->setSubsetRange(x[0], x[length - 1], 0);
+            Series reducedX;
+            Series reducedY;
+            accelerator->getReducedXData(reducedX, "y", pixels);
+            accelerator->getReducedYData(reducedY, "y", pixels);
+            const double width = x[length - 1] - x[0];
+            ASSERT_EQ(reducedX, plain.reduced(x, 0, length - 1, width, pixels)) << "round " << round << ", " << length;
+            ASSERT_EQ(reducedY, plain.reduced(y, 0, length - 1, width, pixels)) << "round " << round << ", " << length;
+        }
+    }
+}
+
+#if defined(__linux__)
+/// `count` zeros that take no memory: every page reads the one page of zeros that the system keeps.
+class Zeros {
+public:
+    explicit Zeros(std::size_t count) : bytes_(count * sizeof(double)) {
+        void* data = mmap(nullptr, bytes_, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        data_ = data == MAP_FAILED ? nullptr : static_cast<const double*>(data);
+        if (data_) madvise(data, bytes_, MADV_HUGEPAGE);  // fewer faults where the system offers it
+    }
+    ~Zeros() {
+        if (data_) munmap(const_cast<double*>(data_), bytes_);
+    }
+    Zeros(const Zeros&) = delete;
+    Zeros& operator=(const Zeros&) = delete;
+
+    const double* data() const { return data_; }
+
+private:
+    std::size_t bytes_;
+    const double* data_ = nullptr;
+};
+
+// The largest count that a level takes: all its points in one bucket, whose first and last point it keeps. The scan
+// goes through the source a block at a time, and the last block ends at INT_MAX.
+TEST(DataAccelerator, ALevelScansAllOfTheLargestCount) {
+    const Zeros x(INT_MAX);
+    const Zeros y(INT_MAX);
+    if (!x.data() || !y.data()) GTEST_SKIP() << "no room for the address space of two large arrays";
+    ReductionLevel level(1, nullptr);
+    level.update({x.data(), INT_MAX}, {y.data(), INT_MAX});
+    ASSERT_EQ(level.count(), 2);
+    EXPECT_EQ(level.at(0), 0);
+    EXPECT_EQ(level.at(1), INT_MAX - 1);
+    EXPECT_EQ(level.lowerBound(1), 1);
+}
+#endif
 
 }  // namespace
 }  // namespace qlx
