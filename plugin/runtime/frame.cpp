@@ -10,6 +10,7 @@
 #include "plugin/runtime/host_arrays.h"
 #include "plugin/runtime/picture_pixels.h"
 #include "plugin/runtime/pictures.h"
+#include "plugin/runtime/scaling.h"
 
 namespace qlx::plugin {
 namespace {
@@ -149,6 +150,8 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
 
 Word enter(const Member& member, const Word* words) noexcept {
     if (Debugging && !member.tag.empty()) DebugTrace(member.tag.c_str());
+    // Another thread may set the factor meanwhile: the arguments, the drawing and the result all use this one.
+    const OneScaleFactor factor;
     try {
         if (isShared(member.role)) return callShared(member, words);
         const AnyObject self(words[0].as<HostObject>(), member.owner);
