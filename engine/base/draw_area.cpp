@@ -54,8 +54,13 @@ void DrawArea::linkShown(const DrawArea& holder, DrawArea& shown) {
     // Every chain that stands is within the bound, so that the walks meet at most that many surfaces on a chain.
     const int depth = chainThrough<DrawArea>(holder, shown, &DrawArea::shownSurfaces, &DrawArea::shownBy);
     refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
-    const std::scoped_lock lock(shown.shownByLock_);
-    shown.shownBy_.add(&holder, 0, [](const auto&) { return false; });
+    bool showsShared = false;
+    {
+        const std::scoped_lock lock(shown.shownByLock_);
+        shown.shownBy_.add(&holder, 0, [](const auto&) { return false; });
+        showsShared = shown.showsShared();
+    }
+    if (showsShared) spreadShowsShared(holder);
 }
 
 void DrawArea::unlinkShown(const DrawArea& holder, DrawArea& shown) {
@@ -64,6 +69,26 @@ void DrawArea::unlinkShown(const DrawArea& holder, DrawArea& shown) {
     if (shows) return;
     const std::scoped_lock lock(shown.shownByLock_);
     shown.shownBy_.remove(&holder);
+}
+
+void DrawArea::markShared() {
+    shared_.store(true, std::memory_order_relaxed);
+    spreadShowsShared(*this);
+}
+
+void DrawArea::spreadShowsShared(const DrawArea& start) {
+    // Each surface is set once, so the walk meets each link to a surface that it sets once.
+    std::vector<const DrawArea*> waiting{&start};
+    while (!waiting.empty()) {
+        const DrawArea& surface = *waiting.back();
+        waiting.pop_back();
+        const std::scoped_lock lock(surface.shownByLock_);
+        if (surface.showsShared()) continue;
+        surface.showsShared_.store(true, std::memory_order_relaxed);
+        for (const auto& link : surface.shownBy_) {
+            if (const DrawArea* holder = link.from.get()) waiting.push_back(holder);
+        }
+    }
 }
 
 std::vector<const DrawArea*> DrawArea::shownBy() const {

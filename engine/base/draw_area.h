@@ -36,8 +36,8 @@ class TransformableGradient;
 /// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. The one
 /// exception is a surface shown through too long a chain of others (`linkShown`). A surface and
 /// its sub-areas are drawn into by one thread at a time. A shared one (`isShared`) may meanwhile be shown by charts on
-/// any number of threads, written out and its pixels read on any of them: each replay of it, each output and each
-/// pixel read holds a `SharedSurfaceLock`.
+/// any number of threads, written out and its pixels read on any of them: each replay, output or pixel read of a
+/// surface that shows a shared one (`showsShared`) holds a `SharedSurfaceLock` from its start to its end.
 class DrawArea : public RefCounted, public Watchable {
 public:
     /// A transparent surface of 1 x 1 pixels.
@@ -434,9 +434,14 @@ public:
 
     /// Marks the surface as one that charts on several threads may show at once. Registering it as a resource, of the
     /// process or of any surface, marks it, and it stays marked. The registration that hands it to other threads
-    /// orders the mark before their reads.
-    void markShared() { shared_.store(true, std::memory_order_relaxed); }
+    /// orders the mark before their reads. Every surface that shows it, directly or not, comes to show a shared one.
+    void markShared();
     bool isShared() const { return shared_.load(std::memory_order_relaxed); }
+    /// Whether this surface is shared or shows a shared one through the surfaces that it shows (`linkShown`), so that a
+    /// replay of it may replay a shared one. Kept up to date as links are made and surfaces marked, walking only the
+    /// surfaces that come to show a shared one; it stays set when a link is dropped, which only makes a replay take a
+    /// lock that it no longer needs.
+    bool showsShared() const { return showsShared_.load(std::memory_order_relaxed); }
 
     /// Marks a surface whose pixels come from its display list alone, as nothing paints its bitmap directly, and which
     /// nothing holds but the drawings that show it. A replay lets go of its rendered pixels once it has placed them,
@@ -468,7 +473,13 @@ private:
     std::vector<const DrawArea*> shownBy() const;
     std::vector<const DrawArea*> shownSurfaces() const;
 
+    /// Sets `showsShared` of the surface and of every surface that shows it, directly or not, and has not got it yet.
+    static void spreadShowsShared(const DrawArea& start);
+
     std::atomic<bool> shared_ = false;
+    /// Set under `shownByLock_`, so that a surface that comes to show this one either is among those that it spreads
+    /// to or finds it set.
+    mutable std::atomic<bool> showsShared_ = false;
     bool onDemand_ = false;
     /// Charts on several threads may show a shared surface at once, and each adds itself here.
     mutable std::mutex shownByLock_;

@@ -48,9 +48,9 @@ bool DrawAreaImpl::out(const char* fileName) {
 }
 
 MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
-    const SharedSurfaceLock lock(*this);
+    const SharedSurfaceLock lock(needsSharedLock());
     // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own.
-    ostrstream& kept = lock.isHeld() ? sharedOutputs_[std::this_thread::get_id()] : out_;
+    ostrstream& kept = isShared() ? sharedOutputs_[std::this_thread::get_id()] : out_;
     // Taken out meanwhile: a drawing that shows itself as an image is asked for an output in the middle of this one.
     ostrstream buffer = std::move(kept);
     buffer.rewind();
@@ -60,7 +60,7 @@ MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
 }
 
 bool DrawAreaImpl::writeFile(const char* fileName, const Writer& write) {
-    const SharedSurfaceLock lock(*this);
+    const SharedSurfaceLock lock(needsSharedLock());
     return writeToFile(fileName, write);
 }
 
