@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/host_test.h"
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#include <malloc.h>
+#define QUELPLOT_COUNTS_HEAP 1
+#endif
 
 namespace qlx::test {
 namespace {
@@ -221,6 +227,30 @@ TEST_F(OneAreaOnEveryThread, EachThreadWritesItOutWhole) {
         EXPECT_THAT(outputs.pdf, Each(AllOf(StartsWith("%PDF-"), EndsWith("%%EOF"), SizeIs(pdfSize))));
     }
 }
+
+#ifdef QUELPLOT_COUNTS_HEAP
+/// The bytes that the C library has handed out and not had back; the sanitizers' allocators do not count them.
+std::ptrdiff_t bytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return std::ptrdiff_t(heap.uordblks + heap.hblkhd);
+}
+
+// Once the frame has copied an output into the host's string, the buffer that the shared area wrote it into is gone,
+// on the threads that wrote it out at once as on the one before them.
+TEST_F(OneAreaOnEveryThread, KeepsNoOutputOnceTheHostHasItsCopy) {
+    constexpr int kLargeSide = 1024;
+    const Value area = newArea(kLargeSide, kRed);
+    shared.call("setResourceGlobal", "large", area);
+    const std::ptrdiff_t outputSize = std::ptrdiff_t(area.call("outBMP").asString().size());
+    const std::ptrdiff_t before = bytesInUse();
+    const std::vector<std::size_t> sizes = onEveryThread([&](int) { return area.call("outBMP").asString().size(); });
+    const std::ptrdiff_t after = bytesInUse();
+    shared.call("setResourceGlobal", "large", "");
+
+    EXPECT_THAT(sizes, testing::Each(std::size_t(outputSize)));
+    EXPECT_LT(after - before, outputSize / 2) << "of outputs of " << outputSize << " bytes";
+}
+#endif
 
 }  // namespace
 }  // namespace qlx::test

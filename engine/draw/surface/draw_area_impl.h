@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/object_id.h"
 #include "engine/base/resources.h"
 #include "engine/base/stream.h"
 #include "engine/base/text_anti_alias.h"
@@ -348,8 +348,9 @@ private:
 
     // What the arrays and blocks that are handed out point into.
     ostrstream out_;
-    /// In place of `out_` while the surface is shared: the last output to memory that each thread asked for.
-    std::map<std::thread::id, ostrstream> sharedOutputs_;
+    /// While the surface is shared, its outputs to memory go to a buffer of the thread that asks instead
+    /// (`threadOutputOf`), under this key.
+    const std::int64_t outputKey_ = nextObjectId();
     std::vector<int> resolvedColors_;
     std::vector<double> splinePoints_;
 };

@@ -1,9 +1,9 @@
 #include <string>
-#include <thread>
 
 #include "engine/base/ascii.h"
 #include "engine/base/compression.h"
 #include "engine/base/shared_surface_lock.h"
+#include "engine/base/thread_outputs.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/draw/surface/file_output.h"
 #include "engine/raster/draw_bmp.h"
@@ -50,7 +50,7 @@ bool DrawAreaImpl::out(const char* fileName) {
 MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
     const SharedSurfaceLock lock(needsSharedLock());
     // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own.
-    ostrstream& kept = isShared() ? sharedOutputs_[std::this_thread::get_id()] : out_;
+    ostrstream& kept = isShared() ? threadOutputOf(outputKey_) : out_;
     // Taken out meanwhile: a drawing that shows itself as an image is asked for an output in the middle of this one.
     ostrstream buffer = std::move(kept);
     buffer.rewind();
