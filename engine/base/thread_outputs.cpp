@@ -1,24 +1,23 @@
 #include "engine/base/thread_outputs.h"
 
-#include <unordered_map>
-
 namespace qlx {
 namespace {
 
-/// Its elements stay where they are as others are added.
-std::unordered_map<std::int64_t, ostrstream>& buffers() {
-    thread_local std::unordered_map<std::int64_t, ostrstream> ofThisThread;
-    return ofThisThread;
-}
+/// A plain pointer, so that nothing is destroyed as a thread ends: not every system does that safely in a plugin.
+thread_local ThreadOutputScope* current = nullptr;
 
 }  // namespace
 
-ostrstream& threadOutputOf(std::int64_t surface) {
-    return buffers()[surface];
+ThreadOutputScope::ThreadOutputScope() : outer_(current) {
+    if (!outer_) current = this;
 }
 
-void letGoOfThreadOutputs() {
-    buffers().clear();
+ThreadOutputScope::~ThreadOutputScope() {
+    if (!outer_) current = nullptr;
+}
+
+ostrstream* ThreadOutputScope::bufferOf(std::int64_t surface) {
+    return current ? &current->buffers_[surface] : nullptr;
 }
 
 }  // namespace qlx

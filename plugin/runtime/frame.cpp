@@ -147,30 +147,14 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
     return call.takeResult();
 }
 
-/// Lets go of the buffers into which shared surfaces wrote this thread's outputs once the outermost call is done: by
-/// then the frame has copied what the call returned into a host value, and the host holds no pointer into them.
-class CopiedOutputs {
-public:
-    CopiedOutputs() { ++depth; }
-    ~CopiedOutputs() {
-        if (--depth == 0) letGoOfThreadOutputs();
-    }
-    CopiedOutputs(const CopiedOutputs&) = delete;
-    CopiedOutputs& operator=(const CopiedOutputs&) = delete;
-
-private:
-    static thread_local int depth;
-};
-
-thread_local int CopiedOutputs::depth = 0;
-
 }  // namespace
 
 Word enter(const Member& member, const Word* words) noexcept {
     if (Debugging && !member.tag.empty()) DebugTrace(member.tag.c_str());
     // Another thread may set the factor meanwhile: the arguments, the drawing and the result all use this one.
     const OneScaleFactor factor;
-    const CopiedOutputs outputs;
+    // What shared surfaces write out for the call is copied into a host value before the call ends, and goes then.
+    const ThreadOutputScope outputs;
     try {
         if (isShared(member.role)) return callShared(member, words);
         const AnyObject self(words[0].as<HostObject>(), member.owner);

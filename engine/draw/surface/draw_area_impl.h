@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/draw_area.h"
@@ -348,9 +349,11 @@ private:
 
     // What the arrays and blocks that are handed out point into.
     ostrstream out_;
-    /// While the surface is shared, its outputs to memory go to a buffer of the thread that asks instead
-    /// (`threadOutputOf`), under this key.
+    /// In place of `out_` while the surface is shared: the buffer of the scope of the caller's thread
+    /// (`ThreadOutputScope`), under this key, or, outside any scope, the last output to memory that each thread asked
+    /// for.
     const std::int64_t outputKey_ = nextObjectId();
+    std::map<std::thread::id, ostrstream> sharedOutputs_;
     std::vector<int> resolvedColors_;
     std::vector<double> splinePoints_;
 };

@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 
 #include "engine/base/ascii.h"
 #include "engine/base/compression.h"
@@ -49,8 +50,10 @@ bool DrawAreaImpl::out(const char* fileName) {
 
 MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
     const SharedSurfaceLock lock(needsSharedLock());
-    // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own.
-    ostrstream& kept = isShared() ? threadOutputOf(outputKey_) : out_;
+    // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own: one
+    // that goes with the caller's scope, else one that the surface keeps for the thread.
+    ostrstream* const scoped = isShared() ? ThreadOutputScope::bufferOf(outputKey_) : nullptr;
+    ostrstream& kept = scoped ? *scoped : isShared() ? sharedOutputs_[std::this_thread::get_id()] : out_;
     // Taken out meanwhile: a drawing that shows itself as an image is asked for an output in the middle of this one.
     ostrstream buffer = std::move(kept);
     buffer.rewind();
