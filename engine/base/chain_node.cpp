@@ -36,14 +36,14 @@ private:
 /// A linked node. The first member of each ring speaks for it: it keeps the members and the lengths of the chains
 /// through the ring, which every member shares; a node on no ring is a ring of one.
 struct ChainNode::Vertex {
-    explicit Vertex(const ChainNode& owner) : node(&owner) {}
+    explicit Vertex(ChainNode& owner) : node(&owner) {}
 
     int size() const { return countOf(members); }
     /// What the tallies say: the chains may have changed since `in` and `out` were passed on.
     int inNow() const { return size() + ins.highest(); }
     int outNow() const { return size() + outs.highest(); }
 
-    const ChainNode* node;
+    ChainNode* node;
     std::unordered_set<Vertex*> next;      // the vertices that this one links to
     std::unordered_set<Vertex*> previous;  // the vertices that link to it
     Vertex* ring = this;
@@ -388,6 +388,18 @@ void ChainNode::unlinkAll() {
         },
         &leaving);
     vertex_.reset();
+}
+
+void ChainNode::markReaching() {
+    std::vector<ChainNode*> waiting{this};
+    while (!waiting.empty()) {
+        ChainNode& node = *waiting.back();
+        waiting.pop_back();
+        if (node.reachesMarked()) continue;
+        node.marked_.store(true, std::memory_order_relaxed);
+        if (!node.vertex_) continue;
+        for (const Vertex* from : node.vertex_->previous) waiting.push_back(from->node);
+    }
 }
 
 }  // namespace qlx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <unordered_set>
 
@@ -34,12 +35,20 @@ public:
     /// Forgets every link to and from this node.
     void unlinkAll();
 
+    /// Marks this node and every node that reaches it through links, those on the chains that end at it. A node that
+    /// links to a marked one is not marked by the link: the caller marks it where it wants the mark to spread. Costs
+    /// the nodes that it marks. A mark stays as links go.
+    void markReaching();
+    /// Whether the node is marked. May be read while another thread holds the lock of the chains.
+    bool reachesMarked() const { return marked_.load(std::memory_order_relaxed); }
+
     struct Vertex;
 
 private:
     Vertex& vertex();
 
     std::unique_ptr<Vertex> vertex_;  // null until the first link
+    std::atomic<bool> marked_ = false;
 };
 
 }  // namespace qlx

@@ -67,6 +67,8 @@ void DrawArea::linkShown(const DrawArea& holder, const DrawArea& shown) {
     {
         const std::scoped_lock lock(chainLock());
         depth = holder.shown_.link(shown.shown_, kMaxSymbolNesting);
+        // A surface that comes to show one that reaches a shared surface reaches it too, as do those that show it.
+        if (depth <= kMaxSymbolNesting && shown.shown_.reachesMarked()) holder.shown_.markReaching();
     }
     refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
 }
@@ -76,6 +78,12 @@ void DrawArea::unlinkUnshown(const DrawArea& holder) {
     holder.forEachShownSurface([&](const DrawArea& surface) { shows.insert(&surface.shown_); });
     const std::scoped_lock lock(chainLock());
     holder.shown_.unlinkAllBut(shows);
+}
+
+void DrawArea::markShared() {
+    shared_.store(true, std::memory_order_relaxed);
+    const std::scoped_lock lock(chainLock());
+    shown_.markReaching();
 }
 
 DrawArea::~DrawArea() {

@@ -35,8 +35,8 @@ class TransformableGradient;
 /// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. The one
 /// exception is a surface shown through too long a chain of others (`linkShown`). A surface and
 /// its sub-areas are drawn into by one thread at a time. A shared one (`isShared`) may meanwhile be shown by charts on
-/// any number of threads, written out and its pixels read on any of them: each replay of it, each output and each
-/// pixel read holds a `SharedSurfaceLock`.
+/// any number of threads, written out and its pixels read on any of them: each replay, output or pixel read of a
+/// surface that shows a shared one (`showsShared`) holds a `SharedSurfaceLock` from its start to its end.
 class DrawArea : public RefCounted, public Watchable {
 public:
     /// A transparent surface of 1 x 1 pixels.
@@ -273,7 +273,8 @@ public:
     virtual ByteBuffer readFile(const char* name, int limit) = 0;
 
     // ---- Output. A `MemBlock` belongs to the surface until its next output to memory, and is empty on failure. That
-    // of a shared surface belongs to the thread that asked for it, until that thread's next output of the surface.
+    // of a shared surface belongs to the thread that asked for it, until that thread's next output of the surface, or,
+    // within a `ThreadOutputScope`, until the scope ends.
 
     /// Picks the format by the file name's extension; PNG when it knows none.
     virtual bool out(const char* fileName) = 0;
@@ -435,9 +436,14 @@ public:
 
     /// Marks the surface as one that charts on several threads may show at once. Registering it as a resource, of the
     /// process or of any surface, marks it, and it stays marked. The registration that hands it to other threads
-    /// orders the mark before their reads.
-    void markShared() { shared_.store(true, std::memory_order_relaxed); }
+    /// orders the mark before their reads. Every surface that shows it, directly or not, comes to show a shared one.
+    void markShared();
     bool isShared() const { return shared_.load(std::memory_order_relaxed); }
+    /// Whether this surface is shared or shows a shared one through the surfaces that it shows (`linkShown`), so that a
+    /// replay of it may replay a shared one. Kept up to date as links are made and surfaces marked, walking only the
+    /// surfaces that come to show a shared one; it stays set when a link is dropped, which only makes a replay take a
+    /// lock that it no longer needs.
+    bool showsShared() const { return shown_.reachesMarked(); }
 
     /// Marks a surface whose pixels come from its display list alone, as nothing paints its bitmap directly, and which
     /// nothing holds but the drawings that show it. A replay lets go of its rendered pixels once it has placed them,

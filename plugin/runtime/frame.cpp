@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/base/numeric.h"
+#include "engine/base/thread_outputs.h"
 #include "plugin/runtime/arguments.h"
 #include "plugin/runtime/array_object.h"
 #include "plugin/runtime/class_data.h"
@@ -10,6 +11,7 @@
 #include "plugin/runtime/host_arrays.h"
 #include "plugin/runtime/picture_pixels.h"
 #include "plugin/runtime/pictures.h"
+#include "plugin/runtime/scaling.h"
 
 namespace qlx::plugin {
 namespace {
@@ -149,6 +151,10 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
 
 Word enter(const Member& member, const Word* words) noexcept {
     if (Debugging && !member.tag.empty()) DebugTrace(member.tag.c_str());
+    // Another thread may set the factor meanwhile: the arguments, the drawing and the result all use this one.
+    const OneScaleFactor factor;
+    // What shared surfaces write out for the call is copied into a host value before the call ends, and goes then.
+    const ThreadOutputScope outputs;
     try {
         if (isShared(member.role)) return callShared(member, words);
         const AnyObject self(words[0].as<HostObject>(), member.owner);

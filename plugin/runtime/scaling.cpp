@@ -14,10 +14,21 @@ constexpr double kMaxScaleFactor = 100.0;
 /// Host threads may convert while another thread sets it.
 std::atomic<double> ScaleFactor{kMinScaleFactor};
 
+/// The factor of the call under way on this thread; 0 outside any call.
+thread_local double factorOfCall = 0;
+
 }  // namespace
 
+OneScaleFactor::OneScaleFactor() : outermost_(factorOfCall == 0) {
+    if (outermost_) factorOfCall = ScaleFactor.load(std::memory_order_relaxed);
+}
+
+OneScaleFactor::~OneScaleFactor() {
+    if (outermost_) factorOfCall = 0;
+}
+
 double scaleFactor() {
-    return ScaleFactor.load(std::memory_order_relaxed);
+    return factorOfCall != 0 ? factorOfCall : ScaleFactor.load(std::memory_order_relaxed);
 }
 
 void setScaleFactor(double factor) {

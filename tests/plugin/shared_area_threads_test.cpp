@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/host_test.h"
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#include <malloc.h>
+#define QUELPLOT_COUNTS_HEAP 1
+#endif
 
 namespace qlx::test {
 namespace {
@@ -148,6 +154,46 @@ TEST_F(OneAreaOnEveryThread, ChartsShowItAtOnce) {
     }
 }
 
+// Each thread's charts show the area through an area of their own, merged there and as a resource of its mark-up, at
+// the thread's own scale. A replay of the chart renders the shared area at that scale, which replaces the renderer that
+// the other threads' replays read, so the chart's replay and outputs hold the lock from their entry to their end.
+TEST_F(OneAreaOnEveryThread, ChartsAtTheirOwnScalesShowItThroughAnAreaBetween) {
+    constexpr int kScales = 3;
+    const Value area = newArea(kSide, kRed);
+    shared.call("setResourceGlobal", "global", area);
+    const auto scaleOf = [](int thread) { return 1 + thread % kScales; };
+    const std::vector<std::vector<Round>> drawn = onEveryThread([&](int thread) {
+        std::vector<Round> rounds;
+        for (int i = 0; i < kRounds; ++i) {
+            const Value between = newArea(2 * kSide + 4, kWhite);
+            between.call("merge", area, 0, 0, host.constant("kTopLeft"), 0);
+            between.call("setResource", "shared", area);
+            between.call("text", "<*img=@/shared*>", "arial.ttf", 8, kSide + 4, 0, 0);
+            const Value chart = newChart(100, 60);
+            chart.call("setResource", "between", between);
+            chart.call("addTitle", "<*img=@/between*>");
+            chart.call("setOutputOptions", "bmpscale=" + std::to_string(scaleOf(thread)));
+            Round round;
+            round.redInTitle = std::ranges::count(pictureData(chart.call("makeChartPicture")).pixels, kRed);
+            drawVector(chart, round.vectorOutputs);
+            rounds.push_back(round);
+        }
+        return rounds;
+    });
+    shared.call("setResourceGlobal", "global", "");
+
+    // Unscaled, both squares are whole; scaled, the one placed by the mark-up may blend one edge, alike everywhere.
+    EXPECT_EQ(drawn[0][0].redInTitle, 2 * kSide * kSide);
+    for (int thread = 0; thread < kThreads; ++thread) {
+        const int scale = scaleOf(thread);
+        for (const Round& round : drawn[std::size_t(thread)]) {
+            EXPECT_EQ(round.redInTitle, drawn[std::size_t(scale - 1)][0].redInTitle) << "at scale " << scale;
+            EXPECT_GE(round.redInTitle, (2 * kSide * kSide - 2 * kSide) * scale * scale) << "at scale " << scale;
+            EXPECT_THAT(round.vectorOutputs, testing::Each(true));
+        }
+    }
+}
+
 // Each thread is handed the bytes of its own output, whole, however the threads' outputs of the one area interleave.
 // The vector formats name their clip paths and font subsets anew at each output, so only their frame is compared.
 TEST_F(OneAreaOnEveryThread, EachThreadWritesItOutWhole) {
@@ -181,6 +227,30 @@ TEST_F(OneAreaOnEveryThread, EachThreadWritesItOutWhole) {
         EXPECT_THAT(outputs.pdf, Each(AllOf(StartsWith("%PDF-"), EndsWith("%%EOF"), SizeIs(pdfSize))));
     }
 }
+
+#ifdef QUELPLOT_COUNTS_HEAP
+/// The bytes that the C library has handed out and not had back; the sanitizers' allocators do not count them.
+std::ptrdiff_t bytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return std::ptrdiff_t(heap.uordblks + heap.hblkhd);
+}
+
+// Once the frame has copied an output into the host's string, the buffer that the shared area wrote it into is gone,
+// on the threads that wrote it out at once as on the one before them.
+TEST_F(OneAreaOnEveryThread, KeepsNoOutputOnceTheHostHasItsCopy) {
+    constexpr int kLargeSide = 1024;
+    const Value area = newArea(kLargeSide, kRed);
+    shared.call("setResourceGlobal", "large", area);
+    const std::ptrdiff_t outputSize = std::ptrdiff_t(area.call("outBMP").asString().size());
+    const std::ptrdiff_t before = bytesInUse();
+    const std::vector<std::size_t> sizes = onEveryThread([&](int) { return area.call("outBMP").asString().size(); });
+    const std::ptrdiff_t after = bytesInUse();
+    shared.call("setResourceGlobal", "large", "");
+
+    EXPECT_THAT(sizes, testing::Each(std::size_t(outputSize)));
+    EXPECT_LT(after - before, outputSize / 2) << "of outputs of " << outputSize << " bytes";
+}
+#endif
 
 }  // namespace
 }  // namespace qlx::test

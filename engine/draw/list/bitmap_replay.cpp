@@ -6,7 +6,6 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
-#include "engine/base/shared_surface_lock.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_player.h"
 #include "engine/raster/resample.h"
@@ -100,9 +99,9 @@ private:
 
     /// Calls `use` with the up-to-date renderer of a symbol, or with null. Any other surface that is rendered may have
     /// the symbol replace its renderer, so only the last one asked for is remembered, which is what runs of equal
-    /// symbols need. A shared symbol is rendered and used under its lock, and is not remembered: once the lock is let
-    /// go, another thread may render it anew. One that is rendered on demand keeps its pixels only while it is the
-    /// last one asked for, and lets go of them once another is asked for or the replay ends.
+    /// symbols need. A shared symbol is used under the lock that the replay's entry holds for its whole length, so no
+    /// other thread renders it meanwhile. One that is rendered on demand keeps its pixels only while it is the last one
+    /// asked for, and lets go of them once another is asked for or the replay ends.
     template <class Use>
     void withSymbolRenderer(uint32_t id, Use use) {
         if (lastRenderer_ && lastSymbol_ == id) return use(lastRenderer_);
@@ -110,14 +109,11 @@ private:
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return use(nullptr);
         DrawArea& surface = symbol->owner();
-        const SharedSurfaceLock lock(surface);
         const DrawBMP& renderer = render(*symbol);
-        const bool kept = !surface.isShared();
         lastSymbol_ = id;
-        lastRenderer_ = kept ? &renderer : nullptr;
-        if (kept && surface.isRenderedOnDemand()) keptOnDemand_ = &surface;
+        lastRenderer_ = &renderer;
+        if (surface.isRenderedOnDemand()) keptOnDemand_ = &surface;
         use(&renderer);
-        if (!kept) surface.releaseRenderedPixels();
     }
 
     /// Lets go of the pixels of the symbol rendered on demand that was asked for last, and so of its renderer.
@@ -147,7 +143,6 @@ private:
         if (lastRenderer_ && lastSymbol_ == id) return {kUnbounded, kUnbounded};
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return {0, 0};
-        const SharedSurfaceLock lock(symbol->owner());
         if (!symbol->owner().isRenderedOnDemand() || !symbol->mayReplay()) return {kUnbounded, kUnbounded};
         const BorrowedOptions options(*symbol, list_);
         const double scale = symbol->requestedBitmapScale();

@@ -4,7 +4,6 @@
 
 #include "engine/base/encoding.h"
 #include "engine/base/glyph_container.h"
-#include "engine/base/shared_surface_lock.h"
 #include "engine/base/stream.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_reader.h"
@@ -90,10 +89,8 @@ private:
         const uint32_t id = reader_.word();
         out_ << int(id) << ")\n";
         out_.flush();
-        if (MetaDraw* symbol = objects_.findSymbol(id)) {
-            const SharedSurfaceLock lock(symbol->owner());
-            symbol->writeListing(out_);
-        }
+        // A shared symbol is written under the lock of the output.
+        if (MetaDraw* symbol = objects_.findSymbol(id)) symbol->writeListing(out_);
         out_ << "EndDefineSymbol(" << int(id);
     }
 

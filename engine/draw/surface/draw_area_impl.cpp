@@ -105,7 +105,20 @@ void DrawAreaImpl::discardRenderer() {
     replayedTo_ = 0;
 }
 
+bool DrawAreaImpl::needsSharedLock() {
+    for (DrawAreaImpl* area = this; area; area = area->parent_.get()) {
+        if (area->showsShared()) return true;
+    }
+    return false;
+}
+
 DrawBMP& DrawAreaImpl::getRenderer() {
+    // The entry of every bitmap replay: what it replays of shared surfaces, it replays under this one lock.
+    const SharedSurfaceLock lock(needsSharedLock());
+    return bringRendererUpToDate();
+}
+
+DrawBMP& DrawAreaImpl::bringRendererUpToDate() {
     DrawBMP& renderer = createRenderer();
     renderer.setAntiAlias(settings_.antiAlias, settings_.textAntiAlias);
     renderer.setInterlace(settings_.interlace);
@@ -122,7 +135,7 @@ DrawBMP& DrawAreaImpl::getRenderer() {
     }
     if (start == 0 || replayedTo_ > 0) return renderer;
     discardRenderer();  // the scale has changed
-    return getRenderer();
+    return bringRendererUpToDate();
 }
 
 Color DrawAreaImpl::prepareForRenderer(Color color) {
@@ -130,12 +143,12 @@ Color DrawAreaImpl::prepareForRenderer(Color color) {
 }
 
 IntArray DrawAreaImpl::getPixels() {
-    const SharedSurfaceLock lock(*this);
+    const SharedSurfaceLock lock(needsSharedLock());
     return getRenderer().getPixels();
 }
 
 Color DrawAreaImpl::getPixel(int x, int y) {
-    const SharedSurfaceLock lock(*this);
+    const SharedSurfaceLock lock(needsSharedLock());
     return getRenderer().getPixel(x, y);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/object_id.h"
 #include "engine/base/resources.h"
 #include "engine/base/stream.h"
 #include "engine/base/text_anti_alias.h"
@@ -33,8 +34,11 @@ public:
     static DrawAreaImpl& of(DrawArea& area) { return static_cast<DrawAreaImpl&>(area); }
 
     /// Hands `write` the list that vector output shows, then clears the output options. Returns its result. The
-    /// caller holds a `SharedSurfaceLock` of the surface.
+    /// caller holds a `SharedSurfaceLock` of `needsSharedLock`.
     bool writeVectorList(const std::function<bool(MetaDraw&)>& write);
+    /// Whether a replay of this surface may replay a shared one: it, or a parent whose renderer its own renderer uses,
+    /// shows one (`showsShared`). Its replays, outputs and pixel reads then hold the `SharedSurfaceLock`.
+    bool needsSharedLock();
 
     // draw_area_impl.cpp
 
@@ -297,6 +301,8 @@ private:
     void clipToSurface();
 
     DrawBMP& createRenderer();
+    /// `getRenderer` within its lock.
+    DrawBMP& bringRendererUpToDate();
     void discardRenderer();
     /// Resolves a colour that goes straight to the renderer, and records the definition that it may still lack.
     Color prepareForRenderer(Color color);
@@ -319,7 +325,7 @@ private:
     bool writeSVG(ostream& out, const char* options);
     bool writePDF(ostream& out);
     bool writeAGF(ostream& out);
-    // The two entries of every output, which hold the surface's `SharedSurfaceLock` while `write` runs.
+    // The two entries of every output, which hold the `SharedSurfaceLock` of `needsSharedLock` while `write` runs.
     MemBlock writeToMemory(const Writer& write);
     bool writeFile(const char* fileName, const Writer& write);
 
@@ -343,7 +349,10 @@ private:
 
     // What the arrays and blocks that are handed out point into.
     ostrstream out_;
-    /// In place of `out_` while the surface is shared: the last output to memory that each thread asked for.
+    /// In place of `out_` while the surface is shared: the buffer of the scope of the caller's thread
+    /// (`ThreadOutputScope`), under this key, or, outside any scope, the last output to memory that each thread asked
+    /// for.
+    const std::int64_t outputKey_ = nextObjectId();
     std::map<std::thread::id, ostrstream> sharedOutputs_;
     std::vector<int> resolvedColors_;
     std::vector<double> splinePoints_;

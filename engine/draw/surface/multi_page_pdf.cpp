@@ -12,8 +12,9 @@ class MultiPagePDFImpl final : public MultiPagePDF {
 public:
     void addPage(DrawArea* page) override {
         if (!page) return;
-        const SharedSurfaceLock lock(*page);
-        DrawAreaImpl::of(*page).writeVectorList([this](MetaDraw& list) {
+        DrawAreaImpl& surface = DrawAreaImpl::of(*page);
+        const SharedSurfaceLock lock(surface.needsSharedLock());
+        surface.writeVectorList([this](MetaDraw& list) {
             builder_.addPage(list);
             return true;
         });

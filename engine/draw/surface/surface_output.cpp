@@ -4,6 +4,7 @@
 #include "engine/base/ascii.h"
 #include "engine/base/compression.h"
 #include "engine/base/shared_surface_lock.h"
+#include "engine/base/thread_outputs.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/draw/surface/file_output.h"
 #include "engine/raster/draw_bmp.h"
@@ -48,9 +49,11 @@ bool DrawAreaImpl::out(const char* fileName) {
 }
 
 MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
-    const SharedSurfaceLock lock(*this);
-    // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own.
-    ostrstream& kept = lock.isHeld() ? sharedOutputs_[std::this_thread::get_id()] : out_;
+    const SharedSurfaceLock lock(needsSharedLock());
+    // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own: one
+    // that goes with the caller's scope, else one that the surface keeps for the thread.
+    ostrstream* const scoped = isShared() ? ThreadOutputScope::bufferOf(outputKey_) : nullptr;
+    ostrstream& kept = scoped ? *scoped : isShared() ? sharedOutputs_[std::this_thread::get_id()] : out_;
     // Taken out meanwhile: a drawing that shows itself as an image is asked for an output in the middle of this one.
     ostrstream buffer = std::move(kept);
     buffer.rewind();
@@ -60,7 +63,7 @@ MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
 }
 
 bool DrawAreaImpl::writeFile(const char* fileName, const Writer& write) {
-    const SharedSurfaceLock lock(*this);
+    const SharedSurfaceLock lock(needsSharedLock());
     return writeToFile(fileName, write);
 }
 
