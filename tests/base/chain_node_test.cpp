@@ -46,9 +46,12 @@ int walkedThrough(const Links& links, int from, int to) {
 TEST(ChainNode, AnswersThePlainSearchAsLinksComeAndGo) {
     std::mt19937 random(29);
     int refused = 0;
-    for (int round = 0; round < 300; ++round) {
-        const int count = 2 + static_cast<int>(random() % 9);
-        const int bound = 2 + static_cast<int>(random() % 7);
+    for (int round = 0; round < 315; ++round) {
+        // Most graphs small and dense, some of up to 40 nodes through long runs of changes.
+        const bool large = round % 15 == 0;
+        const int count = 2 + static_cast<int>(random() % (large ? 39 : 9));
+        const int bound = 2 + static_cast<int>(random() % 11);
+        const int steps = large ? 200 : 60;
         std::vector<std::unique_ptr<ChainNode>> nodes;
         for (int node = 0; node < count; ++node) nodes.push_back(std::make_unique<ChainNode>());
         Links links(count, std::vector<char>(count, 0));
@@ -61,7 +64,7 @@ TEST(ChainNode, AnswersThePlainSearchAsLinksComeAndGo) {
             EXPECT_EQ(walkedThrough(links, from, to), expected) << round;
             if (expected <= bound) links[from][to] = true;
         };
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < steps; ++step) {
             const int from = pick();
             const int to = pick();
             switch (random() % 8) {
