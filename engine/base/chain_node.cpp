@@ -12,23 +12,42 @@
 namespace qlx {
 namespace {
 
-/// How many links carry each length of chain, so that the longest is known as links come and go.
+/// How many links carry each length of chain, so that the longest is known as links come and go. Counting asks for
+/// memory; where there is none, the length is kept as a floor that the longest never falls below, so that the tally
+/// may say too long but never too short.
 class Tally {
 public:
-    void add(int length) { ++counts_[length]; }
-    void remove(int length) {
+    void add(int length) noexcept {
+        try {
+            ++counts_[length];
+        } catch (...) {
+            lost_ = std::max(lost_, length);
+        }
+    }
+    void remove(int length) noexcept {
         const auto entry = counts_.find(length);
         if (entry != counts_.end() && --entry->second == 0) counts_.erase(entry);
     }
-    void move(int from, int to) {
+    void move(int from, int to) noexcept {
         remove(from);
         add(to);
     }
-    int highest() const { return counts_.empty() ? 0 : counts_.rbegin()->first; }
-    void clear() { counts_.clear(); }
+    int highest() const noexcept { return std::max(lost_, counts_.empty() ? 0 : counts_.rbegin()->first); }
+    void clear() noexcept {
+        counts_.clear();
+        lost_ = 0;
+    }
 
 private:
     std::map<int, int> counts_;
+    int lost_ = 0;  // the longest of the lengths that found no memory
+};
+
+/// A ring's place on a stack of rings whose lengths are to be passed on.
+template <class T>
+struct Waiting {
+    T* below = nullptr;
+    bool queued = false;
 };
 
 }  // namespace
@@ -56,6 +75,8 @@ struct ChainNode::Vertex {
     int out = 1;
     Tally ins;   // `in` of the ring at the far end of each link into this ring
     Tally outs;  // `out` of the ring at the far end of each link out of it
+    Waiting<Vertex> forIn;
+    Waiting<Vertex> forOut;
 };
 
 namespace {
@@ -80,28 +101,57 @@ void forEachLinkIn(const Vertex& ring, Visit visit) {
     }
 }
 
-/// Passes the lengths of the rings in `ins` and `outs` on to the rings after and before them, as far as they change.
+/// A stack of rings threaded through the rings themselves, so that passing lengths on asks for no memory. A ring is on
+/// it once at most.
+class RingStack {
+public:
+    explicit RingStack(Waiting<Vertex> Vertex::*place) : place_(place) {}
+
+    void push(Vertex& ring) noexcept {
+        Waiting<Vertex>& waiting = ring.*place_;
+        if (waiting.queued) return;
+        waiting = {top_, true};
+        top_ = &ring;
+    }
+    Vertex* pop() noexcept {
+        Vertex* const ring = top_;
+        if (ring) {
+            top_ = (ring->*place_).below;
+            ring->*place_ = {};
+        }
+        return ring;
+    }
+
+private:
+    Waiting<Vertex> Vertex::*place_;
+    Vertex* top_ = nullptr;
+};
+
+struct Unsettled {
+    RingStack ins{&Vertex::forIn};
+    RingStack outs{&Vertex::forOut};
+};
+
+/// Passes the lengths of the rings waiting in `rings` on to the rings after and before them, as far as they change.
 /// A link or unlink lengthens chains only, or shortens them only, so each ring changes a few times at most.
-void settle(std::vector<Vertex*> ins, std::vector<Vertex*> outs) {
-    while (!ins.empty()) {
-        Vertex& ring = *ins.back();
-        ins.pop_back();
+void settle(Unsettled& rings) noexcept {
+    while (Vertex* const waiting = rings.ins.pop()) {
+        Vertex& ring = *waiting;
         const int now = ring.inNow();
         if (now == ring.in) continue;
         forEachLinkOut(ring, [&](const Vertex&, Vertex& to) {
             to.ring->ins.move(ring.in, now);
-            ins.push_back(to.ring);
+            rings.ins.push(*to.ring);
         });
         ring.in = now;
     }
-    while (!outs.empty()) {
-        Vertex& ring = *outs.back();
-        outs.pop_back();
+    while (Vertex* const waiting = rings.outs.pop()) {
+        Vertex& ring = *waiting;
         const int now = ring.outNow();
         if (now == ring.out) continue;
         forEachLinkIn(ring, [&](Vertex& from, const Vertex&) {
             from.ring->outs.move(ring.out, now);
-            outs.push_back(from.ring);
+            rings.outs.push(*from.ring);
         });
         ring.out = now;
     }
@@ -179,9 +229,14 @@ int longestThrough(const std::vector<Vertex*>& rings) {
     return before + countOf(members) + after;
 }
 
-/// Splits `members`, whose links to each other may have changed, into the rings that they now make, and gives each
-/// its lengths from the rings around it.
-void formRings(const std::vector<Vertex*>& members, const std::unordered_set<Vertex*>& inside) {
+/// Rings found, those that each reaches before it.
+struct FoundRings {
+    std::vector<std::vector<Vertex*>> members;  // of each ring, its first member first
+    std::vector<Vertex*> firsts;
+};
+
+/// The rings that `members`, whose links to each other may have changed, now make. Changes nothing.
+FoundRings findRings(const std::vector<Vertex*>& members, const std::unordered_set<Vertex*>& inside) {
     struct Mark {
         int order = 0;
         int lowest = 0;
@@ -205,10 +260,11 @@ void formRings(const std::vector<Vertex*>& members, const std::unordered_set<Ver
         open.push_back(&vertex);
         path.push_back(std::move(visit));
     };
-    std::vector<std::vector<Vertex*>> closed;  // each ring, its first member first
+    FoundRings found;
     const auto close = [&](Vertex& first) {
         const auto start = std::find(open.begin(), open.end(), &first);
-        closed.emplace_back(start, open.end());
+        found.firsts.push_back(&first);
+        found.members.emplace_back(start, open.end());
         for (auto member = start; member != open.end(); ++member) marks[*member].open = false;
         open.erase(start, open.end());
     };
@@ -237,10 +293,12 @@ void formRings(const std::vector<Vertex*>& members, const std::unordered_set<Ver
             if (mark.lowest == mark.order) close(vertex);
         }
     }
-    // Nothing is changed before every ring is found, so that running out of memory leaves each ring whole.
-    std::vector<Vertex*> rings;
-    rings.reserve(closed.size());
-    for (std::vector<Vertex*>& ring : closed) {
+    return found;
+}
+
+/// Makes each of `found` a ring, and gives each its lengths from the rings around it.
+void formRings(FoundRings& found) noexcept {
+    for (std::vector<Vertex*>& ring : found.members) {
         Vertex& first = *ring.front();
         for (Vertex* member : ring) {
             member->ring = &first;
@@ -248,46 +306,55 @@ void formRings(const std::vector<Vertex*>& members, const std::unordered_set<Ver
             member->ins.clear();
             member->outs.clear();
         }
-        first.members = std::move(ring);
-        rings.push_back(&first);
+        first.members.swap(ring);
     }
-    // The rings that each reaches are found before it.
-    for (Vertex* ring : rings) {
+    // The rings that each reaches are formed before it.
+    for (Vertex* ring : found.firsts) {
         forEachLinkOut(*ring, [&](const Vertex&, const Vertex& to) { ring->outs.add(to.ring->out); });
         ring->out = ring->outNow();
     }
-    for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
+    for (auto ring = found.firsts.rbegin(); ring != found.firsts.rend(); ++ring) {
         forEachLinkIn(**ring, [&](const Vertex& from, const Vertex&) { (*ring)->ins.add(from.ring->in); });
         (*ring)->in = (*ring)->inNow();
     }
 }
 
 /// Makes `change` to the links among the members of `rings` (it may drop one of them, `leaving`, with all its links),
-/// forms the rings that the rest then make, and passes their lengths on.
-template <class Change>
-void reform(const std::vector<Vertex*>& rings, Change change, Vertex* leaving = nullptr) {
+/// forms the rings that the rest then make, and passes their lengths on. All the memory that this asks for is asked
+/// for before anything but `change` is done: where there is none, `undo` (which asks for none) takes the change back
+/// and nothing else has changed; once the rings are found, nothing fails.
+template <class Change, class Undo>
+void reform(const std::vector<Vertex*>& rings, Change change, Undo undo, Vertex* leaving = nullptr) {
     std::vector<Vertex*> members = membersOf(rings);
     std::unordered_set<Vertex*> inside(members.begin(), members.end());
-    std::vector<Vertex*> ins;
-    std::vector<Vertex*> outs;
-    for (const Vertex* member : members) {
-        for (Vertex* to : member->next) {
-            if (inside.contains(to)) continue;
-            to->ring->ins.remove(member->ring->in);
-            ins.push_back(to->ring);
-        }
-        for (Vertex* from : member->previous) {
-            if (inside.contains(from)) continue;
-            from->ring->outs.remove(member->ring->out);
-            outs.push_back(from->ring);
-        }
-    }
+    FoundRings found;
     change();
-    if (leaving) {
-        std::erase(members, leaving);
-        inside.erase(leaving);
+    try {
+        if (leaving) {
+            std::erase(members, leaving);
+            inside.erase(leaving);
+        }
+        found = findRings(members, inside);
+    } catch (...) {
+        undo();
+        throw;
     }
-    formRings(members, inside);
+    Unsettled unsettled;
+    const auto forget = [&](const Vertex& member) {
+        for (Vertex* to : member.next) {
+            if (inside.contains(to)) continue;
+            to->ring->ins.remove(member.ring->in);
+            unsettled.ins.push(*to->ring);
+        }
+        for (Vertex* from : member.previous) {
+            if (inside.contains(from)) continue;
+            from->ring->outs.remove(member.ring->out);
+            unsettled.outs.push(*from->ring);
+        }
+    };
+    for (const Vertex* member : members) forget(*member);
+    if (leaving) forget(*leaving);  // its links are still known at its own end
+    formRings(found);
     for (const Vertex* member : members) {
         for (Vertex* to : member->next) {
             if (!inside.contains(to)) to->ring->ins.add(member->ring->in);
@@ -296,7 +363,7 @@ void reform(const std::vector<Vertex*>& rings, Change change, Vertex* leaving = 
             if (!inside.contains(from)) from->ring->outs.add(member->ring->out);
         }
     }
-    settle(std::move(ins), std::move(outs));
+    settle(unsettled);
 }
 
 void unlinkVertices(Vertex& from, Vertex& target) {
@@ -308,13 +375,35 @@ void unlinkVertices(Vertex& from, Vertex& target) {
     Vertex& before = *from.ring;
     Vertex& after = *target.ring;
     if (&before == &after) {
-        reform({&before}, remove);
+        // Where memory runs out, the link is gone and the ring stays whole: its chains count too long.
+        reform({&before}, remove, [] {});
         return;
     }
     remove();
     after.ins.remove(before.in);
     before.outs.remove(after.out);
-    settle({&after}, {&before});
+    Unsettled unsettled;
+    unsettled.ins.push(after);
+    unsettled.outs.push(before);
+    settle(unsettled);
+}
+
+/// Takes `leaving` out of the chains without asking for memory: its links are erased at both ends and its ring passes
+/// to another member, with the lengths that it had. They may count `leaving` still, so that a later link may be
+/// refused early but never late.
+void dropWithoutMemory(Vertex& leaving) noexcept {
+    for (Vertex* to : leaving.next) to->previous.erase(&leaving);
+    for (Vertex* from : leaving.previous) from->next.erase(&leaving);
+    Vertex& ring = *leaving.ring;
+    std::erase(ring.members, &leaving);
+    if (&ring != &leaving || ring.members.empty()) return;
+    Vertex& heir = *ring.members.front();
+    heir.members.swap(ring.members);
+    for (Vertex* member : heir.members) member->ring = &heir;
+    heir.in = ring.in;
+    heir.out = ring.out;
+    heir.ins = std::move(ring.ins);
+    heir.outs = std::move(ring.outs);
 }
 
 }  // namespace
@@ -354,13 +443,19 @@ int ChainNode::link(ChainNode& to, int bound) {
     const int longest = ring.empty() ? before.in + after.out : longestThrough(ring);
     if (longest > bound) return longest;
     if (!ring.empty()) {
-        reform(ring, add);
+        reform(ring, add, [&] {
+            from.next.erase(&target);
+            target.previous.erase(&from);
+        });
         return longest;
     }
     add();
     after.ins.add(before.in);
     before.outs.add(after.out);
-    settle({&after}, {&before});
+    Unsettled unsettled;
+    unsettled.ins.push(after);
+    unsettled.outs.push(before);
+    settle(unsettled);
     return longest;
 }
 
@@ -377,16 +472,19 @@ void ChainNode::unlinkAllBut(const std::unordered_set<const ChainNode*>& kept) {
     for (Vertex* to : gone) unlinkVertices(*vertex_, *to);
 }
 
-void ChainNode::unlinkAll() {
+void ChainNode::unlinkAll() noexcept {
     if (!vertex_) return;
     Vertex& leaving = *vertex_;
-    reform(
-        {leaving.ring},
-        [&] {
-            for (Vertex* to : leaving.next) to->previous.erase(&leaving);
-            for (Vertex* from : leaving.previous) from->next.erase(&leaving);
-        },
-        &leaving);
+    const auto unlink = [&] {
+        for (Vertex* to : leaving.next) to->previous.erase(&leaving);
+        for (Vertex* from : leaving.previous) from->next.erase(&leaving);
+    };
+    try {
+        reform(
+            {leaving.ring}, unlink, [] {}, &leaving);
+    } catch (...) {
+        dropWithoutMemory(leaving);
+    }
     vertex_.reset();
 }
 

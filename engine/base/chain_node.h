@@ -14,8 +14,9 @@ namespace qlx {
 /// at it; a link or an unlink changes those of the nodes whose chains it lengthens or shortens, and no others. Nodes
 /// that reach each other, a ring, count as long as they are many, once each, so that no chain of distinct nodes through
 /// them is longer; a node linked to itself is no longer for it. A node takes no memory until it is linked, and forgets
-/// its links as it dies. Nodes are not guarded: where they are shared between threads, every call on any of them, and
-/// the death of a linked one, holds one lock.
+/// its links as it dies. Where memory runs out in a link or an unlink, the links stand at both ends or at neither and
+/// no node points to one that has gone, but lengths may be wrong. Nodes are not guarded: where they are shared between
+/// threads, every call on any of them, and the death of a linked one, holds one lock.
 class ChainNode {
 public:
     ChainNode();
@@ -32,8 +33,9 @@ public:
     void unlink(ChainNode& to);
     /// Forgets the links from this node to every node that `kept` does not hold.
     void unlinkAllBut(const std::unordered_set<const ChainNode*>& kept);
-    /// Forgets every link to and from this node.
-    void unlinkAll();
+    /// Forgets every link to and from this node. Never fails: where memory runs out, the node is still taken out of
+    /// every chain, but the lengths kept may go on counting it, so that later links are refused early, never late.
+    void unlinkAll() noexcept;
 
     /// Marks this node and every node that reaches it through links, those on the chains that end at it. A node that
     /// links to a marked one is not marked by the link: the caller marks it where it wants the mark to spread. Costs

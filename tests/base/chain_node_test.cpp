@@ -10,69 +10,14 @@
 
 #include "engine/base/chain_length.h"
 #include "engine/base/numeric.h"
+#include "tests/support/plain_chains.h"
 
 namespace qlx {
 namespace {
 
-using Links = std::vector<std::vector<char>>;  // whether each node links to each
-
-/// The chains of a graph, found plainly over the whole of it: the rings from which node reaches which, each ring
-/// counted once for each of its nodes, and the longest chains of rings that end and begin at each.
-class PlainChains {
-public:
-    explicit PlainChains(const Links& links)
-        : links_(links), count_(countOf(links)), ring_(count_), size_(count_, 0), known_(2, std::vector<int>(count_)) {
-        Links reaches = links;
-        for (int node = 0; node < count_; ++node) reaches[node][node] = true;
-        for (int via = 0; via < count_; ++via) {
-            for (int a = 0; a < count_; ++a) {
-                for (int b = 0; b < count_; ++b) reaches[a][b] = reaches[a][b] || (reaches[a][via] && reaches[via][b]);
-            }
-        }
-        for (int node = 0; node < count_; ++node) {
-            int first = 0;
-            while (!(reaches[node][first] && reaches[first][node])) ++first;
-            ring_[node] = first;
-            ++size_[first];
-        }
-    }
-
-    /// The most nodes on a chain through the link from `from` to `to`, which stands.
-    int through(int from, int to) {
-        const int before = longest(ring_[from], true);
-        const int after = longest(ring_[to], false);
-        return before + after - (ring_[from] == ring_[to] ? size_[ring_[from]] : 0);
-    }
-
-private:
-    int longest(int ring, bool ending) {
-        int& found = known_[ending][ring];
-        if (found > 0) return found;
-        int most = 0;
-        for (int a = 0; a < count_; ++a) {
-            for (int b = 0; b < count_; ++b) {
-                const int near = ending ? b : a;
-                const int far = ending ? a : b;
-                if (links_[a][b] && ring_[near] == ring && ring_[far] != ring) {
-                    most = std::max(most, longest(ring_[far], ending));
-                }
-            }
-        }
-        return found = size_[ring] + most;
-    }
-
-    Links links_;
-    int count_;
-    std::vector<int> ring_;                // the first node of each node's ring
-    std::vector<int> size_;                // of each ring, under its first node
-    std::vector<std::vector<int>> known_;  // the longest chains ending and beginning at each ring, 0 until found
-};
-
-/// The most nodes on a chain through a link from `from` to `to`, were it made.
-int plainLongestThrough(Links links, int from, int to) {
-    if (from != to) links[from][to] = true;
-    return PlainChains(links).through(from, to);
-}
+using test::Links;
+using test::PlainChains;
+using test::plainLongestThrough;
 
 /// The same chain as the walk of each new link measured it.
 int walkedThrough(const Links& links, int from, int to) {
@@ -101,9 +46,12 @@ int walkedThrough(const Links& links, int from, int to) {
 TEST(ChainNode, AnswersThePlainSearchAsLinksComeAndGo) {
     std::mt19937 random(29);
     int refused = 0;
-    for (int round = 0; round < 300; ++round) {
-        const int count = 2 + static_cast<int>(random() % 9);
-        const int bound = 2 + static_cast<int>(random() % 7);
+    for (int round = 0; round < 315; ++round) {
+        // Most graphs small and dense, some of up to 40 nodes through long runs of changes.
+        const bool large = round % 15 == 0;
+        const int count = 2 + static_cast<int>(random() % (large ? 39 : 9));
+        const int bound = 2 + static_cast<int>(random() % 11);
+        const int steps = large ? 200 : 60;
         std::vector<std::unique_ptr<ChainNode>> nodes;
         for (int node = 0; node < count; ++node) nodes.push_back(std::make_unique<ChainNode>());
         Links links(count, std::vector<char>(count, 0));
@@ -116,7 +64,7 @@ TEST(ChainNode, AnswersThePlainSearchAsLinksComeAndGo) {
             EXPECT_EQ(walkedThrough(links, from, to), expected) << round;
             if (expected <= bound) links[from][to] = true;
         };
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < steps; ++step) {
             const int from = pick();
             const int to = pick();
             switch (random() % 8) {

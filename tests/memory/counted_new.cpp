@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -18,12 +19,23 @@ std::atomic<std::size_t> liveBytes{0};
 std::atomic<std::size_t> peakBytes{0};
 std::atomic<std::size_t> givenBytes{0};
 
+/// While faults are armed: how many more allocations succeed (where `limited`), whether one has failed, and whether a
+/// block given back is overwritten, so that what reads it after its release reads garbage.
+std::atomic<bool> limited{false};
+std::atomic<std::int64_t> allowed{0};
+std::atomic<bool> refusedOne{false};
+std::atomic<bool> scribbling{false};
+
 // Each block begins with its size, in room for any alignment that operator new promises.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 /// Null when there is no memory.
 void* countedNew(std::size_t size) noexcept {
     if (size > SIZE_MAX - kHeader) return nullptr;
+    if (limited && allowed.fetch_sub(1) <= 0) {
+        refusedOne = true;
+        return nullptr;
+    }
     void* const block = std::malloc(size + kHeader);
     if (!block) return nullptr;
     *static_cast<std::size_t*>(block) = size;
@@ -38,7 +50,9 @@ void* countedNew(std::size_t size) noexcept {
 void countedDelete(void* pointer) noexcept {
     if (!pointer) return;
     void* const block = static_cast<char*>(pointer) - kHeader;
-    liveBytes -= *static_cast<std::size_t*>(block);
+    const std::size_t size = *static_cast<std::size_t*>(block);
+    liveBytes -= size;
+    if (scribbling) std::memset(block, 0xdb, size + kHeader);
     std::free(block);
 }
 
@@ -83,6 +97,26 @@ std::size_t bytesTakenBy(const std::function<void()>& work) {
     peakBytes = before;
     work();
     return peakBytes - before;
+}
+
+AllocationFaults::AllocationFaults() {
+    scribbling = true;
+}
+
+AllocationFaults::~AllocationFaults() {
+    succeed();
+    scribbling = false;
+}
+
+void AllocationFaults::failAfter(std::int64_t count) {
+    refusedOne = false;
+    allowed = count;
+    limited = true;
+}
+
+bool AllocationFaults::succeed() {
+    limited = false;
+    return refusedOne.exchange(false);
 }
 
 std::size_t bytesAskedForBy(const std::function<void()>& work) {

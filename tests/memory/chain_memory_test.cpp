@@ -1,0 +1,130 @@
+// What a node of the chains of drawings leaves behind where memory runs out as it links, unlinks or dies.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/chain_node.h"
+#include "tests/memory/counted_new.h"
+#include "tests/support/address_space_limit.h"
+#include "tests/support/plain_chains.h"
+
+namespace qlx::test {
+namespace {
+
+constexpr int kBound = 1000;
+
+/// Random nodes with random links among them, rings among them, and the links that stand.
+struct Graph {
+    Graph(std::mt19937& random, int count) : links(count, std::vector<char>(count, 0)) {
+        for (int node = 0; node < count; ++node) nodes.push_back(std::make_unique<ChainNode>());
+        for (int step = 0; step < 2 * count; ++step) {
+            const int from = static_cast<int>(random() % count);
+            const int to = static_cast<int>(random() % count);
+            nodes[from]->link(*nodes[to], kBound);
+            if (from != to) links[from][to] = true;
+        }
+    }
+
+    void drop(int node) {
+        nodes[node].reset();
+        for (auto& row : links) row[node] = false;
+        for (char& link : links[node]) link = false;
+    }
+
+    /// Each node's longest chain through it is at least the plain one, or exactly it.
+    void expectLengths(bool exact, int round) {
+        PlainChains chains(links);
+        for (int node = 0; node < countOf(nodes); ++node) {
+            if (!nodes[node]) continue;
+            const int length = nodes[node]->link(*nodes[node], kBound);
+            const int plain = chains.through(node, node);
+            if (exact) {
+                EXPECT_EQ(length, plain) << round << ": " << node;
+            } else {
+                EXPECT_GE(length, plain) << round << ": " << node;
+            }
+        }
+    }
+
+    /// Links made once memory is back, and every node's death: nothing reads a node that has gone.
+    void relinkAndDie(std::mt19937& random) {
+        const int count = countOf(nodes);
+        for (int step = 0; step < count; ++step) {
+            const int from = static_cast<int>(random() % count);
+            const int to = static_cast<int>(random() % count);
+            if (nodes[from] && nodes[to]) nodes[from]->link(*nodes[to], kBound);
+        }
+        for (int node = 0; node < count; ++node) nodes[(node * 5) % count].reset();
+    }
+
+    std::vector<std::unique_ptr<ChainNode>> nodes;
+    Links links;
+};
+
+// A node that dies where memory runs out at any allocation of its unlinking still leaves every chain: the nodes that
+// it linked to and from forget it, and the lengths that they keep may be too long, never too short. (Before, the
+// failure left the destructor and ended the process.)
+TEST(ChainMemory, ANodeDiesSafelyWhereMemoryRunsOut) {
+    AllocationFaults faults;
+    int failures = 0;
+    for (int round = 0; round < 30; ++round) {
+        for (std::int64_t allowed = 0;; ++allowed) {
+            std::mt19937 random(round);
+            Graph graph(random, 3 + round % 8);
+            graph.expectLengths(true, round);
+            const int dying = static_cast<int>(random() % graph.nodes.size());
+            faults.failAfter(allowed);
+            graph.nodes[dying].reset();
+            const bool failed = faults.succeed();
+            graph.drop(dying);
+            graph.expectLengths(!failed, round);
+            graph.relinkAndDie(random);
+            if (!failed) break;
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 100);
+}
+
+// Links made, unlinked and cut back where memory runs out: whatever the lengths then say, no node points to one that
+// has gone as the nodes link on and die, and none is left on a ring that its ring does not know, where passing the
+// lengths on went round it for ever. (Before, a link that closed a ring could do that.)
+TEST(ChainMemory, LinksWhereMemoryRunsOutLeaveNoNodeBehind) {
+    const AddressSpaceLimit limit(std::uint64_t{2} << 30);
+    AllocationFaults faults;
+    int failures = 0;
+    for (int round = 0; round < 30; ++round) {
+        for (std::int64_t allowed = 0;; ++allowed) {
+            std::mt19937 random(round);
+            Graph graph(random, 3 + round % 8);
+            const int count = countOf(graph.nodes);
+            const int from = static_cast<int>(random() % count);
+            const int to = static_cast<int>(random() % count);
+            std::unordered_set<const ChainNode*> kept{graph.nodes[to].get()};
+            bool failed = false;
+            try {
+                faults.failAfter(allowed);
+                switch (round % 3) {
+                    case 0: graph.nodes[from]->link(*graph.nodes[to], kBound); break;
+                    case 1: graph.nodes[from]->unlink(*graph.nodes[to]); break;
+                    default: graph.nodes[from]->unlinkAllBut(kept);
+                }
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            faults.succeed();
+            graph.relinkAndDie(random);
+            if (!failed) break;
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 10);
+}
+
+}  // namespace
+}  // namespace qlx::test
