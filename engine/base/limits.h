@@ -113,9 +113,9 @@ inline constexpr int kMaxBevelWidth = 4095;
 
 /// The most vertices of a resampled 3D surface; a surface that would need more is not drawn. Each sample records two
 /// triangles with their colours, lines where the mesh or contours are drawn, and a projection as much again: some 350
-/// bytes in a plain PNG and 750 with the mesh, contours and a projection. A texture or a zone adds two colour records to
-/// each triangle, and with all of these a sample takes some 1,200 bytes, so that the largest surface takes about
-/// 2.4 GB, which a 4 GB process meets beside its own data (twice as many samples would not). The display list holds one
+/// bytes in a plain PNG and 750 with the mesh, contours and a projection. A texture or a zone adds two colour records
+/// to each triangle, and with all of these a sample takes some 1,200 bytes: the largest surface then takes 2.4 GB,
+/// which a 4 GB process meets beside its own data, and twice as many samples would not. The display list holds one
 /// record for each drawing call, so these bytes are those of the calls. 1448 by 1448 samples are more than the plot
 /// region of a chart of ordinary size has pixels.
 inline constexpr int kMaxSurfaceSamples = 1 << 21;
