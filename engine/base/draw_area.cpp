@@ -71,6 +71,8 @@ void DrawArea::linkShown(const DrawArea& holder, const DrawArea& shown) {
         if (depth <= kMaxSymbolNesting && shown.shown_.reachesMarked()) holder.shown_.markReaching();
     }
     refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
+    // What a shared surface shows is replayed by every thread that shows it.
+    if (holder.isShared()) shown.markShared();
 }
 
 void DrawArea::unlinkUnshown(const DrawArea& holder) {
@@ -80,10 +82,20 @@ void DrawArea::unlinkUnshown(const DrawArea& holder) {
     holder.shown_.unlinkAllBut(shows);
 }
 
-void DrawArea::markShared() {
-    shared_.store(true, std::memory_order_relaxed);
-    const std::scoped_lock lock(chainLock());
-    shown_.markReaching();
+void DrawArea::markShared() const {
+    // The surfaces that a shared one shows are replayed by the threads that show it, in the middle of its replays, so
+    // they are shared as well. A marked surface's are marked already: each link from it marks what it comes to show.
+    std::vector<const DrawArea*> waiting{this};
+    while (!waiting.empty()) {
+        const DrawArea* surface = waiting.back();
+        waiting.pop_back();
+        if (surface->shared_.exchange(true, std::memory_order_relaxed)) continue;
+        {
+            const std::scoped_lock lock(chainLock());
+            surface->shown_.markReaching();
+        }
+        surface->forEachShownSurface([&](const DrawArea& shown) { waiting.push_back(&shown); });
+    }
 }
 
 DrawArea::~DrawArea() {

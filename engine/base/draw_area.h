@@ -436,8 +436,10 @@ public:
 
     /// Marks the surface as one that charts on several threads may show at once. Registering it as a resource, of the
     /// process or of any surface, marks it, and it stays marked. The registration that hands it to other threads
-    /// orders the mark before their reads. Every surface that shows it, directly or not, comes to show a shared one.
-    void markShared();
+    /// orders the mark before their reads. Every surface that shows it, directly or not, comes to show a shared one;
+    /// every surface that it shows, directly or not, now or once linked (`linkShown`), is replayed by those threads
+    /// and is marked as well, so that its own outputs and pixel reads wait for their replays.
+    void markShared() const;
     bool isShared() const { return shared_.load(std::memory_order_relaxed); }
     /// Whether this surface is shared or shows a shared one through the surfaces that it shows (`linkShown`), so that a
     /// replay of it may replay a shared one. Kept up to date as links are made and surfaces marked, walking only the
@@ -473,7 +475,7 @@ protected:
     ~DrawArea() override;
 
 private:
-    std::atomic<bool> shared_ = false;
+    mutable std::atomic<bool> shared_ = false;
     bool onDemand_ = false;
     /// Its place among the surfaces that show each other. Charts on several threads may show a shared surface at once,
     /// so every surface's is guarded by one lock.

@@ -228,6 +228,34 @@ TEST_F(OneAreaOnEveryThread, EachThreadWritesItOutWhole) {
     }
 }
 
+// An area that nobody registered is merged into the shared one, whose replays on the other threads, at their own
+// scales, replay it at those scales: the thread that drew it, writing it out meanwhile, shares it with them.
+TEST_F(OneAreaOnEveryThread, AnAreaThatTheSharedOneShowsIsWrittenOutMeanwhile) {
+    constexpr int kOutputs = 12;
+    const Value area = newArea(kSide, kRed);
+    const Value inner = newArea(kInnerSide, kBlue);
+    area.call("merge", inner, 2, 2, host.constant("kTopLeft"), 0);
+    shared.call("setResourceGlobal", "global", area);
+    const std::string png = inner.call("outPNG").asString();
+    const std::vector<std::vector<std::string>> drawn = onEveryThread([&](int thread) {
+        std::vector<std::string> outputs;
+        for (int i = 0; i < kOutputs; ++i) {
+            if (thread == 0) {
+                outputs.push_back(inner.call("outPNG").asString());
+                continue;
+            }
+            const Value view = newArea(2 * kSide, kWhite);
+            view.call("merge", area, 0, 0, host.constant("kTopLeft"), 0);
+            view.call("setOutputOptions", "bmpscale=" + std::to_string(1 + thread % 2));
+            outputs.push_back(view.call("outPNG").asString());
+        }
+        return outputs;
+    });
+    shared.call("setResourceGlobal", "global", "");
+    for (const std::vector<std::string>& outputs : drawn) EXPECT_THAT(outputs, testing::Each(outputs.front()));
+    EXPECT_THAT(drawn.front(), testing::Each(png));
+}
+
 #ifdef QUELPLOT_COUNTS_HEAP
 /// The bytes that the C library has handed out and not had back; the sanitizers' allocators do not count them.
 std::ptrdiff_t bytesInUse() {
