@@ -366,6 +366,21 @@ void reform(const std::vector<Vertex*>& rings, Change change, Undo undo, Vertex*
     settle(unsettled);
 }
 
+/// Counts a link from the ring `before` to the ring `after` in their tallies, or no longer, and passes the lengths on.
+void tallyLink(Vertex& before, Vertex& after, bool linked) noexcept {
+    if (linked) {
+        after.ins.add(before.in);
+        before.outs.add(after.out);
+    } else {
+        after.ins.remove(before.in);
+        before.outs.remove(after.out);
+    }
+    Unsettled unsettled;
+    unsettled.ins.push(after);
+    unsettled.outs.push(before);
+    settle(unsettled);
+}
+
 void unlinkVertices(Vertex& from, Vertex& target) {
     if (!from.next.contains(&target)) return;
     const auto remove = [&] {
@@ -380,12 +395,7 @@ void unlinkVertices(Vertex& from, Vertex& target) {
         return;
     }
     remove();
-    after.ins.remove(before.in);
-    before.outs.remove(after.out);
-    Unsettled unsettled;
-    unsettled.ins.push(after);
-    unsettled.outs.push(before);
-    settle(unsettled);
+    tallyLink(before, after, false);
 }
 
 /// Takes `leaving` out of the chains without asking for memory: its links are erased at both ends and its ring passes
@@ -450,12 +460,7 @@ int ChainNode::link(ChainNode& to, int bound) {
         return longest;
     }
     add();
-    after.ins.add(before.in);
-    before.outs.add(after.out);
-    Unsettled unsettled;
-    unsettled.ins.push(after);
-    unsettled.outs.push(before);
-    settle(unsettled);
+    tallyLink(before, after, true);
     return longest;
 }
 
