@@ -91,14 +91,16 @@ TEST(DataAccelerator, SeriesThatCannotBeReducedStillEnd) {
 // long runs of points that it keeps of the one below.
 TEST(DataAccelerator, LevelsReferToThePointsThatTheyKeepOfTheLevelBelow) {
     const test::AddressSpaceLimit limit{std::uint64_t{512} << 20};
+    // Without the limit the sizes prove nothing, and the sanitizers make them slow.
+    const int points = test::addressSpaceCanBeLimited() ? 1 << 23 : 1 << 16;
     {
-        Data data(1 << 23);
+        Data data(points);
         for (std::size_t i = 1; i < data.y.size(); i += 2) data.y[i] = NoValue;
         data.add();
         EXPECT_EQ(data.reducedX(1000, 1010, 1),
                   (Series{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}));
     }
-    Data data(1 << 23);
+    Data data(points);
     for (std::size_t i = 1; i < data.y.size(); i += 7) data.y[i] = NoValue;  // 1002 and 1009 among them
     data.add();
     EXPECT_THAT(data.reducedX(1000, 1010, 1), IsSupersetOf({1001, 1002, 1003, 1008, 1009, 1010}));
@@ -374,6 +376,9 @@ private:
 // The largest count that a level takes: all its points in one bucket, whose first and last point it keeps. The scan
 // goes through the source a block at a time, and the last block ends at INT_MAX.
 TEST(DataAccelerator, ALevelScansAllOfTheLargestCount) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "two billion points take too long under the thread sanitizer, and one thread scans them";
+#endif
     const Zeros x(INT_MAX);
     const Zeros y(INT_MAX);
     if (!x.data() || !y.data()) GTEST_SKIP() << "no room for the address space of two large arrays";
