@@ -51,12 +51,10 @@ public:
             const int end = std::min(to, run->start + run->length);
             const int first = run->from + (from - run->start);
             const int last = first + (end - from);
-            if (!run->shared) {
-                for (int i = first; i < last; ++i) visit(own_[i]);
-            } else if (below_) {
-                below_->forEach(first, last, visit);
+            if (run->shared) {
+                forEachInSource(first, last, visit);
             } else {
-                for (int point = first; point < last; ++point) visit(point);
+                for (int i = first; i < last; ++i) visit(own_[i]);
             }
             from = end;
         }
