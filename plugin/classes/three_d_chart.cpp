@@ -91,8 +91,10 @@ void declareAxes(Builder& c) {
     c.method<"colorAxis as QlpColorAxisXRV">(
         &ThreeDChart::colorAxis,
         cached("colorAxis") | noTag |
-            doc("Returns the colour axis, which follows the z axis unless told otherwise; it is drawn once "
-                "setColorAxis has placed it."));
+            doc("Returns the colour axis, which follows the z axis: setLinearScale and the like change nothing "
+                "on it, and setColorScale only the colours. syncAxis(Nil) or copyAxis(Nil) gives it a scale of "
+                "its own. It colours by z alone; to colour points by another value, give each group its own "
+                "colour. It is drawn once setColorAxis has placed it."));
     c.method<
         "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as integer) as QlpColorAxisXRV">(
         setRestyledColorAxis<ThreeDChart>,
