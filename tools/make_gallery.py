@@ -10,8 +10,9 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+# The gallery judge's own list of what differs by design, so that the page gives its reasons.
 sys.path.insert(0, str(ROOT / "tests/judges"))
-from gallery_differences import DIFFERENCES  # noqa: E402  (the judge's own list, so the page gives its reasons)
+from gallery_differences import DIFFERENCES
 
 # The page's sections, in order, by kind of chart; an example that none names stands in the last.
 SECTIONS = [
