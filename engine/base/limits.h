@@ -111,7 +111,7 @@ inline constexpr int kMaxAxisMapSegments = 1 << 16;
 /// The most rings that the bevel of a box has.
 inline constexpr int kMaxBevelWidth = 4095;
 
-/// The most vertices of a resampled 3D surface; a surface that would need more is not drawn. Each sample records two
+/// The most vertices of a resampled 3D surface; more are refused, with their count. Each sample records two
 /// triangles with their colours, lines where the mesh or contours are drawn, and a projection as much again: some 350
 /// bytes in a plain PNG and 750 with the mesh, contours and a projection. A texture or a zone adds two colour records
 /// to each triangle, and with all of these a sample takes some 1,200 bytes: the largest surface then takes 2.4 GB,
