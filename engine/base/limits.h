@@ -165,4 +165,13 @@ inline constexpr long long kMaxLowessSteps = 1LL << 36;
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;
 
+/// The longest side of the tile of a pattern given by its pixels. The bitmap renderer and the vector writers take a
+/// tile whose sides lie within 1 and this, and whose block holds its pixels (`isPatternTile`), and make any other one
+/// transparent, so that every output shows the same pattern.
+inline constexpr int kMaxPatternSide = 0xFFFF;
+
+/// The most pixels of a picture or a turned block of mark-up text, each of which needs a bitmap of its own. A larger
+/// one only takes its room.
+inline constexpr int kMaxOwnBitmapPixels = 1 << 24;
+
 }  // namespace qlx

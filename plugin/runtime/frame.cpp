@@ -86,15 +86,30 @@ void keepResource(const Member& member, const Call& call, Root& root, const Word
     if (offset) EnsureResources(call.self().data()->field(offset), words[0].as<HostString>(), value);
 }
 
+/// Whether the call took its id's registration away: empty data, or no drawing area.
+bool removesRegistration(const Member& member, const Call& call) {
+    const Argument& value = call.argument(1);
+    return member.parameters[1].itsClass ? !value.value.as<const void*>() : value.count == 0;
+}
+
 void keepGlobalResource(const Member& member, const Call& call, const Word* words) {
     // Never released: the host may be gone when the library is unloaded. Host threads may register at once.
     static HostObject dictionary = nullptr;
     static auto& values = *new std::map<std::string, Held>;
     static auto& mutex = *new std::mutex;
-    const Held value = heldValue(nullptr, member.parameters[1], words[1]);
+    // The engine refers to nothing of a value that removes a registration, and a program may remove any number.
+    const bool removes = removesRegistration(member, call);
+    const Held value = removes ? Held{} : heldValue(nullptr, member.parameters[1], words[1]);
     Held kept = treeOnly(value);
+    std::map<std::string, Held>::node_type removed;
+    const char* id = call.argument(0).value.as<const char*>();
     const std::scoped_lock lock(mutex);
-    std::swap(values[call.argument(0).value.as<const char*>()], kept);  // what it replaced is let go after the lock
+    // What is replaced or removed is let go after the lock.
+    if (removes) {
+        removed = values.extract(id);
+    } else {
+        std::swap(values[id], kept);
+    }
     EnsureResources(dictionary, words[0].as<HostString>(), value);
 }
 
