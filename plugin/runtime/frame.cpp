@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/base/numeric.h"
+#include "engine/base/process_wide.h"
 #include "engine/base/thread_outputs.h"
 #include "plugin/runtime/arguments.h"
 #include "plugin/runtime/array_object.h"
@@ -89,8 +90,8 @@ void keepResource(const Member& member, const Call& call, Root& root, const Word
 void keepGlobalResource(const Member& member, const Call& call, const Word* words) {
     // Never released: the host may be gone when the library is unloaded. Host threads may register at once.
     static HostObject dictionary = nullptr;
-    static auto& values = *new std::map<std::string, Held>;
-    static auto& mutex = *new std::mutex;
+    static auto& values = processWide<std::map<std::string, Held>>();
+    static auto& mutex = processWide<std::mutex>();
     const Held value = heldValue(nullptr, member.parameters[1], words[1]);
     Held kept = treeOnly(value);
     const std::scoped_lock lock(mutex);
