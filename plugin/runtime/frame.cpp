@@ -1,6 +1,7 @@
 // The method frame, through which every call from the host passes.
 #include <algorithm>
 #include <mutex>
+#include <new>
 
 #include "engine/base/numeric.h"
 #include "engine/base/process_wide.h"
@@ -112,6 +113,7 @@ Word callShared(const Member& member, const Word* words) {
     const AnyObject nobody;
     const Arguments arguments(member, words);
     Call call(member, nobody, nullptr, arguments.all().data());
+    enterCallStep("at its work");
     member.action.invoke(member.action, call);
     if (member.options.has(Options::kKeepsResource)) keepGlobalResource(member, call, words);
     return call.takeResult();
@@ -120,6 +122,7 @@ Word callShared(const Member& member, const Word* words) {
 Word callConstructor(const Member& member, const AnyObject& self, const Word* words) {
     const Arguments arguments(member, words);
     Call call(member, self, nullptr, arguments.all().data());
+    enterCallStep("at its work");
     member.action.invoke(member.action, call);
     if (member.options.has(Options::kHoldsArguments)) holdArguments(self, arguments);
     return {};
@@ -142,6 +145,7 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
     const Arguments arguments(member, words);
     if (member.options.has(Options::kHoldsArguments)) holdArguments(self, arguments);
     Call call(member, self, wrapper, arguments.all().data());
+    enterCallStep("at its work");
     member.action.invoke(member.action, call);
     if (member.options.has(Options::kKeepsResource)) keepResource(member, call, *root, words);
     if (member.fieldOffset != 0) storeObjectProperty(member, call, *root, words[0]);
@@ -156,11 +160,15 @@ Word enter(const Member& member, const Word* words) noexcept {
     const OneScaleFactor factor;
     // What shared surfaces write out for the call is copied into a host value before the call ends, and goes then.
     const ThreadOutputScope outputs;
+    enterCallStep("converting its arguments");
     try {
         if (isShared(member.role)) return callShared(member, words);
         const AnyObject self(words[0].as<HostObject>(), member.owner);
         if (member.role == Role::Constructor && !self.isNil()) return callConstructor(member, self, words + 1);
         return callMethod(member, self, words + 1);
+    } catch (const std::bad_alloc& exception) {
+        raiseOutOfMemory(member.owner.name, member.result.name.c_str(), exception);
+        return {};
     } catch (...) {
         raiseCaughtException();
         return {};
@@ -182,6 +190,7 @@ void Call::finish(const char* text) {
 }
 
 void Call::finish(MemBlock bytes) {
+    enterCallStep("making its result");
     const std::string_view view(bytes.data, bytes.size());
     if (member_.result.type == HostType::String) string_ = REALBuildUnicodeString(view, Encoding::None);
     if (member_.result.type == HostType::MemoryBlock) object_ = REALBuildMemoryblock(view);
@@ -194,11 +203,13 @@ void Call::finish(MemBlock bytes) {
 }
 
 void Call::finish(DoubleArray values) {
+    enterCallStep("making its result");
     if (member_.result.type == HostType::Doubles) object_ = Doubles2RB({values.data, values.size()});
     if (member_.result.type == HostType::ArrayMath) object_ = NewArrayMathXRV(values);
 }
 
 void Call::finish(IntArray values) {
+    enterCallStep("making its result");
     if (wantsResult()) object_ = Integers2RB({values.data, values.size()});
 }
 
