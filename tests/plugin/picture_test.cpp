@@ -1,11 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-#include <fstream>
 
 #include "host/system.h"
 #include "tests/plugin/probe_test.h"
@@ -126,17 +119,6 @@ TEST_F(Pictures, APictureTooLargeIsRefusedWithItsSize) {
     EXPECT_EQ(raisedBy([&] { call("colors", picture({.width = 8193, .height = 8192})); }),
               "OutOfMemoryException: Failed to allocate memory: A picture of 67117056 pixels is refused: the most is "
               "67108864.");
-}
-
-/// The address space that the process has taken, once the heap has given back what it keeps free; 0 where the system
-/// does not say.
-std::uint64_t addressSpaceInUse() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-    std::ifstream statm("/proc/self/statm");
-    std::uint64_t pages = 0;
-    return statm >> pages ? pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
 // Memory runs out as the colours of a picture are made, while the host's description of its pixels is locked. The
