@@ -150,10 +150,11 @@ inline constexpr int kMaxTablePositions = 1 << 20;
 /// memory, before any is taken.
 inline constexpr int kMaxRandomValues = 1 << 28;
 
-/// The most values that the array calculator's `insert` of one value repeated may leave in its series: 2 GiB of them.
-/// A longer series is refused as out of memory, before any is taken; a series passed in to `insert` is not bounded,
-/// since its values exist already.
-inline constexpr int kMaxRepeatedValues = 1 << 28;
+/// The most values that the array calculator's `insert` of one value repeated may leave in its series: 512 MiB of them,
+/// so that the host's copy of them (`Values`, `result`) fits beside them in a process of a few gigabytes. A longer
+/// series is refused as out of memory, before any is taken; a series passed in to `insert` is not bounded, since its
+/// values exist already.
+inline constexpr int kMaxRepeatedValues = 1 << 26;
 
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;
@@ -161,6 +162,12 @@ inline constexpr int kMaxSimulatedBars = 1 << 20;
 /// The most points that the passes of one LOWESS fit weigh together: each pass weighs the window of every point.
 /// A larger fit is refused with `std::length_error`, before the series changes.
 inline constexpr long long kMaxLowessSteps = 1LL << 36;
+
+/// The most pixels of a host picture that the plugin makes of a chart or a drawing, or reads as a data symbol or a
+/// pattern: 8192 by 8192. A larger one is refused as out of memory, with its size, before it is drawn or read: its
+/// bitmap, its BMP bytes, the host's picture and the host's description of it each hold all its pixels, and four
+/// copies of a larger one would take more than a gigabyte.
+inline constexpr int kMaxPicturePixels = 1 << 26;
 
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;
