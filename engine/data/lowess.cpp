@@ -1,8 +1,13 @@
 #include "engine/data/lowess.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <stdexcept>
-#include <string>
+#include <vector>
 
 #include "engine/base/limits.h"
 #include "engine/base/numeric.h"
@@ -26,6 +31,41 @@ double cube(double value) {
     return value * value * value;
 }
 
+/// Whether the weighing of the neighbours of `at` stops at a point at `x`: the first point to the right of `at` beyond
+/// the reach stops it. It holds for every x above one that it holds for, so the first such point can be searched.
+bool endsWeighing(double x, double at, double far) {
+    return !(std::abs(x - at) <= far) && x > at;
+}
+
+/// The first point from a given one on whose x passes a bound, in x values of any order: a tree of the largest x of
+/// each run of points, halved at each level.
+class FirstPast {
+public:
+    explicit FirstPast(std::span<const double> x) : leaves_(std::bit_ceil(x.size())), largest_(2 * leaves_, -HUGE_VAL) {
+        std::copy(x.begin(), x.end(), largest_.begin() + static_cast<std::ptrdiff_t>(leaves_));
+        for (std::size_t node = leaves_; node-- > 1;)
+            largest_[node] = std::max(largest_[2 * node], largest_[2 * node + 1]);
+    }
+
+    /// The first index from `from` on whose x `passes` (a test that holds for every x above one that it holds for), or
+    /// `end` if there is none.
+    template <class Passes>
+    int find(int from, int end, Passes passes) const {
+        std::size_t node = leaves_ + static_cast<std::size_t>(from);
+        while (!passes(largest_[node])) {
+            while (node & 1) node >>= 1;  // up past the runs that end where this one does
+            if (node == 0) return end;
+            ++node;
+        }
+        while (node < leaves_) node = passes(largest_[2 * node]) ? 2 * node : 2 * node + 1;
+        return std::min(static_cast<int>(node - leaves_), end);
+    }
+
+private:
+    std::size_t leaves_;
+    std::vector<double> largest_;
+};
+
 class Smoother {
 public:
     Smoother(std::span<const double> x, std::span<const double> y, double smoothness)
@@ -37,14 +77,67 @@ public:
           weights_(x.size()),
           robustness_(x.size(), 1.0) {}
 
-    /// One pass, in the order of the points. A point whose x equals that of the point fitted last takes its value;
-    /// points that the scan for the next larger x passes over are interpolated (only unsorted x have such points).
+    /// Finds where each fit of a pass stops weighing: that depends on the x values alone, so it is the same in every
+    /// pass. Returns the points that one pass weighs.
+    std::int64_t plan() {
+        std::int64_t weighed = 0;
+        const bool ascending = std::is_sorted(x_.begin(), x_.end());
+        std::optional<FirstPast> firstPast;
+        if (!ascending) firstPast.emplace(x_);
+        walk([&](int index, int left) {
+            const double at = x_[index];
+            const double far = kNearlyAll * reachOf(index, left);
+            const auto ends = [&](double x) { return endsWeighing(x, at, far); };
+            const int end = ascending ? static_cast<int>(std::partition_point(x_.begin() + left, x_.end(),
+                                                                              [&](double x) { return !ends(x); }) -
+                                                         x_.begin())
+                                      : firstPast->find(left, count_, ends);
+            ends_.push_back(end);
+            weighed += end - left;
+            return 0.0;
+        });
+        return weighed;
+    }
+
+    /// One pass, in the order of the points, after `plan`.
     void fitAll() {
+        auto end = ends_.begin();
+        walk([&](int index, int left) { return fitAt(index, left, *end++); });
+    }
+
+    /// Gives each point the bisquare weight of its residual, against six times the median residual.
+    void weighResiduals() {
+        for (int i = 0; i < count_; ++i) robustness_[i] = weights_[i] = std::abs(y_[i] - fitted_[i]);
+        // The two middle residuals, as they would stand in the residuals sorted.
+        const int half = count_ / 2;
+        const auto middle = weights_.begin() + half;
+        std::nth_element(weights_.begin(), middle, weights_.end(), sortsBefore);
+        const double upper = *middle;
+        const double lower =
+            count_ - half - 1 == half ? upper : *std::max_element(weights_.begin(), middle, sortsBefore);
+        const double reach = 3 * (lower + upper);
+        for (double& value : robustness_) {
+            value = value <= kNegligible * reach  ? 1
+                    : value <= kNearlyAll * reach ? square(1 - square(value / reach))
+                                                  : 0;
+        }
+    }
+
+    std::vector<double> takeFitted() { return std::move(fitted_); }
+
+    int count() const { return count_; }
+
+private:
+    /// One pass of fits: `fit(index, left)` gives the fitted value at the point `index`, whose window starts at the
+    /// point `left`. A point whose x equals that of the point fitted last takes its value; points that the scan for the
+    /// next larger x passes over are interpolated (only unsorted x have such points).
+    template <class Fit>
+    void walk(Fit fit) {
         int left = 0;
         int last = -1;
         for (int i = 0;;) {
             while (left + windowSize_ < count_ && x_[i] - x_[left] > x_[left + windowSize_] - x_[i]) ++left;
-            fitted_[i] = fitAt(i, left);
+            fitted_[i] = fit(i, left);
             if (last < i - 1) interpolate(last, i);
             last = i;
             int next = last + 1;
@@ -56,50 +149,63 @@ public:
         }
     }
 
-    /// Gives each point the bisquare weight of its residual, against six times the median residual.
-    void weighResiduals() {
-        for (int i = 0; i < count_; ++i) robustness_[i] = weights_[i] = std::abs(y_[i] - fitted_[i]);
-        const int half = count_ / 2;
-        std::partial_sort(weights_.begin(), weights_.begin() + half + 1, weights_.end(), sortsBefore);
-        const double reach = 3 * (weights_[count_ - half - 1] + weights_[half]);
-        for (double& value : robustness_) {
-            value = value <= kNegligible * reach  ? 1
-                    : value <= kNearlyAll * reach ? square(1 - square(value / reach))
-                                                  : 0;
-        }
+    double reachOf(int index, int left) const {
+        const double at = x_[index];
+        return std::max(at - x_[left], x_[left + windowSize_ - 1] - at);
     }
 
-    std::vector<double> takeFitted() { return std::move(fitted_); }
-
-    int count() const { return count_; }
-    int windowSize() const { return windowSize_; }
-
-private:
-    /// The weighted straight line through the window at the point `index`, or its value where no neighbour has weight.
-    /// The weights are shared out first; where the points are spread enough to give a slope they are then turned into
-    /// those of a line, so the fit stays a weighted sum of the y values.
-    double fitAt(int index, int left) {
+    /// The weighted straight line through the points `left` to `end` at the point `index`, or its value where none of
+    /// them has weight. The sums are taken about the point's x and the weights are not shared out, which gives the
+    /// weighted sum of the y values that the method gives, up to rounding, in two runs over the points.
+    double fitAt(int index, int left, int end) {
         const double at = x_[index];
-        const double reach = std::max(at - x_[left], x_[left + windowSize_ - 1] - at);
-        const auto [end, total] = weighNeighbours(at, left, reach);
-        if (total <= 0) return y_[index];
+        const double reach = reachOf(index, left);
+        const double near = kNegligible * reach;
+        const double far = kNearlyAll * reach;
+        const double inverse = 1 / reach;
+        const double* x = x_.data();
+        const double* robustness = robustness_.data();
+        double* weights = weights_.data();
 
-        double centre = 0;
-        for (int j = left; j < end; ++j) {
-            weights_[j] /= total;
-            centre += weights_[j] * x_[j];
+        // Each sum in two halves, of the even and of the odd points, so that the additions of neighbours overlap.
+        const auto weigh = [&](int j, double& total, double& offset) {
+            const double distance = x[j] - at;
+            const double r = std::abs(distance);
+            const double tricube = r <= near ? 1 : cube(1 - cube(r * inverse));
+            const double weight = (r <= far ? tricube : 0) * robustness[j];
+            weights[j] = weight;
+            total += weight;
+            offset += weight * distance;
+        };
+        double total0 = 0, total1 = 0, offset0 = 0, offset1 = 0;
+        int j = left;
+        for (; j + 1 < end; j += 2) {
+            weigh(j, total0, offset0);
+            weigh(j + 1, total1, offset1);
         }
-        double spread = 0;
-        for (int j = left; j < end; ++j) spread += weights_[j] * square(x_[j] - centre);
-        const bool sloped = reach > 0 && std::sqrt(spread) > kNegligible * (x_[end - 1] - x_[left]);
-        const double tilt = sloped ? (at - centre) / spread : 0;
+        if (j < end) weigh(j, total0, offset0);
+        const double sum = total0 + total1;
+        if (!(sum > 0)) return y_[index];
 
-        double value = 0;
-        for (int j = left; j < end; ++j) {
-            if (sloped) weights_[j] *= tilt * (x_[j] - centre) + 1;
-            value += weights_[j] * y_[j];
+        const double* y = y_.data();
+        const double shift = (offset0 + offset1) / sum;  // from the point to the weighted centre
+        const auto add = [&](int j, double& spread, double& level, double& tilt) {
+            const double fromCentre = (x[j] - at) - shift;
+            const double weighted = weights[j] * fromCentre;
+            spread += weighted * fromCentre;
+            level += weights[j] * y[j];
+            tilt += weighted * y[j];
+        };
+        double spread0 = 0, spread1 = 0, level0 = 0, level1 = 0, tilt0 = 0, tilt1 = 0;
+        for (j = left; j + 1 < end; j += 2) {
+            add(j, spread0, level0, tilt0);
+            add(j + 1, spread1, level1, tilt1);
         }
-        return value;
+        if (j < end) add(j, spread0, level0, tilt0);
+        const double mean = (level0 + level1) / sum;
+        const double spreadSum = spread0 + spread1;
+        const bool sloped = reach > 0 && std::sqrt(spreadSum / sum) > kNegligible * (x[end - 1] - x[left]);
+        return sloped ? mean - shift * ((tilt0 + tilt1) / spreadSum) : mean;
     }
 
     /// The points between two fitted ones lie on the straight line through them.
@@ -110,31 +216,6 @@ private:
         }
     }
 
-    /// Where the weighted points end, and the sum of their weights.
-    struct Neighbours {
-        int end;
-        double total;
-    };
-
-    /// Gives tricube weights to the points from `left` on, up to the first beyond the reach to the right. Ties may pass
-    /// the window's end.
-    Neighbours weighNeighbours(double at, int left, double reach) {
-        const double near = kNegligible * reach;
-        const double far = kNearlyAll * reach;
-        double total = 0;
-        for (int j = left; j < count_; ++j) {
-            const double distance = std::abs(x_[j] - at);
-            weights_[j] = 0;
-            if (distance <= far) {
-                weights_[j] = (distance <= near ? 1 : cube(1 - cube(distance / reach))) * robustness_[j];
-                total += weights_[j];
-            } else if (x_[j] > at) {
-                return {j, total};
-            }
-        }
-        return {count_, total};
-    }
-
     std::span<const double> x_;
     std::span<const double> y_;
     int count_;
@@ -142,26 +223,22 @@ private:
     std::vector<double> fitted_;
     std::vector<double> weights_;
     std::vector<double> robustness_;
+    /// Where each fit of a pass stops weighing.
+    std::vector<int> ends_;
 };
-
-/// Each pass weighs the window of every point. Work beyond `kMaxLowessSteps` is refused before it starts.
-void refuseHostileWork(int count, int windowSize, int passes) {
-    const long long stepsOfPass = static_cast<long long>(count) * windowSize;
-    if (stepsOfPass <= kMaxLowessSteps / passes) return;
-    // The product may pass 64 bits only where a pass alone is beyond the bound.
-    const std::int64_t steps = stepsOfPass > kMaxLowessSteps ? stepsOfPass : stepsOfPass * passes;
-    refuse<std::length_error>({"A LOWESS fit", steps, "weighed points", kMaxLowessSteps});
-}
 
 }  // namespace
 
 std::vector<double> fitLowess(std::span<const double> x, std::span<const double> y, double smoothness, int iterations) {
     if (y.size() < 2) return {y.begin(), y.end()};
+    const int passes = std::clamp(iterations, 0, kMaxIterations) + 1;
+    // Each pass weighs every point at least once, so that this bound is met before the working arrays are taken.
+    const std::int64_t least = static_cast<std::int64_t>(y.size()) * passes;
+    if (least > kMaxLowessSteps) refuse<std::length_error>({"A LOWESS fit", least, "weighed points", kMaxLowessSteps});
     Smoother smoother(x, y, smoothness);
-    const int passes = std::clamp(iterations, 0, kMaxIterations);
-    refuseHostileWork(smoother.count(), smoother.windowSize(), passes + 1);
+    refuseAbove<std::length_error>({"A LOWESS fit", smoother.plan() * passes, "weighed points", kMaxLowessSteps});
     smoother.fitAll();
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 1; pass < passes; ++pass) {
         smoother.weighResiduals();
         smoother.fitAll();
     }
