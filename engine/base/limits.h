@@ -158,9 +158,9 @@ inline constexpr int kMaxRepeatedValues = 1 << 28;
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;
 
-/// The most points that the passes of one LOWESS fit weigh together, some two seconds of work: each pass weighs the
-/// window of every point. A larger fit is refused with `std::length_error`, before any pass and the series changes.
-inline constexpr long long kMaxLowessSteps = 600'000'000;
+/// The most steps of one LOWESS fit, some two seconds of work: each pass weighs the window of every point, a step a
+/// point, and each fit costs a few steps more. A larger fit is refused with `std::length_error`, before any pass.
+inline constexpr long long kMaxLowessSteps = 1'200'000'000;
 
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;

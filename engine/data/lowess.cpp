@@ -4,9 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/base/limits.h"
@@ -19,6 +21,9 @@ namespace {
 
 constexpr int kMaxIterations = 50;
 
+/// What a fit costs beyond the points that it weighs, as steps of weighing one point: its divisions and square root.
+constexpr int kStepsOfAFit = 16;
+
 /// Below this share of its reach a distance counts as 0, and above the second as the whole reach.
 constexpr double kNegligible = 0.001;
 constexpr double kNearlyAll = 0.999;
@@ -27,8 +32,24 @@ double square(double value) {
     return value * value;
 }
 
-double cube(double value) {
-    return value * value * value;
+/// Two doubles that add, multiply and compare lane by lane, each as a double alone would: so the even and the odd
+/// points of a run are weighed side by side, with the same sums as one at a time in two halves.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair load(const double* values) {
+    Pair pair;
+    std::memcpy(&pair, values, sizeof pair);
+    return pair;
+}
+
+void store(double* values, Pair pair) {
+    std::memcpy(values, &pair, sizeof pair);
+}
+
+/// `whenTrue` in the lanes where `mask`, the result of a comparison, holds, else `whenFalse`.
+template <class Mask>
+Pair select(Mask mask, Pair whenTrue, Pair whenFalse) {
+    return std::bit_cast<Pair>((std::bit_cast<Mask>(whenTrue) & mask) | (std::bit_cast<Mask>(whenFalse) & ~mask));
 }
 
 /// Whether the weighing of the neighbours of `at` stops at a point at `x`: the first point to the right of `at` beyond
@@ -78,9 +99,9 @@ public:
           robustness_(x.size(), 1.0) {}
 
     /// Finds where each fit of a pass stops weighing: that depends on the x values alone, so it is the same in every
-    /// pass. Returns the points that one pass weighs.
+    /// pass. Returns the steps of one pass: the points that it weighs and `kStepsOfAFit` for each fit.
     std::int64_t plan() {
-        std::int64_t weighed = 0;
+        std::int64_t steps = 0;
         const bool ascending = std::is_sorted(x_.begin(), x_.end());
         std::optional<FirstPast> firstPast;
         if (!ascending) firstPast.emplace(x_);
@@ -93,10 +114,10 @@ public:
                                                          x_.begin())
                                       : firstPast->find(left, count_, ends);
             ends_.push_back(end);
-            weighed += end - left;
+            steps += end - left + kStepsOfAFit;
             return 0.0;
         });
-        return weighed;
+        return steps;
     }
 
     /// One pass, in the order of the points, after `plan`.
@@ -156,56 +177,75 @@ private:
 
     /// The weighted straight line through the points `left` to `end` at the point `index`, or its value where none of
     /// them has weight. The sums are taken about the point's x and the weights are not shared out, which gives the
-    /// weighted sum of the y values that the method gives, up to rounding, in two runs over the points.
+    /// weighted sum of the y values that the method gives, up to rounding, in two runs over the points. Each sum is
+    /// taken in two halves, of the even and of the odd points, side by side.
     double fitAt(int index, int left, int end) {
         const double at = x_[index];
         const double reach = reachOf(index, left);
-        const double near = kNegligible * reach;
-        const double far = kNearlyAll * reach;
-        const double inverse = 1 / reach;
-        const double* x = x_.data();
-        const double* robustness = robustness_.data();
-        double* weights = weights_.data();
+        const Weighing weighing{at, kNegligible * reach, kNearlyAll * reach, reach, 1 / reach};
+        const auto [total, offset] =
+            std::isfinite(weighing.inverse) ? weigh<true>(weighing, left, end) : weigh<false>(weighing, left, end);
+        const double sum = total[0] + total[1];
+        if (sum <= 0) return y_[index];
 
-        // Each sum in two halves, of the even and of the odd points, so that the additions of neighbours overlap.
-        const auto weigh = [&](int j, double& total, double& offset) {
-            const double distance = x[j] - at;
-            const double r = std::abs(distance);
-            const double tricube = r <= near ? 1 : cube(1 - cube(r * inverse));
-            const double weight = (r <= far ? tricube : 0) * robustness[j];
-            weights[j] = weight;
+        const double shift = (offset[0] + offset[1]) / sum;  // from the point to the weighted centre
+        const Pair atPair = {at, at};
+        const Pair shiftPair = {shift, shift};
+        Pair spread = {0, 0};
+        Pair level = {0, 0};
+        Pair tilt = {0, 0};
+        const auto add = [&](Pair x, Pair weights, Pair y) {
+            const Pair fromCentre = (x - atPair) - shiftPair;
+            const Pair weighted = weights * fromCentre;
+            spread += weighted * fromCentre;
+            level += weights * y;
+            tilt += weighted * y;
+        };
+        int j = left;
+        for (; j + 1 < end; j += 2) add(load(&x_[j]), load(&weights_[j]), load(&y_[j]));
+        if (j < end) add(Pair{x_[j], at}, Pair{weights_[j], 0}, Pair{y_[j], 0});  // the second half gains 0
+        const double mean = (level[0] + level[1]) / sum;
+        const double spreadSum = spread[0] + spread[1];
+        const bool sloped = reach > 0 && std::sqrt(spreadSum / sum) > kNegligible * (x_[end - 1] - x_[left]);
+        return sloped ? mean - shift * ((tilt[0] + tilt[1]) / spreadSum) : mean;
+    }
+
+    struct Weighing {
+        double at;
+        double near;
+        double far;
+        double reach;
+        double inverse;  // of the reach, unless it overflows
+    };
+
+    /// Gives the points `left` to `end` their tricube weights about `at`, times their robustness weights, and returns
+    /// the halves of the sums of the weights and of the weights times the distances.
+    template <bool kByInverse>
+    std::pair<Pair, Pair> weigh(const Weighing& weighing, int left, int end) {
+        const Pair at = {weighing.at, weighing.at};
+        const Pair near = {weighing.near, weighing.near};
+        const Pair far = {weighing.far, weighing.far};
+        const Pair reach = {weighing.reach, weighing.reach};
+        const Pair inverse = {weighing.inverse, weighing.inverse};
+        const Pair one = {1, 1};
+        const Pair zero = {0, 0};
+        Pair total = zero;
+        Pair offset = zero;
+        const auto add = [&](Pair x, Pair robustness) {
+            const Pair distance = x - at;
+            const Pair r = select(distance < zero, -distance, distance);
+            const Pair share = kByInverse ? r * inverse : r / reach;
+            const Pair remainder = one - share * share * share;
+            const Pair tricube = select(r <= near, one, remainder * remainder * remainder);
+            const Pair weight = select(r <= far, tricube, zero) * robustness;
             total += weight;
             offset += weight * distance;
+            return weight;
         };
-        double total0 = 0, total1 = 0, offset0 = 0, offset1 = 0;
         int j = left;
-        for (; j + 1 < end; j += 2) {
-            weigh(j, total0, offset0);
-            weigh(j + 1, total1, offset1);
-        }
-        if (j < end) weigh(j, total0, offset0);
-        const double sum = total0 + total1;
-        if (!(sum > 0)) return y_[index];
-
-        const double* y = y_.data();
-        const double shift = (offset0 + offset1) / sum;  // from the point to the weighted centre
-        const auto add = [&](int j, double& spread, double& level, double& tilt) {
-            const double fromCentre = (x[j] - at) - shift;
-            const double weighted = weights[j] * fromCentre;
-            spread += weighted * fromCentre;
-            level += weights[j] * y[j];
-            tilt += weighted * y[j];
-        };
-        double spread0 = 0, spread1 = 0, level0 = 0, level1 = 0, tilt0 = 0, tilt1 = 0;
-        for (j = left; j + 1 < end; j += 2) {
-            add(j, spread0, level0, tilt0);
-            add(j + 1, spread1, level1, tilt1);
-        }
-        if (j < end) add(j, spread0, level0, tilt0);
-        const double mean = (level0 + level1) / sum;
-        const double spreadSum = spread0 + spread1;
-        const bool sloped = reach > 0 && std::sqrt(spreadSum / sum) > kNegligible * (x[end - 1] - x[left]);
-        return sloped ? mean - shift * ((tilt0 + tilt1) / spreadSum) : mean;
+        for (; j + 1 < end; j += 2) store(&weights_[j], add(load(&x_[j]), load(&robustness_[j])));
+        if (j < end) weights_[j] = add(Pair{x_[j], weighing.at}, Pair{robustness_[j], 0})[0];  // the second gains 0
+        return {total, offset};
     }
 
     /// The points between two fitted ones lie on the straight line through them.
@@ -234,9 +274,9 @@ std::vector<double> fitLowess(std::span<const double> x, std::span<const double>
     const int passes = std::clamp(iterations, 0, kMaxIterations) + 1;
     // Each pass weighs every point at least once, so that this bound is met before the working arrays are taken.
     const std::int64_t least = static_cast<std::int64_t>(y.size()) * passes;
-    if (least > kMaxLowessSteps) refuse<std::length_error>({"A LOWESS fit", least, "weighed points", kMaxLowessSteps});
+    if (least > kMaxLowessSteps) refuse<std::length_error>({"A LOWESS fit", least, "steps or more", kMaxLowessSteps});
     Smoother smoother(x, y, smoothness);
-    refuseAbove<std::length_error>({"A LOWESS fit", smoother.plan() * passes, "weighed points", kMaxLowessSteps});
+    refuseAbove<std::length_error>({"A LOWESS fit", smoother.plan() * passes, "steps", kMaxLowessSteps});
     smoother.fitAll();
     for (int pass = 1; pass < passes; ++pass) {
         smoother.weighResiduals();

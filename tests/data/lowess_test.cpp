@@ -158,8 +158,9 @@ TEST(Lowess, AgreesWithThePlainMethodOnUnsortedSeries) {
     expectNearPlain({5, 4, 3, 2, 1, 0}, {1, 3, 2, 5, 4, 6}, 0.5, 1);
 }
 
-// Each pass weighs every window: 300,000 points in windows of all of them and 20,000 in 51 passes are refused, with
-// the points that they would weigh, before any fit. Points of one x share one fit, which weighs them all once.
+// Each pass weighs every window, a step a point, and each fit takes 16 steps of its own: 300,000 points in windows of
+// all of them, 20,000 in 51 passes and 5,000,000 in windows of 2 in 51 passes are refused, with their steps, before
+// any fit. Points of one x share one fit, which weighs them all once.
 TEST(Lowess, RefusesMoreWorkThanItsBoundBeforeAnyFit) {
     const auto refusal = [](const Series& x, double f, int iteration) {
         try {
@@ -172,16 +173,23 @@ TEST(Lowess, RefusesMoreWorkThanItsBoundBeforeAnyFit) {
     Series positions(300'000);
     for (int i = 0; i < 300'000; ++i) positions[i] = i;
     // Each fit weighs from the first point to the last within its reach to the right.
-    const auto weighed = [](std::int64_t n) {
+    const auto steps = [](std::int64_t n) {
         std::int64_t total = 0;
-        for (std::int64_t i = 0; i < n; ++i)
-            total += std::min(n, i + std::int64_t(0.999 * double(std::max(i, n - 1 - i))) + 1);
-        return std::to_string(total);
+        for (std::int64_t i = 0; i < n; ++i) {
+            total +=
+                std::min(n, i + static_cast<std::int64_t>(0.999 * static_cast<double>(std::max(i, n - 1 - i))) + 1);
+        }
+        return total + 16 * n;
     };
-    const std::string bound = " weighed points is refused: the most is " + std::to_string(kMaxLowessSteps) + ".";
-    EXPECT_EQ(refusal(positions, 1, 0), "A LOWESS fit of " + weighed(300'000) + bound);
+    const std::string bound = " steps is refused: the most is " + std::to_string(kMaxLowessSteps) + ".";
+    EXPECT_EQ(refusal(positions, 1, 0), "A LOWESS fit of " + std::to_string(steps(300'000)) + bound);
     const Series first(positions.begin(), positions.begin() + 20'000);
-    EXPECT_EQ(refusal(first, 1, 50), "A LOWESS fit of " + std::to_string(51 * std::stoll(weighed(20'000))) + bound);
+    EXPECT_EQ(refusal(first, 1, 50), "A LOWESS fit of " + std::to_string(51 * steps(20'000)) + bound);
+    Series many(5'000'000);
+    for (int i = 0; i < 5'000'000; ++i) many[i] = i;
+    // Windows of 2 points: each fit weighs the point before and its own, the first its own alone.
+    EXPECT_EQ(refusal(many, 0, 50),
+              "A LOWESS fit of " + std::to_string(51 * (18 * std::int64_t{5'000'000} - 1)) + bound);
     EXPECT_EQ(fitLowess(Series(300'000, 7.0), positions, 1, 0), Series(300'000, 149'999.5));
     EXPECT_EQ(fitLowess(positions, positions, 0, 0), positions);  // each window of 2 weighs the point alone
 }
