@@ -159,9 +159,9 @@ inline constexpr int kMaxRepeatedValues = 1 << 26;
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;
 
-/// The most points that the passes of one LOWESS fit weigh together: each pass weighs the window of every point.
-/// A larger fit is refused with `std::length_error`, before the series changes.
-inline constexpr long long kMaxLowessSteps = 1LL << 36;
+/// The most steps of one LOWESS fit, some two seconds of work: each pass weighs the window of every point, a step a
+/// point, and each fit costs a few steps more. A larger fit is refused with `std::length_error`, before any pass.
+inline constexpr long long kMaxLowessSteps = 1'200'000'000;
 
 /// The most pixels of a host picture that the plugin makes of a chart or a drawing, or reads as a data symbol or a
 /// pattern: 8192 by 8192. A larger one is refused as out of memory, with its size, before it is drawn or read: its

@@ -122,8 +122,8 @@ TEST_F(DataUtilityClasses, RefusalsSayWhatWasRefused) {
     // 40,000 points weigh windows of all of them in 51 passes: far more than a fit may, and refused before any work.
     const Value array = host.create("QlpArrayXRV", Doubles(40'000, 1.0));
     EXPECT_EQ(raisedBy([&] { array.call("lowess", 1.0, 50); }),
-              "RuntimeException: C++ Exception: A LOWESS fit of 81600000000 weighed points is refused: the most is "
-              "68719476736.");
+              "RuntimeException: C++ Exception: A LOWESS fit of 81601525461 steps is refused: the most is "
+              "1200000000.");
 }
 
 TEST_F(DataUtilityClasses, TheHotSpotIsLookedUpAtEnginePixels) {
