@@ -48,6 +48,12 @@ inline constexpr int kMaxFormatPrecision = 640;
 /// How deep the blocks of mark-up text nest. The content of deeper ones joins the block around them.
 inline constexpr int kMaxMarkupDepth = 64;
 
+/// The most characters of one text that is laid out: of a title, a label, a legend entry or any other. A laid-out text
+/// keeps some 8 bytes a character, and a label template or a long host string could make one of any length; a longer
+/// text is refused as out of memory, with its length, before it is read. 8 Mi characters are some 200,000 lines of
+/// ordinary text, far beyond what a chart can show.
+inline constexpr int kMaxTextCharacters = 1 << 23;
+
 /// The largest font size, in pixels, that scaling can reach.
 inline constexpr int kMaxFontPixels = 1 << 14;
 

@@ -3,6 +3,9 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
 #include "engine/base/font_lock.h"
+#include "engine/base/limits.h"
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/base/ttf_text.h"
 #include "engine/text/markup/markup_reader.h"
 
@@ -41,6 +44,8 @@ private:
 }  // namespace
 
 std::unique_ptr<TTFText> createTTFText(DrawArea& owner, std::u16string_view text, const TextRequest& request) {
+    refuseAbove<RefusedAllocation>(
+        {"A text", static_cast<std::int64_t>(text.size()), "characters", kMaxTextCharacters});
     const FontLock lock;
     auto result = std::make_unique<MarkupText>(owner, readMarkup(owner, text, request));
     result->layout(0, request.maxWidth, request.maxLines);

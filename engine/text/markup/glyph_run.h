@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/glyph_container.h"
@@ -11,10 +14,44 @@ namespace qlx {
 
 class DrawArea;
 
-/// The characters of one segment in logical order, mirrored and shaped but not yet placed.
-struct GlyphRun {
-    std::vector<GlyphRecord> records;
-    std::vector<BidiLevel> levels;  ///< One for each record; none in a run without right-to-left characters.
+/// The characters of one segment in logical order, mirrored and shaped but not yet placed. Each character names one of
+/// the looks of the run, a record that holds all but its character: its face, glyph, colours and offsets. A run of a
+/// few looks, as any text is, so costs a few bytes a character, whatever its length, and its records are made only
+/// for what is laid out or drawn.
+class GlyphRun {
+public:
+    std::size_t size() const { return characters_.size(); }
+    bool empty() const { return characters_.empty(); }
+
+    char16_t character(std::size_t i) const { return characters_[i].character; }
+    /// What character `i` shares with those of its look; only its character fields are not its own.
+    const GlyphRecord& look(std::size_t i) const { return looks_[characters_[i].look]; }
+    /// The record of character `i`, not yet placed.
+    GlyphRecord record(std::size_t i) const;
+    /// Every record, in order.
+    std::vector<GlyphRecord> records() const;
+
+    void reserve(std::size_t characters) { characters_.reserve(characters); }
+    void append(const GlyphRecord& record);
+    void replace(std::size_t i, const GlyphRecord& record);
+
+    std::vector<BidiLevel> levels;  ///< One for each character; none in a run without right-to-left characters.
+
+private:
+    struct Character {
+        char16_t character = 0;
+        char16_t displayCharacter = 0;
+        std::uint32_t look = 0;
+    };
+    using LookKey =
+        std::tuple<const FontFace*, const FontGlyph*, std::uint32_t, Color, Color, int, int, int, int, int, int>;
+
+    static LookKey keyOf(const GlyphRecord& record);
+    std::uint32_t lookOf(const GlyphRecord& record);
+
+    std::vector<Character> characters_;
+    std::vector<GlyphRecord> looks_;
+    std::map<LookKey, std::uint32_t> lookIndex_;
 };
 
 /// Reads the characters and span tags of a segment; the tags stay in force in `styles`. The owner's font table resolves

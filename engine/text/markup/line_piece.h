@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/text/markup/glyph_run.h"
@@ -7,11 +9,18 @@
 
 namespace qlx {
 
-/// The part of a run that goes on one line, in visual order.
+/// The part of a run that goes on one line: which records it holds and in what order, but not the records themselves,
+/// which `placeLinePiece` makes anew each time that they are needed.
 struct LinePiece {
-    std::vector<GlyphRecord> records;  ///< Placed, with the first baseline at y = 0.
-    size_t end = 0;                    ///< The first record of the run that it does not hold.
+    std::size_t first = 0;
+    std::size_t end = 0;  ///< The first record of the run that it does not hold.
+    int startX = 0;       ///< Where on the line it starts.
+    bool vertical = false;
     bool dropped = false;              ///< The run goes on, but may have no further line.
+    std::vector<GlyphRecord> dots;     ///< Placed; they follow the records of [first, end) in logical order.
+    std::vector<std::uint32_t> order;  ///< The visual order of those and the dots; empty where it is the logical one.
+
+    std::size_t size() const { return end - first + dots.size(); }
 };
 
 /// A blank, a tab or a typographic space.
@@ -21,6 +30,13 @@ constexpr bool isBreakOpportunity(char16_t character) {
 
 /// Takes what fits from `first` on. It breaks before a space where it can; on the last line it ends in "..." instead.
 /// The piece is empty when the first word should go to the next line. A vertical run is never broken.
-LinePiece fitLinePiece(const GlyphRun& run, size_t first, LayoutLimits limits, bool vertical);
+LinePiece fitLinePiece(const GlyphRun& run, std::size_t first, LayoutLimits limits, bool vertical);
+
+/// Makes the records of a piece in visual order, placed with the first baseline at y = 0, and hands each to `take`.
+/// Needs the font lock.
+void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(GlyphRecord&)>& take);
+
+/// The same, gathered.
+std::vector<GlyphRecord> placedRecords(const GlyphRun& run, const LinePiece& piece);
 
 }  // namespace qlx
