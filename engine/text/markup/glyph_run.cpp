@@ -126,6 +126,12 @@ void GlyphRun::replace(std::size_t i, const GlyphRecord& record) {
     characters_[i] = {record.character, record.displayCharacter, lookOf(record)};
 }
 
+void GlyphRun::finish() {
+    lookIndex_.clear();
+    // A segment reserved for its tags too, and a text of many short lines would keep that room for each.
+    if (characters_.capacity() > characters_.size() + characters_.size() / 2) characters_.shrink_to_fit();
+}
+
 GlyphRecord GlyphRun::record(std::size_t i) const {
     GlyphRecord record = look(i);
     record.character = characters_[i].character;
@@ -143,7 +149,10 @@ std::vector<GlyphRecord> GlyphRun::records() const {
 GlyphRun buildGlyphRun(std::u16string_view segment, SpanStyleStack& styles, TextDirection direction,
                        const DrawArea& owner) {
     GlyphRun run = readSegment(segment, styles, owner);
-    if (!hasRightToLeftScript(run)) return run;
+    if (!hasRightToLeftScript(run)) {
+        run.finish();
+        return run;
+    }
 
     run.levels = resolveLevels(classesOf(run), direction);
     const auto isOdd = [](BidiLevel level) { return level % 2 != 0; };
@@ -151,6 +160,7 @@ GlyphRun buildGlyphRun(std::u16string_view segment, SpanStyleStack& styles, Text
         mirrorBrackets(run, start, end);
         shapeLetters(run, start, end);
     });
+    run.finish();
     return run;
 }
 

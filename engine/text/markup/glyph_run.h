@@ -34,6 +34,8 @@ public:
     void reserve(std::size_t characters) { characters_.reserve(characters); }
     void append(const GlyphRecord& record);
     void replace(std::size_t i, const GlyphRecord& record);
+    /// Lets go of what only building the run needs. A later change still gives the same records, with more looks.
+    void finish();
 
     std::vector<BidiLevel> levels;  ///< One for each character; none in a run without right-to-left characters.
 
