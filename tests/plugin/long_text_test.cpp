@@ -1,0 +1,74 @@
+// Texts far longer than a chart can show, as a host program gives them: each is drawn in the memory that what shows
+// of it needs, or refused with its length.
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tests/support/address_space_limit.h"
+#include "tests/support/host_test.h"
+
+namespace qlx::test {
+namespace {
+
+using standin::Doubles;
+using standin::Strings;
+using standin::Value;
+
+using LongTexts = HostTest;
+
+std::string manyValueFields() {
+    std::string fields;
+    for (int i = 0; i < 100'000; ++i) fields += "{value}";
+    return fields;
+}
+
+TEST_F(LongTexts, AreDrawnInTheMemoryOfWhatShowsOfThem) {
+    if (!addressSpaceCanBeLimited()) GTEST_SKIP() << "four texts of 4 MB each are only drawn where memory is limited";
+    const AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    // Once some 400 bytes a character, and five of these took more than 4 GB.
+    const std::string text(std::size_t{4} << 20, 'W');
+    const Value chart = host.create("QlpXYChartXRV", 600, 400);
+    chart.call("addTitle", text);
+    chart.call("xAxis").call("setLabels", Strings{text, text});
+    chart.call("addText", 10, 10, text);
+    chart.call("addBarLayer", Doubles{3, 1}, 0x3366CC, text);
+    chart.call("addLegend", 460, 50);
+    std::string png;
+    EXPECT_EQ(raisedBy([&] { png = chart.call("makeChart", host.constant("kPNG")).asString(); }), "");
+    EXPECT_FALSE(png.empty());
+
+    // A template of many fields, for data labels, axis labels and the image map.
+    const std::string fields = manyValueFields();
+    const Value labelled = host.create("QlpXYChartXRV", 600, 400);
+    const Value layer = labelled.call("addBarLayer", Doubles{3, 1, 4}, 0x3366CC, "Sales");
+    layer.call("setDataLabelFormat", fields);
+    labelled.call("yAxis").call("setLabelFormat", fields);
+    layer.call("setHTMLImageMap", "a.html", fields, fields);
+    EXPECT_EQ(raisedBy([&] { labelled.call("makeChart", host.constant("kPNG")); }), "");
+    EXPECT_THAT(labelled.call("getHTMLImageMap", "b.html").asString(), testing::StartsWith("<area "));
+}
+
+TEST_F(LongTexts, BeyondTheMostAreRefusedWithTheirLength) {
+    const AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    // 100,000 fields, each filled with the 255 bytes that a formatted number may have: some 25 MB a label, for the
+    // bar and for each label of its axis. Once each ran memory out, and the refusal named nothing.
+    const std::string fields = manyValueFields();
+    const Value chart = host.create("QlpXYChartXRV", 600, 400);
+    chart.call("addBarLayer", Doubles{1e300}, 0x3366CC, "Sales").call("setDataLabelFormat", fields);
+    chart.call("yAxis").call("setLabelFormat", fields);
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); }),
+              "OutOfMemoryException: Failed to allocate memory: A text of 25500000 characters is refused: the most is "
+              "8388608.");
+
+    const Value named = host.create("QlpXYChartXRV", 600, 400);
+    named.call("addBarLayer", Doubles{3, 1}, 0x3366CC, std::string((std::size_t{8} << 20) + 1, 'W'));
+    named.call("addLegend", 460, 50);
+    EXPECT_EQ(raisedBy([&] { named.call("makeChart", host.constant("kPNG")); }),
+              "OutOfMemoryException: Failed to allocate memory: A text of 8388609 characters is refused: the most is "
+              "8388608.");
+}
+
+}  // namespace
+}  // namespace qlx::test
