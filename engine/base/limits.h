@@ -49,10 +49,11 @@ inline constexpr int kMaxFormatPrecision = 640;
 inline constexpr int kMaxMarkupDepth = 64;
 
 /// The most characters of one text that is laid out: of a title, a label, a legend entry or any other. A laid-out text
-/// keeps some 8 bytes a character, and a label template or a long host string could make one of any length; a longer
-/// text is refused as out of memory, with its length, before it is read. 8 Mi characters are some 200,000 lines of
-/// ordinary text, far beyond what a chart can show.
-inline constexpr int kMaxTextCharacters = 1 << 23;
+/// keeps some 8 bytes a character, and some 300 bytes a line, and a label template or a long host string could make one
+/// of any length; a longer text is refused as out of memory, with its length, before it is read. So one text takes at
+/// most some 700 MB, in lines of one character each; 4 Mi characters are some 100,000 lines of ordinary text, far
+/// beyond what a chart can show.
+inline constexpr int kMaxTextCharacters = 1 << 22;
 
 /// The largest font size, in pixels, that scaling can reach.
 inline constexpr int kMaxFontPixels = 1 << 14;

@@ -25,9 +25,10 @@ std::string manyValueFields() {
 }
 
 TEST_F(LongTexts, AreDrawnInTheMemoryOfWhatShowsOfThem) {
-    if (!addressSpaceCanBeLimited()) GTEST_SKIP() << "four texts of 4 MB each are only drawn where memory is limited";
+    if (!addressSpaceCanBeLimited()) GTEST_SKIP() << "five texts of 4 MB each are only drawn where memory is limited";
     const AddressSpaceLimit limit{std::uint64_t{4} << 30};
-    // Once some 400 bytes a character, and five of these took more than 4 GB.
+    // Texts of the most characters that one may have. At a hundred bytes and more a character, five would take more
+    // than 4 GB.
     const std::string text(std::size_t{4} << 20, 'W');
     const Value chart = host.create("QlpXYChartXRV", 600, 400);
     chart.call("addTitle", text);
@@ -53,21 +54,21 @@ TEST_F(LongTexts, AreDrawnInTheMemoryOfWhatShowsOfThem) {
 TEST_F(LongTexts, BeyondTheMostAreRefusedWithTheirLength) {
     const AddressSpaceLimit limit{std::uint64_t{4} << 30};
     // 100,000 fields, each filled with the 255 bytes that a formatted number may have: some 25 MB a label, for the
-    // bar and for each label of its axis. Once each ran memory out, and the refusal named nothing.
+    // bar and for each label of its axis, each of which would take gigabytes laid out.
     const std::string fields = manyValueFields();
     const Value chart = host.create("QlpXYChartXRV", 600, 400);
     chart.call("addBarLayer", Doubles{1e300}, 0x3366CC, "Sales").call("setDataLabelFormat", fields);
     chart.call("yAxis").call("setLabelFormat", fields);
     EXPECT_EQ(raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); }),
               "OutOfMemoryException: Failed to allocate memory: A text of 25500000 characters is refused: the most is "
-              "8388608.");
+              "4194304.");
 
     const Value named = host.create("QlpXYChartXRV", 600, 400);
-    named.call("addBarLayer", Doubles{3, 1}, 0x3366CC, std::string((std::size_t{8} << 20) + 1, 'W'));
+    named.call("addBarLayer", Doubles{3, 1}, 0x3366CC, std::string((std::size_t{4} << 20) + 1, 'W'));
     named.call("addLegend", 460, 50);
     EXPECT_EQ(raisedBy([&] { named.call("makeChart", host.constant("kPNG")); }),
-              "OutOfMemoryException: Failed to allocate memory: A text of 8388609 characters is refused: the most is "
-              "8388608.");
+              "OutOfMemoryException: Failed to allocate memory: A text of 4194305 characters is refused: the most is "
+              "4194304.");
 }
 
 }  // namespace

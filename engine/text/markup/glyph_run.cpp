@@ -44,8 +44,9 @@ void appendCharacter(GlyphRun& run, char16_t character, SpanStyle& style, const 
     run.append(record);
 }
 
-GlyphRun readSegment(std::u16string_view text, SpanStyleStack& styles, const DrawArea& owner) {
-    GlyphRun run;
+GlyphRun readSegment(std::u16string_view text, SpanStyleStack& styles, const DrawArea& owner,
+                     const std::shared_ptr<GlyphLooks>& looks) {
+    GlyphRun run(looks);
     run.reserve(text.size());
     while (!text.empty()) {
         if (text.starts_with(kTagStart)) {
@@ -100,21 +101,31 @@ void shapeLetters(GlyphRun& run, size_t start, size_t end) {
 
 }  // namespace
 
-GlyphRun::LookKey GlyphRun::keyOf(const GlyphRecord& record) {
+GlyphLooks::Key GlyphLooks::keyOf(const GlyphRecord& record) {
     return {record.face.get(), record.glyph.get(), record.antiAlias, record.color,   record.bgColor, record.underline,
             record.xOffset,    record.yOffset,     record.ascent,    record.descent, record.gap};
 }
 
-std::uint32_t GlyphRun::lookOf(const GlyphRecord& record) {
-    const LookKey key = keyOf(record);
-    // Neighbours mostly look alike.
-    if (!characters_.empty() && keyOf(looks_[characters_.back().look]) == key) return characters_.back().look;
-    const auto [found, added] = lookIndex_.try_emplace(key, static_cast<std::uint32_t>(looks_.size()));
+std::uint32_t GlyphLooks::find(const GlyphRecord& record) {
+    const auto [found, added] = index_.try_emplace(keyOf(record), static_cast<std::uint32_t>(looks_.size()));
     if (added) {
         GlyphRecord& look = looks_.emplace_back(record);
         look.character = look.displayCharacter = 0;
     }
     return found->second;
+}
+
+std::uint32_t GlyphRun::lookOf(const GlyphRecord& record) {
+    // Neighbours mostly look alike.
+    if (!characters_.empty()) {
+        const GlyphRecord& last = look(characters_.size() - 1);
+        if (last.glyph == record.glyph && last.face == record.face && last.color == record.color &&
+            last.bgColor == record.bgColor && last.antiAlias == record.antiAlias &&
+            last.underline == record.underline && last.xOffset == record.xOffset && last.yOffset == record.yOffset) {
+            return characters_.back().look;
+        }
+    }
+    return looks_->find(record);
 }
 
 void GlyphRun::append(const GlyphRecord& record) {
@@ -127,7 +138,6 @@ void GlyphRun::replace(std::size_t i, const GlyphRecord& record) {
 }
 
 void GlyphRun::finish() {
-    lookIndex_.clear();
     // A segment reserved for its tags too, and a text of many short lines would keep that room for each.
     if (characters_.capacity() > characters_.size() + characters_.size() / 2) characters_.shrink_to_fit();
 }
@@ -147,8 +157,8 @@ std::vector<GlyphRecord> GlyphRun::records() const {
 }
 
 GlyphRun buildGlyphRun(std::u16string_view segment, SpanStyleStack& styles, TextDirection direction,
-                       const DrawArea& owner) {
-    GlyphRun run = readSegment(segment, styles, owner);
+                       const DrawArea& owner, const std::shared_ptr<GlyphLooks>& looks) {
+    GlyphRun run = readSegment(segment, styles, owner, looks);
     if (!hasRightToLeftScript(run)) {
         run.finish();
         return run;

@@ -103,7 +103,7 @@ std::size_t truncateWithDots(const GlyphRun& run, LinePiece& piece, std::size_t 
 
         for (std::size_t i = 0; i < kDotCount; ++i) {
             dot.advanceX = dot.x + dot.glyph->advanceX;
-            piece.dots.push_back(dot);
+            piece.withExtras().dots.push_back(dot);
             dot.x = dot.advanceX;
         }
         return count;
@@ -116,9 +116,10 @@ void reorder(LinePiece& piece, const GlyphRun& run) {
     std::vector<BidiLevel> levels(kept.begin(), kept.end());
     // Dots run in the direction of what they stand for.
     if (levels.size() < piece.size()) levels.resize(piece.size(), run.levels[piece.end]);
-    piece.order.resize(piece.size());
-    std::iota(piece.order.begin(), piece.order.end(), std::uint32_t{0});
-    reorderByLevels(std::span(piece.order), levels);
+    std::vector<std::uint32_t>& order = piece.withExtras().order;
+    order.resize(piece.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    reorderByLevels(std::span(order), levels);
 }
 
 }  // namespace
@@ -150,13 +151,13 @@ LinePiece fitLinePiece(const GlyphRun& run, std::size_t first, LayoutLimits limi
 void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(GlyphRecord&)>& take) {
     const std::size_t kept = piece.end - piece.first;
     Pen pen(piece.startX, piece.vertical);
-    if (piece.order.empty()) {
+    if (piece.order().empty()) {
         for (std::size_t i = piece.first; i < piece.end; ++i) {
             GlyphRecord record = run.record(i);
             pen.place(record);
             take(record);
         }
-        for (GlyphRecord dot : piece.dots) take(dot);
+        for (GlyphRecord dot : piece.dots()) take(dot);
         return;
     }
 
@@ -168,8 +169,8 @@ void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::func
         advances[i] = pen.position() - start;
     }
     Pen visual(piece.startX, piece.vertical);
-    for (const std::uint32_t slot : piece.order) {
-        GlyphRecord record = slot < kept ? run.record(piece.first + slot) : piece.dots[slot - kept];
+    for (const std::uint32_t slot : piece.order()) {
+        GlyphRecord record = slot < kept ? run.record(piece.first + slot) : piece.dots()[slot - kept];
         const double advance = slot < kept ? advances[slot] : visual.placedAdvance(record);
         visual.placeAgain(record, advance);
         take(record);

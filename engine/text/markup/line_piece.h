@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/text/markup/glyph_run.h"
@@ -12,15 +14,30 @@ namespace qlx {
 /// The part of a run that goes on one line: which records it holds and in what order, but not the records themselves,
 /// which `placeLinePiece` makes anew each time that they are needed.
 struct LinePiece {
+    /// What few pieces have.
+    struct Extras {
+        std::vector<GlyphRecord> dots;     ///< Placed; they follow the records of [first, end) in logical order.
+        std::vector<std::uint32_t> order;  ///< The visual order of those and the dots, where it is not the logical one.
+    };
+
     std::size_t first = 0;
     std::size_t end = 0;  ///< The first record of the run that it does not hold.
     int startX = 0;       ///< Where on the line it starts.
     bool vertical = false;
-    bool dropped = false;              ///< The run goes on, but may have no further line.
-    std::vector<GlyphRecord> dots;     ///< Placed; they follow the records of [first, end) in logical order.
-    std::vector<std::uint32_t> order;  ///< The visual order of those and the dots; empty where it is the logical one.
+    bool dropped = false;  ///< The run goes on, but may have no further line.
+    std::unique_ptr<Extras> extras;
 
-    std::size_t size() const { return end - first + dots.size(); }
+    std::span<const GlyphRecord> dots() const {
+        return extras ? std::span(extras->dots) : std::span<const GlyphRecord>();
+    }
+    std::span<const std::uint32_t> order() const {
+        return extras ? std::span(extras->order) : std::span<const std::uint32_t>();
+    }
+    Extras& withExtras() {
+        if (!extras) extras = std::make_unique<Extras>();
+        return *extras;
+    }
+    std::size_t size() const { return end - first + dots().size(); }
 };
 
 /// A blank, a tab or a typographic space.
