@@ -55,6 +55,15 @@ inline constexpr int kMaxMarkupDepth = 64;
 /// beyond what a chart can show.
 inline constexpr int kMaxTextCharacters = 1 << 22;
 
+/// The most bytes of one label that a template makes: the UTF-8 of the longest text that is laid out. A template of
+/// many fields makes a label many times its own length for each item that it labels; a longer one is refused as out
+/// of memory, as it reaches the bound, before more of it is made.
+inline constexpr int kMaxLabelBytes = 3 * kMaxTextCharacters;
+
+/// The most bytes of the labels that an axis makes from its templates at once: it keeps every one, and a text box of
+/// each laid out. More are refused as out of memory, as they reach the bound, before more are made.
+inline constexpr int kMaxAxisLabelBytes = 1 << 24;
+
 /// The largest font size, in pixels, that scaling can reach.
 inline constexpr int kMaxFontPixels = 1 << 14;
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
@@ -53,22 +54,33 @@ TEST_F(LongTexts, AreDrawnInTheMemoryOfWhatShowsOfThem) {
 
 TEST_F(LongTexts, BeyondTheMostAreRefusedWithTheirLength) {
     const AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    const auto refusalOf = [this](const Value& chart) {
+        return raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); });
+    };
+    constexpr std::string_view kOutOfMemory = "OutOfMemoryException: Failed to allocate memory: ";
+
     // 100,000 fields, each filled with the 255 bytes that a formatted number may have: some 25 MB a label, for the
-    // bar and for each label of its axis, each of which would take gigabytes laid out.
+    // bar and for each label of its axis. The label is refused as it passes the most, before the rest is made.
     const std::string fields = manyValueFields();
     const Value chart = host.create("QlpXYChartXRV", 600, 400);
     chart.call("addBarLayer", Doubles{1e300}, 0x3366CC, "Sales").call("setDataLabelFormat", fields);
     chart.call("yAxis").call("setLabelFormat", fields);
-    EXPECT_EQ(raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); }),
-              "OutOfMemoryException: Failed to allocate memory: A text of 25500000 characters is refused: the most is "
-              "4194304.");
+    EXPECT_EQ(refusalOf(chart),
+              std::string(kOutOfMemory) + "A label of 12582975 bytes is refused: the most is 12582912.");
+
+    // Labels of 4 MB, each within the most, for the hundreds of ticks of a tall axis, which keeps them all.
+    const Value tall = host.create("QlpXYChartXRV", 600, 8000);
+    tall.call("setPlotArea", 50, 50, 400, 7800);
+    tall.call("addBarLayer", Doubles{1e39}, 0x3366CC, "Sales");
+    tall.call("yAxis").call("setLabelFormat", fields);
+    EXPECT_EQ(refusalOf(tall),
+              std::string(kOutOfMemory) + "A set of axis labels of 19000000 bytes is refused: the most is 16777216.");
 
     const Value named = host.create("QlpXYChartXRV", 600, 400);
     named.call("addBarLayer", Doubles{3, 1}, 0x3366CC, std::string((std::size_t{4} << 20) + 1, 'W'));
     named.call("addLegend", 460, 50);
-    EXPECT_EQ(raisedBy([&] { named.call("makeChart", host.constant("kPNG")); }),
-              "OutOfMemoryException: Failed to allocate memory: A text of 4194305 characters is refused: the most is "
-              "4194304.");
+    EXPECT_EQ(refusalOf(named),
+              std::string(kOutOfMemory) + "A text of 4194305 characters is refused: the most is 4194304.");
 }
 
 }  // namespace
