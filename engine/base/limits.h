@@ -55,6 +55,13 @@ inline constexpr int kMaxMarkupDepth = 64;
 /// beyond what a chart can show.
 inline constexpr int kMaxTextCharacters = 1 << 22;
 
+/// What the texts that one thread keeps laid out at once may cost, counted as a character each and `kTextNodeCost` for
+/// each line and tag, which cost some 300 bytes where a character costs some 10: so some 300 MB. A chart keeps a text
+/// for every legend entry and axis label, and a template can make each as long as the most that one text may have;
+/// a text that would pass the bound is refused as out of memory, with what all would cost, before it is read.
+inline constexpr int64_t kMaxLiveTextCost = int64_t{1} << 25;
+inline constexpr int64_t kTextNodeCost = 32;
+
 /// The most bytes of one label that a template makes: the UTF-8 of the longest text that is laid out. A template of
 /// many fields makes a label many times its own length for each item that it labels; a longer one is refused as out
 /// of memory, as it reaches the bound, before more of it is made.

@@ -76,6 +76,17 @@ TEST_F(LongTexts, BeyondTheMostAreRefusedWithTheirLength) {
     EXPECT_EQ(refusalOf(tall),
               std::string(kOutOfMemory) + "A set of axis labels of 19000000 bytes is refused: the most is 16777216.");
 
+    // A legend template of many fields, each label within the most, for many entries, which the legend keeps.
+    std::string names;
+    for (int i = 0; i < 100'000; ++i) names += "{dataSetName}";
+    const Value legend = host.create("QlpXYChartXRV", 600, 400);
+    const Value layer = legend.call("addBarLayer");
+    for (int i = 0; i < 200; ++i) layer.call("addDataSet", Doubles{1, 2}, -1, "Series " + std::to_string(i));
+    legend.call("addLegend", 460, 50).call("setText", names);
+    EXPECT_THAT(refusalOf(legend),
+                testing::AllOf(testing::StartsWith(std::string(kOutOfMemory) + "A set of texts laid out at once of "),
+                               testing::EndsWith(" characters and lines is refused: the most is 33554432.")));
+
     const Value named = host.create("QlpXYChartXRV", 600, 400);
     named.call("addBarLayer", Doubles{3, 1}, 0x3366CC, std::string((std::size_t{4} << 20) + 1, 'W'));
     named.call("addLegend", 460, 50);
