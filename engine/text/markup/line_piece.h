@@ -49,8 +49,8 @@ constexpr bool isBreakOpportunity(char16_t character) {
 /// The piece is empty when the first word should go to the next line. A vertical run is never broken.
 LinePiece fitLinePiece(const GlyphRun& run, std::size_t first, LayoutLimits limits, bool vertical);
 
-/// Makes the records of a piece in visual order, placed with the first baseline at y = 0, and hands each to `take`.
-/// Needs the font lock.
+/// Makes the records of a piece in visual order, placed with the first baseline at y = 0, and hands each to `take`. The
+/// run's looks hold the faces and glyphs, so that this needs no font lock.
 void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(GlyphRecord&)>& take);
 
 /// The same, gathered.
