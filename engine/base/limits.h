@@ -48,6 +48,29 @@ inline constexpr int kMaxFormatPrecision = 640;
 /// How deep the blocks of mark-up text nest. The content of deeper ones joins the block around them.
 inline constexpr int kMaxMarkupDepth = 64;
 
+/// The most characters of one text that is laid out: of a title, a label, a legend entry or any other. A laid-out text
+/// keeps some 8 bytes a character, and some 300 bytes a line, and a label template or a long host string could make one
+/// of any length; a longer text is refused as out of memory, with its length, before it is read. So one text takes at
+/// most some 700 MB, in lines of one character each; 4 Mi characters are some 100,000 lines of ordinary text, far
+/// beyond what a chart can show.
+inline constexpr int kMaxTextCharacters = 1 << 22;
+
+/// What the texts that one thread keeps laid out at once may cost, counted as a character each and `kTextNodeCost` for
+/// each line and tag, which cost some 300 bytes where a character costs some 10: so some 300 MB. A chart keeps a text
+/// for every legend entry and axis label, and a template can make each as long as the most that one text may have;
+/// a text that would pass the bound is refused as out of memory, with what all would cost, before it is read.
+inline constexpr int64_t kMaxLiveTextCost = int64_t{1} << 25;
+inline constexpr int64_t kTextNodeCost = 32;
+
+/// The most bytes of one label that a template makes: the UTF-8 of the longest text that is laid out. A template of
+/// many fields makes a label many times its own length for each item that it labels; a longer one is refused as out
+/// of memory, as it reaches the bound, before more of it is made.
+inline constexpr int kMaxLabelBytes = 3 * kMaxTextCharacters;
+
+/// The most bytes of the labels that an axis makes from its templates at once: it keeps every one, and a text box of
+/// each laid out. More are refused as out of memory, as they reach the bound, before more are made.
+inline constexpr int kMaxAxisLabelBytes = 1 << 24;
+
 /// The largest font size, in pixels, that scaling can reach.
 inline constexpr int kMaxFontPixels = 1 << 14;
 

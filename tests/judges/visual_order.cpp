@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         SpanStyleStack styles{{.fontSize = {10}}};
         const GlyphRun run = buildGlyphRun(multiByteToWide(line), styles, direction, *area);
         std::u16string shown;
-        for (const GlyphRecord& record : fitLinePiece(run, 0, {}, false).records) {
+        for (const GlyphRecord& record : placedRecords(run, fitLinePiece(run, 0, {}, false))) {
             if (record.glyph) shown += record.shownCharacter();
         }
         std::cout << utf16ToUtf8(shown) << '\n';

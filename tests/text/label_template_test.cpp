@@ -64,6 +64,28 @@ TEST(LabelTemplate, SurvivesDeepNestingAndManyFields) {
     EXPECT_EQ(expand(many, kAmpersandFields).size(), 400000u);
 }
 
+TEST(LabelTemplate, RefusesALabelBeyondTheMostAsItReachesIt) {
+    // Each field gives the label's 4 MiB: three make the most that a label may have. The refusal comes as the part
+    // that passes the most is made, whatever follows, and says how long the label had grown by then.
+    const std::string label(std::size_t{4} << 20, 'a');
+    EXPECT_EQ(expand("{label}{label}{label}", 0, label.c_str()).size(), std::size_t{12} << 20);
+    const std::pair<const char*, const char*> refused[] = {
+        {"{label}{label}{label}{label}", "A label of 16777216 bytes is refused: the most is 12582912."},
+        {"{label}{label}{label}{label}{label} and more", "A label of 16777216 bytes is refused: the most is 12582912."},
+        {"{label}{label}{label}!", "A label of 12582913 bytes is refused: the most is 12582912."},
+        // Inside an arithmetic field, the text of the field counts as it is filled.
+        {"{label}{label}{label}{=1+{label}}", "A label of 16777220 bytes is refused: the most is 12582912."},
+    };
+    for (const auto& [format, refusal] : refused) {
+        try {
+            expand(format, 0, label.c_str());
+            ADD_FAILURE() << format << " is not refused";
+        } catch (const std::bad_alloc& failure) {
+            EXPECT_STREQ(failure.what(), refusal) << format;
+        }
+    }
+}
+
 TEST(LabelTemplate, BuildsLinks) {
     EXPECT_EQ(addQueryParameter("a.html", "x=1&y=2"), "a.html?x=1&y=2");
     EXPECT_EQ(addQueryParameter("a.html?p=0", "x=1"), "a.html?p=0&x=1");

@@ -52,7 +52,8 @@ protected:
         SpanStyleStack styles{{.fontName = kMono.fontName, .fontSize = {15}, .antiAlias = kAntiAlias}};
         const GlyphRun run = buildGlyphRun(markup, styles, TextDirection::kAutomatic, *area_);
         std::u16string shown;
-        for (const auto& record : fitLinePiece(run, 0, limits, false).records) shown += record.shownCharacter();
+        for (const auto& record : placedRecords(run, fitLinePiece(run, 0, limits, false)))
+            shown += record.shownCharacter();
         return shown;
     }
 
@@ -239,7 +240,7 @@ TEST_F(MarkupLayout, DrawsWhatTheFontLacksWithTheInstalledFontsThatHaveIt) {
     const FontLock lock;
     const auto glyphsOf = [this](std::u16string_view text, const char* font) {
         SpanStyleStack styles{{.fontName = font, .fontSize = {15}, .antiAlias = kAntiAlias}};
-        return buildGlyphRun(text, styles, TextDirection::kAutomatic, *area_).records;
+        return buildGlyphRun(text, styles, TextDirection::kAutomatic, *area_).records();
     };
     // The default font, Liberation Sans here, has the Hebrew letters, but neither the Chinese nor the Arabic ones.
     constexpr std::u16string_view kText =

@@ -20,6 +20,7 @@ bool isWholeDay(double time) {
 TextBox* AxisImpl::setLabels(DoubleArray labels, const char* formatString) {
     if (chart_) labels = chart_->trimData(labels);
     if (!labels.empty()) setFixedRange(0, labels.len - 1);
+    AxisLabelBytes made;
     for (int i = 0; i < labels.len; ++i) {
         const double value = labels[i];
         if (!isValidValue(value)) {
@@ -27,7 +28,9 @@ TextBox* AxisImpl::setLabels(DoubleArray labels, const char* formatString) {
             continue;
         }
         LabelEntry entry = LabelEntry::ofValue(value);
-        if (!isEmptyText(formatString)) entry.setText(formatAxisValue(formatter_, value, formatString, tickInc_));
+        if (!isEmptyText(formatString)) {
+            entry.setText(made.count(formatAxisValue(formatter_, value, formatString, tickInc_)));
+        }
         labels_.set(i, std::move(entry));
     }
     return &painter_.labelStyle;
@@ -91,12 +94,16 @@ void AxisImpl::fillLabelTexts() {
 void AxisImpl::applyDefaultFormat(std::span<LabelEntry* const> entries, std::span<const double> values, bool dates,
                                   const ValueFormatter& formatter) const {
     const std::string_view format = dates ? defaultDateTemplate(values, labelsStandInARow()) : kDefaultNumberTemplate;
-    for (LabelEntry* entry : entries) entry->setText(formatAxisValue(formatter, entry->value, format, tickInc_));
+    AxisLabelBytes made;
+    for (LabelEntry* entry : entries) {
+        entry->setText(made.count(formatAxisValue(formatter, entry->value, format, tickInc_)));
+    }
 }
 
 void AxisImpl::applyFormats(std::span<LabelEntry* const> entries, std::span<const double> values,
                             const ValueFormatter& formatter) const {
     const std::vector<int> chosen = formats_.choose(values);
+    AxisLabelBytes made;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         LabelEntry& entry = *entries[i];
         entry.flags.hasText = true;
@@ -106,7 +113,7 @@ void AxisImpl::applyFormats(std::span<LabelEntry* const> entries, std::span<cons
             entry.flags.minorTick = true;
         } else {
             entry.formatLevel = formats_.level(chosen[i]);
-            entry.setText(formatAxisValue(formatter, entry.value, formats_.text(chosen[i]), tickInc_));
+            entry.setText(made.count(formatAxisValue(formatter, entry.value, formats_.text(chosen[i]), tickInc_)));
         }
     }
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/chart/axis/label_map.h"
 #include "engine/chart/scale/date_steps.h"
 #include "engine/text/format/label_template.h"
@@ -43,6 +46,12 @@ std::string formatAxisValue(const ValueFormatter& formatter, double value, std::
         if (name == "tickInc") label.setFieldNumber(formatter, tickInc);
     };
     return escapeMinusSign(expandTemplate(format, kAmpersandFields, formatter, fillField), format);
+}
+
+std::string AxisLabelBytes::count(std::string label) {
+    bytes_ += static_cast<std::int64_t>(label.size());
+    refuseAbove<RefusedAllocation>({"A set of axis labels", bytes_, "bytes", kMaxAxisLabelBytes});
+    return label;
 }
 
 int labelPrecision(std::span<const double> values, bool logScale) {

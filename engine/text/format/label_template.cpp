@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "engine/base/ascii.h"
+#include "engine/base/limits.h"
 #include "engine/base/number_text.h"
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/text/format/expression.h"
 
 namespace qlx {
@@ -179,6 +182,7 @@ void LabelTemplate::setFieldValue(TextArg value) {
     } else {
         appendEscaped(result_, value);
     }
+    refuseIfTooLong(result_);
     copied_ = scanPos_;
     fieldStart_.reset();
 }
@@ -197,8 +201,13 @@ void LabelTemplate::appendEscaped(std::string& out, std::string_view value) cons
     }
 }
 
+void LabelTemplate::refuseIfTooLong(const std::string& label) {
+    refuseAbove<RefusedAllocation>({"A label", static_cast<std::int64_t>(label.size()), "bytes", kMaxLabelBytes});
+}
+
 std::string LabelTemplate::text() {
     result_.append(source_, copied_);
+    refuseIfTooLong(result_);
     copied_ = scanPos_ = source_.size();
     fieldStart_.reset();
     return result_;
@@ -217,9 +226,11 @@ std::string LabelTemplate::evalExpressions(const ValueFormatter& formatter) {
         const FieldParts parts = splitAtBar(rest.substr(open + 2, close - open - 2));
         out += rest.substr(0, open);
         appendEscaped(out, formatValue(formatter, parts.format, evalExpression(parts.name)));
+        refuseIfTooLong(out);
         rest.remove_prefix(close + 1);
     }
     out += rest;
+    refuseIfTooLong(out);
     return out;
 }
 

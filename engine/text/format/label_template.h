@@ -21,6 +21,7 @@ enum TemplateFlag : int {
 
 /// Walks the fields "{name}" and "{name|format}" of a text, lets the caller fill them, and at the end evaluates the
 /// arithmetic fields "{=expression|format}". The work is linear in the text. See `expandTemplate` for the usual loop.
+/// A label that grows beyond `kMaxLabelBytes` is refused with `RefusedAllocation` as it reaches the bound.
 class LabelTemplate {
 public:
     /// A link that begins with "javascript:" gets HTML and JavaScript escaping in place of URL escaping.
@@ -51,6 +52,7 @@ private:
     bool enterExpression(std::size_t brace);
     bool applyDirective(std::string_view name);
     void appendEscaped(std::string& out, std::string_view value) const;
+    static void refuseIfTooLong(const std::string& label);
 
     std::string source_;
     std::string result_;  ///< what `source_` up to `copied_` has become

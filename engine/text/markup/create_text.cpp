@@ -1,18 +1,63 @@
 #include "engine/text/markup/create_text.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
 #include "engine/base/font_lock.h"
+#include "engine/base/limits.h"
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/base/ttf_text.h"
 #include "engine/text/markup/markup_reader.h"
 
 namespace qlx {
 namespace {
 
+/// What the texts that this thread laid out and that are alive cost. A text may die on another thread, so it keeps
+/// the count that it adds to.
+using LiveTextCost = std::shared_ptr<std::atomic<int64_t>>;
+
+const LiveTextCost& liveTextCost() {
+    thread_local const LiveTextCost cost = std::make_shared<std::atomic<int64_t>>(0);
+    return cost;
+}
+
+/// What a text costs while it lives: a character each, and more for each line or tag that it may have.
+int64_t costOf(std::u16string_view text) {
+    int64_t nodes = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' || (text[i] == u'<' && i + 1 < text.size() && text[i + 1] == u'*')) ++nodes;
+    }
+    return static_cast<int64_t>(text.size()) + kTextNodeCost * nodes;
+}
+
+/// Adds a text's cost to the thread's while it lives, once it is sure to fit.
+class CountedCost {
+public:
+    explicit CountedCost(int64_t cost) : counter_(liveTextCost()), cost_(cost) {
+        const int64_t before = counter_->fetch_add(cost_);
+        if (before + cost_ > kMaxLiveTextCost) {
+            counter_->fetch_sub(cost_);
+            refuse<RefusedAllocation>(
+                {"A set of texts laid out at once", before + cost_, "characters and lines", kMaxLiveTextCost});
+        }
+    }
+    ~CountedCost() { counter_->fetch_sub(cost_); }
+    CountedCost(const CountedCost&) = delete;
+    CountedCost& operator=(const CountedCost&) = delete;
+
+private:
+    LiveTextCost counter_;
+    int64_t cost_;
+};
+
 /// The outermost block, as callers see it.
 class MarkupText final : public TTFText {
 public:
-    MarkupText(DrawArea& owner, std::unique_ptr<TTFBlocks> root) : owner_(&owner), root_(std::move(root)) {}
+    MarkupText(DrawArea& owner, std::unique_ptr<TTFBlocks> root, std::unique_ptr<CountedCost> cost)
+        : owner_(&owner), root_(std::move(root)), cost_(std::move(cost)) {}
 
     int getWidth() const override { return root_->metrics().width; }
     int getHeight() const override { return root_->metrics().height; }
@@ -36,13 +81,17 @@ public:
 private:
     Watch<DrawArea> owner_;
     std::unique_ptr<TTFBlocks> root_;
+    std::unique_ptr<CountedCost> cost_;
 };
 
 }  // namespace
 
 std::unique_ptr<TTFText> createTTFText(DrawArea& owner, std::u16string_view text, const TextRequest& request) {
+    refuseAbove<RefusedAllocation>(
+        {"A text", static_cast<std::int64_t>(text.size()), "characters", kMaxTextCharacters});
+    auto cost = std::make_unique<CountedCost>(costOf(text));
     const FontLock lock;
-    auto result = std::make_unique<MarkupText>(owner, readMarkup(owner, text, request));
+    auto result = std::make_unique<MarkupText>(owner, readMarkup(owner, text, request), std::move(cost));
     result->layout(0, request.maxWidth, request.maxLines);
     return result;
 }

@@ -30,7 +30,8 @@ struct TextRequest {
 };
 
 /// Reads mark-up and lays it out. Any text is valid, and the result is never null. The owner supplies
-/// fonts, images and shapes, and is the surface that `draw` draws on.
+/// fonts, images and shapes, and is the surface that `draw` draws on. A text of more than `kMaxTextCharacters` UTF-16
+/// units is refused with `RefusedAllocation`, before it is read.
 std::unique_ptr<TTFText> createTTFText(DrawArea& owner, std::u16string_view text, const TextRequest& request);
 
 /// The same for terminated UTF-8 and UTF-16 texts; null counts as empty.

@@ -10,10 +10,8 @@
 namespace qlx {
 namespace {
 
-using Records = std::vector<GlyphRecord>;
-
-GlyphRecord& appendRecord(Records& records, char16_t character, const SpanStyle& style) {
-    GlyphRecord& record = records.emplace_back();
+GlyphRecord recordIn(char16_t character, const SpanStyle& style) {
+    GlyphRecord record;
     record.character = character;
     record.antiAlias = style.antiAlias;
     record.setFace(style.face);
@@ -23,14 +21,15 @@ GlyphRecord& appendRecord(Records& records, char16_t character, const SpanStyle&
     return record;
 }
 
-void appendPendingSpacer(Records& records, SpanStyle& style) {
+void appendPendingSpacer(GlyphRun& run, SpanStyle& style) {
     if (style.pendingAdvance <= 0 && style.pendingAdvanceTo <= 0) return;
-    GlyphRecord& spacer = appendRecord(records, kSpacerCharacter, style);
+    GlyphRecord spacer = recordIn(kSpacerCharacter, style);
     spacer.xOffset = std::exchange(style.pendingAdvance, 0);
     spacer.yOffset = std::exchange(style.pendingAdvanceTo, 0);
+    run.append(spacer);
 }
 
-void appendCharacter(Records& records, char16_t character, SpanStyle& style, const DrawArea& owner) {
+void appendCharacter(GlyphRun& run, char16_t character, SpanStyle& style, const DrawArea& owner) {
     if (!style.face && style.fontSize.height > 0) {
         const std::string spec = owner.resolveFontName(style.fontName.c_str());
         style.face = fontDriver().openFont(spec, style.fontIndex, style.fontSize);
@@ -38,67 +37,140 @@ void appendCharacter(Records& records, char16_t character, SpanStyle& style, con
     if (!style.face) return;
 
     if (character == kSpacerCharacter) character = kReplacementCharacter;
-    GlyphRecord& record = appendRecord(records, character, style);
+    GlyphRecord record = recordIn(character, style);
     record.glyph = style.face->glyphFor(character, style.antiAlias);
     record.xOffset = style.xOffset;
     record.yOffset = style.yOffset;
+    run.append(record);
 }
 
-Records readSegment(std::u16string_view text, SpanStyleStack& styles, const DrawArea& owner) {
-    Records records;
-    records.reserve(text.size());
+GlyphRun readSegment(std::u16string_view text, SpanStyleStack& styles, const DrawArea& owner,
+                     const std::shared_ptr<GlyphLooks>& looks) {
+    GlyphRun run(looks);
+    run.reserve(text.size());
     while (!text.empty()) {
         if (text.starts_with(kTagStart)) {
             parseSpanAttributes(takeTag(text), styles);
             continue;
         }
         if (text.starts_with(kEscapedTagStart)) text.remove_prefix(1);
-        appendPendingSpacer(records, styles.current);
-        appendCharacter(records, text.front(), styles.current, owner);
+        appendPendingSpacer(run, styles.current);
+        appendCharacter(run, text.front(), styles.current, owner);
         text.remove_prefix(1);
     }
-    appendPendingSpacer(records, styles.current);
-    return records;
+    appendPendingSpacer(run, styles.current);
+    return run;
 }
 
-std::vector<CharClass> classesOf(const Records& records) {
-    std::vector<CharClass> classes(records.size());
-    std::ranges::transform(records, classes.begin(), [](const GlyphRecord& record) {
-        return record.glyph ? charClass(record.character) : CharClass::kNeutral;
-    });
+bool hasRightToLeftScript(const GlyphRun& run) {
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (isRightToLeftScript(run.character(i))) return true;
+    }
+    return false;
+}
+
+std::vector<CharClass> classesOf(const GlyphRun& run) {
+    std::vector<CharClass> classes(run.size());
+    for (size_t i = 0; i < run.size(); ++i) {
+        classes[i] = run.look(i).glyph ? charClass(run.character(i)) : CharClass::kNeutral;
+    }
     return classes;
 }
 
-void mirrorBrackets(std::span<GlyphRecord> records) {
-    for (GlyphRecord& record : records) {
-        const char16_t mirrored = mirroredCharacter(record.character);
-        if (mirrored != record.character) record.setDisplayCharacter(mirrored, false);
+void mirrorBrackets(GlyphRun& run, size_t start, size_t end) {
+    for (size_t i = start; i < end; ++i) {
+        const char16_t mirrored = mirroredCharacter(run.character(i));
+        if (mirrored == run.character(i)) continue;
+        GlyphRecord record = run.record(i);
+        record.setDisplayCharacter(mirrored, false);
+        run.replace(i, record);
     }
 }
 
-void shapeLetters(std::span<GlyphRecord> records) {
-    std::u16string shaped(records.size(), u'\0');
-    std::ranges::transform(records, shaped.begin(), &GlyphRecord::character);
+void shapeLetters(GlyphRun& run, size_t start, size_t end) {
+    std::u16string shaped(end - start, u'\0');
+    for (size_t i = start; i < end; ++i) shaped[i - start] = run.character(i);
     shapeArabic(shaped);
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (shaped[i] != records[i].character) records[i].setDisplayCharacter(shaped[i], true);
+    for (size_t i = start; i < end; ++i) {
+        if (shaped[i - start] == run.character(i)) continue;
+        GlyphRecord record = run.record(i);
+        record.setDisplayCharacter(shaped[i - start], true);
+        run.replace(i, record);
     }
 }
 
 }  // namespace
 
-GlyphRun buildGlyphRun(std::u16string_view segment, SpanStyleStack& styles, TextDirection direction,
-                       const DrawArea& owner) {
-    GlyphRun run{readSegment(segment, styles, owner)};
-    if (std::ranges::none_of(run.records, isRightToLeftScript, &GlyphRecord::character)) return run;
+GlyphLooks::Key GlyphLooks::keyOf(const GlyphRecord& record) {
+    return {record.face.get(), record.glyph.get(), record.antiAlias, record.color,   record.bgColor, record.underline,
+            record.xOffset,    record.yOffset,     record.ascent,    record.descent, record.gap};
+}
 
-    run.levels = resolveLevels(classesOf(run.records), direction);
+std::uint32_t GlyphLooks::find(const GlyphRecord& record) {
+    const auto [found, added] = index_.try_emplace(keyOf(record), static_cast<std::uint32_t>(looks_.size()));
+    if (added) {
+        GlyphRecord& look = looks_.emplace_back(record);
+        look.character = look.displayCharacter = 0;
+    }
+    return found->second;
+}
+
+std::uint32_t GlyphRun::lookOf(const GlyphRecord& record) {
+    // Neighbours mostly look alike.
+    if (!characters_.empty()) {
+        const GlyphRecord& last = look(characters_.size() - 1);
+        if (last.glyph == record.glyph && last.face == record.face && last.color == record.color &&
+            last.bgColor == record.bgColor && last.antiAlias == record.antiAlias &&
+            last.underline == record.underline && last.xOffset == record.xOffset && last.yOffset == record.yOffset) {
+            return characters_.back().look;
+        }
+    }
+    return looks_->find(record);
+}
+
+void GlyphRun::append(const GlyphRecord& record) {
+    const std::uint32_t look = lookOf(record);
+    characters_.push_back({record.character, record.displayCharacter, look});
+}
+
+void GlyphRun::replace(std::size_t i, const GlyphRecord& record) {
+    characters_[i] = {record.character, record.displayCharacter, lookOf(record)};
+}
+
+void GlyphRun::finish() {
+    // A segment reserved for its tags too, and a text of many short lines would keep that room for each.
+    if (characters_.capacity() > characters_.size() + characters_.size() / 2) characters_.shrink_to_fit();
+}
+
+GlyphRecord GlyphRun::record(std::size_t i) const {
+    GlyphRecord record = look(i);
+    record.character = characters_[i].character;
+    record.displayCharacter = characters_[i].displayCharacter;
+    return record;
+}
+
+std::vector<GlyphRecord> GlyphRun::records() const {
+    std::vector<GlyphRecord> all;
+    all.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) all.push_back(record(i));
+    return all;
+}
+
+GlyphRun buildGlyphRun(std::u16string_view segment, SpanStyleStack& styles, TextDirection direction,
+                       const DrawArea& owner, const std::shared_ptr<GlyphLooks>& looks) {
+    GlyphRun run = readSegment(segment, styles, owner, looks);
+    if (!hasRightToLeftScript(run)) {
+        run.finish();
+        return run;
+    }
+
+    run.levels = resolveLevels(classesOf(run), direction);
     const auto isOdd = [](BidiLevel level) { return level % 2 != 0; };
     forEachLevelRange(run.levels, isOdd, [&run](size_t start, size_t end) {
-        const std::span<GlyphRecord> rightToLeft = std::span(run.records).subspan(start, end - start);
-        mirrorBrackets(rightToLeft);
-        shapeLetters(rightToLeft);
+        mirrorBrackets(run, start, end);
+        shapeLetters(run, start, end);
     });
+    run.finish();
     return run;
 }
 

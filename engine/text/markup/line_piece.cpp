@@ -2,34 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 
 namespace qlx {
 namespace {
 
-using Records = std::vector<GlyphRecord>;
-
-constexpr size_t kDotCount = 3;
-/// Reserving for the whole run would do so again for each of its lines.
-constexpr size_t kReservedRecords = 30;
+constexpr std::size_t kDotCount = 3;
 
 /// Moves to the right, or downwards in vertical text.
 class Pen {
 public:
     Pen(int startX, bool vertical) : startX_(startX), vertical_(vertical) {}
 
-    /// Puts a record at the pen and moves past it.
-    void place(GlyphRecord& record) {
-        if (record.glyph) {
-            placeWithAdvance(record, vertical_ ? record.glyph->advanceY : record.glyph->advanceX);
-        } else {
-            placeWithAdvance(record, record.isSpacer() ? spacerAdvance(record) : 0);
+    double position() const { return position_; }
+
+    /// Moves past a record of this look, which stands at the pen.
+    void moveOver(const GlyphRecord& look) {
+        if (look.glyph) {
+            position_ += vertical_ ? look.glyph->advanceY : look.glyph->advanceX;
+        } else if (look.isSpacer()) {
+            position_ += spacerAdvance(look);
         }
     }
 
-    /// The same for a record that keeps the advance it has.
-    void placeAgain(GlyphRecord& record) {
-        placeWithAdvance(record, vertical_ ? record.advanceY - record.y : record.advanceX - record.x);
+    /// Puts a record at the pen and moves past it.
+    void place(GlyphRecord& record) {
+        double& start = vertical_ ? record.y : record.x;
+        start = position_;
+        moveOver(record);
+        (vertical_ ? record.advanceY : record.advanceX) = position_;
+    }
+
+    /// The same for a record that keeps the advance it has, `advance` as `placedAdvance` gave it.
+    void placeAgain(GlyphRecord& record, double advance) {
+        (vertical_ ? record.y : record.x) = position_;
+        position_ += advance;
+        (vertical_ ? record.advanceY : record.advanceX) = position_;
+    }
+
+    double placedAdvance(const GlyphRecord& record) const {
+        return vertical_ ? record.advanceY - record.y : record.advanceX - record.x;
     }
 
 private:
@@ -40,38 +53,22 @@ private:
                          : std::max(advance, advanceTo - startX_ - position_);
     }
 
-    void placeWithAdvance(GlyphRecord& record, double advance) {
-        (vertical_ ? record.y : record.x) = position_;
-        position_ += advance;
-        (vertical_ ? record.advanceY : record.advanceX) = position_;
-    }
-
     int startX_;
     bool vertical_;
     double position_ = 0;
 };
 
-/// Copies records up to and including the first that ends beyond `room`, and tells whether there was one.
-bool placeUntilOverflow(std::span<const GlyphRecord> source, Pen pen, double room, Records& placed) {
-    placed.reserve(std::min(source.size(), kReservedRecords));
-    for (const GlyphRecord& record : source) {
-        pen.place(placed.emplace_back(record));
-        if (placed.back().advanceX > room) return true;
-    }
-    return false;
-}
-
-/// How many records stay on a line that the last of them overflows.
-size_t findBreak(const Records& records, bool lineIsStarted) {
-    size_t spacesStart = 0;
-    size_t spacesEnd = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (!isBreakOpportunity(records[i].character)) continue;
+/// How many records of [first, last] stay on a line that the last of them overflows.
+std::size_t findBreak(const GlyphRun& run, std::size_t first, std::size_t last, bool lineIsStarted) {
+    std::size_t spacesStart = 0;
+    std::size_t spacesEnd = 0;
+    for (std::size_t i = 0; i <= last - first; ++i) {
+        if (!isBreakOpportunity(run.character(first + i))) continue;
         if (i != spacesEnd) spacesStart = i;
         spacesEnd = i + 1;
     }
     if (spacesStart > 0 || lineIsStarted) return spacesStart;
-    return spacesEnd > 0 ? spacesEnd : std::max<size_t>(records.size() - 1, 1);
+    return spacesEnd > 0 ? spacesEnd : std::max<std::size_t>(last - first, 1);
 }
 
 /// A dot in the place and style of a record. It has no glyph when that style has no font.
@@ -81,53 +78,110 @@ GlyphRecord makeDot(GlyphRecord record) {
     return record;
 }
 
-/// Gives up records from the end until three dots fit after the rest, but keeps one at least. Returns how many stay.
-size_t truncateWithDots(Records& records, double room) {
-    while (records.size() > 1) {
-        GlyphRecord dot = makeDot(std::move(records.back()));
-        records.pop_back();
+/// Gives up records of [first, last] from the end until three dots fit after the rest, but keeps one at least. Returns
+/// how many stay; the dots go into the piece.
+std::size_t truncateWithDots(const GlyphRun& run, LinePiece& piece, std::size_t last, double room) {
+    // Where each record starts, and where the last ends.
+    std::vector<double> starts;
+    starts.reserve(last - piece.first + 2);
+    Pen pen(piece.startX, false);
+    for (std::size_t i = piece.first; i <= last; ++i) {
+        starts.push_back(pen.position());
+        pen.moveOver(run.look(i));
+    }
+    starts.push_back(pen.position());
+
+    std::size_t count = last - piece.first + 1;
+    while (count > 1) {
+        GlyphRecord placed = run.record(piece.first + count - 1);
+        placed.x = starts[count - 1];
+        placed.advanceX = starts[count];
+        GlyphRecord dot = makeDot(std::move(placed));
+        --count;
         if (!dot.glyph) break;
         if (std::floor(dot.x + kDotCount * dot.glyph->advanceX) > room) continue;
 
-        for (size_t i = 0; i < kDotCount; ++i) {
+        for (std::size_t i = 0; i < kDotCount; ++i) {
             dot.advanceX = dot.x + dot.glyph->advanceX;
-            records.push_back(dot);
+            piece.withExtras().dots.push_back(dot);
             dot.x = dot.advanceX;
         }
-        return records.size() - kDotCount;
+        return count;
     }
-    return records.size();
+    return count;
 }
 
-void reorder(LinePiece& piece, const GlyphRun& run, size_t first, Pen pen) {
-    const std::span<const BidiLevel> kept = std::span(run.levels).subspan(first, piece.end - first);
+void reorder(LinePiece& piece, const GlyphRun& run) {
+    const std::span<const BidiLevel> kept = std::span(run.levels).subspan(piece.first, piece.end - piece.first);
     std::vector<BidiLevel> levels(kept.begin(), kept.end());
     // Dots run in the direction of what they stand for.
-    if (levels.size() < piece.records.size()) levels.resize(piece.records.size(), run.levels[piece.end]);
-    reorderByLevels(std::span(piece.records), levels);
-    for (GlyphRecord& record : piece.records) pen.placeAgain(record);
+    if (levels.size() < piece.size()) levels.resize(piece.size(), run.levels[piece.end]);
+    std::vector<std::uint32_t>& order = piece.withExtras().order;
+    order.resize(piece.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    reorderByLevels(std::span(order), levels);
 }
 
 }  // namespace
 
-LinePiece fitLinePiece(const GlyphRun& run, size_t first, LayoutLimits limits, bool vertical) {
-    const Pen pen(limits.startX, vertical);
+LinePiece fitLinePiece(const GlyphRun& run, std::size_t first, LayoutLimits limits, bool vertical) {
+    LinePiece piece{.first = first, .end = run.size(), .startX = limits.startX, .vertical = vertical};
     const double room = vertical ? HUGE_VAL : static_cast<double>(limits.maxWidth) - limits.startX;
-    LinePiece piece;
-    if (!placeUntilOverflow(std::span(run.records).subspan(first), pen, room, piece.records)) {
-        piece.end = run.records.size();
-    } else if (limits.maxLines > 1) {
-        piece.records.resize(findBreak(piece.records, limits.startX > 0));
-        // A line of a few records keeps no room for the many that were reserved, as a text of many such lines would
-        // keep them for each.
-        if (piece.records.capacity() > 2 * piece.records.size()) piece.records.shrink_to_fit();
-        piece.end = first + piece.records.size();
-    } else {
-        piece.end = first + truncateWithDots(piece.records, room);
-        piece.dropped = piece.end < run.records.size();
+    Pen pen(limits.startX, vertical);
+    std::size_t overflow = run.size();
+    for (std::size_t i = first; i < run.size(); ++i) {
+        pen.moveOver(run.look(i));
+        if (!vertical && pen.position() > room) {
+            overflow = i;
+            break;
+        }
     }
-    if (!run.levels.empty()) reorder(piece, run, first, pen);
+    if (overflow == run.size()) {
+        piece.end = run.size();
+    } else if (limits.maxLines > 1) {
+        piece.end = first + findBreak(run, first, overflow, limits.startX > 0);
+    } else {
+        piece.end = first + truncateWithDots(run, piece, overflow, room);
+        piece.dropped = piece.end < run.size();
+    }
+    if (!run.levels.empty()) reorder(piece, run);
     return piece;
+}
+
+void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(GlyphRecord&)>& take) {
+    const std::size_t kept = piece.end - piece.first;
+    Pen pen(piece.startX, piece.vertical);
+    if (piece.order().empty()) {
+        for (std::size_t i = piece.first; i < piece.end; ++i) {
+            GlyphRecord record = run.record(i);
+            pen.place(record);
+            take(record);
+        }
+        for (GlyphRecord dot : piece.dots()) take(dot);
+        return;
+    }
+
+    // Each record keeps the advance that it has in logical order.
+    std::vector<double> advances(kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+        const double start = pen.position();
+        pen.moveOver(run.look(piece.first + i));
+        advances[i] = pen.position() - start;
+    }
+    Pen visual(piece.startX, piece.vertical);
+    for (const std::uint32_t slot : piece.order()) {
+        GlyphRecord record = slot < kept ? run.record(piece.first + slot) : piece.dots()[slot - kept];
+        const double advance = slot < kept ? advances[slot] : visual.placedAdvance(record);
+        visual.placeAgain(record, advance);
+        take(record);
+    }
+}
+
+std::vector<GlyphRecord> placedRecords(const GlyphRun& run, const LinePiece& piece) {
+    std::vector<GlyphRecord> records;
+    records.reserve(piece.size());
+    placeLinePiece(run, piece, [&records](GlyphRecord& record) { records.push_back(std::move(record)); });
+    return records;
 }
 
 }  // namespace qlx

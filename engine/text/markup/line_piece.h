@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/text/markup/glyph_run.h"
@@ -7,11 +11,33 @@
 
 namespace qlx {
 
-/// The part of a run that goes on one line, in visual order.
+/// The part of a run that goes on one line: which records it holds and in what order, but not the records themselves,
+/// which `placeLinePiece` makes anew each time that they are needed.
 struct LinePiece {
-    std::vector<GlyphRecord> records;  ///< Placed, with the first baseline at y = 0.
-    size_t end = 0;                    ///< The first record of the run that it does not hold.
-    bool dropped = false;              ///< The run goes on, but may have no further line.
+    /// What few pieces have.
+    struct Extras {
+        std::vector<GlyphRecord> dots;     ///< Placed; they follow the records of [first, end) in logical order.
+        std::vector<std::uint32_t> order;  ///< The visual order of those and the dots, where it is not the logical one.
+    };
+
+    std::size_t first = 0;
+    std::size_t end = 0;  ///< The first record of the run that it does not hold.
+    int startX = 0;       ///< Where on the line it starts.
+    bool vertical = false;
+    bool dropped = false;  ///< The run goes on, but may have no further line.
+    std::unique_ptr<Extras> extras;
+
+    std::span<const GlyphRecord> dots() const {
+        return extras ? std::span(extras->dots) : std::span<const GlyphRecord>();
+    }
+    std::span<const std::uint32_t> order() const {
+        return extras ? std::span(extras->order) : std::span<const std::uint32_t>();
+    }
+    Extras& withExtras() {
+        if (!extras) extras = std::make_unique<Extras>();
+        return *extras;
+    }
+    std::size_t size() const { return end - first + dots().size(); }
 };
 
 /// A blank, a tab or a typographic space.
@@ -21,6 +47,13 @@ constexpr bool isBreakOpportunity(char16_t character) {
 
 /// Takes what fits from `first` on. It breaks before a space where it can; on the last line it ends in "..." instead.
 /// The piece is empty when the first word should go to the next line. A vertical run is never broken.
-LinePiece fitLinePiece(const GlyphRun& run, size_t first, LayoutLimits limits, bool vertical);
+LinePiece fitLinePiece(const GlyphRun& run, std::size_t first, LayoutLimits limits, bool vertical);
+
+/// Makes the records of a piece in visual order, placed with the first baseline at y = 0, and hands each to `take`. The
+/// run's looks hold the faces and glyphs, so that this needs no font lock.
+void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(GlyphRecord&)>& take);
+
+/// The same, gathered.
+std::vector<GlyphRecord> placedRecords(const GlyphRun& run, const LinePiece& piece);
 
 }  // namespace qlx

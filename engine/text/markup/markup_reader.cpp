@@ -75,7 +75,7 @@ private:
     void addRun(OpenBlock& open, std::u16string_view text, bool endsText) {
         const bool inkExtent = layoutMode_ == kLayoutAllByInk || (layoutMode_ == kLayoutLastByInk && endsText);
         const TextDirection direction = open.block->attributes().direction;
-        auto run = std::make_shared<const GlyphRun>(buildGlyphRun(text, open.styles, direction, owner_));
+        auto run = std::make_shared<const GlyphRun>(buildGlyphRun(text, open.styles, direction, owner_, looks_));
         open.add(std::make_unique<TTFTextImpl>(std::move(run), 0, RunOptions{vertical_, inkExtent}));
     }
 
@@ -104,6 +104,7 @@ private:
 
     DrawArea& owner_;
     std::u16string_view text_;
+    std::shared_ptr<GlyphLooks> looks_ = std::make_shared<GlyphLooks>();
     bool vertical_;
     int layoutMode_;
 };

@@ -10,7 +10,9 @@
 namespace qlx {
 namespace {
 
-using Records = std::vector<GlyphRecord>;
+/// How far beyond what a record covers by its pen, its glyph and its decorations the test of what shows looks, for the
+/// rounding of a replay at another scale and the widening of a synthetic bold or italic glyph.
+constexpr double kShowingSlack = 16;
 
 /// The range that something covers along one axis. Both ends are 0 until it covers anything.
 class Extent {
@@ -34,26 +36,18 @@ struct InkBounds {
     Extent x;
     Extent y;  ///< Upwards.
 
-    explicit InkBounds(const Records& records) {
-        for (const GlyphRecord& record : records) {
-            if (const FontGlyph* glyph = record.glyph.get()) {
-                const int64_t left = int64_t{glyph->left} + truncToInt(record.x);
-                const int64_t top = int64_t{glyph->top} + truncToInt(record.y);
-                x.include(left, left + glyph->pixelWidth());
-                y.include(top - glyph->rows, top);
-            } else if (record.isSpacer()) {
-                x.include(ceilToInt(record.advanceX), floorToInt(record.advanceX));
-                y.include(ceilToInt(record.advanceY), floorToInt(record.advanceY));
-            }
+    void include(const GlyphRecord& record) {
+        if (const FontGlyph* glyph = record.glyph.get()) {
+            const int64_t left = int64_t{glyph->left} + truncToInt(record.x);
+            const int64_t top = int64_t{glyph->top} + truncToInt(record.y);
+            x.include(left, left + glyph->pixelWidth());
+            y.include(top - glyph->rows, top);
+        } else if (record.isSpacer()) {
+            x.include(ceilToInt(record.advanceX), floorToInt(record.advanceX));
+            y.include(ceilToInt(record.advanceY), floorToInt(record.advanceY));
         }
     }
 };
-
-int largest(const Records& records, int GlyphRecord::*field) {
-    int result = 0;
-    for (const GlyphRecord& record : records) result = std::max(result, record.*field);
-    return result;
-}
 
 }  // namespace
 
@@ -61,39 +55,46 @@ TTFTextImpl::TTFTextImpl(std::shared_ptr<const GlyphRun> run, size_t first, RunO
     : run_(std::move(run)), first_(first), options_(options) {}
 
 bool TTFTextImpl::layout(LayoutLimits limits) {
-    LinePiece piece = fitLinePiece(*run_, first_, limits, options_.vertical);
-    next_ = piece.end;
-    while (hasNextPiece() && isBreakOpportunity(run_->records[next_].character)) ++next_;
-
-    const int baseline = measure(piece.records);
-    for (GlyphRecord& record : piece.records) record.y -= baseline;
-    glyphs_ = makeRef<GlyphContainer>();
-    glyphs_->records() = std::move(piece.records);
-    return piece.dropped;
+    piece_ = fitLinePiece(*run_, first_, limits, options_.vertical);
+    next_ = piece_.end;
+    while (hasNextPiece() && isBreakOpportunity(run_->character(next_))) ++next_;
+    baseline_ = measure();
+    return piece_.dropped;
 }
 
-int TTFTextImpl::measure(const std::vector<GlyphRecord>& records) {
+int TTFTextImpl::measure() {
     metrics_ = {};
-    if (records.empty()) return 0;
+    if (piece_.size() == 0) return 0;
+
+    int ascent = 0;
+    int descent = 0;
+    int gap = 0;
+    InkBounds ink;
+    double end = 0;  // where the pen stands after the last record
+    placeLinePiece(*run_, piece_, [&](GlyphRecord& record) {
+        ascent = std::max(ascent, record.ascent);
+        descent = std::max(descent, record.descent);
+        gap = std::max(gap, record.gap);
+        ink.include(record);
+        end = options_.vertical ? record.advanceY : record.advanceX;
+    });
 
     if (options_.inkExtent && !hasNextPiece()) {
-        const InkBounds ink(records);
         metrics_.width = ink.x.length();
         metrics_.height = metrics_.ascent = metrics_.lineDistance = ink.y.length();
         return ink.y.high();
     }
 
-    const int ascent = largest(records, &GlyphRecord::ascent);
-    metrics_.descent = largest(records, &GlyphRecord::descent);
+    metrics_.descent = descent;
     if (options_.vertical) {
-        metrics_.width = InkBounds(records).x.length();
-        metrics_.height = -clampCoord(roundToInt(records.back().advanceY));
+        metrics_.width = ink.x.length();
+        metrics_.height = -clampCoord(roundToInt(end));
     } else {
-        metrics_.width = clampCoord(roundToInt(records.back().advanceX));
+        metrics_.width = clampCoord(roundToInt(end));
         metrics_.height = clampCoord(ascent + metrics_.descent);
     }
     metrics_.ascent = clampCoord(metrics_.height - metrics_.descent);
-    metrics_.lineDistance = clampCoord(metrics_.ascent + largest(records, &GlyphRecord::gap));
+    metrics_.lineDistance = clampCoord(metrics_.ascent + gap);
     return ascent;
 }
 
@@ -102,12 +103,41 @@ std::unique_ptr<TextNode> TTFTextImpl::nextPiece() const {
     return std::make_unique<TTFTextImpl>(run_, next_, RunOptions{.vertical = options_.vertical});
 }
 
+bool TTFTextImpl::mayShow(const GlyphRecord& record, int x, int y, const ClipRect& clip) const {
+    // Rows count downwards from the top of the piece, where y counts upwards.
+    double left = std::min(record.x, record.advanceX);
+    double right = std::max(record.x, record.advanceX);
+    double top = -std::max(record.y, record.advanceY);
+    double bottom = -std::min(record.y, record.advanceY);
+    if (const FontGlyph* glyph = record.glyph.get()) {
+        const double glyphLeft = record.x + record.xOffset + glyph->left;
+        const double glyphTop = -record.y - record.yOffset - glyph->top;
+        left = std::min(left, glyphLeft);
+        right = std::max({right, glyphLeft + glyph->pixelWidth(), record.x + glyph->advanceX});
+        top = std::min(top, glyphTop);
+        bottom = std::max(bottom, glyphTop + glyph->rows);
+    }
+    // Backgrounds and underlines reach across the piece from the baseline.
+    const double across = options_.vertical ? metrics_.width : metrics_.height;
+    const double reach = across + metrics_.descent + record.ascent + record.descent + record.gap +
+                         2.0 * std::abs(double(record.underline)) + kShowingSlack;
+    return x + right + reach >= clip.left && x + left - reach <= clip.right && y + bottom + reach >= clip.top &&
+           y + top - reach <= clip.bottom;
+}
+
 void TTFTextImpl::draw(DrawArea& area, int x, int y, Color color) const {
-    if (!glyphs_ || glyphs_->size() == 0) return;
+    if (piece_.size() == 0) return;
     const Color textColor = area.getARGBColor(color);
-    const PlacedRun placed{glyphs_->records(), metrics_, x, y, options_.vertical};
+    const ClipRect clip = area.getClipRect();
+    const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+    placeLinePiece(*run_, piece_, [&](GlyphRecord& record) {
+        record.y -= baseline_;
+        if (mayShow(record, x, y, clip)) glyphs->records().push_back(std::move(record));
+    });
+    if (glyphs->size() == 0) return;
+    const PlacedRun placed{glyphs->records(), metrics_, x, y, options_.vertical};
     drawBackgrounds(area, placed);
-    area.drawTextRecord(glyphs_.get(), 0, glyphs_->size(), x, y, textColor);
+    area.drawTextRecord(glyphs.get(), 0, glyphs->size(), x, y, textColor);
     drawUnderlines(area, placed, textColor);
 }
 
