@@ -165,4 +165,11 @@ inline constexpr long long kMaxLowessSteps = 1LL << 36;
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;
 
+/// The most contour lines that a contour layer traces and draws in one paint: the levels of its colour axis with a
+/// visible line, its marks and its custom contours. More are refused with `std::length_error` before any is traced.
+/// Each costs a pass through the cells that it crosses and its points in the display list, some 70 us and 1.7 KB on a
+/// plot area of 320 by 230 pixels, and many more than the plot area has rows cannot be told apart; a colour scale of
+/// many stops still colours the layer where its lines are hidden.
+inline constexpr int kMaxContourLines = 1 << 14;
+
 }  // namespace qlx
