@@ -9,6 +9,7 @@
 
 #include "engine/base/limits.h"
 #include "engine/base/numeric.h"
+#include "engine/base/process_wide.h"
 #include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 
@@ -19,7 +20,7 @@ namespace {
 /// that holds it waits for another lock or lets a surface go. Never destroyed: a surface that is still registered for
 /// the whole process at exit leaves its chains as it dies.
 std::mutex& chainLock() {
-    static std::mutex& lock = *std::make_unique<std::mutex>().release();
+    static std::mutex& lock = processWide<std::mutex>();
     return lock;
 }
 
