@@ -37,6 +37,17 @@ void mergeQuarterTurn(Canvas& canvas, BitmapView source, Point corner, double an
     });
 }
 
+/// Copies each opaque colour of `from` that lies over an opaque pixel of `to`; true when that was every one.
+bool copyOpaqueOverOpaque(const Color* from, Color* to, int count) {
+    Color transparencies = 0;
+    for (int i = 0; i < count; ++i) {
+        const Color either = (from[i] | to[i]) & 0xFF000000;
+        to[i] = either == 0 ? from[i] : to[i];
+        transparencies |= either;
+    }
+    return transparencies == 0;
+}
+
 }  // namespace
 
 void blendBlock(Canvas& canvas, BitmapView source, int x, int y, int transparency) {
@@ -46,8 +57,11 @@ void blendBlock(Canvas& canvas, BitmapView source, int x, int y, int transparenc
     for (int row = box.top; row <= box.bottom; ++row) {
         const Color* const from = source.row(row - y) + (box.left - x);
         Color* const to = canvas.bitmap().row(row) + box.left;
+        // An opaque colour laid fully over an opaque pixel is what the blend gives: the colour itself. Most pixels of
+        // a block are so, and a block far larger than the canvas is laid over all of it, so these go first by a pass
+        // without branches; the second pass finds them copied already.
+        if (transparency == 0 && copyOpaqueOverOpaque(from, to, count)) continue;
         for (int i = 0; i < count; ++i) {
-            // An opaque colour laid fully over an opaque pixel is what the blend gives: the colour itself.
             if (transparency == 0 && isOpaque(from[i]) && isOpaque(to[i])) {
                 to[i] = from[i];
             } else if (!isClear(from[i])) {

@@ -83,20 +83,25 @@ TEST_F(HeatMaps, CellsGapsColoursAndTheImageMap) {
     EXPECT_NE(map.find("u?x=1&x2=2&xMid=1.5&k=1&at=1|0&label=1|0"), std::string::npos) << map;
 }
 
-// The gap is not clamped: one beyond every cell leaves the boundaries at the far ends of the pixel range.
+// The gap is not clamped. One as wide as a cell leaves nothing of it, where its boundaries passed each other and drew
+// it over its neighbours and the whole picture; a negative one moves the boundaries out to the far ends of the pixel
+// range.
 TEST_F(HeatMaps, AnyGapKeepsThePixelsInRange) {
     chart->xAxis()->setLinearScale(0, 2, 1);
     chart->yAxis()->setLinearScale(0, 2, 1);
     DiscreteHeatMapLayerImpl& layer = add({0, 1, 2}, {0, 1, 2}, {1, 2, 3, 4});
     chart->makeChart();
-    for (const int gap : {INT_MAX, INT_MAX - 1, INT_MIN}) {
+    layer.setCellGap(99);
+    EXPECT_EQ(layer.cellRect(0, 0), (ClipRect{70, 170, 70, 170}));  // 100 pixels less 99
+    for (const int gap : {100, 1000, INT_MAX, INT_MAX - 1}) {
         layer.setCellGap(gap);
-        const std::optional<ClipRect> cell = layer.cellRect(0, 0);
-        ASSERT_TRUE(cell) << gap;
-        const int away = gap > 0 ? 1 : -1;  // a negative gap moves the boundaries outwards
-        EXPECT_GT(away * cell->left, 1'000'000) << gap;
-        EXPECT_LT(away * cell->right, -1'000'000) << gap;
+        EXPECT_FALSE(layer.cellRect(0, 0)) << gap;
     }
+    layer.setCellGap(INT_MIN);
+    const std::optional<ClipRect> cell = layer.cellRect(0, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_LT(cell->left, -1'000'000);
+    EXPECT_GT(cell->right, 1'000'000);
 }
 
 TEST_F(HeatMaps, TheMiddleOfTheLastCentredCellIsMissing) {
@@ -199,11 +204,13 @@ Values plainEdges(const Values& grid, bool centred) {
     return edges;
 }
 
-void plainGap(int& first, int& second, int gap) {
-    if (gap == -1) return;
+/// False where the gap leaves the cell no pixel.
+bool plainGap(int& first, int& second, int gap) {
+    if (gap == -1) return true;
     const int toward = second >= first ? 1 : -1;
     first += toward * ((gap + 1) / 2);
     second -= toward * (gap - (gap + 1) / 2 + 1);
+    return toward * (second - first) >= 0;
 }
 
 /// Holds the layer's cells against a plain transcription of its steps: every cell that the rows reach before the last
@@ -221,18 +228,23 @@ void expectThePlainCells(DiscreteHeatMapLayerImpl& layer, const Values& xs, cons
     for (int row = 0; row < rows + 2; ++row) {
         for (int column = 0; column < columns + 2; ++column) {
             const std::int64_t k = std::int64_t{row} * columns + column;
-            const bool hasCell =
+            bool hasCell =
                 column < columns && row < rows && k < countOf(zs) && zs[static_cast<std::size_t>(k)] != NoValue;
+            int x1 = 0;
+            int x2 = 0;
+            int y1 = 0;
+            int y2 = 0;
+            if (hasCell) {
+                x1 = layer.getXCoor(xEdges[static_cast<std::size_t>(column)]);
+                x2 = layer.getXCoor(xEdges[static_cast<std::size_t>(column) + 1]);
+                y1 = layer.getYCoor(yEdges[static_cast<std::size_t>(row)]);
+                y2 = layer.getYCoor(yEdges[static_cast<std::size_t>(row) + 1]);
+                hasCell = plainGap(x1, x2, gap) && plainGap(y1, y2, gap);
+            }
             const std::optional<ClipRect> cell = layer.cellRect(column, row);
             ASSERT_EQ(cell.has_value(), hasCell) << input << " cell " << column << "," << row;
             if (!hasCell) continue;
             ++drawn;
-            int x1 = layer.getXCoor(xEdges[static_cast<std::size_t>(column)]);
-            int x2 = layer.getXCoor(xEdges[static_cast<std::size_t>(column) + 1]);
-            int y1 = layer.getYCoor(yEdges[static_cast<std::size_t>(row)]);
-            int y2 = layer.getYCoor(yEdges[static_cast<std::size_t>(row) + 1]);
-            plainGap(x1, x2, gap);
-            plainGap(y1, y2, gap);
             const ClipRect expected = swapped ? ClipRect{y1, x1, y2, x2} : ClipRect{x1, y1, x2, y2};
             EXPECT_EQ(*cell, expected) << input << " cell " << column << "," << row;
         }
@@ -282,6 +294,63 @@ TEST_F(HeatMaps, CellsFollowThePlainStepsOnOrdinaryGrids) {
         for (int k = below(3 * n + 20); k >= 0; --k) zs.push_back(below(6) == 0 ? NoValue : below(100));
         layer.setZData(zs);
         expectThePlainCells(layer, xs, ys, n, zs, gap, swapped, input + " grown");
+    }
+}
+
+// Where more cells than pixels fall on a plot area, only the last of the cells on one rectangle is drawn: a row of
+// four million cells took 6.7 s. The picture is that of the plain steps, which draw every cell in order: on random
+// grids of up to ten cells a pixel, with gaps, missing values, and fills and edges opaque, transparent, half
+// transparent or from the palette, it is held pixel for pixel inside the plot area against each cell drawn in turn
+// on the same chart without them.
+TEST_F(HeatMaps, CellsOnOnePixelLeaveThePictureOfThePlainSteps) {
+    std::mt19937 random(44);
+    const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    const std::array fills{0xFF0000u, 0x00FF00u, 0x0000FFu, 0x80FFFF00u, kTransparent, 0x123456u};
+    const std::array edges{kTransparent, 0x000000u, 0x40FF00FFu, 0xFF8800u, kLineColor};
+    for (int round = 0; round < 60; ++round) {
+        const int xCount = 1 + below(below(2) == 0 ? 1000 : 40);
+        const int n = 1 + below(3000);
+        Values zs;
+        for (int k = 0; k < n; ++k) {
+            zs.push_back(below(8) == 0 ? NoValue : fills[static_cast<std::size_t>(below(countOf(fills)))]);
+        }
+        const Color edge = edges[static_cast<std::size_t>(below(countOf(edges)))];
+        const int gap = std::array{-1, -1, 0, 1, 2}[static_cast<std::size_t>(below(5))];
+        const bool swapped = below(3) == 0;
+        const int width = 40 + below(100);
+        const int height = 40 + below(100);
+        const auto makeChart = [&](const Values& values) {
+            std::unique_ptr<XYChart> made = XYChart::create(200, 180, kWhite);
+            made->setPlotArea(30, 20, width, height, kWhite, -1, kTransparent, kTransparent, kTransparent);
+            made->swapXY(swapped);
+            auto* layer = dynamic_cast<DiscreteHeatMapLayerImpl*>(made->addDiscreteHeatMapLayer(values, xCount));
+            layer->setDirectColoring(true);
+            layer->setCellGap(gap);
+            layer->setBorderColor(edge, 0);
+            return std::pair{std::move(made), layer};
+        };
+        const auto [chart, layer] = makeChart(zs);
+        DrawArea* area = chart->makeChart();
+        const auto [plain, empty] = makeChart(Values(zs.size(), NoValue));
+        DrawArea* plainArea = plain->makeChart();
+        const int columns = empty->grid().columns;
+        for (int k = 0; k < n; ++k) {
+            const std::optional<ClipRect> cell = layer->cellRect(k % columns, k / columns);
+            if (!cell) continue;
+            const auto fill = static_cast<Color>(zs[static_cast<std::size_t>(k)]);
+            plainArea->setColor(fill, kSameAsMainColor);
+            plainArea->rect(cell->left, cell->top, cell->right, cell->bottom, edge, fill, 0);
+        }
+        // Beside the axes, whose lines are drawn over the cells.
+        const int right = 30 + width - 3;
+        const int bottom = 20 + height - 3;
+        for (int y = 23; y < bottom; ++y) {
+            for (int x = 33; x < right; ++x) {
+                ASSERT_EQ(area->getPixel(x, y), plainArea->getPixel(x, y))
+                    << "round " << round << " at " << x << "," << y << ": " << n << " values in " << xCount
+                    << " columns, gap " << gap << ", edge " << edge;
+            }
+        }
     }
 }
 

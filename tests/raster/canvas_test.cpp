@@ -4,6 +4,7 @@
 
 #include "engine/base/glyph_container.h"
 #include "engine/raster/canvas.h"
+#include "engine/raster/merge.h"
 #include "engine/text/font/glyph_bitmap.h"
 #include "tests/raster/renderer.h"
 
@@ -30,6 +31,41 @@ TEST(Blending, SpansEqualSinglePixels) {
         bySpan.horizontalSpan(to, from, 0, ink);
         for (int x = from; x <= to; ++x) byPixel.blendPixel(x, 0, ink);
         ASSERT_TRUE(std::ranges::equal(bySpan.bitmap().all(), byPixel.bitmap().all())) << round;
+    }
+}
+
+// A block is laid over the canvas by rows, its opaque pixels over opaque ones copied first; the result is that of each
+// of its pixels blended in turn, whatever its transparency and the canvas's clip.
+TEST(Blending, BlocksEqualSinglePixels) {
+    std::mt19937 random(44);
+    const auto pixel = [&] {
+        const unsigned kind = random() % 8;
+        return raster::storable(kind < 5 ? random() & kWhite : kind == 5 ? kTransparent : random());
+    };
+    for (int round = 0; round < 300; ++round) {
+        Bitmap canvasPixels(17, 11);
+        for (Color& color : canvasPixels.all()) color = round % 3 ? random() & kWhite : pixel();
+        Bitmap block(1 + static_cast<int>(random() % 20), 1 + static_cast<int>(random() % 14));
+        for (Color& color : block.all()) color = round % 4 ? pixel() : random() & kWhite;
+        const int x = static_cast<int>(random() % 24) - 6;
+        const int y = static_cast<int>(random() % 18) - 6;
+        const int transparency = round % 5 ? 0 : static_cast<int>(random() % 255);
+        raster::Canvas byBlock(canvasPixels);
+        raster::Canvas byPixel(canvasPixels);
+        const ClipRect clip{static_cast<int>(random() % 5), static_cast<int>(random() % 5), 16, 10};
+        byBlock.setClip(clip);
+        raster::blendBlock(byBlock, block.view(), x, y, transparency);
+        for (int row = std::max(y, clip.top); row <= std::min(y + block.height() - 1, clip.bottom); ++row) {
+            for (int column = std::max(x, clip.left); column <= std::min(x + block.width() - 1, clip.right); ++column) {
+                const Color color = block.at(column - x, row - y);
+                if (raster::isClear(color)) continue;
+                const Color faded =
+                    raster::withTransparency(color, raster::transparencyOf(color) + transparency -
+                                                        raster::transparencyOf(color) * transparency / 255);
+                byPixel.blend(byPixel.bitmap().at(column, row), transparency > 0 ? faded : color);
+            }
+        }
+        ASSERT_TRUE(std::ranges::equal(byBlock.bitmap().all(), byPixel.bitmap().all())) << round;
     }
 }
 

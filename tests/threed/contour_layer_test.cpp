@@ -5,9 +5,11 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/axis/color_axis.h"
@@ -200,6 +202,37 @@ TEST_F(ContourLayerTest, ACustomContourReplacesTheLevelAtItsValue) {
     EXPECT_EQ(area->getPixel(150, 150), 0x00FF00u);
     EXPECT_EQ(area->getPixel(130, 150), kRed);
     EXPECT_EQ(layer.setContourLabelStyle()->getLayoutMode(), 2);
+}
+
+// A colour scale of a million stops traced a million lines, 88 s and 1.7 GB on a small chart. The lines are counted
+// before any is traced, the levels with a visible line and the custom contours; hidden lines leave the colours.
+TEST(ContourLines, MoreThanTheBoundAreRefusedByTheirCount) {
+    const auto chartOf = [](int stops, Color lineColor, Color oddStops = kRed) {
+        std::unique_ptr<XYChart> chart = XYChart::create(60, 60);
+        chart->setPlotArea(10, 10, 40, 40);
+        ContourLayer* layer = chart->addContourLayer(kSide, kSide, tabulate(kSide, kSide, plane));
+        Doubles scale;
+        for (int i = 0; i < stops; ++i) {
+            scale.push_back(1 + 10.0 * i / (stops - 1));
+            scale.push_back(i % 2 ? oddStops : kBlue);
+        }
+        layer->colorAxis()->setColorScale(scale);
+        layer->setContourColor(lineColor);
+        return std::pair{std::move(chart), layer};
+    };
+    const auto [atBound, layer] = chartOf(kMaxContourLines, 0x000000);
+    EXPECT_NE(atBound->makeChart(), nullptr);
+    layer->addCustomContour(1 + 10.0 / (kMaxContourLines - 1) / 3, 0x00FF00, 1, nullptr);
+    const auto [beyond, beyondLayer] = chartOf(kMaxContourLines, 0x000000);
+    beyondLayer->addCustomContour(1 + 10.0 / (kMaxContourLines - 1) / 3, 0x00FF00, 1, nullptr);
+    try {
+        beyond->makeChart();
+        ADD_FAILURE() << "drawn";
+    } catch (const std::length_error& refusal) {
+        EXPECT_STREQ(refusal.what(), "A contour layer of 16385 contour lines is refused: the most is 16384.");
+    }
+    const auto [hidden, hiddenLayer] = chartOf(4 * kMaxContourLines, kTransparent, kBlue);
+    EXPECT_EQ(hidden->makeChart()->getPixel(11, 48), kBlue);
 }
 
 TEST(ContourLabels, KeepClearOfEachOtherAndTheEdgesAndNeverReadUpsideDown) {

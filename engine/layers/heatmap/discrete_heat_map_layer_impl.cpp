@@ -32,13 +32,18 @@ std::int64_t ceilSqrt(std::int64_t value) {
     return root;
 }
 
-/// Moves the two boundaries of a cell apart from its neighbours': `gap` pixels between cells. In 64 bits: the gap
-/// is any int.
-void applyGap(int& first, int& second, int gap) {
+/// Moves the two boundaries of a cell apart from its neighbours': `gap` pixels between cells. A cell `w` pixels wide
+/// keeps `w - gap` of them, so one no wider than the gap keeps none, and gives false: its boundaries would pass each
+/// other, and it would be drawn over its neighbours and beyond. In 64 bits: the gap is any int.
+bool applyGap(int& first, int& second, int gap) {
     const std::int64_t toward = second >= first ? 1 : -1;
     const std::int64_t half = (std::int64_t{gap} + 1) / 2;
-    first = clampCoord(first + toward * half);
-    second = clampCoord(second - toward * (gap - half + 1));
+    const std::int64_t moved = first + toward * half;
+    const std::int64_t other = second - toward * (gap - half + 1);
+    if ((other - moved) * toward < 0) return false;
+    first = clampCoord(moved);
+    second = clampCoord(other);
+    return true;
 }
 
 double meanOf(double a, double b) {
@@ -152,12 +157,40 @@ std::optional<ClipRect> DiscreteHeatMapLayerImpl::cellRect(int column, int row) 
     int x2 = xEdgePixels_[std::int64_t{column} + 1];
     int y1 = yEdgePixels_[row];
     int y2 = yEdgePixels_[std::int64_t{row} + 1];
-    if (cellGap_ != kCellsAbut) {
-        applyGap(x1, x2, cellGap_);
-        applyGap(y1, y2, cellGap_);
-    }
+    if (cellGap_ != kCellsAbut && !(applyGap(x1, x2, cellGap_) && applyGap(y1, y2, cellGap_))) return std::nullopt;
     if (frame().swapXY) return ClipRect{y1, x1, y2, x2};
     return ClipRect{x1, y1, x2, y2};
+}
+
+// ---- Cells that others cover
+
+// Which cell may cover another depends only on its fill: a plain opaque fill, and, where the edge is a colour of its
+// own, one other than the edge's, so that the cell has the sides that the other may have (wide sides reach beyond
+// the rectangle). A raised effect shades each cell on its own, so then none covers another.
+DiscreteHeatMapLayerImpl::Coverer DiscreteHeatMapLayerImpl::covererOf(Color edge) {
+    if (borderEffect() != 0) return {};
+    if (edge == kSameAsMainColor) return {.possible = true, .edgeIsFill = true};
+    // A plain colour or a palette entry resolves without a side effect; the entries do not change while the cells
+    // are drawn, but for the one that each cell sets to its fill.
+    if (edge > kTransparent && edge < kPalette) return {};
+    const Color ink = drawArea().getARGBColor(edge);
+    if (ink != kTransparent && ink >> 24 != 0) return {};
+    return {.possible = true, .edge = ink};
+}
+
+// A cell whose rectangle a later cell repeats, drawn with paints that leave nothing of it, need not be drawn: that
+// cell paints all that it would have, over whatever came between. Where many cells fall on one pixel, only the last
+// of them is drawn. The cells drawn later with the same rectangle are, in a grid whose boundaries run one way, the
+// next in its row or the one below it.
+bool DiscreteHeatMapLayerImpl::isCoveredLater(int column, int row, const ClipRect& rect, const Coverer& coverer) const {
+    if (!coverer.possible) return false;
+    const auto covers = [&](int laterColumn, int laterRow) {
+        const std::optional<ClipRect> later = cellRect(laterColumn, laterRow);
+        if (!later || *later != rect) return false;
+        const Color fill = cellColors_[static_cast<std::size_t>(laterRow) * paintedColumns_ + laterColumn];
+        return fill >> 24 == 0 && (coverer.edgeIsFill || coverer.edge == kTransparent || fill != coverer.edge);
+    };
+    return covers(column + 1, row) || covers(column, row + 1);
 }
 
 // ---- Scaling and painting
@@ -216,11 +249,13 @@ void DiscreteHeatMapLayerImpl::paintData() {
     cellColors_ = cellColors(cells);
 
     const Color edge = data()[0].edgeColor();
+    const Coverer coverer = covererOf(edge);
     forEachCellOfAValue(cells.columns, cells.rows, [&](int column, int row) {
         const std::optional<ClipRect> rect = cellRect(column, row);
         if (!rect) return;
         const Color fill = cellColors_[static_cast<std::size_t>(row) * cells.columns + column];
         drawArea().setColor(fill, kSameAsMainColor);
+        if (isCoveredLater(column, row, *rect, coverer)) return;
         drawArea().rect(rect->left, rect->top, rect->right, rect->bottom, edge, fill, borderEffect());
     });
     paintLabels(cells);

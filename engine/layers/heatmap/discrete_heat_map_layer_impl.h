@@ -66,6 +66,18 @@ private:
     template <class Visit>
     void forEachCellOfAValue(int columns, int rows, Visit visit) const;
     void paintLabels(const HeatMapGrid& grid);
+
+    /// What lets one cell cover another that has the same rectangle, given the cells' edge colour.
+    struct Coverer {
+        bool possible = false;
+        /// The edge takes each cell's fill.
+        bool edgeIsFill = false;
+        /// Otherwise the edge's colour: opaque, or transparent.
+        Color edge = kTransparent;
+    };
+    Coverer covererOf(Color edge);
+    /// Whether a cell drawn later paints every pixel that the cell at (column, row) with `rect` would.
+    bool isCoveredLater(int column, int row, const ClipRect& rect, const Coverer& coverer) const;
     std::vector<Color> cellColors(const HeatMapGrid& grid) const;
 
     /// The pixels of the boundaries of the last paint.

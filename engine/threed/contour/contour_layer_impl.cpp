@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/base/alignment.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/limits.h"
+#include "engine/base/refusal.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/text/format/label_template.h"
 #include "engine/text/markup/create_text.h"
@@ -237,6 +240,7 @@ void ContourLayerImpl::drawContours() {
     const SpecialLevels special = specialLevels();
     if (!major_.isVisible() && !minor_.isVisible() && special.empty()) return;
     const std::vector<TickValue> levels = colorAxis_->tickValues();
+    refuseManyLines(levels, special);
     std::vector<double> traced;
     for (const TickValue& level : levels) traced.push_back(level.value);
     for (const auto& [value, kind] : special) traced.push_back(value);
@@ -270,6 +274,16 @@ void ContourLayerImpl::drawContours() {
     }
     drawSpecialContours(tracer, special, topLevel, true);
     area.setClipRect(saved);
+}
+
+// Each line is traced through every cell that it crosses and kept in the display list: a colour scale of a million
+// stops made as many lines, 88 s and 1.7 GB on a small chart, where the colours alone cost a second.
+void ContourLayerImpl::refuseManyLines(const std::vector<TickValue>& levels, const SpecialLevels& special) const {
+    auto lines = static_cast<std::int64_t>(special.size());
+    for (const TickValue& level : levels) {
+        if (!special.contains(level.value) && (level.minor ? minor_ : major_).isVisible()) ++lines;
+    }
+    refuseAbove<std::length_error>({"A contour layer", lines, "contour lines", kMaxContourLines});
 }
 
 void ContourLayerImpl::drawSpecialContours(ContourTracer& tracer, const SpecialLevels& levels, double topLevel,

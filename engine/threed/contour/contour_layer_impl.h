@@ -73,6 +73,8 @@ private:
     void scaleColors();
     void drawContours();
     SpecialLevels specialLevels() const;
+    /// Refuses more lines than `kMaxContourLines`, before any is traced.
+    void refuseManyLines(const std::vector<TickValue>& levels, const SpecialLevels& special) const;
     void drawSpecialContours(ContourTracer& tracer, const SpecialLevels& levels, double topLevel, bool onTop);
     void drawLevel(ContourTracer& tracer, const PathStyle& style, TextBox* label);
     FlatMode flatModeOf(double level, double topLevel, bool exact) const;
