@@ -107,13 +107,14 @@ void DrawAreaImpl::discardRenderer() {
 
 bool DrawAreaImpl::needsSharedLock() {
     for (DrawAreaImpl* area = this; area; area = area->parent_.get()) {
-        if (area->showsShared()) return true;
+        if (area->isShared()) return true;
     }
     return false;
 }
 
 DrawBMP& DrawAreaImpl::getRenderer() {
-    // The entry of every bitmap replay: what it replays of shared surfaces, it replays under this one lock.
+    // The entry of every bitmap replay of the surface itself; the replays of the shared surfaces that it shows lock
+    // where they render them.
     const SharedSurfaceLock lock(needsSharedLock());
     return bringRendererUpToDate();
 }

@@ -36,8 +36,8 @@ public:
     /// Hands `write` the list that vector output shows, then clears the output options. Returns its result. The
     /// caller holds a `SharedSurfaceLock` of `needsSharedLock`.
     bool writeVectorList(const std::function<bool(MetaDraw&)>& write);
-    /// Whether a replay of this surface may replay a shared one: it, or a parent whose renderer its own renderer uses,
-    /// shows one (`showsShared`). Its replays, outputs and pixel reads then hold the `SharedSurfaceLock`.
+    /// Whether this surface, or a parent whose renderer its own renderer uses, is shared (`isShared`). Its replays,
+    /// outputs and pixel reads then hold the `SharedSurfaceLock`.
     bool needsSharedLock();
 
     // draw_area_impl.cpp
