@@ -529,6 +529,14 @@ void ChainNode::unlinkAll() noexcept {
     settleMarks(region);
 }
 
+bool ChainNode::reaches(ChainNode& to) {
+    if (&to == this) return true;
+    if (!vertex_ || !to.vertex_) return false;
+    Vertex& start = *vertex_->ring;
+    Vertex& end = *to.vertex_->ring;
+    return &start == &end || !ringsBetween(start, end).empty();
+}
+
 void ChainNode::addSource() noexcept {
     ++sources_;
     spreadMark(*this);

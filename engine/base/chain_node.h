@@ -37,6 +37,10 @@ public:
     /// every chain, but the lengths kept may go on counting it, so that later links are refused early, never late.
     void unlinkAll() noexcept;
 
+    /// Whether this node reaches `to` through links, or is it. Costs what lies on the chains between the two, and
+    /// nothing where `to` links to this node but lies on no ring with it.
+    bool reaches(ChainNode& to);
+
     /// Makes this node a source of the mark, or takes one such making back: it is a source while it has been made one
     /// more often than taken back. Costs the nodes whose mark changes, with what they link to.
     void addSource() noexcept;

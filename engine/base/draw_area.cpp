@@ -26,6 +26,14 @@ std::mutex& chainLock() {
 }  // namespace
 
 bool DrawArea::keepsAlive(const DrawArea& holder, const DrawArea& target) {
+    {
+        // A surface shows all that it holds but the sub-areas that it keeps by name, which hold no surface that shows
+        // it. So the chains of surfaces that show each other answer no at once, where the holder does not reach the
+        // target along them; as the callers have just linked the target to the holder, that is wherever the two lie on
+        // no ring.
+        const std::scoped_lock lock(chainLock());
+        if (!holder.shown_.reaches(target.shown_)) return false;
+    }
     std::vector<const DrawArea*> waiting{&holder};
     std::unordered_set<const DrawArea*> seen{&holder};
     while (!waiting.empty()) {

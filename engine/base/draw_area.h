@@ -421,7 +421,8 @@ public:
     /// Calls `visit` with each surface that this one holds: its resources, those that its drawing shows and its named
     /// areas.
     virtual void forEachHeldSurface(const std::function<void(const DrawArea&)>& visit) const = 0;
-    /// Whether `holder` is `target` or holds it, directly or through the surfaces that it holds.
+    /// Whether `holder` is `target` or holds it, directly or through the surfaces that it holds. Costs nothing where
+    /// `target` shows `holder` (`linkShown`) and the two do not show each other, else what `holder` holds.
     static bool keepsAlive(const DrawArea& holder, const DrawArea& target);
     /// Calls `visit` with each surface that this one shows or may show, held or only watched: those that its drawing
     /// shows and its resources.
