@@ -437,7 +437,7 @@ ChainNode::Vertex& ChainNode::vertex() {
     return *vertex_;
 }
 
-int ChainNode::link(ChainNode& to, int bound) {
+int ChainNode::linkWithin(ChainNode& to, int bound) {
     Vertex& from = vertex();
     Vertex& target = to.vertex();
     Vertex& before = *from.ring;

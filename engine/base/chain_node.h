@@ -24,10 +24,11 @@ public:
     ChainNode(const ChainNode&) = delete;
     ChainNode& operator=(const ChainNode&) = delete;
 
-    /// The most nodes on a chain through a link from this node to `to`. Where that is at most `bound`, the link is made
-    /// (a link that stands is kept); where it is more, nothing changes. Costs what the link changes, or would: the
-    /// rings that it closes and the nodes whose chains it lengthens, with what those link to.
-    int link(ChainNode& to, int bound);
+    /// Links this node to `to`, unless that would make a chain of more than `bound` nodes, and returns the most nodes
+    /// on a chain through the link, made or refused: above `bound` exactly where it was refused and nothing changed. A
+    /// link that stands is kept. Costs what the link changes, or would: the rings that it closes and the nodes whose
+    /// chains it lengthens, with what those link to.
+    int linkWithin(ChainNode& to, int bound);
     /// Forgets the link to `to`, where it stands. Costs what the nodes whose chains it shortens link to, and where it
     /// opens a ring, what the ring's nodes link to.
     void unlink(ChainNode& to);

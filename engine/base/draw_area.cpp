@@ -74,7 +74,7 @@ void DrawArea::linkShown(const DrawArea& holder, const DrawArea& shown) {
     int depth = 0;
     {
         const std::scoped_lock lock(chainLock());
-        depth = holder.shown_.link(shown.shown_, kMaxSymbolNesting);
+        depth = holder.shown_.linkWithin(shown.shown_, kMaxSymbolNesting);
     }
     refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
 }

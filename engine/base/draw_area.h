@@ -274,8 +274,8 @@ public:
     virtual ByteBuffer readFile(const char* name, int limit) = 0;
 
     // ---- Output. A `MemBlock` belongs to the surface until its next output to memory, and is empty on failure. That
-    // of a shared surface belongs to the thread that asked for it, until that thread's next output of the surface, or,
-    // within a `ThreadOutputScope`, until the scope ends.
+    // of a shared surface belongs to the thread that asked for it, until that thread's next output of the surface to
+    // memory, and within a `ThreadOutputScope` no longer than the scope.
 
     /// Picks the format by the file name's extension; PNG when it knows none.
     virtual bool out(const char* fileName) = 0;
