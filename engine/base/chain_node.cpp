@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/chain_length.h"
 #include "engine/base/numeric.h"
 
 namespace qlx {
@@ -241,62 +242,18 @@ struct FoundRings {
 
 /// The rings that `members`, whose links to each other may have changed, now make. Changes nothing.
 FoundRings findRings(const std::vector<Vertex*>& members, const std::unordered_set<Vertex*>& inside) {
-    struct Mark {
-        int order = 0;
-        int lowest = 0;
-        bool open = true;
-    };
-    struct Visit {
-        Vertex* vertex;
-        std::vector<Vertex*> next;
-        std::size_t taken = 0;
-    };
-    std::unordered_map<Vertex*, Mark> marks;
-    std::vector<Visit> path;
-    std::vector<Vertex*> open;
-    const auto enter = [&](Vertex& vertex) {
-        const int order = countOf(marks);
-        marks[&vertex] = {order, order};
-        Visit visit{&vertex};
-        for (Vertex* to : vertex.next) {
-            if (inside.contains(to)) visit.next.push_back(to);
-        }
-        open.push_back(&vertex);
-        path.push_back(std::move(visit));
-    };
     FoundRings found;
-    const auto close = [&](Vertex& first) {
-        const auto start = std::find(open.begin(), open.end(), &first);
-        found.firsts.push_back(&first);
-        found.members.emplace_back(start, open.end());
-        for (auto member = start; member != open.end(); ++member) marks[*member].open = false;
-        open.erase(start, open.end());
-    };
-    for (Vertex* member : members) {
-        if (marks.contains(member)) continue;
-        enter(*member);
-        while (!path.empty()) {
-            Visit& visit = path.back();
-            Mark& mark = marks[visit.vertex];
-            if (visit.taken < visit.next.size()) {
-                Vertex* to = visit.next[visit.taken++];
-                const auto found = marks.find(to);
-                if (found == marks.end()) {
-                    enter(*to);
-                } else if (found->second.open) {
-                    mark.lowest = std::min(mark.lowest, found->second.order);
-                }
-                continue;
-            }
-            Vertex& vertex = *visit.vertex;
-            path.pop_back();
-            if (!path.empty()) {
-                Mark& before = marks[path.back().vertex];
-                before.lowest = std::min(before.lowest, mark.lowest);
-            }
-            if (mark.lowest == mark.order) close(vertex);
+    const auto next = [&](const Vertex& vertex) {
+        std::vector<Vertex*> within;
+        for (Vertex* to : vertex.next) {
+            if (inside.contains(to)) within.push_back(to);
         }
-    }
+        return within;
+    };
+    forEachRing<Vertex>(members, next, [&](const std::vector<Vertex*>& ring, const auto&) {
+        found.firsts.push_back(ring.front());
+        found.members.push_back(ring);
+    });
     return found;
 }
 
