@@ -525,10 +525,8 @@ void ChainNode::gatherMarked(ChainNode*& region) noexcept {
 
 void ChainNode::settleMarks(ChainNode* region) noexcept {
     // Every node that reaches one of the region from outside it reaches all that it reached before, so the region's
-    // marks come anew from its own sources and from the marked nodes outside that link into it.
-    for (ChainNode* node = region; node; node = node->nextInRegion_) {
-        node->marked_.store(false, std::memory_order_relaxed);
-    }
+    // marks come anew from its own sources and from the marked nodes outside that link into it. They are found before
+    // any is taken back: a node that stays marked is never seen unmarked by the threads that read marks meanwhile.
     for (ChainNode* node = region; node; node = node->nextInRegion_) {
         bool marked = node->marksItself();
         if (!marked && node->vertex_) {
@@ -537,12 +535,21 @@ void ChainNode::settleMarks(ChainNode* region) noexcept {
                 if (!holder.inRegion_ && holder.isMarked()) marked = true;
             }
         }
-        if (marked) spreadMark(*node);
+        if (marked) keepMarks(*node);
     }
     while (ChainNode* node = region) {
         region = std::exchange(node->nextInRegion_, nullptr);
+        if (!node->keepsMark_) node->marked_.store(false, std::memory_order_relaxed);
         node->inRegion_ = false;
+        node->keepsMark_ = false;
     }
+}
+
+void ChainNode::keepMarks(ChainNode& node) noexcept {
+    if (!node.inRegion_ || node.keepsMark_) return;
+    node.keepsMark_ = true;
+    if (!node.vertex_) return;
+    for (const Vertex* to : node.vertex_->next) keepMarks(*to->node);
 }
 
 void ChainNode::reviewMarks() noexcept {

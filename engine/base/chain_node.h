@@ -64,6 +64,7 @@ private:
     static void spreadMark(ChainNode& node) noexcept;
     void gatherMarked(ChainNode*& region) noexcept;
     static void settleMarks(ChainNode* region) noexcept;
+    static void keepMarks(ChainNode& node) noexcept;
     /// Keeps the marks after a new link from this node to `to`.
     void passMarkOn(ChainNode& to) noexcept;
     /// Takes back the marks that may have lost their cause among the marked nodes that this one reaches.
@@ -74,6 +75,7 @@ private:
     int sources_ = 0;
     // The marked nodes whose marks are reviewed, threaded through the nodes.
     bool inRegion_ = false;
+    bool keepsMark_ = false;
     ChainNode* nextInRegion_ = nullptr;
 };
 
