@@ -442,6 +442,9 @@ public:
     /// last of them to go leaves it a surface of one thread again. The registration that hands it to other threads
     /// orders the mark before their reads.
     bool isShared() const { return shown_.isMarked(); }
+    /// Whether this surface, or one whose renderer its own renderer uses (a sub-area's parent), is shared: its drawing
+    /// then holds the `SharedSurfaceLock`.
+    virtual bool needsSharedLock() const = 0;
     /// Counts an entry of a resource table, of the process or of a surface, that names this surface, or one no more.
     void enterTable(bool process) const;
     void leaveTable(bool process) const;

@@ -16,8 +16,9 @@ namespace qlx {
 /// takes it again once it has this one, so that no thread holds the font lock while it waits for this lock.
 class SharedSurfaceLock {
 public:
-    explicit SharedSurfaceLock(const DrawArea& surface) : SharedSurfaceLock(surface.isShared()) {}
-    /// Holds the lock only where `needed`.
+    /// The one way to lock a surface: it holds the lock only where the surface needs it (`DrawArea::needsSharedLock`).
+    explicit SharedSurfaceLock(const DrawArea& surface) : SharedSurfaceLock(surface.needsSharedLock()) {}
+    /// Holds the lock where `needed`, as a surface would: for a caller that stands in for one.
     explicit SharedSurfaceLock(bool needed);
     ~SharedSurfaceLock();
     SharedSurfaceLock(const SharedSurfaceLock&) = delete;

@@ -111,8 +111,8 @@ private:
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return use(nullptr);
         DrawArea& surface = symbol->owner();
-        if (surface.isShared()) {
-            const SharedSurfaceLock lock(true);
+        if (surface.needsSharedLock()) {
+            const SharedSurfaceLock lock(surface);
             use(&render(*symbol));
             if (surface.isRenderedOnDemand()) surface.releaseRenderedPixels();
             return;

@@ -105,8 +105,8 @@ void DrawAreaImpl::discardRenderer() {
     replayedTo_ = 0;
 }
 
-bool DrawAreaImpl::needsSharedLock() {
-    for (DrawAreaImpl* area = this; area; area = area->parent_.get()) {
+bool DrawAreaImpl::needsSharedLock() const {
+    for (const DrawAreaImpl* area = this; area; area = area->parent_.get()) {
         if (area->isShared()) return true;
     }
     return false;
@@ -115,7 +115,7 @@ bool DrawAreaImpl::needsSharedLock() {
 DrawBMP& DrawAreaImpl::getRenderer() {
     // The entry of every bitmap replay of the surface itself; the replays of the shared surfaces that it shows lock
     // where they render them.
-    const SharedSurfaceLock lock(needsSharedLock());
+    const SharedSurfaceLock lock(*this);
     return bringRendererUpToDate();
 }
 
@@ -144,12 +144,12 @@ Color DrawAreaImpl::prepareForRenderer(Color color) {
 }
 
 IntArray DrawAreaImpl::getPixels() {
-    const SharedSurfaceLock lock(needsSharedLock());
+    const SharedSurfaceLock lock(*this);
     return getRenderer().getPixels();
 }
 
 Color DrawAreaImpl::getPixel(int x, int y) {
-    const SharedSurfaceLock lock(needsSharedLock());
+    const SharedSurfaceLock lock(*this);
     return getRenderer().getPixel(x, y);
 }
 
