@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -85,8 +86,16 @@ StringCell* buildString(const char* bytes, std::int32_t count, std::uint32_t enc
 
 // ---- Memory blocks, folder items and dictionaries
 
+/// Where the host has no memory for the bytes, the block stays empty and the constructor raises an exception in its
+/// caller, as the host's constructors do.
 void constructMemoryBlock(Cell* block, std::int64_t size) {
-    payloadOf<MemoryBlock>(block)->bytes.resize(size);
+    try {
+        payloadOf<MemoryBlock>(block)->bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        Cell* exception = newInstance("OutOfMemoryException");
+        state().pendingException = Value::share(exception);
+        unlockObject(exception);
+    }
 }
 
 StringCell* pathOf(Cell* folderItem) {
@@ -112,10 +121,15 @@ void setDictionaryValue(Cell* dictionary, Cell* key, Cell* value) {
 
 // ---- Arrays
 
+/// Nil where the host has no memory for the elements.
 Cell* createArray(std::int32_t elementType, std::int64_t upperBound) {
-    if (elementType == 2) return handOver(Doubles(upperBound + 1));
-    if (elementType == 11) return handOver(Integers(upperBound + 1));
-    return elementType == 4 ? handOver(arrayOf("Object", std::vector<Value>(upperBound + 1))) : nullptr;
+    try {
+        if (elementType == 2) return handOver(Doubles(upperBound + 1));
+        if (elementType == 11) return handOver(Integers(upperBound + 1));
+        return elementType == 4 ? handOver(arrayOf("Object", std::vector<Value>(upperBound + 1))) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 /// The plugin checks every index before it calls a procedure, so one out of range is the plugin's fault.

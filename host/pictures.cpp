@@ -1,7 +1,14 @@
 // `Picture` and `Graphics`. A picture keeps plain pixels, and puts them into the form of a back end for as long as its
 // description is locked; so pixels that the plugin writes show only if it unlocks the description.
+//
+// As the host does, the stand-in counts no locks of a description and guards none: a lock makes the description anew,
+// in place of any that is locked, and an unlock writes its pixels back and ends it, whoever else still reads it. So two
+// threads that lock one picture at once race on it, and the one that unlocks first frees the pixels that the other
+// reads. Where the host has no memory for a description, the lock fails.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <new>
 
 #include "host/heap.h"
 #include "host/system.h"
@@ -36,10 +43,9 @@ public:
 
     void* handle() override { return pixels_.data(); }
 
-    Pixels read() override {
-        Pixels pixels = pixels_;
-        for (std::uint32_t& pixel : pixels) pixel = pixel >= kOpaque ? pixel & ~kOpaque : 0;
-        return pixels;
+    void readInto(std::span<std::uint32_t> pixels) noexcept override {
+        std::ranges::transform(pixels_.begin(), pixels_.begin() + std::ssize(pixels), pixels.begin(),
+                               [](std::uint32_t pixel) { return pixel >= kOpaque ? pixel & ~kOpaque : 0; });
     }
 
 private:
@@ -61,10 +67,9 @@ public:
 
     void* handle() override { return record_; }
 
-    Pixels read() override {
-        Pixels pixels;
-        for (const Pixels& row : rows_) pixels.insert(pixels.end(), row.begin(), row.end());
-        return pixels;
+    void readInto(std::span<std::uint32_t> pixels) noexcept override {
+        auto next = pixels.begin();
+        for (const Pixels& row : rows_) next = std::ranges::copy(row, next).out;
     }
 
 private:
@@ -87,8 +92,8 @@ struct Picture : Payload {
     }
 
     PictureData data;
+    /// The locked description's pixels; none while it is not locked.
     std::unique_ptr<PixelStore> store;
-    int locks = 0;
 };
 
 Picture& pictureOf(const Cell* cell) {
@@ -113,20 +118,25 @@ std::unique_ptr<PixelStore> makeStore(const PictureData& data, std::uint32_t kin
 
 bool lockDescription(Cell* cell, Description* description, std::uint32_t kind) {
     Picture& picture = pictureOf(cell);
-    std::unique_ptr<PixelStore> store = makeStore(picture.data, kind);
+    std::unique_ptr<PixelStore> store;
+    try {
+        store = makeStore(picture.data, kind);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (!store) return false;
-    if (picture.locks++ == 0) picture.store = std::move(store);
-    ++state().living;
+    if (!picture.store) ++state().living;
+    picture.store = std::move(store);
     *description = {kind, picture.store->handle(), picture.data.width, picture.data.height, picture.data.depth, 0};
     return true;
 }
 
-void unlockDescription(Cell* cell) {
-    Picture& picture = pictureOf(cell);
+void unlockDescription(Cell* cell) noexcept {
+    auto* picture = payloadOf<Picture>(cell);
+    if (!picture || !picture->store) return;
     --state().living;
-    if (--picture.locks > 0) return;
-    picture.data.pixels = picture.store->read();
-    picture.store.reset();
+    picture->store->readInto(picture->data.pixels);
+    picture->store.reset();
 }
 
 Cell* newPicture(std::int64_t width, std::int64_t height, std::int64_t) {

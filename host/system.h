@@ -35,8 +35,9 @@ class PixelStore {
 public:
     virtual ~PixelStore() = default;
     virtual void* handle() = 0;
-    /// As 0xRRGGBB, top row first.
-    virtual Pixels read() = 0;
+    /// Writes the pixels as 0xRRGGBB, top row first, into room for all of them. It takes no memory, so that an unlock,
+    /// which calls it, cannot fail.
+    virtual void readInto(std::span<std::uint32_t> pixels) noexcept = 0;
 };
 
 /// Null on a system without such bitmaps.

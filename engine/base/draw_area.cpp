@@ -9,6 +9,7 @@
 
 #include "engine/base/limits.h"
 #include "engine/base/numeric.h"
+#include "engine/base/process_wide.h"
 #include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 
@@ -17,9 +18,8 @@ namespace {
 
 /// Guards the chains of all surfaces, whose links cross threads where a surface is shared, and the counts of their
 /// entries in resource tables. It is taken last: nothing that holds it waits for another lock or lets a surface go.
-/// Never destroyed: a surface that an object of static duration holds leaves its chains as that object dies at exit.
 std::mutex& chainLock() {
-    static std::mutex& lock = *std::make_unique<std::mutex>().release();
+    static std::mutex& lock = processWide<std::mutex>();
     return lock;
 }
 

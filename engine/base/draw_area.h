@@ -51,6 +51,9 @@ public:
 
     /// Sides below 1 become 1. The clip becomes the whole surface.
     virtual void setSize(int width, int height, Color bgColor = 0xFFFFFF) = 0;
+    /// Forgets everything drawn and the dynamic layer, as if the surface were new, but keeps its colours, brushes,
+    /// fonts, resources and settings; a `setSize` follows. The replays that come later pay for what is drawn after.
+    virtual void discardDrawing() = 0;
     /// Scales the picture to a new size.
     virtual void resize(int width, int height, int filter = kDefaultFilter, double blur = 1) = 0;
     virtual int getWidth() const = 0;

@@ -4,23 +4,29 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/process_wide.h"
+
 namespace qlx {
 namespace {
 
-std::recursive_mutex fontMutex;
+std::recursive_mutex& fontMutex() {
+    static std::recursive_mutex& mutex = processWide<std::recursive_mutex>();
+    return mutex;
+}
+
 /// How often this thread holds the lock.
 thread_local int heldHere = 0;
 
 }  // namespace
 
 FontLock::FontLock() {
-    fontMutex.lock();
+    fontMutex().lock();
     ++heldHere;
 }
 
 FontLock::~FontLock() {
     --heldHere;
-    fontMutex.unlock();
+    fontMutex().unlock();
 }
 
 bool isFontLockHeld() {
@@ -31,14 +37,14 @@ int letGoOfFontLock() {
     const int holds = heldHere;
     for (int i = 0; i < holds; ++i) {
         --heldHere;
-        fontMutex.unlock();
+        fontMutex().unlock();
     }
     return holds;
 }
 
 void retakeFontLock(int holds) {
     for (int i = 0; i < holds; ++i) {
-        fontMutex.lock();
+        fontMutex().lock();
         ++heldHere;
     }
 }

@@ -111,7 +111,7 @@ inline constexpr int kMaxAxisMapSegments = 1 << 16;
 /// The most rings that the bevel of a box has.
 inline constexpr int kMaxBevelWidth = 4095;
 
-/// The most vertices of a resampled 3D surface; a surface that would need more is not drawn. Each sample records two
+/// The most vertices of a resampled 3D surface; more are refused, with their count. Each sample records two
 /// triangles with their colours, lines where the mesh or contours are drawn, and a projection as much again: some 350
 /// bytes in a plain PNG and 750 with the mesh, contours and a projection. A texture or a zone adds two colour records
 /// to each triangle, and with all of these a sample takes some 1,200 bytes: the largest surface then takes 2.4 GB,
@@ -150,19 +150,35 @@ inline constexpr int kMaxTablePositions = 1 << 20;
 /// memory, before any is taken.
 inline constexpr int kMaxRandomValues = 1 << 28;
 
-/// The most values that the array calculator's `insert` of one value repeated may leave in its series: 2 GiB of them.
-/// A longer series is refused as out of memory, before any is taken; a series passed in to `insert` is not bounded,
-/// since its values exist already.
-inline constexpr int kMaxRepeatedValues = 1 << 28;
+/// The most values that the array calculator's `insert` of one value repeated may leave in its series: 512 MiB of them,
+/// so that the host's copy of them (`Values`, `result`) fits beside them in a process of a few gigabytes. A longer
+/// series is refused as out of memory, before any is taken; a series passed in to `insert` is not bounded, since its
+/// values exist already.
+inline constexpr int kMaxRepeatedValues = 1 << 26;
 
 /// The most bars of a simulated price history. A longer one fails as out of memory, as one that no array holds.
 inline constexpr int kMaxSimulatedBars = 1 << 20;
 
-/// The most points that the passes of one LOWESS fit weigh together: each pass weighs the window of every point.
-/// A larger fit is refused with `std::length_error`, before the series changes.
-inline constexpr long long kMaxLowessSteps = 1LL << 36;
+/// The most steps of one LOWESS fit, some two seconds of work: each pass weighs the window of every point, a step a
+/// point, and each fit costs a few steps more. A larger fit is refused with `std::length_error`, before any pass.
+inline constexpr long long kMaxLowessSteps = 1'200'000'000;
+
+/// The most pixels of a host picture that the plugin makes of a chart or a drawing, or reads as a data symbol or a
+/// pattern: 8192 by 8192. A larger one is refused as out of memory, with its size, before it is drawn or read: its
+/// bitmap, its BMP bytes, the host's picture and the host's description of it each hold all its pixels, and four
+/// copies of a larger one would take more than a gigabyte.
+inline constexpr int kMaxPicturePixels = 1 << 26;
 
 /// A data symbol with a longer side is painted at each point rather than copied from a bitmap.
 inline constexpr int kMaxCopiedSymbolSide = 1024;
+
+/// The longest side of the tile of a pattern given by its pixels. The bitmap renderer and the vector writers take a
+/// tile whose sides lie within 1 and this, and whose block holds its pixels (`isPatternTile`), and make any other one
+/// transparent, so that every output shows the same pattern.
+inline constexpr int kMaxPatternSide = 0xFFFF;
+
+/// The most pixels of a picture or a turned block of mark-up text, each of which needs a bitmap of its own. A larger
+/// one only takes its room.
+inline constexpr int kMaxOwnBitmapPixels = 1 << 24;
 
 }  // namespace qlx

@@ -31,4 +31,13 @@ void refuseAbove(const Refusal& refusal) {
     if (refusal.value > refusal.bound) refuse<Exception>(refusal);
 }
 
+/// The text of a refusal whose `bound` is the least allowed: "A random table of -1 rows is refused: the least is 0."
+std::string refusalBelowText(const Refusal& refusal);
+
+/// Throws `Exception` with `refusalBelowText` where the value falls short of the bound.
+template <class Exception>
+void refuseBelow(const Refusal& refusal) {
+    if (refusal.value < refusal.bound) throw Exception(refusalBelowText(refusal));
+}
+
 }  // namespace qlx

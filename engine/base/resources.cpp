@@ -9,6 +9,7 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/base/module_resources.h"
+#include "engine/base/process_wide.h"
 
 namespace qlx {
 namespace {
@@ -21,7 +22,7 @@ struct ProcessResources {
 
 /// Never destroyed: a surface that is still registered at exit may hold text whose fonts are gone by then.
 ProcessResources& process() {
-    static ProcessResources& resources = *std::make_unique<ProcessResources>().release();
+    static ProcessResources& resources = processWide<ProcessResources>();
     return resources;
 }
 

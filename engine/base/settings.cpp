@@ -9,6 +9,7 @@
 #include "engine/base/arrays.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
+#include "engine/base/process_wide.h"
 #include "engine/base/text_anti_alias.h"
 
 namespace qlx {
@@ -27,7 +28,7 @@ struct SettingTable {
 };
 
 SettingTable& settingTable() {
-    static SettingTable table;
+    static SettingTable& table = processWide<SettingTable>();
     return table;
 }
 

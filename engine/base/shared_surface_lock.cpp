@@ -1,16 +1,15 @@
 #include "engine/base/shared_surface_lock.h"
 
-#include <memory>
 #include <mutex>
 
 #include "engine/base/font_lock.h"
+#include "engine/base/process_wide.h"
 
 namespace qlx {
 namespace {
 
-/// Never destroyed: surfaces that objects of static duration hold may be drawn as those die at exit.
 std::recursive_mutex& surfaceMutex() {
-    static std::recursive_mutex& mutex = *std::make_unique<std::recursive_mutex>().release();
+    static std::recursive_mutex& mutex = processWide<std::recursive_mutex>();
     return mutex;
 }
 

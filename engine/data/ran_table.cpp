@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 #include "engine/data/random_fill.h"
 
 namespace qlx {
@@ -18,8 +19,8 @@ double roundPrice(double price) {
 
 /// The count of columns is checked first: a negative one is a length error, whatever the count of rows.
 std::vector<std::vector<double>> zeros(int noOfCols, int noOfRows) {
-    if (noOfCols < 0) throw std::length_error("A table cannot have fewer than no columns.");
-    if (noOfRows < 0) throw std::length_error("A table cannot have fewer than no rows.");
+    refuseBelow<std::length_error>({"A random table", noOfCols, "columns", 0});
+    refuseBelow<std::length_error>({"A random table", noOfRows, "rows", 0});
     refuseMoreRandomValues("A random table", std::int64_t{noOfCols} * noOfRows);
     std::vector<std::vector<double>> columns(static_cast<std::size_t>(noOfCols));
     for (std::vector<double>& column : columns) column.resize(static_cast<std::size_t>(noOfRows));

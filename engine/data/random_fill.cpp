@@ -45,7 +45,7 @@ void refuseMoreRandomValues(std::string_view what, std::int64_t count) {
 }
 
 std::vector<double> allocateSeries(std::int64_t count) {
-    if (count < 0) throw std::length_error("A series cannot have fewer than no values.");
+    refuseBelow<std::length_error>({"A random series", count, "values", 0});
     refuseMoreRandomValues("A random series", count);
     return std::vector<double>(count);
 }

@@ -1,6 +1,7 @@
 // The renderer's definitions of dynamic colours.
 
 #include "engine/base/draw_area.h"
+#include "engine/base/pattern_tile.h"
 #include "engine/base/render_owner.h"
 #include "engine/base/shared_surface_lock.h"
 #include "engine/raster/brushes/basic_brushes.h"
@@ -17,9 +18,7 @@ Affine fromFixedPoint(const Affine& map) {
 
 /// One transparent pixel unless the block holds a tile of that size.
 Bitmap tileOf(IntArray pixels, int width, int height) {
-    constexpr int kMaxSide = 0xFFFF;
-    if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide || pixels.len / width < height)
-        return Bitmap();
+    if (!isPatternTile(pixels, width, height)) return Bitmap();
     return Bitmap(BitmapView{asColors(pixels).data(), width, height});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/base/object_id.h"
+#include "engine/base/pattern_tile.h"
 #include "engine/vector/vector_writer.h"
 
 namespace qlx {
@@ -100,9 +101,8 @@ Color VectorWriter::angleGradientColor(Color id, double cx, double cy, double a1
 }
 
 Color VectorWriter::patternColor(Color id, IntArray pixels, int width, int height, int x, int y) {
-    constexpr int kMaxSide = 65536;
     std::unique_ptr<PaintSource> source;
-    if (width >= 1 && height >= 1 && std::max(width, height) <= kMaxSide && int64_t{width} * height <= pixels.len) {
+    if (isPatternTile(pixels, width, height)) {
         source = definePattern({pixels.data, width * height}, width, height, x, y);
     }
     return definePaint(id, PaintTable::Sourced{kTransparent, std::move(source)});

@@ -1,4 +1,5 @@
 // Close location, volume flow, price and bounded oscillators and the signal-line oscillators.
+#include "finance/indicators/mean_deviation.h"
 #include "finance/indicators/series_math.h"
 
 namespace qlx::finance {
@@ -54,17 +55,7 @@ Series commodityChannelIndex(const Prices& prices, int period) {
     const int count = static_cast<int>(typical.size());
     if (!usablePeriod(period, count)) return missingSeries(count);
     const Series average = values(Math(typical).movAvg(period));
-    Series deviation = missingSeries(count);
-    for (int i = 0; i < count; ++i) {
-        if (!present(average[i])) continue;
-        double sum = 0;
-        for (int j = i, seen = 0; j >= 0 && seen < period; --j) {
-            if (!present(typical[j])) continue;
-            sum += std::abs(average[i] - typical[j]);
-            ++seen;
-        }
-        deviation[i] = sum / period;
-    }
+    const Series deviation = meanDeviation(typical, average, period);
     return values(Math(typical).subArray(average).financeDiv(deviation, 0).divValue(0.015));
 }
 

@@ -30,12 +30,10 @@ public:
 
     void* handle() override { return bitmap_; }
 
-    Pixels read() override {
-        Pixels pixels(static_cast<std::size_t>(width_) * height_);
+    void readInto(std::span<std::uint32_t> pixels) noexcept override {
         BITMAPINFO plain = topDownFormat(width_, height_, 32);
         GetDIBits(context_, bitmap_, 0, height_, pixels.data(), &plain, DIB_RGB_COLORS);
         for (std::uint32_t& pixel : pixels) pixel &= kRgbMask;
-        return pixels;
     }
 
 private:
@@ -64,14 +62,12 @@ public:
 
     void* handle() override { return bitmap_; }
 
-    Pixels read() override {
-        Pixels pixels;
+    void readInto(std::span<std::uint32_t> pixels) noexcept override {
         for (int i = 0; i < width_ * height_; ++i) {
             Gdiplus::ARGB color = 0;
             flat::GdipBitmapGetPixel(bitmap_, i % width_, i / width_, &color);
-            pixels.push_back(color & kRgbMask);
+            pixels[static_cast<std::size_t>(i)] = color & kRgbMask;
         }
-        return pixels;
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "plugin/classes/draw_area_arguments.h"
 #include "plugin/classes/gradient_colors.h"
 #include "plugin/runtime/class_builder.h"
+#include "plugin/runtime/picture_pixels.h"
 
 namespace qlx::plugin {
 namespace {
@@ -25,6 +26,7 @@ void setPalette(BaseChart& chart, int firstEntry) {
 }
 
 MemBlock makeBitmap(BaseChart& chart) {
+    refuseUnlessPictureFits(chart.getWidth(), chart.getHeight());  // before it is drawn; a drop shadow is met later
     const MemBlock bytes = chart.makeChart(kBMP);
     DebugTrace("b", bytes.empty() ? 0 : 1);
     return bytes;

@@ -54,8 +54,9 @@ void declare(ClassBuilder<abc::BaseChart>& c) {
     c.constants({"kPixelScale = 0", "kXAxisScale = 1", "kYAxisScale = 2", "kEndPoints = 3", "kAngularAxisScale = 1",
                  "kRadialAxisScale = 2"},
                 doc("How a vector layer reads its lengths (QlpVectorLayerXRV.setVector): as pixels, in units of "
-                    "the x or the y axis, or (kEndPoints) as the x and y values of the arrows' ends. "
-                    "kAngularAxisScale and kRadialAxisScale are the units of a polar chart's axes."));
+                    "the x or the y axis, or (kEndPoints) as the x and y values of the arrows' ends. On a polar "
+                    "chart (QlpPolarVectorLayerXRV.setVector) kAngularAxisScale and kRadialAxisScale alike mean "
+                    "units of the radial axis; neither counts in units of the angular axis."));
     c.constants({"kHLOCDefault = 0", "kHLOCOpenClose = 1", "kHLOCUpDown = 2"},
                 doc("How a high-low-open-close layer colours its items (QlpHLOCLayerXRV.setColorMethod): by its "
                     "data sets' colours, in the fall colour where the close lies below the open, or where it lies "

@@ -29,7 +29,9 @@ void declareColors(Builder& c) {
                                        "each interval."));
     c.method<"setColorScale(colorStops() as double, underflowColor as integer = -1, overflowColor as integer = -1)">(
         &ColorAxis::setColorScale,
-        doc("Sets the scale by hand, which also fixes the axis's range and ticks. `colorStops`: value, colour, value, "
+        doc("Sets the scale by hand, which also fixes the axis's range and ticks, unless the axis follows another, as "
+            "a 3D chart's colour axis follows its z axis: there the colours change but the range and ticks stay the "
+            "other axis's. `colorStops`: value, colour, value, "
             "colour and so on, blended from value to value; an odd count, ending with a value, gives each interval "
             "between two values the colour between them, -1 for one from the gradient; fewer than three numbers remove "
             "the scale. `underflowColor`, `overflowColor`: as for setColorGradient."));

@@ -1,6 +1,7 @@
 // QlpDrawAreaXRV: images in and out, and the transforms of the pixels.
 #include "plugin/classes/draw_area_arguments.h"
 #include "plugin/runtime/class_builder.h"
+#include "plugin/runtime/picture_pixels.h"
 
 namespace qlx::plugin {
 namespace {
@@ -243,7 +244,10 @@ void declareMemoryOutput(Builder& c) {
             doc("Returns the picture as an SVG document, or Nil when that fails. `options`: output options as "
                 "setOutputOptions takes them, \"compress\" among them for gzip-compressed SVG."));
     c.method<"outPicture as picture">(
-        with<>(&DrawArea::outBMP),
+        [](DrawArea& area) {
+            refuseUnlessPictureFits(area.getWidth(), area.getHeight());  // before its pixels are replayed
+            return area.outBMP();
+        },
         doc("Returns the picture as a Picture of its own pixel size, or Nil when that fails."));
 }
 

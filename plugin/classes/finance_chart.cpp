@@ -110,7 +110,10 @@ void declareSettings(Builder& c) {
         noTag | doc("Sets the label templates of the time axis, which labels years, months, days or hours as the "
                     "data's span asks; `firstMonthFormat`, `firstDayFormat` and `firstHourFormat` serve a year's "
                     "first month, a month's first day and a day's first hour. An empty text keeps the current "
-                    "template; only the first panel reads them, and the panels below copy its axis."));
+                    "template; only the first panel reads them, and the panels below copy its axis. The defaults are "
+                    "\"{value|yyyy}\", \"<*font=bold*>{value|mmm yy}\", \"{value|mmm}\", "
+                    "\"<*font=bold*>{value|d mmm}\", \"{value|d}\", \"<*font=bold*>{value|d mmm\\nh:nna}\" "
+                    "(two lines: \\n stands for a line feed) and \"{value|h:nna}\"."));
 }
 
 void declareData(Builder& c) {

@@ -14,7 +14,9 @@ void declare(ClassBuilder<PolarVectorLayer, abc::PolarLayer>& c) {
         &PolarVectorLayer::setVector,
         doc("Sets the length and direction of the arrow at each item. `directions()`: degrees clockwise "
             "from straight up; `lengthScale`: QlpBaseChartXRV.kPixelScale (0) for lengths in pixels of "
-            "the image, 1 or 2 for units of the radial axis, kEndPoints (3) for the radius (`lengths()`) "
+            "the image, 1 or 2 (kAngularAxisScale and kRadialAxisScale alike) for units of the radial "
+            "axis, an arrow being as long as from its foot to the point that lies its length farther out "
+            "along the radius, kEndPoints (3) for the radius (`lengths()`) "
             "and angle (`directions()`) of each arrow's end, each arrow running to the next item where "
             "the arrays are empty."));
     c.method<"setArrowAlignment(alignment as integer)">(

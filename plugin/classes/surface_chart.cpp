@@ -41,15 +41,16 @@ void declareData(Builder& c) {
         with<int, int, bool>(&SurfaceChart::setInterpolation),
         doc("Resamples the surface onto an even grid of `xSamples` by `ySamples` points, with cubic "
             "curves when `isSmooth`, else with straight lines. `ySamples`: below 2 takes `xSamples`. A grid "
-            "of more than 2,097,152 points (1448 by 1448) is not drawn."));
+            "of more than 2,097,152 points (1448 by 1448) is refused as the chart is drawn, with "
+            "OutOfMemoryException."));
     c.method<
         "setInterpolation(xSamples as Integer, ySamples as Integer, isSmooth as Boolean, isColorSmooth as Boolean)">(
         with<int, int, bool, bool>(&SurfaceChart::setInterpolation),
         tag("setInterpolation2") |
             doc("Resamples the surface onto an even grid of `xSamples` by `ySamples` points, with cubic "
                 "curves when `isSmooth`, else with straight lines; `isColorSmooth` does the same for the w "
-                "values. `ySamples`: below 2 takes `xSamples`. A grid of more than 2,097,152 points is not "
-                "drawn."));
+                "values. `ySamples`: below 2 takes `xSamples`. A grid of more than 2,097,152 points is refused "
+                "as the chart is drawn, with OutOfMemoryException."));
     c.method<"getValuesAtPixel(x as Integer, y as Integer) as Double()">(
         with<Pixels, Pixels>(&SurfaceChart::getValuesAtPixel),
         doc("Returns the x, y and z values (and w, if the data has it) that the drawn chart shows at the "

@@ -91,8 +91,12 @@ void declareAxes(Builder& c) {
     c.method<"colorAxis as QlpColorAxisXRV">(
         &ThreeDChart::colorAxis,
         cached("colorAxis") | noTag |
-            doc("Returns the colour axis, which follows the z axis unless told otherwise; it is drawn once "
-                "setColorAxis has placed it."));
+            doc("Returns the colour axis, which follows the z axis: setLinearScale and the like change nothing "
+                "on it, and setColorScale only the colours. syncAxis(Nil) or copyAxis(Nil) gives it a scale of "
+                "its own. A 3D scatter chart colours each point by its z: to colour points by another value, give "
+                "each group a colour of its own. A surface chart given a fourth value (setData with `wData()`) "
+                "colours by that, and its colour axis then scales on it. It is drawn once setColorAxis has placed "
+                "it."));
     c.method<
         "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as integer) as QlpColorAxisXRV">(
         setRestyledColorAxis<ThreeDChart>,

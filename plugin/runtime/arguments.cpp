@@ -5,6 +5,7 @@
 
 #include "engine/base/refusal.h"
 #include "plugin/runtime/array_object.h"
+#include "plugin/runtime/errors.h"
 #include "plugin/runtime/host_arrays.h"
 
 namespace qlx::plugin {
@@ -41,6 +42,7 @@ Arguments::Arguments(const Member& member, const Word* words) : member_(member) 
     for (std::size_t i = 0; i < member.parameters.size(); ++i) {
         const Conversion& conversion = member.action.conversions[i];
         const DeclaredValue& declared = member.parameters[i];
+        enterCallStep("converting its argument", declared.name.c_str());
         arguments_[i] = convert(conversion, declared, words[i]);
         if (conversion.nilMessage && !arguments_[i].value.as<const void*>()) refuseNil(member, i, conversion);
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/process_wide.h"
 #include "plugin/runtime/class_data.h"
 #include "plugin/runtime/class_info.h"
 
@@ -141,7 +142,7 @@ std::vector<ClassInfo> buildList() {
 
 std::span<ClassInfo> classList() {
     // Never destroyed: the host may read the records and destroy objects until the process ends.
-    static auto& classes = *new std::vector<ClassInfo>(buildList());
+    static auto& classes = processWide<std::vector<ClassInfo>>(buildList());
     return classes;
 }
 

@@ -86,6 +86,37 @@ void raiseCaughtException() noexcept {
     }
 }
 
+namespace {
+
+struct CallStep {
+    const char* step = nullptr;
+    const char* subject = nullptr;
+};
+thread_local CallStep callStep;
+
+/// A plain `std::bad_alloc`, as the standard library throws it, whose text names nothing.
+bool namesNothing(const std::bad_alloc& exception) {
+    return typeid(exception) == typeid(std::bad_alloc) || typeid(exception) == typeid(std::bad_array_new_length);
+}
+
+}  // namespace
+
+void enterCallStep(const char* step, const char* subject) noexcept {
+    callStep = {step, subject};
+}
+
+void raiseOutOfMemory(const char* className, const char* memberName, const std::bad_alloc& exception) noexcept {
+    if (!namesNothing(exception)) return TranslateCppException(exception);
+    try {
+        std::string message = std::string(kBadAllocText) + ": " + className + "." + memberName +
+                              " ran out of memory while " + (callStep.step ? callStep.step : "running");
+        if (callStep.subject) message.append(" ").append(callStep.subject);
+        RaiseHostException("OutOfMemoryException", message.c_str());
+    } catch (const std::bad_alloc&) {
+        TranslateCppException(exception);
+    }
+}
+
 void fail(const char* className, const char* message) {
     throw HostError{className, message};
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <new>
 
 namespace qlx::plugin {
 
@@ -26,6 +27,14 @@ void RaiseNotInitialzed(const char* word) noexcept;
 void TranslateCppException(const std::exception& exception) noexcept;
 /// Inside a catch block: raises the host exception for whatever was caught.
 void raiseCaughtException() noexcept;
+
+/// Names the step that the call on this thread has reached, in words that follow "while" ("converting its argument"),
+/// and what it works on there ("pic"), for the message where memory runs out. The texts must outlive the call.
+void enterCallStep(const char* step, const char* subject = nullptr) noexcept;
+
+/// Raises `OutOfMemoryException` for memory that ran out. Where the exception's text names nothing, the message names
+/// the member and the step that it had reached; a refusal of a limit keeps its own text.
+void raiseOutOfMemory(const char* className, const char* memberName, const std::bad_alloc& exception) noexcept;
 
 /// Ends the member with a host exception of that class.
 [[noreturn]] void fail(const char* className, const char* message);

@@ -1,8 +1,10 @@
 // The method frame, through which every call from the host passes.
 #include <algorithm>
 #include <mutex>
+#include <new>
 
 #include "engine/base/numeric.h"
+#include "engine/base/process_wide.h"
 #include "engine/base/thread_outputs.h"
 #include "plugin/runtime/arguments.h"
 #include "plugin/runtime/array_object.h"
@@ -86,15 +88,30 @@ void keepResource(const Member& member, const Call& call, Root& root, const Word
     if (offset) EnsureResources(call.self().data()->field(offset), words[0].as<HostString>(), value);
 }
 
+/// Whether the call took its id's registration away: empty data, or no drawing area.
+bool removesRegistration(const Member& member, const Call& call) {
+    const Argument& value = call.argument(1);
+    return member.parameters[1].itsClass ? !value.value.as<const void*>() : value.count == 0;
+}
+
 void keepGlobalResource(const Member& member, const Call& call, const Word* words) {
     // Never released: the host may be gone when the library is unloaded. Host threads may register at once.
     static HostObject dictionary = nullptr;
-    static auto& values = *new std::map<std::string, Held>;
-    static auto& mutex = *new std::mutex;
-    const Held value = heldValue(nullptr, member.parameters[1], words[1]);
+    static auto& values = processWide<std::map<std::string, Held>>();
+    static auto& mutex = processWide<std::mutex>();
+    // The engine refers to nothing of a value that removes a registration, and a program may remove any number.
+    const bool removes = removesRegistration(member, call);
+    const Held value = removes ? Held{} : heldValue(nullptr, member.parameters[1], words[1]);
     Held kept = treeOnly(value);
+    std::map<std::string, Held>::node_type removed;
+    const char* id = call.argument(0).value.as<const char*>();
     const std::scoped_lock lock(mutex);
-    std::swap(values[call.argument(0).value.as<const char*>()], kept);  // what it replaced is let go after the lock
+    // What is replaced or removed is let go after the lock.
+    if (removes) {
+        removed = values.extract(id);
+    } else {
+        std::swap(values[id], kept);
+    }
     EnsureResources(dictionary, words[0].as<HostString>(), value);
 }
 
@@ -111,6 +128,7 @@ Word callShared(const Member& member, const Word* words) {
     const AnyObject nobody;
     const Arguments arguments(member, words);
     Call call(member, nobody, nullptr, arguments.all().data());
+    enterCallStep("at its work");
     member.action.invoke(member.action, call);
     if (member.options.has(Options::kKeepsResource)) keepGlobalResource(member, call, words);
     return call.takeResult();
@@ -119,6 +137,7 @@ Word callShared(const Member& member, const Word* words) {
 Word callConstructor(const Member& member, const AnyObject& self, const Word* words) {
     const Arguments arguments(member, words);
     Call call(member, self, nullptr, arguments.all().data());
+    enterCallStep("at its work");
     member.action.invoke(member.action, call);
     if (member.options.has(Options::kHoldsArguments)) holdArguments(self, arguments);
     return {};
@@ -141,6 +160,7 @@ Word callMethod(const Member& member, const AnyObject& self, const Word* words) 
     const Arguments arguments(member, words);
     if (member.options.has(Options::kHoldsArguments)) holdArguments(self, arguments);
     Call call(member, self, wrapper, arguments.all().data());
+    enterCallStep("at its work");
     member.action.invoke(member.action, call);
     if (member.options.has(Options::kKeepsResource)) keepResource(member, call, *root, words);
     if (member.fieldOffset != 0) storeObjectProperty(member, call, *root, words[0]);
@@ -155,11 +175,15 @@ Word enter(const Member& member, const Word* words) noexcept {
     const OneScaleFactor factor;
     // What shared surfaces write out for the call is copied into a host value before the call ends, and goes then.
     const ThreadOutputScope outputs;
+    enterCallStep("converting its arguments");
     try {
         if (isShared(member.role)) return callShared(member, words);
         const AnyObject self(words[0].as<HostObject>(), member.owner);
         if (member.role == Role::Constructor && !self.isNil()) return callConstructor(member, self, words + 1);
         return callMethod(member, self, words + 1);
+    } catch (const std::bad_alloc& exception) {
+        raiseOutOfMemory(member.owner.name, member.result.name.c_str(), exception);
+        return {};
     } catch (...) {
         raiseCaughtException();
         return {};
@@ -181,6 +205,7 @@ void Call::finish(const char* text) {
 }
 
 void Call::finish(MemBlock bytes) {
+    enterCallStep("making its result");
     const std::string_view view(bytes.data, bytes.size());
     if (member_.result.type == HostType::String) string_ = REALBuildUnicodeString(view, Encoding::None);
     if (member_.result.type == HostType::MemoryBlock) object_ = REALBuildMemoryblock(view);
@@ -193,11 +218,13 @@ void Call::finish(MemBlock bytes) {
 }
 
 void Call::finish(DoubleArray values) {
+    enterCallStep("making its result");
     if (member_.result.type == HostType::Doubles) object_ = Doubles2RB({values.data, values.size()});
     if (member_.result.type == HostType::ArrayMath) object_ = NewArrayMathXRV(values);
 }
 
 void Call::finish(IntArray values) {
+    enterCallStep("making its result");
     if (wantsResult()) object_ = Integers2RB({values.data, values.size()});
 }
 

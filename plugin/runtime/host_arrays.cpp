@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <type_traits>
 
+#include "engine/base/number_text.h"
 #include "plugin/runtime/errors.h"
 #include "plugin/runtime/host_state.h"
 #include "plugin/runtime/trace.h"
@@ -151,6 +153,15 @@ void setElements(HostArray array, std::span<const From> values, Setter<T>& findP
     }
 }
 
+/// Nil where the host has no arrays; where it has no memory for this one, that is said, rather than the values missing
+/// without a word.
+ObjectRef arrayNotMade(const char* type, std::size_t count) {
+    if (!host.createArray.available() || count == 0) return {};
+    const std::string message = std::string("Failed to allocate a ") + type + " array of " +
+                                NumberText::integer(static_cast<std::int64_t>(count)).str() + " values.";
+    fail("OutOfMemoryException", message.c_str());
+}
+
 }  // namespace
 
 HostInteger ArrayUBound(HostArray array) {
@@ -238,13 +249,15 @@ std::vector<StringRef> arrayStrings(HostArray array) {
 ObjectRef Doubles2RB(std::span<const double> values) {
     if (!values.data()) return {};
     ObjectRef array = NewDoubleArray(std::ssize(values) - 1);
-    if (array) setElements(array.get(), values, host.doubleSetter);
+    if (!array) return arrayNotMade("Double", values.size());
+    setElements(array.get(), values, host.doubleSetter);
     return array;
 }
 
 ObjectRef Integers2RB(std::span<const int> values) {
     ObjectRef array = NewIntegerArray(std::ssize(values) - 1);
-    if (array) setElements(array.get(), values, host.integerSetter);
+    if (!array) return arrayNotMade("Integer", values.size());
+    setElements(array.get(), values, host.integerSetter);
     return array;
 }
 

@@ -8,8 +8,12 @@
 
 namespace qlx::plugin {
 
+/// Throws `RefusedAllocation`, naming the pixels and the bound, for a picture of more than `kMaxPicturePixels`; a side
+/// beyond `kMaxCoord` counts as that.
+void refuseUnlessPictureFits(std::int64_t width, std::int64_t height);
+
 /// A new opaque picture of an uncompressed BMP file; nil for any other or broken file, and when the host has no
-/// picture for it.
+/// picture for it. A file of a picture that does not fit is refused.
 ObjectRef PictureFromBMP(MemBlock file);
 
 struct PictureColors {
@@ -17,7 +21,8 @@ struct PictureColors {
     int height = 0;
 };
 
-/// The pixels of a picture, with its mask as their transparency. None for nil and for one that cannot be read.
+/// The pixels of a picture, with its mask as their transparency. None for nil and for one that cannot be read; one that
+/// does not fit is refused before its pixels are locked.
 PictureColors readPicture(HostObject picture);
 
 }  // namespace qlx::plugin

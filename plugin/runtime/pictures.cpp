@@ -1,7 +1,10 @@
 #include "plugin/runtime/pictures.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
+#include "engine/base/process_wide.h"
 #include "plugin/runtime/trace.h"
 
 namespace qlx::plugin {
@@ -127,7 +130,8 @@ bool GraphicsDrawPicture(HostObject destination, HostObject source, PictureSize 
 /// Takes a picture's mask off for as long as it lives, where the host allows that.
 class MaskRemoval {
 public:
-    explicit MaskRemoval(HostObject picture) : picture_(picture), mask_(MyREALGetPictureMask(picture)) {
+    explicit MaskRemoval(HostObject picture)
+        : access_(picture), picture_(picture), mask_(MyREALGetPictureMask(picture)) {
         if (mask_) setMask_ = loadMethod<void(HostObject, HostObject)>(picture, "Mask(assigns newMask As Picture)");
         if (setMask_) setMask_(picture_, nullptr);
     }
@@ -138,6 +142,7 @@ public:
     }
 
 private:
+    PictureAccess access_;  // no other thread sees the picture without its mask
     HostObject picture_;
     ObjectRef mask_;
     void (*setMask_)(HostObject, HostObject) = nullptr;
@@ -209,12 +214,63 @@ ObjectRef DuplicatePictureWithoutMaskOrAlpha(HostObject picture, PictureSize siz
     return drawnInto(MyREALNewPicture(size), picture, size);
 }
 
-DescriptionLock::DescriptionLock(HostObject picture, PictureKind kind) {
+/// One for each picture that a thread reaches, for as long as any does.
+struct PictureAccess::Entry {
+    std::recursive_mutex mutex;
+    int users = 0;
+};
+
+namespace {
+
+class PictureAccessTable {
+public:
+    PictureAccess::Entry& enter(HostObject picture) {
+        const std::scoped_lock hold(mutex_);
+        PictureAccess::Entry& entry = entries_[picture];
+        ++entry.users;
+        return entry;
+    }
+
+    void leave(HostObject picture, PictureAccess::Entry& entry) noexcept {
+        const std::scoped_lock hold(mutex_);
+        if (--entry.users == 0) entries_.erase(picture);
+    }
+
+private:
+    std::mutex mutex_;
+    /// Its entries stay where they are as others come and go.
+    std::unordered_map<HostObject, PictureAccess::Entry> entries_;
+};
+
+PictureAccessTable& pictureAccessTable() {
+    static PictureAccessTable& table = processWide<PictureAccessTable>();
+    return table;
+}
+
+}  // namespace
+
+PictureAccess::PictureAccess(HostObject picture)
+    : picture_(picture), entry_(picture ? &pictureAccessTable().enter(picture) : nullptr) {
+    if (entry_) entry_->mutex.lock();
+}
+
+PictureAccess::~PictureAccess() {
+    if (!entry_) return;
+    entry_->mutex.unlock();
+    pictureAccessTable().leave(picture_, *entry_);
+}
+
+DescriptionLock::DescriptionLock(HostObject picture, PictureKind kind) : access_(picture) {
     if (picture && host.lockPicture(picture, &description_, kind)) picture_ = ObjectRef::share(picture);
 }
 
 DescriptionLock::~DescriptionLock() {
+    release();
+}
+
+void DescriptionLock::release() {
     if (picture_) host.unlockPicture(picture_.get());
+    picture_ = {};
 }
 
 const GdImage* DescriptionLock::trueColorImage() const {

@@ -29,7 +29,24 @@ ObjectRef BestRepresentation(HostObject picture);
 /// A copy in the host's plainest format, which the pixel back ends are most likely to open.
 ObjectRef DuplicatePictureWithoutMaskOrAlpha(HostObject picture, PictureSize size);
 
-/// Keeps a picture's description of one kind locked while it lives.
+/// Lets one thread at a time reach a host picture's pixels and mask while it lives: the host guards neither a picture's
+/// description nor its mask, and every lock of the description makes it anew, so another thread that locked it at once
+/// would find its pixels gone. Threads that reach other pictures do not wait. A thread that holds it may take it again.
+class PictureAccess {
+public:
+    explicit PictureAccess(HostObject picture);
+    PictureAccess(const PictureAccess&) = delete;
+    PictureAccess& operator=(const PictureAccess&) = delete;
+    ~PictureAccess();
+
+    struct Entry;
+
+private:
+    HostObject picture_;
+    Entry* entry_;
+};
+
+/// Keeps a picture's description of one kind locked while it lives, and the picture's access with it.
 class DescriptionLock {
 public:
     DescriptionLock(HostObject picture, PictureKind kind);
@@ -42,7 +59,11 @@ public:
     /// Null unless the description is that of a true-colour console image.
     const GdImage* trueColorImage() const;
 
+    /// Unlocks the description now, rather than as the lock goes.
+    void release();
+
 private:
+    PictureAccess access_;
     ObjectRef picture_;
     PictureDescription description_{};
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,53 @@ TEST_F(BaseChartTest, NewBackgroundWipesARenderedChart) {
     EXPECT_EQ(pixel(10, 5), 0xFF0000u);
     chart.setBackground(0x00FF00);
     EXPECT_EQ(pixel(10, 5), 0x00FF00u);
+}
+
+std::string listingOf(BaseChart& chart) {
+    const MemBlock listing = chart.makeChart(kAGF);
+    return {listing.data, listing.size()};
+}
+
+TEST_F(BaseChartTest, NewSizeAfterOutputDiscardsWhatTheOldSizeDrew) {
+    // The first output is refused at that size, or written as a document, or paid for as a bitmap.
+    const struct {
+        int side;
+        int format;
+    } cases[] = {{30000, kPNG}, {30000, kSVG}, {3000, kPNG}};
+    for (const auto& c : cases) {
+        ProbeChart probed;
+        BaseChart& other = probed;
+        other.setSize(c.side, c.side);
+        other.addLine(0, 5, 50, 5, 0xFF0000);
+        try {
+            other.makeChart(c.format);
+        } catch (const std::bad_alloc&) {
+            EXPECT_EQ(c.side, 30000);
+        }
+        other.setSize(300, 200);
+        const std::string listing = listingOf(other);
+        EXPECT_EQ(listing.find("SetSize(" + std::to_string(c.side)), std::string::npos) << listing;
+        EXPECT_NE(listing.find("SetSize(300, 200, 0xffffff)"), std::string::npos) << listing;
+        const DrawArea* area = other.makeChart();
+        EXPECT_EQ(area->getWidth(), 300);
+        EXPECT_EQ(other.makeChart(kPNG).size() > 0, true) << c.side;
+        EXPECT_EQ(other.makeChart()->getPixel(10, 5), 0xFFFFFFu);  // the line went with the old size
+    }
+}
+
+TEST_F(BaseChartTest, NewSizeKeepsTheColoursDefinedBefore) {
+    // One colour whose definition is recorded as it is made, one that records it where it is first used.
+    const int blue[] = {0x0000FF, 0x0000FF};
+    const Color pattern = chart.patternColor(IntArray(blue), 1);
+    const Color dashed = chart.dashLineColor(0x00FF00, 0x0101);
+    chart.addLine(0, 5, 100, 5, dashed, 3);
+    chart.makeChart(kPNG);
+    chart.setSize(200, 100);
+    chart.addLine(0, 20, 100, 20, pattern, 3);
+    chart.addLine(0, 40, 100, 40, dashed, 3);
+    EXPECT_EQ(pixel(10, 20), 0x0000FFu);
+    EXPECT_EQ(pixel(0, 40), 0x00FF00u);
+    EXPECT_EQ(pixel(0, 5), 0xFFFFFFu);
 }
 
 TEST_F(BaseChartTest, BackgroundImageIsAlignedTiledOrLeftOut) {

@@ -103,6 +103,30 @@ TEST_F(LegendTest, ImageMapEscapesTheKeyText) {
     EXPECT_THAT(map, HasSubstr("title='R&D&#39;s'"));
 }
 
+TEST_F(LegendTest, AnEdgeLeftToTheBackgroundIsTheLineColourOnlyInColumns) {
+    constexpr Color kYellow = 0xFFFF00;
+    // A rectangle's fill stays within its edge, so without an edge the chart's white shows at the box's rim.
+    const struct {
+        int cols;
+        Color edge, rim;
+    } cases[] = {
+        {1, kEdgeAsBackground, 0x000000},  // in columns: the palette's line colour
+        {2, kEdgeAsBackground, 0x000000},  // in columns
+        {0, kEdgeAsBackground, kWhite},    // in a row: no edge
+        {1, kTransparent, kWhite},         // no edge asked for
+        {0, kRed, kRed},                   // an edge asked for
+    };
+    for (const auto& c : cases) {
+        chart = MultiChart::create(400, 300);
+        LegendBox* legend = addBareKeys(100, 100, c.cols);
+        legend->setBackground(kYellow, c.edge);
+        chart->layoutLegend();
+        const std::vector<int> box = legend->getOutline();
+        EXPECT_EQ(pixel(box[0], box[1] + 10), c.rim) << c.cols << " columns, edge " << std::hex << c.edge;
+        EXPECT_EQ(pixel(box[0] + 1, box[1] + 10), kYellow);
+    }
+}
+
 TEST_F(LegendTest, WithoutAPositionItIsNotShown) {
     EXPECT_EQ(MultiChart::create(10, 10)->layoutLegend(), nullptr);
     chart->getLegend()->addKey("key", kRed);

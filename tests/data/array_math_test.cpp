@@ -56,14 +56,14 @@ TEST(ArrayMath, ChangesItsLength) {
     EXPECT_THROW(math->insert(DoubleArray{values.data(), INT_MAX}, 0), std::length_error);
     EXPECT_THAT(math->result().toVector(), ElementsAre(1, 2, 3));
 
-    // 2^28 values and more take 2 GiB: refused as out of memory before they are taken, with the count and the bound.
+    // More than 2^26 values, 512 MiB, are refused as out of memory before they are taken, with the count and the bound.
     const test::AddressSpaceLimit limit{std::uint64_t{1} << 30};
     try {
-        math->insert(0, (1 << 28) - 2, 0);
+        math->insert(0, (1 << 26) - 2, 0);
         ADD_FAILURE() << "not refused";
     } catch (const RefusedAllocation& refusal) {
         EXPECT_STREQ(refusal.what(),
-                     "An array calculator's series of 268435457 values is refused: the most is 268435456.");
+                     "An array calculator's series of 67108865 values is refused: the most is 67108864.");
     }
     EXPECT_THAT(math->result().toVector(), ElementsAre(1, 2, 3));
 }

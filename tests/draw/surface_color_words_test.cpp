@@ -103,6 +103,22 @@ TEST_F(SurfaceColorWords, UnusableArgumentsDefineNothing) {
     EXPECT_THAT(newRecords(), IsEmpty());
 }
 
+// A tile that one output refuses, every output refuses: each shows the ground under it.
+TEST_F(SurfaceColorWords, EveryOutputTakesThePatternTilesThatTheBitmapTakes) {
+    const struct {
+        int width, height;
+        bool kept;
+    } cases[] = {{65535, 1, true}, {1, 65535, true}, {65536, 1, false}, {1, 65536, false}};
+    for (const auto& c : cases) {
+        const Ints tile(size_t(c.width) * c.height, int(kRed));
+        const Ref<DrawArea> surface = makeSurface(4, 4);
+        surface->rect(0, 0, 3, 3, kTransparent, surface->patternColorPtr(tile.data(), c.width, c.height, 0, 0));
+        EXPECT_EQ(surface->getPixel(1, 1), c.kept ? kRed : kWhite) << c.width << " by " << c.height;
+        EXPECT_EQ(textOf(surface->outSVG()).find("<pattern") != std::string::npos, c.kept) << c.width;
+        EXPECT_EQ(textOf(surface->outPDF()).find("/PatternType") != std::string::npos, c.kept) << c.width;
+    }
+}
+
 TEST_F(SurfaceColorWords, ConstructorsCompleteTheirArguments) {
     const int terminated[] = {0, 1, 256, 2, 300, 3};
     area->gradientColorPtr(terminated, 90, 1, 10, 20);

@@ -1,13 +1,17 @@
 // Each indicator's values, read back from its layers, against a table that pandas computed from the formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "abc/array_math.h"
 #include "abc/data_set.h"
 #include "abc/inter_line_layer.h"
 #include "abc/layer.h"
@@ -15,6 +19,7 @@
 #include "abc/xy_chart.h"
 #include "finance/finance_chart.h"
 #include "finance/indicators/indicators.h"
+#include "finance/indicators/mean_deviation.h"
 #include "tests/finance/indicator_table.h"
 
 namespace qlx::test {
@@ -213,6 +218,131 @@ TEST(FinanceAroon, SlidingCandidatesGiveTheScoresOfTheWholeScanToTheBit) {
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(down[i]), std::bit_cast<std::uint64_t>(plainDown[i]))
                     << "round " << round << ", period " << period << ", at " << i;
             }
+        }
+    }
+}
+
+/// The weighted moving average by its own steps: the closes, and for each window of 2 to `period` values their
+/// moving average times the window, added up and divided by the sum of the weights.
+std::vector<double> plainWeightedAverage(const std::vector<double>& close, int period) {
+    abc::ArrayMath sum(close);
+    for (int window = 2; window <= period; ++window) {
+        abc::ArrayMath moving(close);
+        sum.addArray(moving.movAvg(window).mulValue(window).result());
+    }
+    return sum.divValue(period * (period + 1) / 2).result().toVector();
+}
+
+/// The mean deviation of the commodity channel index by its own steps: at each point with an average, the mean of the
+/// absolute differences between it and the last `period` valid values, scanned back from the point.
+std::vector<double> plainMeanDeviation(const std::vector<double>& typical, const std::vector<double>& average,
+                                       int period) {
+    std::vector<double> deviation(typical.size(), NoValue);
+    for (std::size_t i = 0; i < typical.size(); ++i) {
+        if (average[i] == NoValue) continue;
+        double sum = 0;
+        int seen = 0;
+        for (std::size_t j = i + 1; j-- > 0 && seen < period;) {
+            if (typical[j] == NoValue) continue;
+            sum += std::abs(average[i] - typical[j]);
+            ++seen;
+        }
+        deviation[i] = sum / period;
+    }
+    return deviation;
+}
+
+/// Random prices around `level`, a random walk by relative steps up to `most`, with now and then a gap, and where `odd`
+/// is set, now and then that value: 0 for a value 1e290 times the price.
+std::vector<double> randomPrices(std::mt19937& random, std::size_t count, double level, double most,
+                                 double odd = NoValue) {
+    std::uniform_real_distribution<double> step(-most, most);
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::vector<double> prices;
+    double price = level;
+    for (std::size_t i = 0; i < count; ++i) {
+        price *= 1 + step(random);
+        const int kind = pick(random);
+        const double oddValue = odd == 0 ? price * 1e290 : odd;
+        prices.push_back(kind < 8 ? NoValue : kind == 8 && odd != NoValue ? oddValue : price);
+    }
+    return prices;
+}
+
+/// Where the plain steps give a value, the same within `tolerance` of that value, or where `scale` is set, of the
+/// largest value of the series, which is what the rounding of the running sums of the plain steps allows beside a
+/// value far beyond the others; elsewhere `NoValue` too.
+void expectClose(const std::vector<double>& actual, const std::vector<double>& plain, double tolerance, bool scale,
+                 const std::string& where) {
+    ASSERT_EQ(actual.size(), plain.size()) << where;
+    double largest = 0;
+    for (const double value : plain) {
+        if (value != NoValue && std::isfinite(value)) largest = std::max(largest, std::abs(value));
+    }
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] == NoValue || !std::isfinite(plain[i])) {
+            EXPECT_EQ(actual[i], plain[i]) << where << " at " << i;
+            continue;
+        }
+        const double error = std::abs(actual[i] - plain[i]) / std::max(scale ? largest : std::abs(plain[i]), DBL_MIN);
+        EXPECT_LE(error, tolerance) << where << " at " << i << ": " << actual[i] << " for " << plain[i];
+    }
+}
+
+TEST(FinanceMovingWindows, OnePassWeightedAverageGivesThePlainStepsWithinRounding) {
+    std::mt19937 random(44);
+    for (int round = 0; round < 24; ++round) {
+        const std::size_t count = round < 12 ? static_cast<std::size_t>(round * 13) : 400;
+        const double level = std::array{1e-3, 1.0, 100.0, 1e6}[round % 4];
+        const double steps = round / 4 % 2 == 0 ? 0.02 : 1e-7;  // small steps leave a small deviation
+        const bool large = round % 6 == 5;
+        const std::vector<double> close = randomPrices(random, count, level, steps, large ? 0 : NoValue);
+        std::vector<int> periods{-1, 0, 1, 2, 3, 7, static_cast<int>(count), static_cast<int>(count) + 1};
+        for (int k = 0; k < 6; ++k) periods.push_back(std::uniform_int_distribution<int>(2, 300)(random));
+        for (const int period : periods) {
+            if (period > static_cast<int>(count) || period < 1) {
+                EXPECT_EQ(finance::weightedMovingAverage(close, period), std::vector<double>(count, NoValue));
+                continue;
+            }
+            expectClose(finance::weightedMovingAverage(close, period), plainWeightedAverage(close, period), 1e-13,
+                        large, "round " + std::to_string(round) + ", period " + std::to_string(period));
+        }
+    }
+}
+
+TEST(FinanceMovingWindows, RankedMeanDeviationGivesThePlainStepsWithinRounding) {
+    std::mt19937 random(4401);
+    for (int round = 0; round < 24; ++round) {
+        const std::size_t count = round < 12 ? static_cast<std::size_t>(round * 29) : 500;
+        const double level = std::array{1e-3, 1.0, 100.0, 1e6}[round % 4];
+        const double steps = round / 4 % 2 == 0 ? 0.02 : 1e-7;  // small steps leave a small deviation
+        // Some with a value far beyond the others, and later ones with infinities, which leave no index where they
+        // lie in the window.
+        const bool large = round % 6 == 5, infinite = round >= 12 && round % 6 >= 3;
+        const double highOdd = large ? 0 : round % 6 == 4 && infinite ? INFINITY : NoValue;
+        const std::vector<double> high = randomPrices(random, count, level * (1 + steps), steps, highOdd);
+        const std::vector<double> low =
+            randomPrices(random, count, level * (1 - steps), steps, round % 6 == 3 && infinite ? -INFINITY : NoValue);
+        const std::vector<double> close = randomPrices(random, count, level, steps);
+        finance::Prices prices;
+        prices.high = high;
+        prices.low = low;
+        prices.close = close;
+        const std::vector<double> typical = finance::typicalPrice(prices);
+        std::vector<int> periods{1, 2, 64, 65, static_cast<int>(count)};
+        for (int k = 0; k < 6; ++k) periods.push_back(std::uniform_int_distribution<int>(2, 400)(random));
+        for (const int period : periods) {
+            if (period > static_cast<int>(count)) continue;
+            const std::string where = "round " + std::to_string(round) + ", period " + std::to_string(period);
+            abc::ArrayMath moving(typical);
+            const std::vector<double> average = moving.movAvg(period).result().toVector();
+            const std::vector<double> plain = plainMeanDeviation(typical, average, period);
+            std::vector<double> finitePlain = plain;  // where the average is not finite, no deviation is given
+            for (double& value : finitePlain) value = std::isfinite(value) ? value : NoValue;
+            expectClose(finance::meanDeviation(typical, average, period), finitePlain, 1e-13, large, where);
+            abc::ArrayMath index(typical);
+            index.subArray(average).financeDiv(plain, 0).divValue(0.015);
+            expectClose(finance::commodityChannelIndex(prices, period), index.result().toVector(), 1e-13, large, where);
         }
     }
 }

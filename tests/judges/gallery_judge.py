@@ -7,6 +7,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+from gallery_differences import ignored_boxes
 from judging import font_programs, pdf_faults, rendered_pdf, rendered_svg, svg_faults, unlikeness
 
 ROOT = Path(os.environ["QUELPLOT_SOURCE"])
@@ -14,34 +15,16 @@ ROOT = Path(os.environ["QUELPLOT_SOURCE"])
 MOST_NOTICEABLE_PIXELS = 100
 
 
-def cards(*corners, width=142, height=130):
-    return [(left - 4, top - 4, left + width + 4, top + height + 4) for left, top in corners]
-
-
-# Boxes where the formats differ by design: the operations that change finished pixels are not recorded, and so single
-# pixels, flood fills and warps are missing from both; a font of its own width is drawn at its height; PDF gradients
-# do not repeat and brushed metal loses its texture.
-BOTH = {
-    "drawing_shapes": cards((20, 54), (476, 334)),
-    "drawing_transforms": cards((477, 197), (629, 197), (21, 340), (173, 340), (325, 340), (477, 340), width=140,
-                                height=110),
-    "text_markup": [(585, 140, 655, 175)],
-}
-PDF_ONLY = {"drawing_brushes": cards((326, 56), (479, 173), width=136, height=80)}
-
-
 def faults_of(png):
     svg, pdf = png.with_suffix(".svg"), png.with_suffix(".pdf")
     if faults := list(svg_faults(svg)):
         yield from (f"{svg.name} {fault}" for fault in faults)
-    elif fault := unlikeness(rendered_svg(svg), png, BOTH.get(png.stem, []), MOST_NOTICEABLE_PIXELS):
+    elif fault := unlikeness(rendered_svg(svg), png, ignored_boxes(png.stem, "SVG"), MOST_NOTICEABLE_PIXELS):
         yield f"{svg.name} {fault}"
     if faults := list(pdf_faults(pdf)):
         yield from (f"{pdf.name} {fault}" for fault in faults)
-    else:
-        ignored = BOTH.get(png.stem, []) + PDF_ONLY.get(png.stem, [])
-        if fault := unlikeness(rendered_pdf(pdf), png, ignored, MOST_NOTICEABLE_PIXELS):
-            yield f"{pdf.name} {fault}"
+    elif fault := unlikeness(rendered_pdf(pdf), png, ignored_boxes(png.stem, "PDF"), MOST_NOTICEABLE_PIXELS):
+        yield f"{pdf.name} {fault}"
 
 
 def subset_tag_faults(pdfs):

@@ -43,6 +43,22 @@ TEST(LineLayer, ASpikeInTenMillionPointsSurvivesTheReduction) {
     EXPECT_LT(points.size(), 2000U);
 }
 
+// Without labels and without x values the x axis spans the items' indexes and shows no ticks; x values give it a
+// scale of its own, ticked.
+TEST(LineLayer, AnXAxisOfIndexesShowsNoTicks) {
+    for (const bool withXData : {false, true}) {
+        const auto chart = XYChart::create(300, 260);
+        chart->setPlotArea(50, 20, 200, 200);
+        LineLayer* layer = chart->addLineLayer(std::vector<double>{3, 5, 4, 6, 2});
+        if (withXData) layer->setXData(std::vector<double>{0, 1, 2, 3, 4});
+        chart->layout();
+        Axis* x = chart->xAxis();
+        EXPECT_EQ(x->getMinValue(), 0) << withXData;
+        EXPECT_EQ(x->getMaxValue(), 4) << withXData;
+        EXPECT_EQ(x->getTicks().size() > 0, withXData);
+    }
+}
+
 // A depth of 20 over four data sets: each stands 5 pixels to the right of and above the one before. Stacking is
 // ignored, and a reversed x axis still gives points from left to right.
 TEST(LineLayer, DepthIsSharedOutAndPointsRunLeftToRight) {

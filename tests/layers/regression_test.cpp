@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/base/numeric.h"
 
@@ -97,6 +98,21 @@ TEST(Regression, APolynomialAgreesWithNumPy) {
     EXPECT_NEAR(cubic->coefficient(2), 1, 1e-12);
     EXPECT_EQ(cubic->coefficient(3), 0);
     EXPECT_EQ(fitted(3, {1}, {1})->evaluate(1), NoValue);
+}
+
+// What lower powers leave of u^60 is below 2^-43 of its norm for any fewer than 2^31 points, so that only rounding
+// could pass the test of a singular fit: refused, with the degree, before the factorisation. Degree 59 is the most.
+TEST(Regression, APolynomialOfADegreeThatNoPointsGiveIsRefused) {
+    Values xs, ys;
+    for (int i = 0; i < 200; ++i) xs.push_back(i), ys.push_back(i % 5);
+    const auto high = fitted(60, xs, ys);
+    try {
+        high->evaluate(3);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::length_error& refusal) {
+        EXPECT_STREQ(refusal.what(), "A polynomial trend of 60 degrees is refused: the most is 59.");
+    }
+    EXPECT_NO_THROW(fitted(59, xs, ys)->evaluate(3));
 }
 
 // Chart times lie near 6.4e10: raw sums of x squared cancel.

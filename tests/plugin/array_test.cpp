@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/tables.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
 
 namespace qlx::test {
@@ -125,6 +126,27 @@ TEST_F(ArrayClass, WhatTheHostCannotHoldIsNil) {
     EXPECT_TRUE(newArray({1, kNone}).call("aggregate", Doubles{1, 2}, 0).isNil());
     EXPECT_TRUE(host.shared("QlpRanSeriesXRV").call("create", 7).isNil());
     EXPECT_TRUE(host.create("QlpDrawAreaXRV").call("text", "a", "", 10.0).isNil());
+}
+
+// The host has no room for a copy of 2^24 values: the messages name the member, or what it was making and its size.
+TEST_F(ArrayClass, ACopyThatTheHostHasNoMemoryForIsNamed) {
+    constexpr int kCount = 1 << 24;  // 128 MiB of doubles
+    const Value values = host.create("QlpArrayXRV");
+    values.call("insert", 1.0, kCount, -1);
+    const std::uint64_t inUse = addressSpaceInUse();
+    if (!addressSpaceCanBeLimited() || inUse == 0) GTEST_SKIP() << "the address space cannot be limited here";
+    std::string copied;
+    std::string block;
+    {
+        const AddressSpaceLimit limit{inUse + (std::uint64_t{64} << 20)};
+        copied = raisedBy([&] { values.call("Values"); });
+        block = raisedBy([&] { values.call("result"); });
+    }
+    EXPECT_EQ(copied,
+              "OutOfMemoryException: Failed to allocate memory: QlpArrayXRV.Values ran out of memory while at "
+              "its work");
+    EXPECT_EQ(block, "OutOfMemoryException: Failed to allocate a memoryblock with 134217728 bytes in size.");
+    EXPECT_EQ(values.call("count").asInteger(), kCount);
 }
 
 TEST_F(ArrayClass, AnAggregateThatTheHostCannotHoldIsNil) {

@@ -162,17 +162,20 @@ TEST_F(BaseChartClass, EachOutputReachesItsWriter) {
     EXPECT_FALSE(chart.call("makeChart", folderItem(path + "/no/folder.png")).asBoolean());
 }
 
-// A bitmap holds at most 2^29 - 1 pixels; a side beyond 2^24 pixels counts as 2^24. The vector outputs need none.
+// A bitmap holds at most 2^29 - 1 pixels, and a host picture 2^26, refused before it is drawn; a side beyond 2^24
+// pixels counts as 2^24. The vector outputs need none.
 TEST_F(BaseChartClass, ABitmapTooLargeIsRefusedWithItsSize) {
-    const auto refusal = [](const char* pixels) {
-        return std::string("OutOfMemoryException: Failed to allocate memory: A bitmap of ") + pixels +
-               " pixels is refused: the most is 536870911.";
+    const auto refusal = [](const char* what, const char* pixels, const char* most) {
+        return std::string("OutOfMemoryException: Failed to allocate memory: A ") + what + " of " + pixels +
+               " pixels is refused: the most is " + most + ".";
     };
-    const std::string huge = refusal("10000000000");
-    const std::string farthest = refusal("281474976710656");
+    const std::string huge = refusal("bitmap", "10000000000", "536870911");
+    const std::string farthest = refusal("bitmap", "281474976710656", "536870911");
     const Value chart = host.create("QlpXYChartXRV", 100000, 100000);
     EXPECT_EQ(raisedBy([&] { chart.call("makeChart", 0); }), huge);
-    EXPECT_EQ(raisedBy([&] { chart.call("makeChartPicture"); }), huge);
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChartPicture"); }), refusal("picture", "10000000000", "67108864"));
+    EXPECT_EQ(raisedBy([&] { host.create("QlpXYChartXRV", 8193, 8192).call("makeChartPicture"); }),
+              refusal("picture", "67117056", "67108864"));
     EXPECT_THAT(chart.call("makeChart", 5).asString(), HasSubstr("width='100000'"));
     EXPECT_EQ(raisedBy([&] { host.create("QlpPieChartXRV", INT_MAX, INT_MAX).call("makeChart", 4); }), farthest);
     const Value surface = host.create("QlpSurfaceChartXRV", 100000, 100000);
@@ -184,7 +187,7 @@ TEST_F(BaseChartClass, ABitmapTooLargeIsRefusedWithItsSize) {
     EXPECT_EQ(raisedBy([&] { area.call("outPNG"); }), huge);
     const Value resized = host.create("QlpDrawAreaXRV");
     resized.call("resize", INT_MAX, INT_MAX);
-    EXPECT_EQ(raisedBy([&] { resized.call("outPicture"); }), farthest);
+    EXPECT_EQ(raisedBy([&] { resized.call("outPicture"); }), refusal("picture", "281474976710656", "67108864"));
 }
 
 TEST_F(BaseChartClass, NumberFormatTakesTheFirstByte) {

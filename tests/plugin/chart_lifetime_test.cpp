@@ -120,6 +120,33 @@ TEST_F(ChartLifetime, AResourceOfTheOtherKindReplacesTheFormerOne) {
     EXPECT_NE(area.call("getPixel", 0, 0).asInteger(), kMagenta) << "the released bytes were read";
 }
 
+class GlobalResources : public ChartLifetime {
+protected:
+    /// The process-wide dictionary of resources lives on by design.
+    void TearDown() override { EXPECT_LE(host.living(), 1) << "host values are left alive"; }
+};
+
+// Data, then empty data or no drawing area, under each id: the registrations go, and so do the values, to which the
+// engine refers no more.
+TEST_F(GlobalResources, ThoseThatAreRemovedKeepNoValue) {
+    const Value shared = host.shared();
+    const Value area = newIcon();
+    const std::function<Value()> removals[] = {[] { return memoryBlock(""); }, [] { return Value(""); },
+                                               [] { return Value(nullptr); }};
+    const long before = host.living();
+    for (int id = 0; id < 300; ++id) {
+        const std::string name = "removed" + std::to_string(id);
+        if (id % 3 == 2) {
+            shared.call("setResourceGlobal", name, newIcon(kCyan));
+        } else {
+            shared.call("setResourceGlobal", name, memoryBlock(newIcon(kCyan).call("outPNG").asString()));
+        }
+        shared.call("setResourceGlobal", name, removals[id % 3]());
+        EXPECT_EQ(colorOfResource(area, name.c_str()), kMagenta) << name << " is still registered";
+    }
+    EXPECT_LE(host.living(), before + 1) << "host values are left alive";
+}
+
 TEST_F(ChartLifetime, AResourceIsShownAsADrawingAreaOverTheSameSurface) {
     const Value area = newIcon(), other = newIcon(kCyan);
     area.call("setResource", "other", other);

@@ -100,12 +100,14 @@ TEST_F(DataUtilityClasses, SeedsGiveTheSameDataThroughEveryMember) {
 TEST_F(DataUtilityClasses, RefusalsSayWhatWasRefused) {
     const Value series = host.create("QlpRanSeriesXRV", 5);
     constexpr const char* kNegativeSeries =
-        "RuntimeException: C++ Exception: A series cannot have fewer than no values.";
+        "RuntimeException: C++ Exception: A random series of -1 values is refused: the least is 0.";
     EXPECT_EQ(raisedBy([&] { series.call("getSeries", -1, 0.0, 1.0); }), kNegativeSeries);
     EXPECT_EQ(raisedBy([&] { series.call("getDateSeries", -1, 0.0, 1.0); }), kNegativeSeries);
     EXPECT_EQ(raisedBy([&] { series.call("get2DSeries", 2, -1, 0.0, 1.0); }), kNegativeSeries);
     EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, 2, -3); }),
-              "RuntimeException: C++ Exception: A table cannot have fewer than no rows.");
+              "RuntimeException: C++ Exception: A random table of -3 rows is refused: the least is 0.");
+    EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, -2, -3); }),
+              "RuntimeException: C++ Exception: A random table of -2 columns is refused: the least is 0.");
 
     // At most 2^28 values, refused before any memory is taken.
     constexpr const char* kOutOfMemory = "OutOfMemoryException: Failed to allocate memory: ";
@@ -120,8 +122,8 @@ TEST_F(DataUtilityClasses, RefusalsSayWhatWasRefused) {
     // 40,000 points weigh windows of all of them in 51 passes: far more than a fit may, and refused before any work.
     const Value array = host.create("QlpArrayXRV", Doubles(40'000, 1.0));
     EXPECT_EQ(raisedBy([&] { array.call("lowess", 1.0, 50); }),
-              "RuntimeException: C++ Exception: A LOWESS fit of 81600000000 weighed points is refused: the most is "
-              "68719476736.");
+              "RuntimeException: C++ Exception: A LOWESS fit of 81601525461 steps is refused: the most is "
+              "1200000000.");
 }
 
 TEST_F(DataUtilityClasses, TheHotSpotIsLookedUpAtEnginePixels) {

@@ -10,7 +10,9 @@
 #include <numeric>
 #include <string>
 
+#include "tests/support/files.h"
 #include "tests/support/host_test.h"
+#include "tests/support/program.h"
 
 namespace qlx::test {
 namespace {
@@ -50,16 +52,27 @@ std::ptrdiff_t differing(const std::vector<std::uint32_t>& a, const std::vector<
                               std::plus<>(), std::not_equal_to<>());
 }
 
-// The faces that Debian's font configuration gives for Arial and Times New Roman (fc-match), which stand in for them
-// with their metrics. A font that is found nowhere is replaced by the default font, as on Windows.
-TEST_F(WithoutFontPath, TheFontFilesOfWindowsDrawAsTheirStandIns) {
-    const std::string liberation = folderOf("QUELPLOT_LIBERATION");
-    if (liberation.empty()) GTEST_SKIP() << "runs with FONTPATH unset and QUELPLOT_LIBERATION set";
-    const std::string sans = liberation + "LiberationSans-";
-    const std::array<std::string, 4> standIns = {sans + "Regular.ttf", sans + "Bold.ttf", sans + "Italic.ttf",
-                                                 sans + "BoldItalic.ttf"};
+/// The file of the face that the system's font configuration gives for a pattern, as fc-match tells it; empty where it
+/// tells none.
+std::string standInOf(const std::string& pattern) {
+    const TemporaryFile answer("stand-in.txt");
+    const int code = runProgram("/bin/sh", {"-c", "fc-match -f '%{file}' \"$0\" >\"$1\"", pattern, answer.name()});
+    return code == 0 ? answer.read() : std::string();
+}
 
-    const std::string serif = liberation + "LiberationSerif-Regular.ttf";
+// The faces that the font configuration gives for Arial, Times New Roman and Courier New (fc-match), which stand in
+// for them with their metrics: Debian's lists them with their metric aliases, Liberation first, and the first of those
+// that the system has is taken. A font that is found nowhere is replaced by the default font, as on Windows.
+TEST_F(WithoutFontPath, TheFontFilesOfWindowsDrawAsTheirStandIns) {
+    if (folderOf("QUELPLOT_LIBERATION").empty()) GTEST_SKIP() << "runs with FONTPATH unset and QUELPLOT_LIBERATION set";
+    const std::array<std::string, 4> standIns = {standInOf("Arial"), standInOf("Arial:bold"), standInOf("Arial:italic"),
+                                                 standInOf("Arial:bold:italic")};
+    const std::string serif = standInOf("Times New Roman");
+    const std::string mono = standInOf("Courier New:bold:italic");
+    for (const std::string& file : {standIns[0], standIns[1], standIns[2], standIns[3], serif, mono}) {
+        ASSERT_THAT(file, testing::StartsWith("/")) << "fc-match names no file";
+    }
+
     const std::vector<std::uint32_t> byStandIns = draw(standIns, standIns[0]);
     EXPECT_GT(differing(byStandIns, draw({serif, serif, serif, serif}, serif)), 0) << "the stand-ins are opened";
     EXPECT_EQ(differing(draw({}, ""), byStandIns), 0) << "a chart that names no font";
@@ -69,7 +82,7 @@ TEST_F(WithoutFontPath, TheFontFilesOfWindowsDrawAsTheirStandIns) {
         {"ARIALBD.TTF", standIns[1]},
         {"arialbd.ttf italic", standIns[1] + " italic"},
         {"times.ttf", serif},
-        {"courbi.ttf", liberation + "LiberationMono-BoldItalic.ttf"},
+        {"courbi.ttf", mono},
     };
     for (const auto& [font, standIn] : texts)
         EXPECT_EQ(differing(draw(standIns, font), draw(standIns, standIn)), 0) << font;

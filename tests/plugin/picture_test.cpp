@@ -2,6 +2,7 @@
 
 #include "host/system.h"
 #include "tests/plugin/probe_test.h"
+#include "tests/support/address_space_limit.h"
 
 namespace qlx::test {
 namespace {
@@ -110,6 +111,33 @@ TEST_F(Pictures, EveryBackEndIsWrittenAndRead) {
         EXPECT_THAT(colorsOf({3, 2, kSamplePixels, mask}),
                     ElementsAre(0xFF000000, 0x80040506, 0x070809, 0x0A0B0C, 0x0B0A0B, 0x080A09));
     }
+}
+
+// A picture of more than 2^26 pixels is refused with its size before the host is asked to lock its pixels, which
+// would copy them.
+TEST_F(Pictures, APictureTooLargeIsRefusedWithItsSize) {
+    EXPECT_EQ(raisedBy([&] { call("colors", picture({.width = 8193, .height = 8192})); }),
+              "OutOfMemoryException: Failed to allocate memory: A picture of 67117056 pixels is refused: the most is "
+              "67108864.");
+}
+
+// Memory runs out as the colours of a picture are made, while the host's description of its pixels is locked. The
+// description is unlocked before the exception leaves, and the message names the member and what it converted.
+TEST_F(Pictures, MemoryThatRunsOutWhileAPictureIsReadIsNamed) {
+    constexpr int kSide = 8192;                                // 256 MiB of pixels, which the locked description copies
+    constexpr std::uint64_t kRoom = std::uint64_t{320} << 20;  // for the copy, not for the colours beside it
+    const Value large = picture({kSide, kSide});
+    const std::uint64_t inUse = addressSpaceInUse();
+    if (!addressSpaceCanBeLimited() || inUse == 0) GTEST_SKIP() << "the address space cannot be limited here";
+    std::string raised;
+    {
+        const AddressSpaceLimit limit{inUse + kRoom};
+        raised = raisedBy([&] { call("colors", large); });
+    }
+    EXPECT_EQ(raised,
+              "OutOfMemoryException: Failed to allocate memory: QlpBaseChartXRV.colors ran out of memory while "
+              "converting its argument pic");
+    EXPECT_EQ(pictureData(large).pixels.size(), std::size_t{kSide} * kSide);
 }
 
 TEST_F(Pictures, AHiDpiImageIsReadThroughItsBestBitmap) {

@@ -256,6 +256,39 @@ TEST_F(OneAreaOnEveryThread, AnAreaThatTheSharedOneShowsIsWrittenOutMeanwhile) {
     EXPECT_THAT(drawn.front(), testing::Each(png));
 }
 
+// Every thread reads one host picture, with a mask, as a pattern and as data symbols of charts of its own. The host
+// guards neither the picture's description nor its mask, so the threads take turns on it, and each reads it whole.
+TEST_F(SharedAreaThreads, ThreadsReadOneHostPictureAtOnce) {
+    constexpr int kRounds = 6;
+    constexpr int kSide = 6;
+    constexpr std::uint32_t kOrange = 0xFF8800;
+    for (const PictureBackEnd backEnd : {PictureBackEnd::Direct2D, PictureBackEnd::Gd}) {
+        restart({.pictureBackEnd = backEnd});
+        const std::vector<std::uint32_t> pixels(kSide * kSide, kOrange);
+        std::vector<std::uint32_t> maskPixels(kSide * kSide, 0);
+        maskPixels[0] = kWhite;  // the top left pixel is transparent
+        const Value pic = picture({kSide, kSide, pixels, picture({kSide, kSide, maskPixels})});
+        const std::vector<std::vector<std::int64_t>> drawn = onEveryThread([&](int) {
+            std::vector<std::int64_t> orange;
+            for (int i = 0; i < kRounds; ++i) {
+                const Value chart = newChart(80, 60);
+                chart.call("setBackground", chart.call("patternColor", pic));
+                const Value symbols = newChart(80, 60);
+                symbols.call("addLineLayer", Doubles{1, 2}).call("getDataSet", 0).call("setDataSymbol", pic);
+                orange.push_back(std::ranges::count(pictureData(chart.call("makeChartPicture")).pixels, kOrange));
+                orange.push_back(std::ranges::count(pictureData(symbols.call("makeChartPicture")).pixels, kOrange));
+            }
+            return orange;
+        });
+        EXPECT_EQ(pictureData(pic).pixels, pixels);
+        EXPECT_GT(drawn[0][0], 0);
+        EXPECT_GT(drawn[0][1], 0);
+        for (const std::vector<std::int64_t>& orange : drawn) {
+            for (std::size_t i = 0; i < orange.size(); ++i) EXPECT_EQ(orange[i], drawn[0][i % 2]) << i;
+        }
+    }
+}
+
 #ifdef QUELPLOT_COUNTS_HEAP
 /// The bytes that the C library has handed out and not had back; the sanitizers' allocators do not count them.
 std::ptrdiff_t bytesInUse() {

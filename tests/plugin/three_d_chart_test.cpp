@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tests/support/host_test.h"
 
@@ -86,6 +89,35 @@ TEST_P(ThreeDChartClass, AxesRaiseOnceTheirChartIsGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, ThreeDChartClass, testing::Values(1, 2));
+
+using SurfaceChartClass = HostTest;
+
+// A 20 by 20 surface asked for more samples than the bound is refused with their count, where it once lost its surface
+// and drew the walls alone; as many samples as the bound allows are drawn.
+TEST_F(SurfaceChartClass, TooManySamplesAreRefusedWithTheirCount) {
+    const auto newChart = [&] {
+        const Value chart = host.create("QlpSurfaceChartXRV", 400, 300);
+        Doubles side, z;
+        for (int i = 0; i < 20; ++i) side.push_back(i);
+        for (int j = 0; j < 20; ++j) {
+            for (int i = 0; i < 20; ++i) z.push_back(std::sin(i * 0.3) * std::cos(j * 0.4));
+        }
+        chart.call("setData", side, side, z);
+        return chart;
+    };
+    for (const auto& [samples, count] :
+         {std::pair{1600, "2560000"}, std::pair{20000, "400000000"}, std::pair{INT_MAX, "4611686014132420609"}}) {
+        const Value chart = newChart();
+        chart.call("setInterpolation", samples, samples);
+        EXPECT_EQ(raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); }),
+                  std::string("OutOfMemoryException: Failed to allocate memory: A resampled surface of ") + count +
+                      " samples is refused: the most is 2097152.");
+    }
+    const Value chart = newChart();
+    chart.call("setInterpolation", 60, 60);
+    EXPECT_THAT(chart.call("makeChart", host.constant("kPNG")).asString(), testing::StartsWith("\x89PNG"));
+    EXPECT_FALSE(chart.call("getValuesAtPixel", 200, 150).isNil());
+}
 
 }  // namespace
 }  // namespace qlx::test

@@ -69,6 +69,29 @@ TEST_F(XYLayerClasses, ATrendOverDatesReportsItsSlope) {
     EXPECT_TRUE(trend.call("getLine").typeName() == "QlpLineObjXRV");
 }
 
+// No points give a polynomial of degree 60 or more in double precision: such a trend is refused, with its degree, as
+// the chart is drawn or the coefficient asked, where it once took its square of the points' work to draw nothing. Ten
+// points fit degree 9 at most, which any type of a higher degree fits.
+TEST_F(XYLayerClasses, APolynomialTrendOfADegreeThatNoPointsGiveIsRefused) {
+    Doubles xs, ys;
+    for (int i = 0; i < 1000; ++i) xs.push_back(i), ys.push_back(std::sin(i * 0.01) + (i % 7) * 0.1);
+    const Value chart = newChart();
+    const Value trend = chart.call("addTrendLayer", ys, 0xCC0000);
+    trend.call("setXData", xs);
+    trend.call("setRegressionType", host.shared().call("PolynomialRegression", 255));
+    const std::string refusal =
+        "RuntimeException: C++ Exception: A polynomial trend of 255 degrees is refused: the most is 59.";
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); }), refusal);
+    EXPECT_EQ(raisedBy([&] { trend.call("getCoefficient", 0); }), refusal);
+
+    const Value few = newChart();
+    const Value tenPoints = few.call("addTrendLayer", Doubles(ys.begin(), ys.begin() + 10), 0xCC0000);
+    tenPoints.call("setRegressionType", host.shared().call("PolynomialRegression", 255));
+    EXPECT_FALSE(few.call("makeChart", host.constant("kPNG")).asString().empty());
+    EXPECT_EQ(tenPoints.call("getCoefficient", 10).asDouble(), 0);
+    EXPECT_NE(tenPoints.call("getCoefficient", 9).asDouble(), NoValue);
+}
+
 TEST_F(XYLayerClasses, EmptyUnequalAndLonePointsGiveAChartAndNoValueAnswers) {
     const double nan = std::nan("");
     for (const Doubles& values : {Doubles{}, Doubles{5}, Doubles{nan, 4, nan}, Doubles{3, 3, 3}}) {

@@ -9,6 +9,10 @@ namespace qlx::test {
 /// Whether `AddressSpaceLimit` takes effect here; where it does not, a test keeps the sizes that it asks for small.
 bool addressSpaceCanBeLimited();
 
+/// The address space that the process has taken, once the heap has given back what it keeps free, so that a limit can
+/// leave a test a known room; 0 where the system does not say.
+std::uint64_t addressSpaceInUse();
+
 class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(std::uint64_t bytes);

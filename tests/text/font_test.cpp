@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "engine/base/font_lock.h"
 #include "engine/base/glyph_container.h"
@@ -26,6 +29,7 @@ namespace qlx {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::FieldsAre;
@@ -81,28 +85,32 @@ TEST(FontDirectories, FollowSearchPathAndEnvironment) {
 }
 
 // Without a Windows font folder, a file that Windows ships there is the installed face of its family and style, which
-// Debian's font configuration gives in stand-ins of the same metrics (fc-match "Arial:bold"). Its style words are the
-// face's to synthesise, as for the file.
+// Debian's font configuration gives in stand-ins of the same metrics (fc-match "Arial:bold"): the first of those of its
+// list of metric aliases that the system has. Its style words are the face's to synthesise, as for the file.
 TEST(WindowsFontFiles, AreTheFacesOfTheirFamiliesWithoutAWindowsFolder) {
     if (!platform::windowsDirectory().empty()) GTEST_SKIP() << "the stand-ins are those of fontconfig";
     FontLocator locator(FontDirectories{});
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {"arial.ttf", "Liberation Sans", 0},
-        {"ARIALBD.TTF", "Liberation Sans", kFontBold},
-        {"ariali.ttf", "Liberation Sans", kFontItalic},
-        {"arialbi.ttf bold", "Liberation Sans", kFontBold | kFontItalic},
-        {"arial.ttf bold", "Liberation Sans", 0},
-        {"timesbd.ttf", "Liberation Serif", kFontBold},
-        {"couri.ttf", "Liberation Mono", kFontItalic},
-        {"calibri.ttf", "Carlito", 0},
-        {"cambriaz.ttf", "Caladea", kFontBold | kFontItalic},
+    const std::vector<std::string> arial{"Liberation Sans", "Arimo", "Albany", "Albany AMT"};
+    const std::vector<std::string> times{"Liberation Serif", "Tinos", "Thorndale", "Thorndale AMT"};
+    const std::vector<std::string> courier{"Liberation Mono", "Cousine", "Cumberland", "Cumberland AMT"};
+    const std::tuple<const char*, std::vector<std::string>, int> cases[] = {
+        {"arial.ttf", arial, 0},
+        {"ARIALBD.TTF", arial, kFontBold},
+        {"ariali.ttf", arial, kFontItalic},
+        {"arialbi.ttf bold", arial, kFontBold | kFontItalic},
+        {"arial.ttf bold", arial, 0},
+        {"timesbd.ttf", times, kFontBold},
+        {"couri.ttf", courier, kFontItalic},
+        {"calibri.ttf", {"Carlito"}, 0},
+        {"cambriaz.ttf", {"Caladea"}, kFontBold | kFontItalic},
     };
-    for (const auto& [spec, family, styleFlags] : cases) {
+    for (const auto& [spec, families, styleFlags] : cases) {
         const FontSearch search = locator.search(parseFontSpec(spec, 0));
         ASSERT_TRUE(search.found) << spec << "\n" << search.log;
-        EXPECT_EQ(search.found.face->familyName(), family) << spec;
+        const std::string family = search.found.face->familyName();
+        EXPECT_THAT(families, Contains(family)) << spec;
         EXPECT_EQ(search.found.face->styleFlags(), styleFlags) << spec;
-        EXPECT_THAT(search.log, HasSubstr(std::string("\nSuccessfully opened as OS font: [FT] ") + family));
+        EXPECT_THAT(search.log, HasSubstr("\nSuccessfully opened as OS font: [FT] " + family));
     }
     // A face index that the file does not have, and a name that is no file of Windows, find nothing.
     EXPECT_FALSE(locator.search(parseFontSpec("arial.ttf|1", 0)).found);
@@ -325,10 +333,14 @@ TEST(TestFont, LogsEveryAttemptInOrder) {
 // environment once, so the CTest entry text_without_fontpath runs this in a process of its own.
 TEST(InstalledFontFiles, AreFoundByNameWithoutFontPath) {
     if (std::getenv("FONTPATH")) GTEST_SKIP() << "runs with FONTPATH unset";
-    EXPECT_THAT(tested("DejaVuSans.ttf"),
-                FieldsAre(true, AllOf(StartsWith("Searching for DejaVuSans.ttf - "), EndsWith("/DejaVuSans.ttf\n"),
-                                      HasSubstr("\nSuccessfully opened /"))));
+    // Each folder searched before the one that holds the file adds a line, as many as the system has folders of fonts,
+    // and the public report keeps the first 2047 bytes of them. The driver's own log is whole.
+    EXPECT_THAT(tested("DejaVuSans.ttf"), FieldsAre(true, StartsWith("Searching for DejaVuSans.ttf - ")));
     const FontLock lock;
+    std::string log;
+    EXPECT_TRUE(fontDriver().testFont("DejaVuSans.ttf", 0, log));
+    EXPECT_THAT(log, AllOf(StartsWith("Searching for DejaVuSans.ttf - "), EndsWith("/DejaVuSans.ttf\n"),
+                           HasSubstr("\nSuccessfully opened /")));
     const FontFacePtr face = fontDriver().openFont("DejaVuSans.ttf", 0, {10});
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->getFamilyName(), "DejaVu Sans");

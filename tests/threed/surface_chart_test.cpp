@@ -8,9 +8,11 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/chart/axis/color_axis.h"
 #include "engine/chart/axis/mark.h"
 #include "tests/support/address_space_limit.h"
@@ -238,19 +240,45 @@ TEST_F(SurfaceChartTest, FillsItsDynamicArea) {
 }
 
 // Sixteen million samples took 5.9 GB for a PNG and 7.5 GB for an SVG with mesh lines; beyond the bound of samples
-// the surface is not drawn, as a resampling that fails, and the rest of the chart is.
-TEST_F(SurfaceChartTest, ASurfaceOfTooManySamplesIsNotDrawn) {
+// the surface is refused with its count before any is sampled, as are its own samples of a grid with a hole.
+TEST_F(SurfaceChartTest, ASurfaceOfTooManySamplesIsRefusedWithItsCount) {
     const test::AddressSpaceLimit limit{std::uint64_t{4} << 30};
+    const auto refusalOf = [&](int format) -> std::string {
+        try {
+            chart->makeChart(format);
+        } catch (const RefusedAllocation& refused) {
+            return refused.what();
+        }
+        return "drawn";
+    };
+    const auto refusal = [](const char* samples) {
+        return std::string("A resampled surface of ") + samples + " samples is refused: the most is 2097152.";
+    };
     const Doubles side{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const auto wave = [](double x, double y) { return 5 + 4 * std::sin(x) * std::cos(y / 2); };
-    for (const int samples : {40, 4096}) {
+    for (const auto& [columns, rows, text] :
+         {std::tuple{4096, 4096, refusal("16777216")}, std::tuple{INT_MAX, -1, refusal("4611686014132420609")},
+          std::tuple{(1 << 20) + 1, 2, refusal("2097154")}}) {
         reset();
         chart->setData(side, side, tabulate(side, side, wave));
-        chart->setInterpolation(samples, samples);
+        chart->setInterpolation(columns, rows);
         chart->setSurfaceDataGrid(kGreen);
-        EXPECT_FALSE(chart->makeChart(kSVG).empty());
-        EXPECT_EQ(chart->getValuesAtPixel(150, 150).empty(), samples == 4096) << samples;
+        EXPECT_EQ(refusalOf(kSVG), text) << columns << " by " << rows;
     }
+    reset();
+    chart->setData(side, side, tabulate(side, side, wave));
+    chart->setInterpolation(40, 40);
+    EXPECT_EQ(refusalOf(kSVG), "drawn");
+    EXPECT_FALSE(chart->getValuesAtPixel(150, 150).empty());
+
+    // A grid with a hole is resampled at its own size, here 1500 by 1500 over the axes' 0 to 10.
+    Doubles wide(1500);
+    for (std::size_t i = 0; i < wide.size(); ++i) wide[i] = static_cast<double>(i) / 150;
+    Doubles z(wide.size() * wide.size(), 1.0);
+    z[7] = NoValue;
+    reset();
+    chart->setData(wide, wide, z);
+    EXPECT_EQ(refusalOf(kPNG), refusal("2250000"));
 }
 
 TEST(SurfaceChartInput, AnyDataGivesAChart) {
@@ -265,7 +293,8 @@ TEST(SurfaceChartInput, AnyDataGivesAChart) {
         const auto chart = createSurfaceChart(80, 60);
         const Doubles x = series(6), y = series(6), z = series(30), w = series(3);
         chart->setData(x, y, z, w);
-        chart->setInterpolation(std::array{0, 0, 5, INT_MAX}[random() % 4]);
+        const int samples = std::array{0, 0, 5, INT_MAX}[random() % 4];
+        chart->setInterpolation(samples);
         chart->setShadingMode(round % 5);
         chart->setViewAngle(round * 7, round * 11);
         chart->setContourColor(kSameAsMainColor);
@@ -274,7 +303,11 @@ TEST(SurfaceChartInput, AnyDataGivesAChart) {
         chart->addXYProjection(round % 2 ? 0 : INT_MIN);
         chart->addSurfaceLine(x, y, kGreen, 1);
         chart->addSurfaceZone(0, 0, values[round % std::size(values)], 2, kGreen, kRed);
-        EXPECT_FALSE(chart->makeChart(std::array{kBMP, kSVG}[round / 5 % 2]).empty());
+        try {
+            EXPECT_FALSE(chart->makeChart(std::array{kBMP, kSVG}[round / 5 % 2]).empty());
+        } catch (const RefusedAllocation&) {
+            EXPECT_EQ(samples, INT_MAX);  // where data is resampled
+        }
         chart->getValuesAtPixel(40, 30);
     }
 }

@@ -124,8 +124,8 @@ void BaseChartImpl::ensureDrawAreaPrepared() {
 }
 
 void BaseChartImpl::prepareDrawArea() {
-    // A change of size keeps what is on the surface.
-    if (drawAreaPrepared_) drawArea_->setBgColor(kBackgroundColor);
+    // Preparing again discards what was drawn, so that no replay pays for the old size.
+    if (drawAreaPrepared_) drawArea_->discardDrawing();
     drawArea_->setSize(width_, height_, kBackgroundColor);
     if (!bgImage_.empty()) paintBackgroundImage();
 }

@@ -78,6 +78,16 @@ void MetaDraw::cutObjectsBack(size_t count) {
     if (objects_.cutBack(count)) DrawArea::unlinkUnshown(owner_);
 }
 
+void MetaDraw::discardDrawing() {
+    if (isSealed() || replayDepth_ > 0) return;
+    path_.clear();
+    checkpoint_.reset();
+    // The brushes keep where their last definitions ended, which now stand no farther on: a later rollback may
+    // take one of them for cut off and have it written again, which changes nothing.
+    records_.keepOnlyDefinitions();
+    cutObjectsBack(0);
+}
+
 void MetaDraw::setSize(int width, int height, Color bgColor) {
     // The picture has not this size yet where the background's definition is replayed.
     relativeFrame_ = {width, height};

@@ -100,6 +100,10 @@ public:
 
     // The canvas.
 
+    /// Forgets what was drawn, and the objects that it showed, but keeps the colours defined so far, so that later
+    /// records see them as before; the dynamic layer ends with it. A sealed list, or one being replayed, is left as it
+    /// is.
+    void discardDrawing();
     void setSize(int width, int height, Color bgColor);
     void resize(int width, int height);
     /// `bgColor` is recorded as passed.

@@ -29,4 +29,20 @@ void RecordBuffer::cutBack(int position) {
     if (!sealed_ && position < size()) words_.truncate(size_t(position));
 }
 
+void RecordBuffer::keepOnlyDefinitions() {
+    if (sealed_) return;
+    size_t kept = 0;
+    for (size_t start = 0; start + kRecordHeaderWords <= words_.size();) {
+        const size_t length = words_[start];
+        if (length < kRecordHeaderWords || length > words_.size() - start) break;
+        if (words_[start + 1] >= kFirstColorOpcode) {
+            // Toward the front only, so that no record is overwritten before it is moved.
+            for (size_t i = 0; i < length; ++i) words_[kept + i] = words_[start + i];
+            kept += length;
+        }
+        start += length;
+    }
+    words_.truncate(kept);
+}
+
 }  // namespace qlx

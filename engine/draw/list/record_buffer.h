@@ -93,6 +93,8 @@ public:
 
     /// Drops the records from `position` on, unless the buffer is sealed.
     void cutBack(int position);
+    /// Drops every record but the colour definitions, which keep their order, unless the buffer is sealed.
+    void keepOnlyDefinitions();
     void seal() { sealed_ = true; }
     bool isSealed() const { return sealed_; }
 

@@ -36,6 +36,14 @@ void DrawAreaImpl::setSize(int width, int height, Color bgColor) {
     adoptSize(width, height);
 }
 
+void DrawAreaImpl::discardDrawing() {
+    // Charts on other threads may be replaying a shared surface meanwhile.
+    const SharedSurfaceLock lock(isShared());
+    list_.discardDrawing();
+    discardRenderer();
+    layer_.reset();
+}
+
 void DrawAreaImpl::resize(int width, int height, int /*filter*/, double /*blur*/) {
     list_.resize(validSide(width), validSide(height));
     adoptSize(width, height);

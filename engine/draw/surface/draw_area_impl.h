@@ -41,6 +41,7 @@ public:
     // draw_area_impl.cpp
 
     void setSize(int width, int height, Color bgColor) override;
+    void discardDrawing() override;
     void resize(int width, int height, int filter, double blur) override;
     int getWidth() const override { return canvas_.width; }
     int getHeight() const override { return canvas_.height; }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/base/process_wide.h"
+
 namespace qlx {
 
 BarShape::BarShape(IntArray coordinates) : coordinates_(coordinates.toVector()) {
@@ -16,8 +18,8 @@ BarShape::BarShape(IntArray coordinates) : coordinates_(coordinates.toVector()) 
 
 const std::shared_ptr<const BarShape>& BarShape::rectangle() {
     constexpr int kHalf = kExtent / 2;
-    static const auto shape =
-        std::make_shared<const BarShape>(std::array{-kHalf, 0, kHalf, 0, kHalf, kExtent, -kHalf, kExtent});
+    static const auto& shape = processWide<const std::shared_ptr<const BarShape>>(
+        std::make_shared<const BarShape>(std::array{-kHalf, 0, kHalf, 0, kHalf, kExtent, -kHalf, kExtent}));
     return shape;
 }
 

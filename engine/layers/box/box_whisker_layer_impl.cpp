@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/process_wide.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/layers/base/layer_legend.h"
@@ -110,7 +111,7 @@ Color BoxWhiskerLayerImpl::boxColorOf(int item) const {
 }
 
 const std::string& BoxWhiskerLayerImpl::boxNameOf(int item) const {
-    static const std::string kNoName;
+    static const std::string& kNoName = processWide<const std::string>();
     return item >= 0 && item < countOf(boxNames_) ? boxNames_[static_cast<std::size_t>(item)] : kNoName;
 }
 

@@ -2,14 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/base/numeric.h"
+#include "engine/base/refusal.h"
 
 namespace qlx {
 namespace {
 
 /// A diagonal entry of R this much smaller than its column's norm makes the fit singular.
 constexpr double kSingularRatio = 1e-13;
+
+/// The highest degree that any points can be fitted to. The x values map onto [-1, 1], with the outermost two at the
+/// ends, so that the column of u^k has a norm of at least sqrt(2); what lower powers leave of it is at most what they
+/// leave of the Chebyshev polynomial of degree k divided by 2^(k - 1), which stays within 2^(1 - k) at every point:
+/// a norm of at most sqrt(n) 2^(1 - k). Of fewer than 2^31 points the diagonal entry of R is so at most 2^(16.5 - k)
+/// times its column's norm, below `kSingularRatio` (about 2^-43.2) from degree 60 on: such a fit could pass that test
+/// by rounding alone, and is refused.
+constexpr int kMaxDegree = 59;
 
 /// The norm of `count` values `stride` apart, without overflow.
 double scaledNorm(const double* first, std::size_t count, std::size_t stride) {
@@ -61,45 +71,54 @@ bool PolynomialRegression::fit() {
     scale_ = highest / 2 - lowest / 2;
     if (!(scale_ > 0) || !std::isfinite(scale_)) scale_ = 1;
 
+    // The terms that a fit to that degree takes: no points give more (the arithmetic, not the data, refuses them).
+    refuseAbove<std::length_error>({"A polynomial trend", k, "degrees", kMaxDegree});
+
+    // By columns, so that each reflection runs over consecutive values.
     const auto rows = xs_.size();
     const auto cols = static_cast<std::size_t>(k + 1);
     columns_ = k + 1;
-    qr_.assign(rows * cols, 0);
+    std::vector<double> qr(rows * cols);
+    const auto at = [&](std::size_t row, std::size_t column) -> double& { return qr[column * rows + row]; };
     for (std::size_t i = 0; i < rows; ++i) {
         const double u = toUnit(xs_[i]);
         double power = 1;
-        for (std::size_t j = 0; j < cols; ++j, power *= u) qr_[i * cols + j] = power;
+        for (std::size_t j = 0; j < cols; ++j, power *= u) at(i, j) = power;
     }
     std::vector<double> columnNorms(cols);
-    for (std::size_t j = 0; j < cols; ++j) columnNorms[j] = scaledNorm(&qr_[j], rows, cols);
+    for (std::size_t j = 0; j < cols; ++j) columnNorms[j] = scaledNorm(&at(0, j), rows, 1);
 
     rDiagonal_.assign(cols, 0);
     std::vector<double> rhs = ys_;
     for (std::size_t c = 0; c < cols; ++c) {
-        double norm = scaledNorm(&qr_[c * cols + c], rows - c, cols);
-        if (norm != 0) {
-            if (qr_[c * cols + c] < 0) norm = -norm;
-            for (std::size_t i = c; i < rows; ++i) qr_[i * cols + c] /= norm;
-            qr_[c * cols + c] += 1;
-            for (std::size_t j = c + 1; j < cols; ++j) {
-                double s = 0;
-                for (std::size_t i = c; i < rows; ++i) s += qr_[i * cols + c] * qr_[i * cols + j];
-                s = -s / qr_[c * cols + c];
-                for (std::size_t i = c; i < rows; ++i) qr_[i * cols + j] += s * qr_[i * cols + c];
-            }
-            double s = 0;
-            for (std::size_t i = c; i < rows; ++i) s += qr_[i * cols + c] * rhs[i];
-            s = -s / qr_[c * cols + c];
-            for (std::size_t i = c; i < rows; ++i) rhs[i] += s * qr_[i * cols + c];
-        }
-        rDiagonal_[c] = -norm;
+        double norm = scaledNorm(&at(c, c), rows - c, 1);
+        // A singular column ends the fit before it changes the columns after it.
         if (!(std::abs(norm) > kSingularRatio * columnNorms[c])) return false;
+        if (qr[c * rows + c] < 0) norm = -norm;
+        double* const column = &at(0, c);
+        for (std::size_t i = c; i < rows; ++i) column[i] /= norm;
+        column[c] += 1;
+        const auto reflect = [&](double* values) {
+            double s = 0;
+            for (std::size_t i = c; i < rows; ++i) s += column[i] * values[i];
+            s = -s / column[c];
+            for (std::size_t i = c; i < rows; ++i) values[i] += s * column[i];
+        };
+        for (std::size_t j = c + 1; j < cols; ++j) reflect(&at(0, j));
+        reflect(rhs.data());
+        rDiagonal_[c] = -norm;
     }
+    // Of the factorisation only R is kept, by rows.
+    r_.assign(cols * cols, 0);
+    for (std::size_t i = 0; i < cols; ++i) {
+        for (std::size_t j = i + 1; j < cols; ++j) r_[i * cols + j] = at(i, j);
+    }
+    qr = {};
 
     std::vector<double> solved(cols);
     for (std::size_t c = cols; c-- > 0;) {
         double sum = rhs[c];
-        for (std::size_t j = c + 1; j < cols; ++j) sum -= qr_[c * cols + j] * solved[j];
+        for (std::size_t j = c + 1; j < cols; ++j) sum -= r_[c * cols + j] * solved[j];
         solved[c] = sum / rDiagonal_[c];
         if (!std::isfinite(solved[c])) return false;
     }
@@ -164,7 +183,7 @@ double PolynomialRegression::leverage(double x) {
             rInverse_[j * cols + j] = 1 / rDiagonal_[j];
             for (std::size_t i = j; i-- > 0;) {
                 double sum = 0;
-                for (std::size_t m = i + 1; m <= j; ++m) sum += qr_[i * cols + m] * rInverse_[m * cols + j];
+                for (std::size_t m = i + 1; m <= j; ++m) sum += r_[i * cols + m] * rInverse_[m * cols + j];
                 rInverse_[i * cols + j] = -sum / rDiagonal_[i];
             }
         }

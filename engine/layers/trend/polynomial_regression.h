@@ -8,7 +8,9 @@
 namespace qlx {
 
 /// A polynomial of a fixed degree, fitted by a Householder QR factorisation. With n points it fits at most degree
-/// n - 1 and pads the coefficients with zeros. A singular fit (coincident x values) has no coefficients.
+/// n - 1 and pads the coefficients with zeros. A singular fit (coincident x values, or too few distinct ones for the
+/// degree to be told apart in double precision) has no coefficients. A fit to a degree above 59, which no points can
+/// give in double precision, throws `std::length_error`, naming the degree, before any work.
 ///
 /// The fit runs on u = (x - centre) / scale, which maps the x values onto [-1, 1]: powers of x values as large as
 /// chart times (about 6e10) would make every fit singular. The coefficients are reported for powers of x.
@@ -44,8 +46,8 @@ private:
     /// For powers of u, and for powers of x.
     std::vector<double> coefficients_;
     std::vector<double> xCoefficients_;
-    /// The factorisation: n rows of k + 1 columns, the diagonal of R apart.
-    std::vector<double> qr_;
+    /// R of the factorisation, k + 1 rows of k + 1 columns above the diagonal, which stands apart.
+    std::vector<double> r_;
     int columns_ = 0;
     std::vector<double> rDiagonal_;
     std::vector<double> rInverse_;

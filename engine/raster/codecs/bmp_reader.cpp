@@ -21,10 +21,11 @@ struct BmpHeader {
           colorsUsed(input.seek(46).u32le()) {}
 
     bool isSupported() const {
-        constexpr int kMaxSide = 1'000'000;
+        // The rule of the files that we read: a side of more pixels is taken for a lie.
+        constexpr int kMaxBmpSide = 1'000'000;
         const bool knownDepth =
             bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-        return knownDepth && compression == 0 && width <= kMaxSide && height <= kMaxSide &&
+        return knownDepth && compression == 0 && width <= kMaxBmpSide && height <= kMaxBmpSide &&
                isAcceptableImageSize(width, height);
     }
 

@@ -155,9 +155,10 @@ void writeImage(ostream& out, const IndexedImage& image, int bits, bool interlac
 }  // namespace
 
 bool writeGIF(ostream& out, BitmapView image, const OutputSettings& settings) {
-    constexpr int kMaxSide = 0xFFFF;
+    // The format keeps each side in 16 bits.
+    constexpr int kMaxGifSide = 0xFFFF;
     constexpr int kFewestInterlacedRows = 9;
-    if (image.width > kMaxSide || image.height > kMaxSide) return false;
+    if (image.width > kMaxGifSide || image.height > kMaxGifSide) return false;
     const IndexedImage indexed = *quantizeColors(image, settings, true);
     const int bits = std::max(static_cast<int>(std::bit_width(static_cast<unsigned>(indexed.colorCount - 1))), 1);
     writeScreen(out, indexed, bits);

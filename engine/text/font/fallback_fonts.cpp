@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/font_lock.h"
+#include "engine/base/process_wide.h"
 #include "engine/text/font/font_driver.h"
 #include "platform/platform.h"
 
@@ -67,7 +68,7 @@ std::array<const ScriptFonts*, 3> asianScriptOrder(std::string_view locale) {
 }
 
 const std::string& systemLocale() {
-    static const std::string locale = platform::systemLocaleName();
+    static const std::string& locale = processWide<const std::string>(platform::systemLocaleName());
     return locale;
 }
 
@@ -85,10 +86,10 @@ std::string makeFallbackFontList(std::string_view localeName, int styleFlags) {
 }
 
 const std::string& getFallbackFontList(int styleFlags) {
-    static const std::array lists = {makeFallbackFontList(systemLocale(), 0),
-                                     makeFallbackFontList(systemLocale(), kFontBold),
-                                     makeFallbackFontList(systemLocale(), kFontItalic),
-                                     makeFallbackFontList(systemLocale(), kFontBold | kFontItalic)};
+    static const auto& lists = processWide<const std::array<std::string, 4>>(
+        std::array{makeFallbackFontList(systemLocale(), 0), makeFallbackFontList(systemLocale(), kFontBold),
+                   makeFallbackFontList(systemLocale(), kFontItalic),
+                   makeFallbackFontList(systemLocale(), kFontBold | kFontItalic)});
     return lists[styleIndex(styleFlags)];
 }
 
@@ -100,7 +101,7 @@ std::vector<std::string> makeFallbackLanguages(std::string_view localeName) {
 
 const platform::FallbackFaces* getInstalledFallbackFaces(int styleFlags) {
     requireFontLock("getInstalledFallbackFaces");  // it fills a table of the process
-    static std::array<std::optional<std::unique_ptr<platform::FallbackFaces>>, 4> byStyle;
+    static auto& byStyle = processWide<std::array<std::optional<std::unique_ptr<platform::FallbackFaces>>, 4>>();
     std::optional<std::unique_ptr<platform::FallbackFaces>>& faces = byStyle[styleIndex(styleFlags)];
     if (!faces) {
         faces = platform::findFallbackFaces(makeFallbackLanguages(systemLocale()), styleFlags & kFontBold,

@@ -8,6 +8,7 @@
 #include "engine/base/arrays.h"
 #include "engine/base/ascii.h"
 #include "engine/base/font_lock.h"
+#include "engine/base/process_wide.h"
 #include "engine/base/recent_failures.h"
 #include "engine/base/resources.h"
 #include "engine/text/font/fallback_face.h"
@@ -139,7 +140,8 @@ double limitFontSize(double points) {
 }
 
 FontDriver& fontDriver() {
-    static LibTTFFontDriver driver(makeFontDirectories(getFontSearchPath(), FontEnvironment::current()));
+    static LibTTFFontDriver& driver =
+        processWide<LibTTFFontDriver>(makeFontDirectories(getFontSearchPath(), FontEnvironment::current()));
     return driver;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/color.h"
+#include "engine/base/limits.h"
 
 namespace qlx {
 
@@ -28,11 +29,10 @@ struct LayoutLimits {
     int maxLines = kUnlimited;
 };
 
-/// Whether a picture or a turned block, which need a bitmap of their own, is small enough to be drawn. A larger one
-/// only takes its room.
+/// Whether a picture or a turned block, which need a bitmap of their own, is small enough to be drawn
+/// (`kMaxOwnBitmapPixels`). A larger one only takes its room.
 constexpr bool fitsOwnBitmap(int width, int height) {
-    constexpr int64_t kMaxPixels = 1 << 24;
-    return int64_t{width} * height <= kMaxPixels;
+    return int64_t{width} * height <= kMaxOwnBitmapPixels;
 }
 
 /// A part of a laid-out text: a block, a run of characters or a picture.

@@ -7,6 +7,7 @@
 #include "engine/base/degrees.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
+#include "engine/base/process_wide.h"
 #include "engine/text/format/image_map_area.h"
 
 namespace qlx {
@@ -80,7 +81,7 @@ TextBoxImpl2::TextBoxImpl2(const TextBoxImpl2& other)
 TextBoxImpl2::~TextBoxImpl2() = default;
 
 const TextBoxImpl2& TextBoxImpl2::defaultStyle() {
-    static const TextBoxImpl2 style;
+    static const TextBoxImpl2& style = processWide<const TextBoxImpl2>();
     return style;
 }
 

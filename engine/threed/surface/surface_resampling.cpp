@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/threed/geometry/grid_resampling.h"
 #include "engine/threed/geometry/triangulation.h"
 
@@ -76,7 +78,8 @@ bool hasValues(const std::vector<double>& series) {
 
 std::optional<SurfaceGrid> resampleSurface(const SurfaceData& data, const SurfaceSampling& sampling,
                                            const PlotSpaceAxes& axes) {
-    if (std::int64_t{sampling.xSamples} * sampling.ySamples > kMaxSurfaceSamples) return std::nullopt;
+    refuseAbove<RefusedAllocation>(
+        {"A resampled surface", std::int64_t{sampling.xSamples} * sampling.ySamples, "samples", kMaxSurfaceSamples});
     if (!hasValues(data.x) || !hasValues(data.y)) return std::nullopt;
     const SampleLine columns(axes.x, data.x, sampling.xSamples);
     const SampleLine rows(axes.y, data.y, sampling.ySamples);

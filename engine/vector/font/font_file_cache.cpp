@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "engine/base/file.h"
+#include "engine/base/process_wide.h"
 #include "engine/base/recent_failures.h"
 #include "engine/base/resources.h"
 #include "engine/vector/font/font_file.h"
@@ -50,7 +51,7 @@ private:
 }  // namespace
 
 std::shared_ptr<const TTFFontFile> openFontFile(const std::string& path, int faceIndex) {
-    static FontFileCache cache;
+    static FontFileCache& cache = processWide<FontFileCache>();
     return cache.open(path, faceIndex);
 }
 

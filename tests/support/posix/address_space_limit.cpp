@@ -1,8 +1,14 @@
 #include "tests/support/address_space_limit.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <fstream>
 
 namespace qlx::test {
 
@@ -12,6 +18,15 @@ bool addressSpaceCanBeLimited() {
 #else
     return true;
 #endif
+}
+
+std::uint64_t addressSpaceInUse() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    return statm >> pages ? pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
 AddressSpaceLimit::AddressSpaceLimit(std::uint64_t bytes) {

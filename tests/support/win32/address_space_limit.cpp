@@ -7,6 +7,10 @@ bool addressSpaceCanBeLimited() {
     return false;
 }
 
+std::uint64_t addressSpaceInUse() {
+    return 0;
+}
+
 AddressSpaceLimit::AddressSpaceLimit(std::uint64_t) {}
 
 AddressSpaceLimit::~AddressSpaceLimit() = default;
