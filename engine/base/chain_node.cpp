@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/chain_length.h"
 #include "engine/base/numeric.h"
 
 namespace qlx {
@@ -65,6 +66,10 @@ struct ChainNode::Vertex {
     ChainNode* node;
     std::unordered_set<Vertex*> next;      // the vertices that this one links to
     std::unordered_set<Vertex*> previous;  // the vertices that link to it
+    /// Those of `previous` whose links were made while this node was marked: each keeps the mark while it stands.
+    std::unordered_set<Vertex*> markingLinks;
+    /// Such links that found no memory to be kept in `markingLinks`: the mark then stays for good.
+    bool markKeptForGood = false;
     Vertex* ring = this;
 
     // Kept by the first member of a ring.
@@ -237,62 +242,18 @@ struct FoundRings {
 
 /// The rings that `members`, whose links to each other may have changed, now make. Changes nothing.
 FoundRings findRings(const std::vector<Vertex*>& members, const std::unordered_set<Vertex*>& inside) {
-    struct Mark {
-        int order = 0;
-        int lowest = 0;
-        bool open = true;
-    };
-    struct Visit {
-        Vertex* vertex;
-        std::vector<Vertex*> next;
-        std::size_t taken = 0;
-    };
-    std::unordered_map<Vertex*, Mark> marks;
-    std::vector<Visit> path;
-    std::vector<Vertex*> open;
-    const auto enter = [&](Vertex& vertex) {
-        const int order = countOf(marks);
-        marks[&vertex] = {order, order};
-        Visit visit{&vertex};
-        for (Vertex* to : vertex.next) {
-            if (inside.contains(to)) visit.next.push_back(to);
-        }
-        open.push_back(&vertex);
-        path.push_back(std::move(visit));
-    };
     FoundRings found;
-    const auto close = [&](Vertex& first) {
-        const auto start = std::find(open.begin(), open.end(), &first);
-        found.firsts.push_back(&first);
-        found.members.emplace_back(start, open.end());
-        for (auto member = start; member != open.end(); ++member) marks[*member].open = false;
-        open.erase(start, open.end());
-    };
-    for (Vertex* member : members) {
-        if (marks.contains(member)) continue;
-        enter(*member);
-        while (!path.empty()) {
-            Visit& visit = path.back();
-            Mark& mark = marks[visit.vertex];
-            if (visit.taken < visit.next.size()) {
-                Vertex* to = visit.next[visit.taken++];
-                const auto found = marks.find(to);
-                if (found == marks.end()) {
-                    enter(*to);
-                } else if (found->second.open) {
-                    mark.lowest = std::min(mark.lowest, found->second.order);
-                }
-                continue;
-            }
-            Vertex& vertex = *visit.vertex;
-            path.pop_back();
-            if (!path.empty()) {
-                Mark& before = marks[path.back().vertex];
-                before.lowest = std::min(before.lowest, mark.lowest);
-            }
-            if (mark.lowest == mark.order) close(vertex);
+    const auto next = [&](const Vertex& vertex) {
+        std::vector<Vertex*> within;
+        for (Vertex* to : vertex.next) {
+            if (inside.contains(to)) within.push_back(to);
         }
-    }
+        return within;
+    };
+    forEachRing<Vertex>(members, next, [&](const std::vector<Vertex*>& ring, const auto&) {
+        found.firsts.push_back(ring.front());
+        found.members.push_back(ring);
+    });
     return found;
 }
 
@@ -386,6 +347,7 @@ void unlinkVertices(Vertex& from, Vertex& target) {
     const auto remove = [&] {
         from.next.erase(&target);
         target.previous.erase(&from);
+        target.markingLinks.erase(&from);
     };
     Vertex& before = *from.ring;
     Vertex& after = *target.ring;
@@ -402,7 +364,10 @@ void unlinkVertices(Vertex& from, Vertex& target) {
 /// to another member, with the lengths that it had. They may count `leaving` still, so that a later link may be
 /// refused early but never late.
 void dropWithoutMemory(Vertex& leaving) noexcept {
-    for (Vertex* to : leaving.next) to->previous.erase(&leaving);
+    for (Vertex* to : leaving.next) {
+        to->previous.erase(&leaving);
+        to->markingLinks.erase(&leaving);
+    }
     for (Vertex* from : leaving.previous) from->next.erase(&leaving);
     Vertex& ring = *leaving.ring;
     std::erase(ring.members, &leaving);
@@ -429,7 +394,7 @@ ChainNode::Vertex& ChainNode::vertex() {
     return *vertex_;
 }
 
-int ChainNode::link(ChainNode& to, int bound) {
+int ChainNode::linkWithin(ChainNode& to, int bound) {
     Vertex& from = vertex();
     Vertex& target = to.vertex();
     Vertex& before = *from.ring;
@@ -443,12 +408,14 @@ int ChainNode::link(ChainNode& to, int bound) {
             throw;
         }
     };
-    // Every chain that stands is within the bound, and a link within a ring, or one that stands, makes none longer.
+    if (from.next.contains(&target))
+        return &before == &after ? before.in + before.out - before.size() : before.in + after.out;
+    // Every chain that stands is within the bound, and a link within a ring makes none longer.
     if (&before == &after) {
         if (&from != &target) add();
+        passMarkOn(to);
         return before.in + before.out - before.size();
     }
-    if (from.next.contains(&target)) return before.in + after.out;
     const std::vector<Vertex*> ring = ringsBetween(after, before);
     const int longest = ring.empty() ? before.in + after.out : longestThrough(ring);
     if (longest > bound) return longest;
@@ -457,15 +424,29 @@ int ChainNode::link(ChainNode& to, int bound) {
             from.next.erase(&target);
             target.previous.erase(&from);
         });
-        return longest;
+    } else {
+        add();
+        tallyLink(before, after, true);
     }
-    add();
-    tallyLink(before, after, true);
+    passMarkOn(to);
     return longest;
 }
 
+void ChainNode::passMarkOn(ChainNode& to) noexcept {
+    if (isMarked()) return spreadMark(to);
+    if (!to.isMarked() || &to == this) return;
+    Vertex& target = *to.vertex_;
+    try {
+        target.markingLinks.insert(vertex_.get());
+    } catch (...) {
+        target.markKeptForGood = true;
+    }
+}
+
 void ChainNode::unlink(ChainNode& to) {
-    if (vertex_ && to.vertex_) unlinkVertices(*vertex_, *to.vertex_);
+    if (!vertex_ || !to.vertex_) return;
+    unlinkVertices(*vertex_, *to.vertex_);
+    to.reviewMarks();
 }
 
 void ChainNode::unlinkAllBut(const std::unordered_set<const ChainNode*>& kept) {
@@ -474,14 +455,24 @@ void ChainNode::unlinkAllBut(const std::unordered_set<const ChainNode*>& kept) {
     for (Vertex* to : vertex_->next) {
         if (!kept.contains(to->node)) gone.push_back(to);
     }
-    for (Vertex* to : gone) unlinkVertices(*vertex_, *to);
+    for (Vertex* to : gone) {
+        unlinkVertices(*vertex_, *to);
+        to->node->reviewMarks();
+    }
 }
 
 void ChainNode::unlinkAll() noexcept {
     if (!vertex_) return;
     Vertex& leaving = *vertex_;
+    // The marks that this node passes on are reviewed once it has gone, among the nodes that it reaches now.
+    ChainNode* region = nullptr;
+    inRegion_ = true;
+    for (const Vertex* to : leaving.next) to->node->gatherMarked(region);
     const auto unlink = [&] {
-        for (Vertex* to : leaving.next) to->previous.erase(&leaving);
+        for (Vertex* to : leaving.next) {
+            to->previous.erase(&leaving);
+            to->markingLinks.erase(&leaving);
+        }
         for (Vertex* from : leaving.previous) from->next.erase(&leaving);
     };
     try {
@@ -491,18 +482,80 @@ void ChainNode::unlinkAll() noexcept {
         dropWithoutMemory(leaving);
     }
     vertex_.reset();
+    inRegion_ = false;
+    settleMarks(region);
 }
 
-void ChainNode::markReaching() {
-    std::vector<ChainNode*> waiting{this};
-    while (!waiting.empty()) {
-        ChainNode& node = *waiting.back();
-        waiting.pop_back();
-        if (node.reachesMarked()) continue;
-        node.marked_.store(true, std::memory_order_relaxed);
-        if (!node.vertex_) continue;
-        for (const Vertex* from : node.vertex_->previous) waiting.push_back(from->node);
+bool ChainNode::reaches(ChainNode& to) {
+    if (&to == this) return true;
+    if (!vertex_ || !to.vertex_) return false;
+    Vertex& start = *vertex_->ring;
+    Vertex& end = *to.vertex_->ring;
+    return &start == &end || !ringsBetween(start, end).empty();
+}
+
+void ChainNode::addSource() noexcept {
+    ++sources_;
+    spreadMark(*this);
+}
+
+void ChainNode::removeSource() noexcept {
+    if (sources_ > 0) --sources_;
+    reviewMarks();
+}
+
+bool ChainNode::marksItself() const {
+    return sources_ > 0 || (vertex_ && (!vertex_->markingLinks.empty() || vertex_->markKeptForGood));
+}
+
+void ChainNode::spreadMark(ChainNode& node) noexcept {
+    if (node.isMarked()) return;
+    node.marked_.store(true, std::memory_order_relaxed);
+    if (!node.vertex_) return;
+    for (const Vertex* to : node.vertex_->next) spreadMark(*to->node);
+}
+
+void ChainNode::gatherMarked(ChainNode*& region) noexcept {
+    if (!isMarked() || inRegion_) return;
+    inRegion_ = true;
+    nextInRegion_ = std::exchange(region, this);
+    if (!vertex_) return;
+    for (const Vertex* to : vertex_->next) to->node->gatherMarked(region);
+}
+
+void ChainNode::settleMarks(ChainNode* region) noexcept {
+    // Every node that reaches one of the region from outside it reaches all that it reached before, so the region's
+    // marks come anew from its own sources and from the marked nodes outside that link into it. They are found before
+    // any is taken back: a node that stays marked is never seen unmarked by the threads that read marks meanwhile.
+    for (ChainNode* node = region; node; node = node->nextInRegion_) {
+        bool marked = node->marksItself();
+        if (!marked && node->vertex_) {
+            for (const Vertex* from : node->vertex_->previous) {
+                const ChainNode& holder = *from->node;
+                if (!holder.inRegion_ && holder.isMarked()) marked = true;
+            }
+        }
+        if (marked) keepMarks(*node);
     }
+    while (ChainNode* node = region) {
+        region = std::exchange(node->nextInRegion_, nullptr);
+        if (!node->keepsMark_) node->marked_.store(false, std::memory_order_relaxed);
+        node->inRegion_ = false;
+        node->keepsMark_ = false;
+    }
+}
+
+void ChainNode::keepMarks(ChainNode& node) noexcept {
+    if (!node.inRegion_ || node.keepsMark_) return;
+    node.keepsMark_ = true;
+    if (!node.vertex_) return;
+    for (const Vertex* to : node.vertex_->next) keepMarks(*to->node);
+}
+
+void ChainNode::reviewMarks() noexcept {
+    ChainNode* region = nullptr;
+    gatherMarked(region);
+    settleMarks(region);
 }
 
 }  // namespace qlx

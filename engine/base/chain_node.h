@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 // Chains of objects, each linked to the next, kept as the links come and go, so that a new link learns the longest
-// chain through it from the objects that it joins, without walking the chains. Drawings that show each other are held
-// to a depth so.
+// chain through it from the objects that it joins, without walking the chains, and a mark that passes along the links.
+// Drawings that show each other are held to a depth so, and those that threads share are marked so.
 
 namespace qlx {
 
@@ -24,10 +24,11 @@ public:
     ChainNode(const ChainNode&) = delete;
     ChainNode& operator=(const ChainNode&) = delete;
 
-    /// The most nodes on a chain through a link from this node to `to`. Where that is at most `bound`, the link is made
-    /// (a link that stands is kept); where it is more, nothing changes. Costs what the link changes, or would: the
-    /// rings that it closes and the nodes whose chains it lengthens, with what those link to.
-    int link(ChainNode& to, int bound);
+    /// Links this node to `to`, unless that would make a chain of more than `bound` nodes, and returns the most nodes
+    /// on a chain through the link, made or refused: above `bound` exactly where it was refused and nothing changed. A
+    /// link that stands is kept. Costs what the link changes, or would: the rings that it closes and the nodes whose
+    /// chains it lengthens, with what those link to.
+    int linkWithin(ChainNode& to, int bound);
     /// Forgets the link to `to`, where it stands. Costs what the nodes whose chains it shortens link to, and where it
     /// opens a ring, what the ring's nodes link to.
     void unlink(ChainNode& to);
@@ -37,20 +38,45 @@ public:
     /// every chain, but the lengths kept may go on counting it, so that later links are refused early, never late.
     void unlinkAll() noexcept;
 
-    /// Marks this node and every node that reaches it through links, those on the chains that end at it. A node that
-    /// links to a marked one is not marked by the link: the caller marks it where it wants the mark to spread. Costs
-    /// the nodes that it marks. A mark stays as links go.
-    void markReaching();
-    /// Whether the node is marked. May be read while another thread holds the lock of the chains.
-    bool reachesMarked() const { return marked_.load(std::memory_order_relaxed); }
+    /// Whether this node reaches `to` through links, or is it. Costs what lies on the chains between the two, and
+    /// nothing where `to` links to this node but lies on no ring with it.
+    bool reaches(ChainNode& to);
+
+    /// Makes this node a source of the mark, or takes one such making back: it is a source while it has been made one
+    /// more often than taken back. Costs the nodes whose mark changes, with what they link to.
+    void addSource() noexcept;
+    void removeSource() noexcept;
+    /// Whether the node is marked: a source, or a node that a link was made into while it was marked (for as long as
+    /// that link stands), reaches it through links, itself included. Each link, unlink, source and death keeps the
+    /// marks so, walking only the nodes that the marked ones reach. May be read while another thread holds the lock of
+    /// the chains.
+    bool isMarked() const { return marked_.load(std::memory_order_relaxed); }
 
     struct Vertex;
 
 private:
     Vertex& vertex();
 
+    /// Whether the node is marked of itself, not only through the nodes that reach it.
+    bool marksItself() const;
+    /// The walks that keep the marks. Nodes reach each other through at most as many nodes as a chain may hold, so
+    /// they recurse no deeper, and they ask for no memory.
+    static void spreadMark(ChainNode& node) noexcept;
+    void gatherMarked(ChainNode*& region) noexcept;
+    static void settleMarks(ChainNode* region) noexcept;
+    static void keepMarks(ChainNode& node) noexcept;
+    /// Keeps the marks after a new link from this node to `to`.
+    void passMarkOn(ChainNode& to) noexcept;
+    /// Takes back the marks that may have lost their cause among the marked nodes that this one reaches.
+    void reviewMarks() noexcept;
+
     std::unique_ptr<Vertex> vertex_;  // null until the first link
     std::atomic<bool> marked_ = false;
+    int sources_ = 0;
+    // The marked nodes whose marks are reviewed, threaded through the nodes.
+    bool inRegion_ = false;
+    bool keepsMark_ = false;
+    ChainNode* nextInRegion_ = nullptr;
 };
 
 }  // namespace qlx

@@ -16,9 +16,8 @@
 namespace qlx {
 namespace {
 
-/// Guards the chains of all surfaces, whose links cross threads where a surface is shared. It is taken last: nothing
-/// that holds it waits for another lock or lets a surface go. Never destroyed: a surface that is still registered for
-/// the whole process at exit leaves its chains as it dies.
+/// Guards the chains of all surfaces, whose links cross threads where a surface is shared, and the counts of their
+/// entries in resource tables. It is taken last: nothing that holds it waits for another lock or lets a surface go.
 std::mutex& chainLock() {
     static std::mutex& lock = processWide<std::mutex>();
     return lock;
@@ -27,6 +26,14 @@ std::mutex& chainLock() {
 }  // namespace
 
 bool DrawArea::keepsAlive(const DrawArea& holder, const DrawArea& target) {
+    {
+        // A surface shows all that it holds but the sub-areas that it keeps by name, which hold no surface that shows
+        // it. So the chains of surfaces that show each other answer no at once, where the holder does not reach the
+        // target along them; as the callers have just linked the target to the holder, that is wherever the two lie on
+        // no ring.
+        const std::scoped_lock lock(chainLock());
+        if (!holder.shown_.reaches(target.shown_)) return false;
+    }
     std::vector<const DrawArea*> waiting{&holder};
     std::unordered_set<const DrawArea*> seen{&holder};
     while (!waiting.empty()) {
@@ -67,13 +74,9 @@ void DrawArea::linkShown(const DrawArea& holder, const DrawArea& shown) {
     int depth = 0;
     {
         const std::scoped_lock lock(chainLock());
-        depth = holder.shown_.link(shown.shown_, kMaxSymbolNesting);
-        // A surface that comes to show one that reaches a shared surface reaches it too, as do those that show it.
-        if (depth <= kMaxSymbolNesting && shown.shown_.reachesMarked()) holder.shown_.markReaching();
+        depth = holder.shown_.linkWithin(shown.shown_, kMaxSymbolNesting);
     }
     refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
-    // What a shared surface shows is replayed by every thread that shows it.
-    if (holder.isShared()) shown.markShared();
 }
 
 void DrawArea::unlinkUnshown(const DrawArea& holder) {
@@ -83,20 +86,27 @@ void DrawArea::unlinkUnshown(const DrawArea& holder) {
     holder.shown_.unlinkAllBut(shows);
 }
 
-void DrawArea::markShared() const {
-    // The surfaces that a shared one shows are replayed by the threads that show it, in the middle of its replays, so
-    // they are shared as well. A marked surface's are marked already: each link from it marks what it comes to show.
-    std::vector<const DrawArea*> waiting{this};
-    while (!waiting.empty()) {
-        const DrawArea* surface = waiting.back();
-        waiting.pop_back();
-        if (surface->shared_.exchange(true, std::memory_order_relaxed)) continue;
-        {
-            const std::scoped_lock lock(chainLock());
-            surface->shown_.markReaching();
-        }
-        surface->forEachShownSurface([&](const DrawArea& shown) { waiting.push_back(&shown); });
-    }
+namespace {
+
+/// Whether a surface with these entries is found by other threads: any entry of the process, or two of surfaces.
+bool sharedBy(int processEntries, int surfaceEntries) {
+    return processEntries > 0 || surfaceEntries > 1;
+}
+
+}  // namespace
+
+void DrawArea::enterTable(bool process) const {
+    const std::scoped_lock lock(chainLock());
+    const bool before = sharedBy(processEntries_, surfaceEntries_);
+    ++(process ? processEntries_ : surfaceEntries_);
+    if (!before && sharedBy(processEntries_, surfaceEntries_)) shown_.addSource();
+}
+
+void DrawArea::leaveTable(bool process) const {
+    const std::scoped_lock lock(chainLock());
+    const bool before = sharedBy(processEntries_, surfaceEntries_);
+    --(process ? processEntries_ : surfaceEntries_);
+    if (before && !sharedBy(processEntries_, surfaceEntries_)) shown_.removeSource();
 }
 
 DrawArea::~DrawArea() {

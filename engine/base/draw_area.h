@@ -35,8 +35,9 @@ class TransformableGradient;
 /// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. The one
 /// exception is a surface shown through too long a chain of others (`linkShown`). A surface and
 /// its sub-areas are drawn into by one thread at a time. A shared one (`isShared`) may meanwhile be shown by charts on
-/// any number of threads, written out and its pixels read on any of them: each replay, output or pixel read of a
-/// surface that shows a shared one (`showsShared`) holds a `SharedSurfaceLock` from its start to its end.
+/// any number of threads, written out and its pixels read on any of them: each of its own replays, outputs and pixel
+/// reads, and each use of its rendered pixels by a replay that shows it, holds the `SharedSurfaceLock`, and nothing
+/// else does.
 class DrawArea : public RefCounted, public Watchable {
 public:
     /// A transparent surface of 1 x 1 pixels.
@@ -276,8 +277,8 @@ public:
     virtual ByteBuffer readFile(const char* name, int limit) = 0;
 
     // ---- Output. A `MemBlock` belongs to the surface until its next output to memory, and is empty on failure. That
-    // of a shared surface belongs to the thread that asked for it, until that thread's next output of the surface, or,
-    // within a `ThreadOutputScope`, until the scope ends.
+    // of a shared surface belongs to the thread that asked for it, until that thread's next output of the surface to
+    // memory, and within a `ThreadOutputScope` no longer than the scope.
 
     /// Picks the format by the file name's extension; PNG when it knows none.
     virtual bool out(const char* fileName) = 0;
@@ -423,7 +424,8 @@ public:
     /// Calls `visit` with each surface that this one holds: its resources, those that its drawing shows and its named
     /// areas.
     virtual void forEachHeldSurface(const std::function<void(const DrawArea&)>& visit) const = 0;
-    /// Whether `holder` is `target` or holds it, directly or through the surfaces that it holds.
+    /// Whether `holder` is `target` or holds it, directly or through the surfaces that it holds. Costs nothing where
+    /// `target` shows `holder` (`linkShown`) and the two do not show each other, else what `holder` holds.
     static bool keepsAlive(const DrawArea& holder, const DrawArea& target);
     /// Calls `visit` with each surface that this one shows or may show, held or only watched: those that its drawing
     /// shows and its resources.
@@ -437,18 +439,18 @@ public:
     /// removed dynamic layer. Costs what `holder` shows.
     static void unlinkUnshown(const DrawArea& holder);
 
-    /// Marks the surface as one that charts on several threads may show at once. Registering it as a resource, of the
-    /// process or of any surface, marks it, and it stays marked. The registration that hands it to other threads
-    /// orders the mark before their reads. Every surface that shows it, directly or not, comes to show a shared one;
-    /// every surface that it shows, directly or not, now or once linked (`linkShown`), is replayed by those threads
-    /// and is marked as well, so that its own outputs and pixel reads wait for their replays.
-    void markShared() const;
-    bool isShared() const { return shared_.load(std::memory_order_relaxed); }
-    /// Whether this surface is shared or shows a shared one through the surfaces that it shows (`linkShown`), so that a
-    /// replay of it may replay a shared one. Kept up to date as links are made and surfaces marked, walking only the
-    /// surfaces that come to show a shared one; it stays set when a link is dropped, which only makes a replay take a
-    /// lock that it no longer needs.
-    bool showsShared() const { return shown_.reachesMarked(); }
+    /// Whether charts on several threads may show this surface at once: it is registered for the process, or in the
+    /// resource tables of two surfaces or more, or one such surface shows it, directly or not (`linkShown`), or a
+    /// surface came to show it while it was shared and still does. Kept as registrations and links come and go: the
+    /// last of them to go leaves it a surface of one thread again. The registration that hands it to other threads
+    /// orders the mark before their reads.
+    bool isShared() const { return shown_.isMarked(); }
+    /// Whether this surface, or one whose renderer its own renderer uses (a sub-area's parent), is shared: its drawing
+    /// then holds the `SharedSurfaceLock`.
+    virtual bool needsSharedLock() const = 0;
+    /// Counts an entry of a resource table, of the process or of a surface, that names this surface, or one no more.
+    void enterTable(bool process) const;
+    void leaveTable(bool process) const;
 
     /// Marks a surface whose pixels come from its display list alone, as nothing paints its bitmap directly, and which
     /// nothing holds but the drawings that show it. A replay lets go of its rendered pixels once it has placed them,
@@ -478,11 +480,12 @@ protected:
     ~DrawArea() override;
 
 private:
-    mutable std::atomic<bool> shared_ = false;
     bool onDemand_ = false;
-    /// Its place among the surfaces that show each other. Charts on several threads may show a shared surface at once,
-    /// so every surface's is guarded by one lock.
+    /// Its place among the surfaces that show each other, which marks those that are shared. Charts on several threads
+    /// may show a shared surface at once, so every surface's is guarded by one lock, as are the counts of its entries.
     mutable ChainNode shown_;
+    mutable int processEntries_ = 0;
+    mutable int surfaceEntries_ = 0;
 };
 
 }  // namespace qlx

@@ -33,6 +33,22 @@ bool isFontLockHeld() {
     return heldHere > 0;
 }
 
+int letGoOfFontLock() {
+    const int holds = heldHere;
+    for (int i = 0; i < holds; ++i) {
+        --heldHere;
+        fontMutex().unlock();
+    }
+    return holds;
+}
+
+void retakeFontLock(int holds) {
+    for (int i = 0; i < holds; ++i) {
+        fontMutex().lock();
+        ++heldHere;
+    }
+}
+
 void requireFontLock(const char* what) {
     if (!isFontLockHeld()) throw std::logic_error(std::string(what) + " needs the font lock");
 }

@@ -3,10 +3,8 @@
 namespace qlx {
 
 /// Holds the process-wide font lock for its lifetime. The lock guards the font driver, its faces and their glyph
-/// caches, and the replays and outputs of shared surfaces and of the surfaces that show them (`SharedSurfaceLock`),
-/// and may be taken again by the thread that holds it. So an output or a replay of such a surface on one thread waits
-/// while another lays text out, and text layout waits while another thread writes such a surface out; a thread that
-/// holds the lock may do both. Drawings that show no shared surface never wait for it but to lay text out.
+/// caches, and nothing else, and may be taken again by the thread that holds it. Drawings wait for it only to lay text
+/// out and to scale laid-out text.
 class FontLock {
 public:
     FontLock();
@@ -20,5 +18,10 @@ bool isFontLockHeld();
 /// Throws `std::logic_error`, which names `what`, unless this thread holds the font lock: for the operations that say
 /// that they need it.
 void requireFontLock(const char* what);
+/// Lets go of every hold that this thread has of the font lock, and returns how many there were; `retakeFontLock` takes
+/// them again. For a holder that must wait for a lock that is taken before the font lock (`SharedSurfaceLock`): what
+/// it found under the font lock may have changed when it has the lock again, but for faces and glyphs that it holds.
+int letGoOfFontLock();
+void retakeFontLock(int holds);
 
 }  // namespace qlx

@@ -16,7 +16,7 @@ namespace {
 
 struct ProcessResources {
     std::mutex mutex;
-    ResourceTable table;
+    ResourceTable table{true};
     std::string fontSearchPath;
 };
 
@@ -63,13 +63,25 @@ const char16_t* resourceIdOfW(const char16_t* name) {
     return idAfterPrefix(name);
 }
 
-ResourceTable::ResourceTable() = default;
-ResourceTable::~ResourceTable() = default;
+ResourceTable::ResourceTable(bool process) : process_(process) {}
+
+ResourceTable::~ResourceTable() {
+    for (const auto& [id, area] : areas_) {
+        if (DrawArea* living = livingArea(area)) living->leaveTable(process_);
+    }
+}
+
+DrawArea* ResourceTable::livingArea(const Area& area) {
+    return area.held ? area.held.get() : area.watched.get();
+}
 
 Ref<DrawArea> ResourceTable::setArea(const char* id, DrawArea* area, bool held) {
     if (isEmptyText(id)) return nullptr;
-    if (area) area->markShared();
     Area& entry = areas_[id];
+    if (DrawArea* before = livingArea(entry); before != area) {
+        if (area) area->enterTable(process_);
+        if (before) before->leaveTable(process_);
+    }
     Ref<DrawArea> replaced = std::exchange(entry.held, held ? Ref(area) : nullptr);
     entry.watched = held ? nullptr : area;
     if (!area) areas_.erase(id);
@@ -103,7 +115,7 @@ void setResourceGlobal(const char* id, MemBlock data) {
 }
 
 void setResourceGlobal(const char* id, DrawArea* area) {
-    // Released after the lock: deleting a surface takes the font lock, whose holders come here for fonts.
+    // Released after the lock: a surface that goes lets go of what it holds, which takes other locks.
     Ref<DrawArea> replaced;
     const std::scoped_lock lock(process().mutex);
     replaced = process().table.setArea(id, area);

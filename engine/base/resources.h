@@ -23,12 +23,15 @@ const char16_t* resourceIdOfW(const char16_t* name);
 /// The resources of one surface or of the process. Null and empty ids are ignored and never found.
 class ResourceTable {
 public:
-    ResourceTable();
+    /// `process` for the table of the whole process, whose surfaces every thread finds.
+    explicit ResourceTable(bool process = false);
     ~ResourceTable();
+    ResourceTable(const ResourceTable&) = delete;
+    ResourceTable& operator=(const ResourceTable&) = delete;
 
     /// Returns the surface that was replaced, if it was held. Null removes the entry. A surface that is not `held` is
-    /// only watched: it stays registered while others keep it alive. Either way it is shared from now on
-    /// (`DrawArea::markShared`), as whoever finds it may draw on another thread.
+    /// only watched: it stays registered while others keep it alive. Each entry counts for the surface while it names
+    /// it (`DrawArea::enterTable`), which makes a surface of the process's table, or of two surfaces' tables, shared.
     Ref<DrawArea> setArea(const char* id, DrawArea* area, bool held = true);
     /// The bytes are not copied. An empty block removes the entry.
     void setData(const char* id, MemBlock data);
@@ -63,6 +66,10 @@ private:
         Watch<DrawArea> watched;
     };
 
+    /// The surface of an entry, where it lives.
+    static DrawArea* livingArea(const Area& area);
+
+    bool process_;
     std::map<std::string, Area, std::less<>> areas_;
     std::map<std::string, MemBlock, std::less<>> data_;
 };

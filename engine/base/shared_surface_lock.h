@@ -1,39 +1,34 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/draw_area.h"
-#include "engine/base/font_lock.h"
 
 namespace qlx {
 
-/// Held from the start to the end of a replay, an output or a read of the rendered pixels of a surface that is shared
-/// or shows a shared one (`DrawArea::showsShared`). It then holds the font lock, so that charts on other threads that
-/// show the shared surface wait meanwhile: its renderer, its replay depth and the options that it borrows from the
-/// drawing that shows it change during a replay, and the replay of a surface that shows it reads them throughout. For
-/// any other surface it holds nothing, as that surface, and all that it shows, is used by one thread at a time.
+/// Held while a shared surface (`DrawArea::isShared`) is itself drawn: from the start to the end of its own replay,
+/// output or pixel read, and while a replay that shows it renders it and places its pixels. Its renderer, its replay
+/// depth and the options that it borrows from the drawing that shows it change meanwhile, so charts on other threads
+/// that show it wait for that short while; a chart's own drawing never waits for it, nor does a surface of one thread.
 ///
-/// The lock is taken at the edges: the replay entry (`getRenderer`), the outputs and the pixel reads of a surface, and
-/// the few places that find a surface by name in the middle of a replay (image brushes and loading a surface as an
-/// image), where it may be a shared one that nothing links to. What a replay reaches through the surfaces that it
-/// shows runs under the lock of its entry.
-///
-/// One lock serves every shared surface, and text layout as well. A shared surface may show another, or itself, and
-/// text layout may render a shared picture; the lock is re-entrant, and any further lock that its holder takes is one
-/// under which nobody waits for it, so that no two threads can wait for each other.
+/// One lock serves every shared surface, of its own: a shared surface may show another, or itself, so the lock may be
+/// taken again by the thread that holds it, and no two threads wait for each other's surfaces. It is not the font lock.
+/// A replay under it may take the font lock (to scale text), and text layout, which holds the font lock, may render a
+/// shared picture: a thread that holds the font lock and would wait here lets go of the font lock while it waits, and
+/// takes it again once it has this one, so that no thread holds the font lock while it waits for this lock.
 class SharedSurfaceLock {
 public:
-    explicit SharedSurfaceLock(const DrawArea& surface) : SharedSurfaceLock(surface.showsShared()) {}
-    /// Holds the lock only where `needed`: for a surface whose replay reaches a shared one by a way of its own.
-    explicit SharedSurfaceLock(bool needed) {
-        if (needed) lock_.emplace();
-    }
+    /// The one way to lock a surface: it holds the lock only where the surface needs it (`DrawArea::needsSharedLock`).
+    explicit SharedSurfaceLock(const DrawArea& surface) : SharedSurfaceLock(surface.needsSharedLock()) {}
+    /// Holds the lock where `needed`, as a surface would: for a caller that stands in for one.
+    explicit SharedSurfaceLock(bool needed);
+    ~SharedSurfaceLock();
+    SharedSurfaceLock(const SharedSurfaceLock&) = delete;
+    SharedSurfaceLock& operator=(const SharedSurfaceLock&) = delete;
 
     /// Whether the lock is held.
-    bool isHeld() const { return lock_.has_value(); }
+    bool isHeld() const { return held_; }
 
 private:
-    std::optional<FontLock> lock_;
+    bool held_;
 };
 
 }  // namespace qlx

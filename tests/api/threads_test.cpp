@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -32,6 +34,7 @@
 #include "abc/xy_chart.h"
 #include "engine/base/image_format.h"
 #include "engine/base/settings.h"
+#include "engine/base/shared_surface_lock.h"
 
 namespace qlx::test {
 namespace {
@@ -259,6 +262,44 @@ TEST(Threads, SeparateChartsDrawTheSameOnEveryThread) {
     for (const std::vector<std::string>& drawn : outputs) {
         for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(drawn[i], first[i]) << "output " << i;
     }
+}
+
+/// The PNGs of charts that each show a picture of their own in their titles, as `setResource` registers it for them.
+std::vector<std::string> chartsWithPicturesOfTheirOwn() {
+    std::vector<std::string> drawn;
+    for (int i = 0; i < 3; ++i) {
+        abc::DrawArea own;
+        own.setSize(8, 8, 0x3366CC + 0x110000 * i);
+        abc::XYChart chart(kWidth, kHeight, kWhite, kTransparentColor, 0);
+        chart.setResource("own", &own);
+        chart.addTitle("Ag <*img=@/own*> \u4E00", "arial.ttf", 8, 0x000000, kTransparentColor, kTransparentColor);
+        chart.setPlotArea(20, 20, 130, 80, kWhite, -1, kTransparentColor, 0xCCCCCC, 0xCCCCCC);
+        chart.addAreaLayer(kValues, 0x80336699, "area", 0);
+        chart.addLineLayer(kValues, 0xCC3333, "line", 0);
+        const MemBlock png = chart.makeChart(kPNG);
+        drawn.emplace_back(png.begin(), png.end());
+    }
+    return drawn;
+}
+
+TEST(Threads, ChartsWithPicturesOfTheirOwnWaitForNoSharedSurface) {
+    const std::vector<std::string> alone = chartsWithPicturesOfTheirOwn();
+    ASSERT_FALSE(alone.front().empty());
+
+    // As if another thread drew a shared surface all along: charts that show none go on meanwhile.
+    std::vector<std::future<std::vector<std::string>>> drawn;
+    {
+        const SharedSurfaceLock drawingShared(true);
+        for (int thread = 0; thread < 8; ++thread) {
+            drawn.push_back(std::async(std::launch::async, chartsWithPicturesOfTheirOwn));
+        }
+        // Only a guard against waiting for ever, generous on any machine; the charts are done long before.
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        for (auto& charts : drawn) {
+            EXPECT_EQ(charts.wait_until(guard), std::future_status::ready) << "a chart waits for a shared surface";
+        }
+    }
+    for (auto& charts : drawn) EXPECT_EQ(charts.get(), alone);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct Graph {
         for (int step = 0; step < 2 * count; ++step) {
             const int from = static_cast<int>(random() % count);
             const int to = static_cast<int>(random() % count);
-            nodes[from]->link(*nodes[to], kBound);
+            nodes[from]->linkWithin(*nodes[to], kBound);
             if (from != to) links[from][to] = true;
         }
     }
@@ -41,7 +41,7 @@ struct Graph {
         PlainChains chains(links);
         for (int node = 0; node < countOf(nodes); ++node) {
             if (!nodes[node]) continue;
-            const int length = nodes[node]->link(*nodes[node], kBound);
+            const int length = nodes[node]->linkWithin(*nodes[node], kBound);
             const int plain = chains.through(node, node);
             if (exact) {
                 EXPECT_EQ(length, plain) << round << ": " << node;
@@ -57,7 +57,7 @@ struct Graph {
         for (int step = 0; step < count; ++step) {
             const int from = static_cast<int>(random() % count);
             const int to = static_cast<int>(random() % count);
-            if (nodes[from] && nodes[to]) nodes[from]->link(*nodes[to], kBound);
+            if (nodes[from] && nodes[to]) nodes[from]->linkWithin(*nodes[to], kBound);
         }
         for (int node = 0; node < count; ++node) nodes[(node * 5) % count].reset();
     }
@@ -110,7 +110,7 @@ TEST(ChainMemory, LinksWhereMemoryRunsOutLeaveNoNodeBehind) {
             try {
                 faults.failAfter(allowed);
                 switch (round % 3) {
-                    case 0: graph.nodes[from]->link(*graph.nodes[to], kBound); break;
+                    case 0: graph.nodes[from]->linkWithin(*graph.nodes[to], kBound); break;
                     case 1: graph.nodes[from]->unlink(*graph.nodes[to]); break;
                     default: graph.nodes[from]->unlinkAllBut(kept);
                 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
+#include "engine/base/shared_surface_lock.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_player.h"
 #include "engine/raster/resample.h"
@@ -99,9 +100,10 @@ private:
 
     /// Calls `use` with the up-to-date renderer of a symbol, or with null. Any other surface that is rendered may have
     /// the symbol replace its renderer, so only the last one asked for is remembered, which is what runs of equal
-    /// symbols need. A shared symbol is used under the lock that the replay's entry holds for its whole length, so no
-    /// other thread renders it meanwhile. One that is rendered on demand keeps its pixels only while it is the last one
-    /// asked for, and lets go of them once another is asked for or the replay ends.
+    /// symbols need. A shared symbol is rendered and used under its lock each time, and not remembered: another thread
+    /// may render it anew at its own scale as soon as the lock is let go. One that is rendered on demand keeps its
+    /// pixels only while it is the last one asked for, and lets go of them once another is asked for or the replay
+    /// ends; a shared one lets go of them before its lock.
     template <class Use>
     void withSymbolRenderer(uint32_t id, Use use) {
         if (lastRenderer_ && lastSymbol_ == id) return use(lastRenderer_);
@@ -109,6 +111,12 @@ private:
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return use(nullptr);
         DrawArea& surface = symbol->owner();
+        if (surface.needsSharedLock()) {
+            const SharedSurfaceLock lock(surface);
+            use(&render(*symbol));
+            if (surface.isRenderedOnDemand()) surface.releaseRenderedPixels();
+            return;
+        }
         const DrawBMP& renderer = render(*symbol);
         lastSymbol_ = id;
         lastRenderer_ = &renderer;
@@ -143,7 +151,9 @@ private:
         if (lastRenderer_ && lastSymbol_ == id) return {kUnbounded, kUnbounded};
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return {0, 0};
-        if (!symbol->owner().isRenderedOnDemand() || !symbol->mayReplay()) return {kUnbounded, kUnbounded};
+        if (!symbol->owner().isRenderedOnDemand()) return {kUnbounded, kUnbounded};
+        const SharedSurfaceLock lock(symbol->owner());
+        if (!symbol->mayReplay()) return {kUnbounded, kUnbounded};
         const BorrowedOptions options(*symbol, list_);
         const double scale = symbol->requestedBitmapScale();
         return {symbol->owner().getWidth() * scale + 1, symbol->owner().getHeight() * scale + 1};

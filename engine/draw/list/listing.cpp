@@ -4,6 +4,7 @@
 
 #include "engine/base/encoding.h"
 #include "engine/base/glyph_container.h"
+#include "engine/base/shared_surface_lock.h"
 #include "engine/base/stream.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_reader.h"
@@ -89,8 +90,11 @@ private:
         const uint32_t id = reader_.word();
         out_ << int(id) << ")\n";
         out_.flush();
-        // A shared symbol is written under the lock of the output.
-        if (MetaDraw* symbol = objects_.findSymbol(id)) symbol->writeListing(out_);
+        if (MetaDraw* symbol = objects_.findSymbol(id)) {
+            // Other threads may replay a shared symbol too, which changes its replay depth.
+            const SharedSurfaceLock lock(symbol->owner());
+            symbol->writeListing(out_);
+        }
         out_ << "EndDefineSymbol(" << int(id);
     }
 

@@ -113,16 +113,17 @@ void DrawAreaImpl::discardRenderer() {
     replayedTo_ = 0;
 }
 
-bool DrawAreaImpl::needsSharedLock() {
-    for (DrawAreaImpl* area = this; area; area = area->parent_.get()) {
-        if (area->showsShared()) return true;
+bool DrawAreaImpl::needsSharedLock() const {
+    for (const DrawAreaImpl* area = this; area; area = area->parent_.get()) {
+        if (area->isShared()) return true;
     }
     return false;
 }
 
 DrawBMP& DrawAreaImpl::getRenderer() {
-    // The entry of every bitmap replay: what it replays of shared surfaces, it replays under this one lock.
-    const SharedSurfaceLock lock(needsSharedLock());
+    // The entry of every bitmap replay of the surface itself; the replays of the shared surfaces that it shows lock
+    // where they render them.
+    const SharedSurfaceLock lock(*this);
     return bringRendererUpToDate();
 }
 
@@ -151,12 +152,12 @@ Color DrawAreaImpl::prepareForRenderer(Color color) {
 }
 
 IntArray DrawAreaImpl::getPixels() {
-    const SharedSurfaceLock lock(needsSharedLock());
+    const SharedSurfaceLock lock(*this);
     return getRenderer().getPixels();
 }
 
 Color DrawAreaImpl::getPixel(int x, int y) {
-    const SharedSurfaceLock lock(needsSharedLock());
+    const SharedSurfaceLock lock(*this);
     return getRenderer().getPixel(x, y);
 }
 

@@ -34,11 +34,9 @@ public:
     static DrawAreaImpl& of(DrawArea& area) { return static_cast<DrawAreaImpl&>(area); }
 
     /// Hands `write` the list that vector output shows, then clears the output options. Returns its result. The
-    /// caller holds a `SharedSurfaceLock` of `needsSharedLock`.
+    /// caller holds the `SharedSurfaceLock` of the surface.
     bool writeVectorList(const std::function<bool(MetaDraw&)>& write);
-    /// Whether a replay of this surface may replay a shared one: it, or a parent whose renderer its own renderer uses,
-    /// shows one (`showsShared`). Its replays, outputs and pixel reads then hold the `SharedSurfaceLock`.
-    bool needsSharedLock();
+    bool needsSharedLock() const override;
 
     // draw_area_impl.cpp
 
@@ -326,7 +324,7 @@ private:
     bool writeSVG(ostream& out, const char* options);
     bool writePDF(ostream& out);
     bool writeAGF(ostream& out);
-    // The two entries of every output, which hold the `SharedSurfaceLock` of `needsSharedLock` while `write` runs.
+    // The two entries of every output, which hold the `SharedSurfaceLock` of the surface while `write` runs.
     MemBlock writeToMemory(const Writer& write);
     bool writeFile(const char* fileName, const Writer& write);
 

@@ -13,7 +13,7 @@ public:
     void addPage(DrawArea* page) override {
         if (!page) return;
         DrawAreaImpl& surface = DrawAreaImpl::of(*page);
-        const SharedSurfaceLock lock(surface.needsSharedLock());
+        const SharedSurfaceLock lock(surface);
         surface.writeVectorList([this](MetaDraw& list) {
             builder_.addPage(list);
             return true;

@@ -58,7 +58,7 @@ Color DrawAreaImpl::resolveMetal(Color metal) {
 Color DrawAreaImpl::getColorAt(Color color, int x, int y) {
     DrawAreaImpl& owner = root();
     if (isDynamicColor(color)) owner.prepareForRenderer(color);
-    const SharedSurfaceLock lock(owner.needsSharedLock());
+    const SharedSurfaceLock lock(owner);
     return owner.getRenderer().getColorAt(color, x, y);
 }
 

@@ -49,7 +49,7 @@ bool DrawAreaImpl::out(const char* fileName) {
 }
 
 MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
-    const SharedSurfaceLock lock(needsSharedLock());
+    const SharedSurfaceLock lock(*this);
     // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own: one
     // that goes with the caller's scope, else one that the surface keeps for the thread.
     ostrstream* const scoped = isShared() ? ThreadOutputScope::bufferOf(outputKey_) : nullptr;
@@ -63,7 +63,7 @@ MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
 }
 
 bool DrawAreaImpl::writeFile(const char* fileName, const Writer& write) {
-    const SharedSurfaceLock lock(needsSharedLock());
+    const SharedSurfaceLock lock(*this);
     return writeToFile(fileName, write);
 }
 
