@@ -6,8 +6,9 @@
 
 namespace qlx {
 
-/// What a work limit refuses: a thing that would have `value` of its `unit`s where `bound` is the most allowed. Every
-/// refusal of a count or a size is written from one, so that each names the value and the bound the same way.
+/// What a work limit refuses: a thing that would have `value` of its `unit`s where `bound` is the most allowed (the
+/// least, for `refuseBelow`). Every refusal of a count or a size is written from one, so that each names the value and
+/// the bound the same way.
 struct Refusal {
     std::string_view what;  // the thing asked for, as the start of a sentence: "A random table"
     std::int64_t value;

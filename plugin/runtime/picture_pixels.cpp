@@ -1,6 +1,9 @@
 #include "plugin/runtime/picture_pixels.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/limits.h"
@@ -25,57 +28,43 @@ int maskedColor(std::uint32_t color, std::uint32_t maskPixel) {
     return static_cast<int>(transparency << 24 | (transparency == 0xFF ? 0 : color));
 }
 
-/// What reading an open picture needs. Where it cannot be had, the editor is closed before the exception leaves, so
+/// What reading open pictures needs. Where it cannot be had, the editors are closed before the exception leaves, so
 /// that no call of the host is left to a destructor on the way out.
 template <class Make>
-auto madeWhileOpen(PictureEditor& editor, Make make) {
+auto madeWhileOpen(PictureEditor& reader, PictureEditor& maskReader, Make make) {
     try {
         return make();
     } catch (...) {
-        editor.clear();
+        maskReader.clear();
+        reader.clear();
         throw;
     }
 }
 
-/// The colours of the picture's pixels, opaque.
-std::optional<PictureColors> readColors(HostObject picture) {
-    PictureEditor reader;
-    if (!GetPictureReader(reader, picture)) return std::nullopt;
+/// The picture's colours, with the mask's folded in where it has one, read by the readers open on both.
+std::optional<PictureColors> readColors(PictureEditor& reader, PictureEditor& maskReader, bool masked) {
     if (reader.width() < 1 || reader.height() < 1) return std::nullopt;
     const std::int64_t size = std::int64_t{reader.width()} * reader.height();
     DebugTrace("size", size);
-    auto [result, row] = madeWhileOpen(reader, [&] {
+    auto [result, row, maskRow] = madeWhileOpen(reader, maskReader, [&] {
         refuseUnlessPictureFits(reader.width(), reader.height());  // a best representation may be larger
-        return std::pair(PictureColors{std::vector<int>(static_cast<std::size_t>(size)), reader.height()},
-                         std::vector<std::uint32_t>(static_cast<std::size_t>(reader.width())));
+        const auto width = static_cast<std::size_t>(reader.width());
+        return std::tuple(PictureColors{std::vector<int>(static_cast<std::size_t>(size)), reader.height()},
+                          std::vector<std::uint32_t>(width), std::vector<std::uint32_t>(masked ? width : 0));
     });
     DebugTrace("ldata", result.colors.data());
     auto color = result.colors.begin();
     for (int y = 0; y < reader.height(); ++y) {
         reader.readRow(y, row);
-        color = std::ranges::transform(row, color, [](std::uint32_t pixel) { return static_cast<int>(pixel); }).out;
-    }
-    reader.clear();
-    return result;
-}
-
-/// Folds the mask into the colours; false if the mask cannot be read.
-bool applyMask(PictureColors& picture, HostObject mask) {
-    PictureEditor reader;
-    if (!GetPictureReader(reader, mask)) return false;
-    const std::size_t width = picture.colors.size() / static_cast<std::size_t>(picture.height);
-    std::vector<std::uint32_t> row = madeWhileOpen(reader, [&] { return std::vector<std::uint32_t>(width); });
-    auto color = picture.colors.begin();
-    for (int y = 0; y < picture.height; ++y) {
-        std::ranges::fill(row, 0);
-        reader.readRow(y, row);
-        for (const std::uint32_t maskPixel : row) {
-            *color = maskedColor(static_cast<std::uint32_t>(*color), maskPixel);
-            ++color;
+        if (!masked) {
+            color = std::ranges::transform(row, color, [](std::uint32_t pixel) { return static_cast<int>(pixel); }).out;
+            continue;
         }
+        std::ranges::fill(maskRow, 0);
+        maskReader.readRow(y, maskRow);
+        color = std::ranges::transform(row, maskRow, color, maskedColor).out;
     }
-    reader.clear();
-    return true;
+    return result;
 }
 
 }  // namespace
@@ -110,9 +99,20 @@ PictureColors readPicture(HostObject picture) {
         mask = MyREALGetPictureMask(picture);
     }
     DebugTrace("mask", mask.get());
-    std::optional<PictureColors> colors = readColors(picture);
-    if (!colors || (mask && !applyMask(*colors, mask.get()))) return {};
-    return std::move(*colors);
+    // Both are reached while both are read; taken in one order, so that no two threads wait for each other.
+    const auto [first, second] = std::minmax(picture, mask.get(), std::less<>());
+    const PictureAccess firstAccess(first);
+    const PictureAccess secondAccess(second);
+    PictureEditor reader;
+    PictureEditor maskReader;
+    const bool opened = madeWhileOpen(reader, maskReader, [&] {
+        return GetPictureReader(reader, picture) && (!mask || GetPictureReader(maskReader, mask.get()));
+    });
+    std::optional<PictureColors> colors;
+    if (opened) colors = readColors(reader, maskReader, bool(mask));
+    maskReader.clear();
+    reader.clear();
+    return colors ? std::move(*colors) : PictureColors{};
 }
 
 }  // namespace qlx::plugin

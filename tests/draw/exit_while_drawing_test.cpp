@@ -1,5 +1,6 @@
-// A program that ends while its threads still draw text. Exit destroys the statics, but the font driver, its caches,
-// the settings and the font lock outlive them, so the threads draw on until the process is gone.
+// A program that ends while its threads still draw text, as pixels and as a document. Exit destroys the statics, but
+// the font driver, its caches, the font file cache, the settings and the font lock outlive them, so the threads draw on
+// until the process is gone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@ constexpr auto kDrawingTime = std::chrono::milliseconds(200);
         area->setSize(160, 40);
         area->text("Quelplot 0123456789", font, 14, 4, 4, 0x000000);
         area->outPNG();
+        area->outPDF();  // which embeds the font from the font file cache
     }
 }
 

@@ -140,6 +140,25 @@ TEST_F(Pictures, MemoryThatRunsOutWhileAPictureIsReadIsNamed) {
     EXPECT_EQ(pictureData(large).pixels.size(), std::size_t{kSide} * kSide);
 }
 
+// A masked picture is read as the debug log tells it: both readers are opened before its size and colours are
+// made, and the mask's colour is folded in pixel by pixel.
+TEST_F(Pictures, AMaskedPictureOpensBothReadersBeforeItsColoursAreMade) {
+    const Value masked =
+        picture({.width = 2, .height = 2, .pixels = {1, 2, 3, 4}, .mask = picture({2, 2, {0xFFFFFF, 0, 0, 0x808080}})});
+    host.startTrace();
+    EXPECT_THAT(call("colors", masked).asIntegers(),
+                ElementsAre(static_cast<int>(0xFF000000), 2, 3, static_cast<int>(0x80000004)));
+    const Strings trace = host.stopTrace();
+    std::vector<std::string> steps;
+    for (const std::string& line : trace) {
+        for (const char* step : {"mask", "PictureReader::GetPictureReader", "size", "ldata"}) {
+            if (line.starts_with(step)) steps.emplace_back(step);
+        }
+    }
+    EXPECT_THAT(steps, ElementsAre("mask", "PictureReader::GetPictureReader", "PictureReader::GetPictureReader", "size",
+                                   "ldata"));
+}
+
 TEST_F(Pictures, AHiDpiImageIsReadThroughItsBestBitmap) {
     EXPECT_EQ(colorsOf({.width = 1, .height = 1, .representation = picture({3, 2, kSamplePixels})}), kSamplePixels);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/process_wide.h"
+
 namespace qlx {
 namespace {
 
@@ -73,18 +75,18 @@ char ValueFormatter::getNegativeSign() const {
 }
 
 const ValueFormatter::Names<2>& ValueFormatter::getAmPmNames() const {
-    static const Names<2> kEnglish = {"am", "pm"};
+    static const Names<2>& kEnglish = processWide<Names<2>>(Names<2>{"am", "pm"});
     return resolve(&ValueFormatter::amPmNames_, kEnglish);
 }
 
 const ValueFormatter::Names<7>& ValueFormatter::getWeekDayNames() const {
-    static const Names<7> kEnglish = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const Names<7>& kEnglish = processWide<Names<7>>(Names<7>{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"});
     return resolve(&ValueFormatter::weekDayNames_, kEnglish);
 }
 
 const ValueFormatter::Names<12>& ValueFormatter::getMonthNames() const {
-    static const Names<12> kEnglish = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const Names<12>& kEnglish = processWide<Names<12>>(
+        Names<12>{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
     return resolve(&ValueFormatter::monthNames_, kEnglish);
 }
 
