@@ -32,9 +32,9 @@ void declare(ClassBuilder<Box, abc::DrawObj>& c) {
         tag(",setBackgroundC") |
             doc("Sets the box's background colour, kTransparent (&hFF000000) for none, and its edge. `edgeColor`: -1 "
                 "for the background colour, but on a legend -1 is the palette's line colour for a vertical legend "
-                "and no edge for a horizontal one, so give kTransparent for none; `raisedEffect`: the width in pixels (not scaled by ScaleFactor) of a "
-                "raised (positive) or sunken (negative) border, or an effect code such as QlpBaseChartXRV.glassEffect "
-                "gives; 0 for none."));
+                "and no edge for a horizontal one, so give kTransparent for none; `raisedEffect`: the width in "
+                "pixels (not scaled by ScaleFactor) of a raised (positive) or sunken (negative) border, or an "
+                "effect code such as QlpBaseChartXRV.glassEffect gives; 0 for none."));
     c.method<"setRoundedCorners(r1 as integer = 10, r2 as integer = -1, r3 as integer = -1, r4 as integer = -1)">(
         with<Pixels, PixelsOrNegative, PixelsOrNegative, PixelsOrNegative>(&Box::setRoundedCorners),
         doc("Rounds the box's corners, in pixels clockwise from the top-left one. `r2`, `r3`, `r4`: -1 for `r1`; "

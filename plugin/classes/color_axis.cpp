@@ -31,10 +31,10 @@ void declareColors(Builder& c) {
         &ColorAxis::setColorScale,
         doc("Sets the scale by hand, which also fixes the axis's range and ticks, unless the axis follows another, as "
             "a 3D chart's colour axis follows its z axis: there the colours change but the range and ticks stay the "
-            "other axis's. `colorStops`: value, colour, value, "
-            "colour and so on, blended from value to value; an odd count, ending with a value, gives each interval "
-            "between two values the colour between them, -1 for one from the gradient; fewer than three numbers remove "
-            "the scale. `underflowColor`, `overflowColor`: as for setColorGradient."));
+            "other axis's. `colorStops`: value, colour, value, colour and so on, blended from value to value; an odd "
+            "count, ending with a value, gives each interval between two values the colour between them, -1 for one "
+            "from the gradient; fewer than three numbers remove the scale. `underflowColor`, `overflowColor`: as for "
+            "setColorGradient."));
     c.method<"getColorScale as Double()">(
         &ColorAxis::getColorScale,
         noHandleLine | doc("Returns the scale, once the axis is scaled, in the form that setColorScale takes; empty "

@@ -58,41 +58,44 @@ void declareCustomShapes(Builder& c) {
         [](MeterPointer& p, IntArray xy) { p.setShape(xy, NoValue, NoValue); },
         tag("setShape4") |
             doc("Sets a shape of your own: `pointerCoor`, a polygon of x, y pairs in a frame where y runs "
-                "from the pointer's base (0) to its tip (1000) and x across it in the same units: on a dial a thousandth of the radius, times the length ratio along y and the "
-                "width ratio across, so x from -100 to 100 is a fifth of the radius wide; on a linear meter x "
-                "counts tenths of a pixel, times the width ratio."));
+                "from the pointer's base (0) to its tip (1000) and x across it. On a dial x counts in the units of "
+                "y, thousandths of the radius, times the length ratio along y and the width ratio across, so x "
+                "from -100 to 100 is a fifth of the radius wide; on a linear meter x counts tenths of a pixel, "
+                "times the width ratio."));
     c.method<"setShape(pointerCoor() as integer, lengthRatio as double)">(
         [](MeterPointer& p, IntArray xy, double length) { p.setShape(xy, length, NoValue); },
         tag("setShape5") |
             doc("Sets a shape of your own and its length: `pointerCoor`, a polygon of x, y pairs in a frame "
-                "where y runs from the pointer's base (0) to its tip (1000) and x across it in the same units; `lengthRatio`: "
-                "its length as a fraction of the dial radius, or of the body's thickness on a linear meter "
-                "(1, or 0.75 on a linear meter, at first)."));
+                "where y runs from the pointer's base (0) to its tip (1000) and x across it, as setShape with one "
+                "argument takes it; `lengthRatio`: its length as a fraction of the dial radius, or of the body's "
+                "thickness on a linear meter (1, or 0.75 on a linear meter, at first)."));
     c.method<"setShape(pointerCoor() as integer, lengthRatio as double, widthRatio as double)">(
         with<IntArray, double, double>(&MeterPointer::setShape),
         tag("setShape6") |
             doc("Sets a shape of your own, its length and width: `pointerCoor`, a polygon of x, y pairs in a "
-                "frame where y runs from the pointer's base (0) to its tip (1000) and x across it in the same units; "
-                "`lengthRatio`: its length as a fraction of the dial radius, or of the body's thickness on a "
-                "linear meter (1, or 0.75 on a linear meter, at first); `widthRatio`: a factor on its width, "
-                "1 at first."));
+                "frame where y runs from the pointer's base (0) to its tip (1000) and x across it, as setShape "
+                "with one argument takes it; `lengthRatio`: its length as a fraction of the dial radius, or of "
+                "the body's thickness on a linear meter (1, or 0.75 on a linear meter, at first); `widthRatio`: a "
+                "factor on its width, 1 at first."));
     c.method<"setShapeAndOffset(pointerCoor() as integer)">(
         [](MeterPointer& p, IntArray xy) { p.setShapeAndOffset(xy, NoValue, NoValue, NoValue); },
         tag("setShapeAndOffset1a") |
             doc("Sets a shape of your own, `pointerCoor`, a polygon of x, y pairs in a frame where y runs "
-                "from the pointer's base (0) to its tip (1000) and x across it in the same units, running from -0.15 to 0.95 of "
-                "the dial radius."));
+                "from the pointer's base (0) to its tip (1000) and x across it in the same units, running from "
+                "-0.15 to 0.95 of the dial radius."));
     c.method<"setShapeAndOffset(pointerCoor() as integer, startOffset as double)">(
         [](MeterPointer& p, IntArray xy, double start) { p.setShapeAndOffset(xy, start, NoValue, NoValue); },
         tag("setShapeAndOffset2a") |
             doc("Sets a shape of your own and where it starts and ends: `pointerCoor`, a polygon of x, y "
-                "pairs in a frame where y runs from the pointer's base (0) to its tip (1000) and x across it in the same units; "
+                "pairs in a frame where y runs from the pointer's base (0) to its tip (1000) and x across it in "
+                "the same units; "
                 "`startOffset`, `endOffset`: fractions of the dial radius, -0.15 and 0.95 by default."));
     c.method<"setShapeAndOffset(pointerCoor() as integer, startOffset as double, endOffset as double)">(
         [](MeterPointer& p, IntArray xy, double start, double end) { p.setShapeAndOffset(xy, start, end, NoValue); },
         tag("setShapeAndOffset3a") |
             doc("Sets a shape of your own and where it starts and ends: `pointerCoor`, a polygon of x, y "
-                "pairs in a frame where y runs from the pointer's base (0) to its tip (1000) and x across it in the same units; "
+                "pairs in a frame where y runs from the pointer's base (0) to its tip (1000) and x across it in "
+                "the same units; "
                 "`startOffset`, `endOffset`: fractions of the dial radius."));
     c.method<
         "setShapeAndOffset(pointerCoor() as integer, startOffset as double, endOffset as double, widthRatio as "
@@ -101,8 +104,8 @@ void declareCustomShapes(Builder& c) {
         tag("setShapeAndOffset4a") |
             doc("Sets a shape of your own, where it starts and ends, and its width: `pointerCoor`, a polygon "
                 "of x, y pairs in a frame where y runs from the pointer's base (0) to its tip (1000) and x "
-                "across it; `startOffset`, `endOffset`: fractions of the dial radius; `widthRatio`: a factor "
-                "on its width, 1 at first."));
+                "across it in the same units; `startOffset`, `endOffset`: fractions of the dial radius; "
+                "`widthRatio`: a factor on its width, 1 at first."));
 }
 
 void declare(Builder& c) {

@@ -93,10 +93,10 @@ void declareAxes(Builder& c) {
         cached("colorAxis") | noTag |
             doc("Returns the colour axis, which follows the z axis: setLinearScale and the like change nothing "
                 "on it, and setColorScale only the colours. syncAxis(Nil) or copyAxis(Nil) gives it a scale of "
-                "its own. A 3D scatter chart colours each point by its z: to colour points by another value, give "
-                "each group a colour of its own. A surface chart given a fourth value (setData with `wData()`) "
-                "colours by that, and its colour axis then scales on it. It is drawn once setColorAxis has placed "
-                "it."));
+                "its own. A 3D scatter group whose fill colour is kSameAsMainColor colours each point by its z: to "
+                "colour points by another value, put the points of each colour in a group of that colour. A "
+                "surface chart given a fourth value (setData with `wData()`) colours by that, and its colour axis "
+                "then scales on it. It is drawn once setColorAxis has placed it."));
     c.method<
         "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as integer) as QlpColorAxisXRV">(
         setRestyledColorAxis<ThreeDChart>,
