@@ -93,19 +93,18 @@ public:
         : x_(x),
           y_(y),
           count_(countOf(x)),
-          windowSize_(std::clamp(truncToInt(smoothness * count_ + 1e-7), 2, count_)),
-          fitted_(x.size()),
-          weights_(x.size()),
-          robustness_(x.size(), 1.0) {}
+          windowSize_(std::clamp(truncToInt(smoothness * count_ + 1e-7), 2, count_)) {}
 
     /// Finds where each fit of a pass stops weighing: that depends on the x values alone, so it is the same in every
-    /// pass. Returns the steps of one pass: the points that it weighs and `kStepsOfAFit` for each fit.
+    /// pass. Returns the steps of one pass: the points that it weighs and `kStepsOfAFit` for each fit. It takes an int
+    /// a point, and the working arrays of the passes are taken after it, by `prepare`.
     std::int64_t plan() {
         std::int64_t steps = 0;
+        ends_.reserve(x_.size());
         const bool ascending = std::is_sorted(x_.begin(), x_.end());
         std::optional<FirstPast> firstPast;
         if (!ascending) firstPast.emplace(x_);
-        walk([&](int index, int left) {
+        walk<false>([&](int index, int left) {
             const double at = x_[index];
             const double far = kNearlyAll * reachOf(index, left);
             const auto ends = [&](double x) { return endsWeighing(x, at, far); };
@@ -120,10 +119,17 @@ public:
         return steps;
     }
 
-    /// One pass, in the order of the points, after `plan`.
+    /// Takes the working arrays of the passes, once `plan` has counted their steps.
+    void prepare() {
+        fitted_.resize(x_.size());
+        weights_.resize(x_.size());
+        robustness_.assign(x_.size(), 1.0);
+    }
+
+    /// One pass, in the order of the points, after `prepare`.
     void fitAll() {
         auto end = ends_.begin();
-        walk([&](int index, int left) { return fitAt(index, left, *end++); });
+        walk<true>([&](int index, int left) { return fitAt(index, left, *end++); });
     }
 
     /// Gives each point the bisquare weight of its residual, against six times the median residual.
@@ -151,19 +157,25 @@ public:
 private:
     /// One pass of fits: `fit(index, left)` gives the fitted value at the point `index`, whose window starts at the
     /// point `left`. A point whose x equals that of the point fitted last takes its value; points that the scan for the
-    /// next larger x passes over are interpolated (only unsorted x have such points).
-    template <class Fit>
+    /// next larger x passes over are interpolated (only unsorted x have such points). Only where `kFitting` are the
+    /// values kept.
+    template <bool kFitting, class Fit>
     void walk(Fit fit) {
         int left = 0;
         int last = -1;
         for (int i = 0;;) {
             while (left + windowSize_ < count_ && x_[i] - x_[left] > x_[left + windowSize_] - x_[i]) ++left;
-            fitted_[i] = fit(i, left);
-            if (last < i - 1) interpolate(last, i);
+            const double value = fit(i, left);
+            if constexpr (kFitting) {
+                fitted_[i] = value;
+                if (last < i - 1) interpolate(last, i);
+            }
             last = i;
             int next = last + 1;
             for (; next < count_ && !(x_[next] > x_[last]); ++next) {
-                if (x_[next] == x_[last]) fitted_[last = next] = fitted_[i];
+                if (x_[next] != x_[last]) continue;
+                last = next;
+                if constexpr (kFitting) fitted_[last] = value;
             }
             if (last >= count_ - 1) return;
             i = std::max(last + 1, next - 1);
@@ -272,11 +284,12 @@ private:
 std::vector<double> fitLowess(std::span<const double> x, std::span<const double> y, double smoothness, int iterations) {
     if (y.size() < 2) return {y.begin(), y.end()};
     const int passes = std::clamp(iterations, 0, kMaxIterations) + 1;
-    // Each pass weighs every point at least once, so that this bound is met before the working arrays are taken.
+    // Each pass weighs every point at least once, so that this bound is met before anything is taken for the fit.
     const std::int64_t least = static_cast<std::int64_t>(y.size()) * passes;
     if (least > kMaxLowessSteps) refuse<std::length_error>({"A LOWESS fit", least, "steps or more", kMaxLowessSteps});
     Smoother smoother(x, y, smoothness);
     refuseAbove<std::length_error>({"A LOWESS fit", smoother.plan() * passes, "steps", kMaxLowessSteps});
+    smoother.prepare();
     smoother.fitAll();
     for (int pass = 1; pass < passes; ++pass) {
         smoother.weighResiduals();

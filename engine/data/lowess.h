@@ -11,7 +11,7 @@ namespace qlx {
 /// 0..50) further passes weigh down the points with large residuals. Each pass weighs the window of every point (and,
 /// where x values repeat or fall back, the points up to the first beyond its reach); a fit whose passes would take
 /// more than `kMaxLowessSteps` steps, a weighed point each and a few for each local fit, throws `std::length_error`,
-/// saying so, before any pass.
+/// saying so, before any pass and before its working arrays are taken.
 std::vector<double> fitLowess(std::span<const double> x, std::span<const double> y, double smoothness, int iterations);
 
 }  // namespace qlx

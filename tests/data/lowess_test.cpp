@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/limits.h"
+#include "tests/support/address_space_limit.h"
 
 namespace qlx {
 namespace {
@@ -192,6 +193,30 @@ TEST(Lowess, RefusesMoreWorkThanItsBoundBeforeAnyFit) {
               "A LOWESS fit of " + std::to_string(51 * (18 * std::int64_t{5'000'000} - 1)) + bound);
     EXPECT_EQ(fitLowess(Series(300'000, 7.0), positions, 1, 0), Series(300'000, 149'999.5));
     EXPECT_EQ(fitLowess(positions, positions, 0, 0), positions);  // each window of 2 weighs the point alone
+}
+
+// Where the step count is all that refuses a fit, it is counted before the fit takes its working arrays, three doubles
+// a point: a long series refused with little room left is refused with its steps, not as memory that ran out.
+TEST(Lowess, IsRefusedBeforeItTakesItsWorkingArrays) {
+    constexpr int kCount = 1 << 23;  // 64 MiB of doubles for each array
+    Series x(kCount);
+    for (int i = 0; i < kCount; ++i) x[i] = i;
+    const Series y(kCount, 1.0);
+    const std::uint64_t inUse = test::addressSpaceInUse();
+    if (!test::addressSpaceCanBeLimited() || inUse == 0) GTEST_SKIP() << "the address space cannot be limited here";
+    std::string refusal;
+    {
+        // Room for a pass's record of where each fit ends, an int a point, and not for two arrays of doubles.
+        const test::AddressSpaceLimit limit{inUse + (std::uint64_t{96} << 20)};
+        try {
+            fitLowess(x, y, 0.25, 0);
+        } catch (const std::length_error& error) {
+            refusal = error.what();
+        } catch (const std::bad_alloc&) {
+            refusal = "out of memory";
+        }
+    }
+    EXPECT_THAT(refusal, testing::EndsWith(" steps is refused: the most is " + std::to_string(kMaxLowessSteps) + "."));
 }
 
 }  // namespace

@@ -269,6 +269,19 @@ std::vector<double> randomPrices(std::mt19937& random, std::size_t count, double
     return prices;
 }
 
+/// The prices of a round of the random tests: series of `round` times `shortStep` prices in the first twelve rounds and
+/// of `longCount` after, at four levels, by steps of up to 2% or by steps so small that they leave a small deviation.
+struct RandomRound {
+    std::size_t count;
+    double level;
+    double steps;
+};
+
+RandomRound randomRound(int round, std::size_t shortStep, std::size_t longCount) {
+    return {round < 12 ? static_cast<std::size_t>(round) * shortStep : longCount,
+            std::array{1e-3, 1.0, 100.0, 1e6}[round % 4], round / 4 % 2 == 0 ? 0.02 : 1e-7};
+}
+
 /// Where the plain steps give a value, the same within `tolerance` of that value, or where `scale` is set, of the
 /// largest value of the series, which is what the rounding of the running sums of the plain steps allows beside a
 /// value far beyond the others; elsewhere `NoValue` too.
@@ -292,9 +305,7 @@ void expectClose(const std::vector<double>& actual, const std::vector<double>& p
 TEST(FinanceMovingWindows, OnePassWeightedAverageGivesThePlainStepsWithinRounding) {
     std::mt19937 random(44);
     for (int round = 0; round < 24; ++round) {
-        const std::size_t count = round < 12 ? static_cast<std::size_t>(round * 13) : 400;
-        const double level = std::array{1e-3, 1.0, 100.0, 1e6}[round % 4];
-        const double steps = round / 4 % 2 == 0 ? 0.02 : 1e-7;  // small steps leave a small deviation
+        const auto [count, level, steps] = randomRound(round, 13, 400);
         const bool large = round % 6 == 5;
         const std::vector<double> close = randomPrices(random, count, level, steps, large ? 0 : NoValue);
         std::vector<int> periods{-1, 0, 1, 2, 3, 7, static_cast<int>(count), static_cast<int>(count) + 1};
@@ -313,9 +324,7 @@ TEST(FinanceMovingWindows, OnePassWeightedAverageGivesThePlainStepsWithinRoundin
 TEST(FinanceMovingWindows, RankedMeanDeviationGivesThePlainStepsWithinRounding) {
     std::mt19937 random(4401);
     for (int round = 0; round < 24; ++round) {
-        const std::size_t count = round < 12 ? static_cast<std::size_t>(round * 29) : 500;
-        const double level = std::array{1e-3, 1.0, 100.0, 1e6}[round % 4];
-        const double steps = round / 4 % 2 == 0 ? 0.02 : 1e-7;  // small steps leave a small deviation
+        const auto [count, level, steps] = randomRound(round, 29, 500);
         // Some with a value far beyond the others, and later ones with infinities, which leave no index where they
         // lie in the window.
         const bool large = round % 6 == 5, infinite = round >= 12 && round % 6 >= 3;
