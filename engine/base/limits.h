@@ -200,8 +200,8 @@ inline constexpr int kMaxCopiedSymbolSide = 1024;
 /// transparent, so that every output shows the same pattern.
 inline constexpr int kMaxPatternSide = 0xFFFF;
 
-/// The most pixels of a picture or a turned block of mark-up text, each of which needs a bitmap of its own. A larger
-/// one only takes its room.
+/// The most pixels of a mark-up symbol in a dynamic colour, which needs a bitmap of its own. A larger one only takes
+/// its room; other pictures and turned blocks of mark-up text are painted only where the surface shows them.
 inline constexpr int kMaxOwnBitmapPixels = 1 << 24;
 
 }  // namespace qlx
