@@ -89,7 +89,8 @@ inline constexpr int kMostPaintedWhole = 1 << 18;
 /// A glyph bitmap above this many bytes is kept only while some text shows it.
 inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
 
-/// The bytes of all such large glyphs together. A glyph that does not fit any more takes its room but is not drawn.
+/// The bytes of all such large glyphs together. A glyph that does not fit any more has no bitmap: the bitmap renderer
+/// fills its outline instead.
 inline constexpr int kMaxLargeGlyphBytes = 1 << 28;
 
 /// The most pixels of a bitmap, so that its size in bytes fits an int. A larger one is refused as out of memory, with
