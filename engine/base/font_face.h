@@ -36,6 +36,16 @@ struct FontGlyph {
         bool operator==(const InkedColumns&) const = default;
     };
     std::vector<InkedColumns> inkedColumns;
+    /// Of a glyph left without a bitmap for lack of room: its outline, in pixels from the pen and down from the
+    /// baseline, as closed polygons one after the other, each ending before the point that `contourEnds` gives. The
+    /// bitmap renderer fills it in place of the bitmap. Empty for a glyph with a bitmap, and for one without an
+    /// outline.
+    struct OutlinePoint {
+        double x = 0;
+        double y = 0;
+    };
+    std::vector<OutlinePoint> outline;
+    std::vector<int> contourEnds;
 
     int bytesPerPixel() const { return mode == GlyphMode::kGrey ? 1 : 3; }
     int pixelWidth() const { return rowBytes / bytesPerPixel(); }

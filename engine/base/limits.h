@@ -89,7 +89,8 @@ inline constexpr int kMostPaintedWhole = 1 << 18;
 /// A glyph bitmap above this many bytes is kept only while some text shows it.
 inline constexpr int kMaxCachedGlyphBytes = 1 << 16;
 
-/// The bytes of all such large glyphs together. A glyph that does not fit any more takes its room but is not drawn.
+/// The bytes of all such large glyphs together. A glyph that does not fit any more has no bitmap: the bitmap renderer
+/// fills its outline instead.
 inline constexpr int kMaxLargeGlyphBytes = 1 << 28;
 
 /// The most pixels of a bitmap, so that its size in bytes fits an int. A larger one is refused as out of memory, with
@@ -200,8 +201,8 @@ inline constexpr int kMaxCopiedSymbolSide = 1024;
 /// transparent, so that every output shows the same pattern.
 inline constexpr int kMaxPatternSide = 0xFFFF;
 
-/// The most pixels of a picture or a turned block of mark-up text, each of which needs a bitmap of its own. A larger
-/// one only takes its room.
+/// The most pixels of a mark-up symbol in a dynamic colour, which needs a bitmap of its own. A larger one only takes
+/// its room; other pictures and turned blocks of mark-up text are painted only where the surface shows them.
 inline constexpr int kMaxOwnBitmapPixels = 1 << 24;
 
 /// The most contour lines that a contour layer traces and draws in one paint: the levels of its colour axis with a

@@ -3,6 +3,7 @@
 #include "engine/base/glyph_container.h"
 #include "engine/base/settings.h"
 #include "engine/raster/draw_bmp_impl.h"
+#include "engine/raster/edge_list.h"
 #include "engine/raster/flood_fill.h"
 #include "engine/raster/lines.h"
 #include "engine/raster/merge.h"
@@ -65,8 +66,32 @@ void DrawBMPImpl::drawGlyphs(const GlyphContainer& glyphs, int from, int to, int
     glyphPainter_.setGamma(textGammaOf(textMode_ == kAutoAntiAlias ? textAntiAliasConfig() : textMode_));
     for (int i = std::max(from, 0); i < std::min(to, glyphs.size()); ++i) {
         const GlyphRecord& record = glyphs.record(i);
-        glyphPainter_.draw(canvas_, record, x, y, ink(record.color == kDrawingColor ? color : record.color));
+        const Ink glyphInk = ink(record.color == kDrawingColor ? color : record.color);
+        if (record.glyph && record.glyph->bitmap.empty() && !record.glyph->outline.empty()) {
+            fillGlyphOutline(record, x, y, glyphInk);
+        } else {
+            glyphPainter_.draw(canvas_, record, x, y, glyphInk);
+        }
     }
+}
+
+void DrawBMPImpl::fillGlyphOutline(const GlyphRecord& record, int x, int y, const Ink& glyphInk) {
+    if (glyphInk.isInvisible()) return;
+    // Where the bitmap would stand: the pen along the line, the baseline at a whole row.
+    const double penX = x + record.xOffset + record.x;
+    const double baseline = static_cast<double>(y) - roundToInt(record.yOffset + record.y);
+    const FontGlyph& glyph = *record.glyph;
+    raster::EdgeList edges;
+    int start = 0;
+    for (const int end : glyph.contourEnds) {
+        for (int i = start; i < end; ++i) {
+            const FontGlyph::OutlinePoint& from = glyph.outline[i];
+            const FontGlyph::OutlinePoint& to = glyph.outline[i + 1 < end ? i + 1 : start];
+            edges.addLine({{penX + from.x, baseline + from.y}, {penX + to.x, baseline + to.y}}, kTransparent, true);
+        }
+        start = end;
+    }
+    edges.fill(canvas_, glyphInk, false);
 }
 
 void DrawBMPImpl::gouraudTriangle(double x0, double y0, double b0, double x1, double y1, double b1, double x2,

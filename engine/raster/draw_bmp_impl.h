@@ -54,6 +54,8 @@ public:
     void floodFill(int x, int y, Color color) override;
     void fillToBorder(int x, int y, Color color, Color borderColor) override;
     void drawGlyphs(const GlyphContainer& glyphs, int from, int to, int x, int y, Color color) override;
+    /// A glyph left without a bitmap, filled from its outline where the bitmap would stand.
+    void fillGlyphOutline(const GlyphRecord& record, int x, int y, const Ink& glyphInk);
 
     void gouraudTriangle(double x0, double y0, double b0, double x1, double y1, double b1, double x2, double y2,
                          double b2, Color color) override;

@@ -1,6 +1,9 @@
 #include "engine/raster/resample.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
+#include <vector>
 
 #include "engine/base/numeric.h"
 #include "engine/raster/filters.h"
@@ -105,21 +108,36 @@ Color unpremultiplied(Color color) {
     return packColor(255 - opacity, restore(redOf(color)), restore(greenOf(color)), restore(blueOf(color)));
 }
 
-}  // namespace
+/// Where a place between pixels lies along one side: the pixel at or before it, the next one (the same at the last),
+/// and how far on toward that one, in sixteenths.
+struct Between {
+    int near;
+    int far;
+    int sixteenths;
+    bool operator==(const Between&) const = default;
+};
 
-Color sampleBilinear(BitmapView source, double x, double y) {
-    const int left = std::min(floorToInt(x), source.width - 1);
-    const int top = std::min(floorToInt(y), source.height - 1);
-    const int right = std::min(left + 1, source.width - 1);
-    const int bottom = std::min(top + 1, source.height - 1);
-    std::array corners{source.at(left, top), source.at(right, top), source.at(left, bottom), source.at(right, bottom)};
+Between betweenAt(double position, int size) {
+    const int near = std::min(floorToInt(position), size - 1);
+    return {near, std::min(near + 1, size - 1), roundToInt((position - near) * 16)};
+}
+
+Color mixBetween(BitmapView source, const Between& across, const Between& down) {
+    std::array corners{source.at(across.near, down.near), source.at(across.far, down.near),
+                       source.at(across.near, down.far), source.at(across.far, down.far)};
     const Color differences = (corners[0] ^ corners[1]) | (corners[0] ^ corners[2]) | (corners[0] ^ corners[3]);
     if (differences == 0) return storable(corners[0]);
 
-    const auto weights = bilinearWeights(roundToInt((x - left) * 16), roundToInt((y - top) * 16));
+    const auto weights = bilinearWeights(across.sixteenths, down.sixteenths);
     if (transparencyOf(differences) == 0) return storable(weighColors(corners, weights));
     for (Color& corner : corners) corner = premultiplied(corner);
     return unpremultiplied(weighColors(corners, weights));
+}
+
+}  // namespace
+
+Color sampleBilinear(BitmapView source, double x, double y) {
+    return mixBetween(source, betweenAt(x, source.width), betweenAt(y, source.height));
 }
 
 Bitmap resample(BitmapView source, int width, int height, const ClipRect& window) {
@@ -130,10 +148,18 @@ Bitmap resample(BitmapView source, int width, int height, const ClipRect& window
         shrink(source, scaleX, scaleY, window, target);
         return target;
     }
+    // Each pixel is `sampleBilinear` at its place. The places of the columns are found once, and where the rows are
+    // enlarged, many target rows fall alike between the same source rows: such a row is made once.
+    std::vector<Between> columns(static_cast<size_t>(target.width()));
+    for (int x = 0; x < target.width(); ++x) columns[x] = betweenAt((window.left + x) * scaleX, source.width);
     for (int y = 0; y < target.height(); ++y) {
-        for (int x = 0; x < target.width(); ++x) {
-            target.at(x, y) = sampleBilinear(source, (window.left + x) * scaleX, (window.top + y) * scaleY);
+        const Between down = betweenAt((window.top + y) * scaleY, source.height);
+        if (y > 0 && down == betweenAt((window.top + y - 1) * scaleY, source.height)) {
+            std::copy_n(target.row(y - 1), target.width(), target.row(y));
+            continue;
         }
+        Color* row = target.row(y);
+        for (int x = 0; x < target.width(); ++x) row[x] = mixBetween(source, columns[x], down);
     }
     return target;
 }

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/shading.h"
+#include "engine/base/text_anti_alias.h"
 #include "engine/base/transformable_gradient.h"
+#include "engine/base/ttf_text.h"
 #include "engine/raster/draw_bmp.h"
 
 namespace qlx {
@@ -267,6 +270,36 @@ TEST(BitmapReplay, APictureRenderedOnDemandOutlivesAnEndedSurfaceBetweenItsPlace
     EXPECT_EQ(area->getPixel(1, 1), kRed);
     EXPECT_EQ(area->getPixel(11, 1), kWhite);
     EXPECT_EQ(area->getPixel(21, 1), kRed);
+}
+
+// A glyph that finds no room left for its bitmap beside the large ones that a text already holds is filled from its
+// outline: the last letter of a line of huge ClearType text, whose first few letters take the room, shows as that
+// letter drawn alone does, but for the colour fringes and a pixel at its edges.
+TEST(BitmapReplay, GlyphsWithoutRoomForABitmapAreFilledFromTheirOutlines) {
+    constexpr const char* kLine = "ABCDEFGHIJKLMNOPQRSTUVWXYZk";  // each some 5000 pixels tall, 60 MB or more
+    constexpr double kPoints = 4096;
+    const auto darkPixels = [](bool wholeLine) {
+        const Ref<DrawArea> area = surfaceOf(600, 300);
+        area->setAntiAlias(true, kClearTypeColor);
+        const std::string before(kLine, std::strlen(kLine) - 1);
+        const int x = wholeLine ? -area->text(before.c_str(), "arial.ttf", kPoints)->getWidth() : 0;
+        area->text(wholeLine ? kLine : "k", "arial.ttf", kPoints, x, -2500, 0x000000);
+        const MemBlock png = area->outPNG();  // renders
+        EXPECT_FALSE(png.empty());
+        std::vector<bool> dark;
+        for (const int pixel : area->getPixels().toVector()) {
+            const Color color = static_cast<Color>(pixel);
+            dark.push_back(((color >> 16 & 0xFF) + (color >> 8 & 0xFF) + (color & 0xFF)) < 3 * 128);
+        }
+        return dark;
+    };
+    const std::vector<bool> line = darkPixels(true);
+    const std::vector<bool> alone = darkPixels(false);
+    const auto count = [](const std::vector<bool>& pixels) { return std::count(pixels.begin(), pixels.end(), true); };
+    int differing = 0;
+    for (size_t i = 0; i < line.size(); ++i) differing += line[i] != alone[i];
+    ASSERT_GT(count(alone), 20000);
+    EXPECT_LT(differing, count(alone) / 50) << count(line) << " dark pixels for " << count(alone);
 }
 
 /// A line of text far wider than a small surface, turned and centred at (x, y).

@@ -71,12 +71,15 @@ TEST_F(SurfaceIo, EachImageFormatIsAlsoHandedOutThroughAPointer) {
     }
 }
 
+// A picture longer than its format holds is refused before it is encoded, naming its side; one that fits is written.
 TEST_F(SurfaceIo, FailedOutputsSaySo) {
     const char* data = "";
     int length = 1;
-    EXPECT_FALSE(makeSurface(65536, 1)->outGIF(&data, &length));
-    EXPECT_EQ(data, nullptr);
-    EXPECT_EQ(length, 0);
+    EXPECT_THAT([&] { makeSurface(65536, 1)->outGIF(&data, &length); },
+                testing::ThrowsMessage<std::length_error>("A GIF side of 65536 pixels is refused: the most is 65535."));
+    EXPECT_THROW(makeSurface(1, 65501)->outJPG(80), std::length_error);
+    EXPECT_TRUE(makeSurface(65535, 1)->outGIF(&data, &length));
+    EXPECT_TRUE(makeSurface(1, 65500)->outJPG(&data, &length, 80));
 
     if (!std::filesystem::is_character_file("/dev/full")) return;
     EXPECT_FALSE(area->outPNG("/dev/full"));

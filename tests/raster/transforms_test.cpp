@@ -7,6 +7,7 @@
 #include "engine/base/numeric.h"
 #include "engine/raster/filters.h"
 #include "engine/raster/pixel.h"
+#include "engine/raster/resample.h"
 #include "tests/raster/renderer.h"
 
 namespace qlx::test {
@@ -249,6 +250,41 @@ TEST(Resize, FiltersDownAndInterpolatesUp) {
     const auto grown = makeRenderer(3, {0, 160, kTransparent});
     grown->resize(6, 1);
     EXPECT_EQ(pixelsOf(*grown), (Colors{0, 80, 160, 0x7F00009F, kTransparent, kTransparent}));
+}
+
+// A grown picture, or a window of it, is the bilinear sample at each target pixel's place, pixel by pixel, for pictures
+// of opaque, translucent and transparent pixels alike.
+TEST(Resize, GrowsEachPixelAsTheSampleAtItsPlace) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round) {
+        const int width = 1 + static_cast<int>(random() % 9);
+        const int height = 1 + static_cast<int>(random() % 9);
+        Bitmap source(width, height);
+        const Color palette[] = {0x102030, 0xF0E0D0, 0x7F336699, kTransparent, 0x20FF0000};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                source.at(x, y) = round % 3 == 0 ? palette[random() % std::size(palette)] : Color(random());
+            }
+        }
+        const int newWidth = width + static_cast<int>(random() % 200);
+        const int newHeight = height + static_cast<int>(random() % 200);
+        const int left = static_cast<int>(random() % newWidth);
+        const int top = static_cast<int>(random() % newHeight);
+        const ClipRect window{left, top, left + static_cast<int>(random() % (newWidth - left)),
+                              top + static_cast<int>(random() % (newHeight - top))};
+        const Bitmap grown = resample(source.view(), newWidth, newHeight, window);
+        const double scaleX = static_cast<double>(width) / newWidth;
+        const double scaleY = static_cast<double>(height) / newHeight;
+        int differing = 0;
+        for (int y = 0; y < grown.height(); ++y) {
+            for (int x = 0; x < grown.width(); ++x) {
+                const Color sample =
+                    sampleBilinear(source.view(), (window.left + x) * scaleX, (window.top + y) * scaleY);
+                differing += grown.at(x, y) != sample;
+            }
+        }
+        EXPECT_EQ(differing, 0) << width << " by " << height << " to " << newWidth << " by " << newHeight;
+    }
 }
 
 TEST(Merge, AddsTransparencyAtAnySize) {

@@ -225,11 +225,13 @@ TEST_F(MarkupLayout, SurvivesDeepNestingAndLongTexts) {
     EXPECT_EQ(sizeOf("<*block,maxwidth=1*>" + std::string(kCount, 'a')), Size(12, 23 * kCount));
 }
 
-TEST_F(MarkupLayout, LeavesOutWhatIsTooLargeForABitmap) {
+// A symbol or a turned block of more pixels than a bitmap of its own may hold is drawn where the surface shows it.
+TEST_F(MarkupLayout, DrawsWhatIsTooLargeForABitmapOfItsOwnWhereItShows) {
     for (const char* markup :
          {"<*img=@square,size=9999999,color=ff0000*>", "<*block,size=9999999,angle=9,color=ff0000*>"}) {
+        area_ = blankArea();
         draw(markup, 0, 0, kCenter);
-        EXPECT_EQ(boundsOf(kRed)[2], -1) << markup;
+        EXPECT_EQ(boundsOf(kRed), (Rectangle{0, 0, kSide - 1, kSide - 1})) << markup;
     }
 }
 

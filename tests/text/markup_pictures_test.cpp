@@ -99,6 +99,32 @@ TEST(MarkupPictures, SymbolsOfAnySizeDrawAsTheWholeSymbol) {
     }
 }
 
+// A symbol of more pixels than a picture of its own may hold is drawn all the same, as much of it as the surface shows;
+// one larger than layout places anything is held at that size, and so covers the surface from its corner on.
+TEST(MarkupPictures, SymbolsBeyondAPictureOfTheirOwnAreDrawnWhereTheyShow) {
+    const struct {
+        const char* name;
+        int shape;
+        int width;
+        int height;
+        int x;
+        int y;
+    } cases[] = {{"square", kSquareShape, 17000, 1000, -16900, -900},
+                 {"circle", kCircleShape, 1001, 17001, -750, -8450}};
+    for (const auto& [name, shape, width, height, x, y] : cases) {
+        const std::string tag = "<*img=@" + std::string(name) + ",width=" + std::to_string(width) +
+                                ",height=" + std::to_string(height) + ",color=DC2626,edgecolor=1E3A8A*>";
+        const std::vector<int> expected = symbolDrawnWhole(shape, width, height, 0xDC2626, 0x1E3A8A, x, y, 1);
+        EXPECT_EQ(differences(drawnText(tag, x, y), expected), "") << tag;
+    }
+    for (const char* size : {"100000", "2000000000"}) {
+        const std::string tag = std::string("<*img=@square,size=") + size + ",color=DC2626,edgecolor=DC2626*>";
+        std::vector<int> expected = pixelsOf(*blankArea());
+        std::fill(expected.begin() + 7 * kWidth, expected.end(), 0xDC2626);
+        EXPECT_EQ(differences(drawnText(tag, -5, 7), expected), "") << tag;
+    }
+}
+
 // A symbol takes the anti-aliasing that its surface has when its text is made, though an alike one was made before
 // under another.
 TEST(MarkupPictures, AlikeSymbolsTakeTheirSurfacesAntiAliasing) {
@@ -147,7 +173,8 @@ TEST(MarkupPictures, LargeSymbolsKeepTheirDynamicColoursInPlace) {
     }
 }
 
-// A picture file drawn at another size shows as the file resized to it.
+// A picture file drawn at another size shows as the file resized to it, also at more pixels than a picture of its own
+// may hold.
 TEST(MarkupPictures, PictureFilesOfAnySizeDrawAsTheResizedFile) {
     const Ref<DrawArea> picture = DrawArea::create();
     picture->setSize(30, 20, 0x336699);
@@ -160,7 +187,11 @@ TEST(MarkupPictures, PictureFilesOfAnySizeDrawAsTheResizedFile) {
         int height;
         int x;
         int y;
-    } cases[] = {{60, 40, 10, 5}, {900, 600, -250, -100}, {1600, 400, -700, 20}, {90, 3000, 30, -1500}};
+    } cases[] = {{60, 40, 10, 5},
+                 {900, 600, -250, -100},
+                 {1600, 400, -700, 20},
+                 {90, 3000, 30, -1500},
+                 {20000, 1000, -9000, -300}};
     for (const auto& [width, height, x, y] : cases) {
         const Ref<DrawArea> area = blankArea();
         const Ref<DrawArea> resized = area->createSubDrawArea(1, 1);

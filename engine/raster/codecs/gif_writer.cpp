@@ -155,8 +155,6 @@ void writeImage(ostream& out, const IndexedImage& image, int bits, bool interlac
 }  // namespace
 
 bool writeGIF(ostream& out, BitmapView image, const OutputSettings& settings) {
-    // The format keeps each side in 16 bits.
-    constexpr int kMaxGifSide = 0xFFFF;
     constexpr int kFewestInterlacedRows = 9;
     if (image.width > kMaxGifSide || image.height > kMaxGifSide) return false;
     const IndexedImage indexed = *quantizeColors(image, settings, true);

@@ -13,6 +13,11 @@ class ostream;
 
 inline constexpr int kDefaultCompression = -1;
 
+/// The longest side of a GIF, whose format keeps each side in 16 bits, and of a JPEG, which the library takes up to
+/// 65500 pixels on a side. The renderer refuses a longer picture in these formats, naming its side, before it encodes.
+inline constexpr int kMaxGifSide = 0xFFFF;
+inline constexpr int kMaxJpegSide = 65500;
+
 /// Any block of `width` x `height` pixels as an RGBA PNG.
 bool encodePNG(ostream& out, const Color* pixels, int width, int height);
 

@@ -122,6 +122,8 @@ std::optional<Bitmap> readJPG(MemBlock bytes) {
     return image;
 }
 
+static_assert(kMaxJpegSide == JPEG_MAX_DIMENSION);
+
 bool writeJPG(ostream& out, BitmapView image, const OutputSettings& settings, int quality) {
     StreamDestination destination(out);
     JpegSession<jpeg_compress_struct> session;

@@ -3,7 +3,10 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/base/numeric.h"
 #include "engine/base/text_anti_alias.h"
@@ -19,6 +22,7 @@ constexpr int kSubpixelHinting = 5;
 constexpr int kMonochromeHinting = 6;
 
 constexpr FT_Fixed kFixedOne = 0x10000;
+constexpr FT_Pos kOnePixel = 64;
 constexpr FT_Matrix kItalicShear = {kFixedOne, kFixedOne / 4, 0, kFixedOne};
 
 struct Hinting {
@@ -119,6 +123,101 @@ void makeBitmap(FT_GlyphSlot slot, const GlyphRequest& request, int mode, FontGl
     findInkedColumns(glyph);
 }
 
+/// Gathers an outline as polygons, each curve cut into lines of some pixels.
+class OutlineFlattener {
+public:
+    explicit OutlineFlattener(FontGlyph& glyph) : glyph_(glyph) {}
+
+    void flatten(FT_Outline& outline) {
+        const FT_Outline_Funcs steps = {
+            .move_to = [](const FT_Vector* to, void* self) { return of(self).moveTo(*to); },
+            .line_to = [](const FT_Vector* to, void* self) { return of(self).lineTo(*to); },
+            .conic_to = [](const FT_Vector* control, const FT_Vector* to,
+                           void* self) { return of(self).curveTo({*control}, *to); },
+            .cubic_to =
+                [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* self) {
+                    return of(self).curveTo({*first, *second}, *to);
+                },
+            .shift = 0,
+            .delta = 0,
+        };
+        if (FT_Outline_Decompose(&outline, &steps, this) != 0 || countOf(glyph_.outline) > kMostPoints) {
+            glyph_.outline.clear();
+            glyph_.contourEnds.clear();
+            return;
+        }
+        closeContour();
+    }
+
+private:
+    using Point = FontGlyph::OutlinePoint;
+    static constexpr int kMostLinesACurve = 256;
+    /// The most points of one outline, some 16 MB: a font's glyph of as many curves as its format allows, each cut
+    /// into the most lines, would take gigabytes. A longer outline is not kept, and the glyph is not drawn.
+    static constexpr int kMostPoints = 1 << 20;
+
+    static OutlineFlattener& of(void* self) { return *static_cast<OutlineFlattener*>(self); }
+    /// From FreeType's sixty-fourths of a pixel upward to pixels downward.
+    static Point pixelsOf(const FT_Vector& vector) { return {vector.x / 64.0, -vector.y / 64.0}; }
+
+    int moveTo(const FT_Vector& to) {
+        if (countOf(glyph_.outline) > kMostPoints) return 1;  // ends the walk
+        closeContour();
+        last_ = pixelsOf(to);
+        glyph_.outline.push_back(last_);
+        return 0;
+    }
+
+    int lineTo(const FT_Vector& to) {
+        last_ = pixelsOf(to);
+        glyph_.outline.push_back(last_);
+        return 0;
+    }
+
+    /// A quadratic curve with one control point, or a cubic one with two, as lines of about two pixels or less.
+    int curveTo(std::initializer_list<FT_Vector> controls, const FT_Vector& to) {
+        if (countOf(glyph_.outline) > kMostPoints) return 1;
+        std::vector<Point> points{last_};
+        for (const FT_Vector& control : controls) points.push_back(pixelsOf(control));
+        points.push_back(pixelsOf(to));
+        double length = 0;
+        for (size_t i = 1; i < points.size(); ++i)
+            length += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+        const int lines = std::clamp(static_cast<int>(std::ceil(length / 2)), 1, kMostLinesACurve);
+        for (int step = 1; step <= lines; ++step) {
+            const double t = static_cast<double>(step) / lines;
+            std::vector<Point> level = points;  // de Casteljau's construction
+            for (size_t count = level.size() - 1; count > 0; --count) {
+                for (size_t i = 0; i < count; ++i) {
+                    level[i] = {level[i].x + (level[i + 1].x - level[i].x) * t,
+                                level[i].y + (level[i + 1].y - level[i].y) * t};
+                }
+            }
+            glyph_.outline.push_back(level[0]);
+        }
+        last_ = points.back();
+        return 0;
+    }
+
+    void closeContour() {
+        const int end = countOf(glyph_.outline);
+        const int start = glyph_.contourEnds.empty() ? 0 : glyph_.contourEnds.back();
+        if (end > start) glyph_.contourEnds.push_back(end);
+    }
+
+    FontGlyph& glyph_;
+    Point last_;
+};
+
+/// The outline that the renderer fills where a glyph has no bitmap, sheared as the bitmap would have been.
+void keepOutline(FT_GlyphSlot slot, const GlyphRequest& request, int mode, FontGlyph& glyph) {
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    if ((request.syntheticStyle & kFontItalic) && mode != kNoAntiAlias)
+        FT_Outline_Transform(&slot->outline, &kItalicShear);
+    if (request.syntheticStyle & kFontBold) FT_Outline_Embolden(&slot->outline, kOnePixel);  // as the bitmap widens
+    OutlineFlattener(glyph).flatten(slot->outline);
+}
+
 }  // namespace
 
 std::optional<RenderedGlyph> renderGlyph(FT_Face face, const GlyphRequest& request) {
@@ -135,7 +234,11 @@ std::optional<RenderedGlyph> renderGlyph(FT_Face face, const GlyphRequest& reque
                                            : static_cast<double>(face->glyph->advance.x) / 64;
     const double bytes = mostBitmapBytes(face->glyph->bitmap, request);
     const bool tooLarge = bytes > static_cast<double>(request.maxBytes);
-    if (!tooLarge) makeBitmap(face->glyph, request, mode, glyph);
+    if (tooLarge) {
+        keepOutline(face->glyph, request, mode, glyph);
+    } else {
+        makeBitmap(face->glyph, request, mode, glyph);
+    }
     return RenderedGlyph{std::move(glyph), tooLarge, bytes};
 }
 

@@ -18,7 +18,7 @@ struct GlyphRequest {
 
 struct RenderedGlyph {
     FontGlyph glyph;
-    bool tooLarge = false;  ///< The bitmap is empty for lack of room.
+    bool tooLarge = false;  ///< The bitmap is empty for lack of room, and the outline kept in its place.
     double bytes = 0;       ///< The most that its bitmap takes.
 };
 

@@ -29,8 +29,9 @@ struct LayoutLimits {
     int maxLines = kUnlimited;
 };
 
-/// Whether a picture or a turned block, which need a bitmap of their own, is small enough to be drawn
-/// (`kMaxOwnBitmapPixels`). A larger one only takes its room.
+/// Whether a symbol in a dynamic colour, which only a bitmap of its own shows as its tag gives it, is small enough to
+/// be drawn (`kMaxOwnBitmapPixels`). A larger one only takes its room; every other picture and turned block is drawn
+/// where the surface shows it.
 constexpr bool fitsOwnBitmap(int width, int height) {
     return int64_t{width} * height <= kMaxOwnBitmapPixels;
 }

@@ -201,7 +201,6 @@ void TTFBlocks::drawAligned(DrawArea& area, int x, int y, Color color, int align
 
     const int width = std::max(boxWidth_ + 2 * kOverhang, 1);
     const int height = std::max(boxHeight_ + 2 * kOverhang, 1);
-    if (!fitsOwnBitmap(width, height)) return;
     const double radians = toRadians(attributes_.angle);
     const double turnedOverhang = kOverhang * (std::abs(std::sin(radians)) + std::abs(std::cos(radians)));
     const double x0 = left - turnedOverhang;

@@ -116,9 +116,10 @@ bool hasDynamicColor(DrawArea& owner, Color fill, Color edge) {
 
 std::unique_ptr<TextNode> makeSymbol(DrawArea& owner, const SymbolSpec& spec, const BlockAttributes& tag) {
     const auto givenOr = [](int size, int otherwise) { return size != BlockAttributes::kNotGiven ? size : otherwise; };
-    const int width = givenOr(tag.width, givenOr(tag.height, kDefaultSymbolSize));
-    const int height = givenOr(tag.height, width);
-    if (width < 1 || !fitsOwnBitmap(width, std::max(height, 1))) return std::make_unique<TTFImage>(nullptr, tag);
+    // Layout places nothing larger than `kMaxCoord`.
+    const int width = std::min(givenOr(tag.width, givenOr(tag.height, kDefaultSymbolSize)), kMaxCoord);
+    const int height = std::min(givenOr(tag.height, width), kMaxCoord);
+    if (width < 1) return std::make_unique<TTFImage>(nullptr, tag);
 
     const std::string key = symbolKey(owner, tag, width, height);
     if (DrawArea* cached = owner.findNamedArea(key.c_str())) return std::make_unique<TTFImage>(Ref(cached), tag);
@@ -138,6 +139,8 @@ std::unique_ptr<TextNode> makeSymbol(DrawArea& owner, const SymbolSpec& spec, co
     if (int64_t{shownWidth} * shownHeight > kMostPaintedWhole && !hasDynamicColor(owner, tag.bgColor, edgeColor)) {
         return std::make_unique<TTFLargeSymbol>(std::move(symbol), shownWidth, shownHeight);
     }
+    // Only a picture of its own shows a dynamic colour as the tag gives it.
+    if (!fitsOwnBitmap(shownWidth, std::max(shownHeight, 1))) return std::make_unique<TTFImage>(nullptr, tag);
     // Rendered where it is placed, and kept only through a run of places, however many different ones a text has.
     Ref<DrawArea> picture(symbol->getImage());
     picture->renderOnDemand();
@@ -164,15 +167,14 @@ private:
 };
 
 /// The size at which a picture file is placed: a side that is not given keeps the proportions. Its own size when
-/// neither is given; nothing when the result would be too large.
-std::optional<std::pair<int, int>> placedSize(DrawArea& image, int width, int height) {
+/// neither is given. Layout places nothing larger than `kMaxCoord`.
+std::pair<int, int> placedSize(DrawArea& image, int width, int height) {
     if (width < 1 && height < 1) return std::pair(image.getWidth(), image.getHeight());
     const double ownWidth = image.getWidth();
     const double ownHeight = image.getHeight();
     if (width < 1) width = roundToInt(height * ownWidth / ownHeight);
     if (height < 1) height = roundToInt(width * ownHeight / ownWidth);
-    if (!fitsOwnBitmap(width, height)) return std::nullopt;
-    return std::pair(width, height);
+    return std::pair(std::min(width, kMaxCoord), std::min(height, kMaxCoord));
 }
 
 std::string imageKey(const std::string& spec, int width, int height) {
@@ -183,9 +185,7 @@ std::string imageKey(const std::string& spec, int width, int height) {
 /// `kMostPaintedWhole`, kept at its own size and scaled where it lands. Each way keeps the size at which it is placed
 /// the same for the surface that it gives, so that a surface kept under the tag's name places as it did the first time.
 std::unique_ptr<TextNode> placeImage(Ref<DrawArea> image, const BlockAttributes& tag) {
-    const std::optional<std::pair<int, int>> size = placedSize(*image, tag.width, tag.height);
-    if (!size) return std::make_unique<TTFImage>(nullptr, tag);
-    const auto [width, height] = *size;
+    const auto [width, height] = placedSize(*image, tag.width, tag.height);
     if (width == image->getWidth() && height == image->getHeight()) {
         return std::make_unique<TTFImage>(std::move(image), tag);
     }
@@ -209,9 +209,7 @@ std::unique_ptr<TextNode> makeImage(DrawArea& owner, const BlockAttributes& tag)
     if (DrawArea* found = cached ? owner.findNamedArea(key.c_str()) : nullptr) return placeImage(Ref(found), tag);
 
     Ref<DrawArea> image = owner.createSubDrawArea(1, 1);
-    if (!image->load(name) || !placedSize(*image, tag.width, tag.height)) {
-        return std::make_unique<TTFImage>(nullptr, tag);
-    }
+    if (!image->load(name)) return std::make_unique<TTFImage>(nullptr, tag);
     if (cached) owner.addNamedArea(key.c_str(), image);
     return placeImage(std::move(image), tag);
 }
