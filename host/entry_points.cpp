@@ -121,11 +121,18 @@ void setDictionaryValue(Cell* dictionary, Cell* key, Cell* value) {
 
 // ---- Arrays
 
+/// Zeros, in the array's own storage at once, as the host makes them: a long array is never held twice.
+Cell* zeroedArray(const char* type, std::int64_t count) {
+    auto array = std::make_unique<Array>();
+    array->words.resize(static_cast<std::size_t>(count));
+    return handOver(newArray(type, std::move(array)));
+}
+
 /// Nil where the host has no memory for the elements.
 Cell* createArray(std::int32_t elementType, std::int64_t upperBound) {
     try {
-        if (elementType == 2) return handOver(Doubles(upperBound + 1));
-        if (elementType == 11) return handOver(Integers(upperBound + 1));
+        if (elementType == 2) return zeroedArray("Double", upperBound + 1);
+        if (elementType == 11) return zeroedArray("Integer", upperBound + 1);
         return elementType == 4 ? handOver(arrayOf("Object", std::vector<Value>(upperBound + 1))) : nullptr;
     } catch (const std::bad_alloc&) {
         return nullptr;

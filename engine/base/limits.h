@@ -170,9 +170,10 @@ inline constexpr int kMaxExpressionDepth = 200;
 inline constexpr int kMaxTableSide = 1 << 16;
 inline constexpr int kMaxTablePositions = 1 << 20;
 
-/// The most values of a random table, or of one result of a random series: 2 GiB of them. More are refused as out of
-/// memory, before any is taken.
-inline constexpr int kMaxRandomValues = 1 << 28;
+/// The most values of a random table, or of one result of a random series: 1 GiB of them, so that a table and the copy
+/// of a column that the host is given, or a series and the host's array of it, fit together in 4 GB of address space.
+/// More are refused as out of memory, before any is taken.
+inline constexpr int kMaxRandomValues = 1 << 27;
 
 /// The most values that the array calculator's `insert` of one value repeated may leave in its series: 512 MiB of them,
 /// so that the host's copy of them (`Values`, `result`) fits beside them in a process of a few gigabytes. A longer

@@ -10,6 +10,10 @@
 namespace qlx {
 namespace {
 
+/// Chart times of some 285 million years either way: a double holds each exactly, and a step of less than a nominal
+/// month, however often it is taken to leave a weekend, stays far within the calendar's range.
+constexpr std::int64_t kClockTimes = std::int64_t{1} << 53;
+
 /// A number of seconds, taken apart into calendar amounts.
 class CalendarStep {
 public:
@@ -22,18 +26,30 @@ public:
             saturate(months / 12), saturate(months % 12), 0, 0, 0, saturate(seconds_ % kSecondsPerNominalMonth));
     }
 
+    /// Whether the step moves the time of day alone, so that the calendar adds it as seconds.
+    bool movesTimeOnly() const { return seconds_ < kSecondsPerNominalMonth; }
+
+    /// The step, where it moves the time of day alone, of a time that lies within `kClockTimes`.
+    std::int64_t after(std::int64_t time) const { return backward_ ? time - seconds_ : time + seconds_; }
+
     /// Steps on to a weekday. False, with the time unchanged, when this step does not lead to one.
-    bool leaveWeekend(CalendarTime& time) const {
-        CalendarTime later = time;
-        for (int steps = 0; isWeekend(later.toSeconds()); ++steps) {
+    template <class Time>
+    bool leaveWeekend(Time& time) const {
+        Time later = time;
+        for (int steps = 0; isWeekend(secondsOf(later)); ++steps) {
             if (steps == 2 * kSecondsPerDay) return false;  // as many as a step of one second needs
-            apply(later);
+            stepOn(later);
         }
         time = later;
         return true;
     }
 
 private:
+    static std::int64_t secondsOf(const CalendarTime& time) { return time.toSeconds(); }
+    static std::int64_t secondsOf(std::int64_t time) { return time; }
+    void stepOn(CalendarTime& time) const { apply(time); }
+    void stepOn(std::int64_t& time) const { time = after(time); }
+
     bool backward_;
     std::int64_t seconds_;
 };
@@ -77,10 +93,26 @@ void fillDates(std::span<double> values, double startTime, double tickInc, bool 
     }
     const CalendarStep step(tickInc);
     CalendarTime time = CalendarTime::fromSeconds(truncToInt64(std::floor(startTime + 0.5)));
-    for (double& value : values) {
-        value = static_cast<double>(time.toSeconds());
+    std::size_t i = 0;
+    if (step.movesTimeOnly()) {
+        // Seconds added to a calendar time are seconds added to its chart time, so the calendar is left alone, but near
+        // the ends of its range, where it stops.
+        std::int64_t seconds = time.toSeconds();
+        for (; i < values.size() && std::abs(seconds) <= kClockTimes; ++i) {
+            values[i] = static_cast<double>(seconds);
+            seconds = step.after(seconds);
+            weekDayOnly = weekDayOnly && step.leaveWeekend(seconds);
+        }
+        time = CalendarTime::fromSeconds(seconds);
+    }
+    for (std::int64_t seconds = time.toSeconds(); i < values.size(); ++i) {
+        values[i] = static_cast<double>(seconds);
         step.apply(time);
-        weekDayOnly = weekDayOnly && step.leaveWeekend(time);
+        seconds = time.toSeconds();
+        if (weekDayOnly && isWeekend(seconds)) {
+            weekDayOnly = step.leaveWeekend(time);
+            seconds = time.toSeconds();
+        }
     }
 }
 

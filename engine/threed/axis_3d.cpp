@@ -168,6 +168,7 @@ private:
         if (std::ranges::any_of(markRects_, [&](const LabelRect& mark) { return rect.overlaps(mark); })) return;
         extendReach(rect);
         box->paint(&area_);
+        entry.outline = box->getOutline();
         entry.box = std::move(box);
     }
 

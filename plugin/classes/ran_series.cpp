@@ -1,6 +1,8 @@
 // QlpRanSeriesXRV: series of sample data.
 #include "abc/ran_series.h"
+#include "engine/base/limits.h"
 #include "plugin/runtime/class_builder.h"
+#include "plugin/runtime/host_arrays.h"
 
 namespace qlx::plugin {
 namespace {
@@ -18,6 +20,28 @@ double* writable(DoubleStorage values) {
     return values.data;
 }
 
+/// A new host array of `len` values that `fill` writes in place: the host's array is the only copy, and the engine
+/// keeps none. Where the host's storage cannot be reached, and for the counts that the engine refuses, the engine's
+/// `get` makes the result, which it keeps as long as the series.
+template <class Fill, class Get>
+ObjectRef newSeries(int len, Fill fill, Get get) {
+    if (len > 0 && len <= kMaxRandomValues) {
+        ObjectRef array = NewDoubleArrayOf(static_cast<std::size_t>(len));
+        if (auto* storage = static_cast<double*>(DirectArrayData(array.get()))) {
+            fill(storage);
+            return array;
+        }
+    }
+    const DoubleArray values = get();
+    return Doubles2RB({values.data, values.size()});
+}
+
+ObjectRef walk(RanSeries& series, int len, double start, double minDelta, double maxDelta, double lower, double upper) {
+    return newSeries(
+        len, [&](double* values) { series.fillSeries(values, len, start, minDelta, maxDelta, lower, upper); },
+        [&] { return series.getSeries(len, start, minDelta, maxDelta, lower, upper); });
+}
+
 void declare(ClassBuilder<RanSeries>& c) {
     c.constructor<"Constructor(seed as integer)">(
         create, tag("RanSeriesConstructor") |
@@ -26,11 +50,15 @@ void declare(ClassBuilder<RanSeries>& c) {
     c.sharedMethod<"create(seed as integer) as QlpRanSeriesXRV">(
         create, doc("Returns a new generator of random series seeded with `seed`, as the constructor makes it."));
     c.method<"getSeries(len as integer, minValue as double, maxValue as double) as double()">(
-        with<int, double, double>(&RanSeries::getSeries),
+        [](RanSeries& series, int len, double min, double max) {
+            return newSeries(
+                len, [&](double* values) { series.fillSeries(values, len, min, max); },
+                [&] { return series.getSeries(len, min, max); });
+        },
         tag("getSeries3") | noHandleLine | doc("Returns `len` random values between `minValue` and `maxValue`."));
     c.method<"getSeries(len as integer, startValue as double, minDelta as double, maxDelta as double) as double()">(
         [](RanSeries& series, int len, double start, double minDelta, double maxDelta) {
-            return series.getSeries(len, start, minDelta, maxDelta, -kNoLimit, kNoLimit);
+            return walk(series, len, start, minDelta, maxDelta, -kNoLimit, kNoLimit);
         },
         tag("getSeries4") | noHandleLine |
             doc("Returns `len` values of a random walk from `startValue`, each step between `minDelta` and "
@@ -39,7 +67,7 @@ void declare(ClassBuilder<RanSeries>& c) {
         "getSeries(len as integer, startValue as double, minDelta as double, maxDelta as double, "
         "lowerLimit as double) as double()">(
         [](RanSeries& series, int len, double start, double minDelta, double maxDelta, double lower) {
-            return series.getSeries(len, start, minDelta, maxDelta, lower, kNoLimit);
+            return walk(series, len, start, minDelta, maxDelta, lower, kNoLimit);
         },
         tag("getSeries5") | noHandleLine |
             doc("Returns `len` values of a random walk from `startValue`, each step between `minDelta` and "
@@ -47,14 +75,17 @@ void declare(ClassBuilder<RanSeries>& c) {
     c.method<
         "getSeries(len as integer, startValue as double, minDelta as double, maxDelta as double, "
         "lowerLimit as double, upperLimit as double) as double()">(
-        with<int, double, double, double, double, double>(&RanSeries::getSeries),
-        tag("getSeries6") | noHandleLine |
-            doc("Returns `len` values of a random walk from `startValue`, each step between `minDelta` and "
-                "`maxDelta`, kept within `lowerLimit` and `upperLimit`."));
+        walk, tag("getSeries6") | noHandleLine |
+                  doc("Returns `len` values of a random walk from `startValue`, each step between `minDelta` and "
+                      "`maxDelta`, kept within `lowerLimit` and `upperLimit`."));
     c.method<
         "getDateSeries(len as integer, startTime as double, tickInc as double, "
         "weekDayOnly as boolean = false) as double()">(
-        &RanSeries::getDateSeries,
+        [](RanSeries& series, int len, double start, double step, bool weekDayOnly) {
+            return newSeries(
+                len, [&](double* values) { series.fillDateSeries(values, len, start, step, weekDayOnly); },
+                [&] { return series.getDateSeries(len, start, step, weekDayOnly); });
+        },
         noHandleLine |
             doc("Returns `len` chart times from `startTime`, `tickInc` seconds apart; a step of 30 days "
                 "(2592000) or more, or `weekDayOnly`, steps through the calendar, reading 30 days as a month "

@@ -246,11 +246,15 @@ std::vector<StringRef> arrayStrings(HostArray array) {
     return getElements(array, host.stringGetter);
 }
 
+ObjectRef NewDoubleArrayOf(std::size_t count) {
+    ObjectRef array = NewDoubleArray(static_cast<HostInteger>(count) - 1);
+    return array ? array : arrayNotMade("Double", count);
+}
+
 ObjectRef Doubles2RB(std::span<const double> values) {
     if (!values.data()) return {};
-    ObjectRef array = NewDoubleArray(std::ssize(values) - 1);
-    if (!array) return arrayNotMade("Double", values.size());
-    setElements(array.get(), values, host.doubleSetter);
+    ObjectRef array = NewDoubleArrayOf(values.size());
+    if (array) setElements(array.get(), values, host.doubleSetter);
     return array;
 }
 

@@ -41,6 +41,9 @@ std::vector<HostInteger> arrayIntegers(HostArray array);
 std::vector<ObjectRef> arrayObjects(HostArray array);
 std::vector<StringRef> arrayStrings(HostArray array);
 
+/// A new `Double` array of `count` zeros. Where the host has no memory for it, this fails with `OutOfMemoryException`
+/// naming the count; nil where the host has no arrays.
+ObjectRef NewDoubleArrayOf(std::size_t count);
 /// A new `Double` array with a copy of the values; nil for a null pointer.
 ObjectRef Doubles2RB(std::span<const double> values);
 /// A new `Integer` array of the values, sign-extended.

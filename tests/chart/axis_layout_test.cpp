@@ -1,3 +1,4 @@
+#include "engine/base/limits.h"
 #include "engine/chart/axis/label_map.h"
 #include "engine/chart/axis/label_overlap.h"
 #include "engine/chart/axis/mark.h"
@@ -52,6 +53,35 @@ TEST_F(AxisLayout, LabelsAndThicknessOnEverySide) {
         EXPECT_EQ(axis->getThickness(), c.thickness);
         ASSERT_TRUE(axis->findLabel(50)->box) << "measuring must keep the painted labels";
         EXPECT_EQ(cornerOf(*axis->findLabel(50)->box), c.middleLabel);
+    }
+}
+
+// Labels that the user gives never give way to each other: far more of them than the axis has pixels are all painted
+// and all in the image map, on a horizontal and on a vertical axis. Each is laid out while the walk passes it, and lets
+// its layout go once painted: each of these costs as much as 400 lines, and together they cost more than the texts
+// that a thread may keep laid out at once.
+TEST_F(AxisLayout, EveryGivenLabelOfACrowdedAxisIsPainted) {
+    constexpr int kLabels = 3000;
+    std::string tags;
+    for (int i = 0; i < 400; ++i) tags += "<*/*>";
+    ASSERT_GT(kLabels * (400 * kTextNodeCost + std::ssize(tags)), kMaxLiveTextCost);
+    std::vector<std::string> texts;
+    for (int i = 0; i < kLabels; ++i) texts.push_back(tags + std::to_string(i));
+    std::vector<const char*> pointers;
+    for (const std::string& text : texts) pointers.push_back(text.c_str());
+    for (const auto& [side, thickness] : {std::pair(kSideBottom, 15), std::pair(kSideLeft, 34)}) {
+        const auto axis = makeAxis(side, 200);
+        axis->setLabels(StringArray(pointers.data(), kLabels))->setSize(30, 10);
+        EXPECT_EQ(axis->getThickness(), thickness);
+        axis->paintAxis();
+        int painted = 0;
+        for (const double position : axis->getTicks()) painted += axis->findLabel(position)->box ? 1 : 0;
+        EXPECT_EQ(painted, kLabels) << side;
+        const std::string map = axis->getHTMLImageMap("u", "", "", 0, 0);
+        EXPECT_EQ(countAreas(map), kLabels) << side;
+        const TextBox& last = *axis->findLabel(kLabels - 1)->box;
+        const std::string corner = std::to_string(last.getLeftX()) + "," + std::to_string(last.getTopY()) + ",";
+        EXPECT_NE(map.find(corner), map.npos) << corner;
     }
 }
 

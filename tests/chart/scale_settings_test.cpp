@@ -68,6 +68,41 @@ TEST_F(ScaleSettings, FixedLogScales) {
     EXPECT_EQ(ticks(-1000, -1, 10), Values{});
 }
 
+// A logarithmic scale from 1e-300 to 1e300 spans 600 decades, though the ratio of its ends passes the largest double:
+// each decade takes a six-hundredth of the axis, fixed or scaled from the ends, and ticks of 100 decades spread over
+// it.
+TEST_F(ScaleSettings, LogScalesBetweenTheFarthestEnds) {
+    for (const double step : {0.0, 1e100}) {
+        const auto axis = makeAxis(kSideBottom, 600);
+        axis->setLogScale(1e-300, 1e300, step);
+        axis->scaleFromData(1, 100);
+        EXPECT_EQ(axis->getCoor(1e-300), 0) << step;
+        EXPECT_EQ(axis->getCoor(1), 300) << step;
+        EXPECT_EQ(axis->getCoor(1e100), 400) << step;
+        EXPECT_EQ(axis->getCoor(1e300), 600) << step;
+        EXPECT_NEAR(axis->toValue(300), 1, 1e-9) << step;
+        EXPECT_NEAR(std::log10(axis->toValue(550)), 250, 1e-9) << step;
+        EXPECT_NEAR(std::log10(axis->toValue(0)), -300, 1e-9) << step;
+    }
+    const auto axis = makeAxis(kSideBottom, 600);
+    axis->setLogScale(1e-300, 1e300, 1e100);
+    const Values ticks = ticksOf(*axis);
+    ASSERT_EQ(ticks.size(), 7u);
+    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(axis->getCoor(ticks[i]), 100 * static_cast<int>(i));
+    const auto reversed = makeAxis(kSideBottom, 600);
+    reversed->setLogScale(-1e300, -1e-300, 0.0);
+    reversed->scaleFromData(-100, -1);
+    EXPECT_EQ(reversed->getCoor(-1), 300);
+    EXPECT_EQ(reversed->getCoor(-1e-300), 600);
+    const char* const names[] = {"low", "mid", "high"};
+    const auto labelled = makeAxis(kSideBottom, 600);
+    labelled->setLogScale(1e-300, 1e300, names);
+    const Values spread = ticksOf(*labelled);
+    ASSERT_EQ(spread.size(), 3u);
+    EXPECT_NEAR(spread[1], 1, 1e-9);
+    EXPECT_NEAR(std::log10(spread[2]), 300, 1e-9);
+}
+
 TEST_F(ScaleSettings, AutoScaleExamples) {
     const auto axis = makeAxis(kSideBottom, 250);
     axis->setAutoScale(0.1, 0.1, 0.8);

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+
 #include "engine/base/calendar.h"
 #include "engine/base/chart_time.h"
 #include "engine/base/limits.h"
+#include "engine/base/numeric.h"
 #include "engine/data/finance_simulator.h"
 #include "engine/data/isaac_random.h"
 #include "engine/data/ran_series.h"
@@ -80,6 +84,71 @@ TEST(RandomData, DatesStepThroughTheCalendar) {
     EXPECT_EQ(dates(6, 7, true), januaryDays({6, 13, 20}));  // no weekday can be reached
     EXPECT_EQ(dates(6, 0, true), januaryDays({6, 6, 6}));
     EXPECT_EQ(dates(1, 365, false)[1], chartTime(2025, 1, 6));
+}
+
+/// The date sequence as the calendar steps it, place by place: a plain transcription of its definition.
+std::vector<double> calendarDates(int len, double startTime, double tickInc, bool weekDayOnly) {
+    std::vector<double> dates;
+    if (tickInc < kSecondsPerDay * 30.0 && !weekDayOnly) {
+        for (int i = 0; i < len; ++i, startTime += tickInc) dates.push_back(startTime);
+        return dates;
+    }
+    const std::int64_t n = truncToInt64(std::floor(tickInc + 0.5));
+    const std::int64_t a = std::abs(n), month = 30 * kSecondsPerDay;
+    const int parts[6] = {static_cast<int>(a / (12 * month)),
+                          static_cast<int>(a / month % 12),
+                          static_cast<int>(a / kSecondsPerDay - 30 * (a / month)),
+                          static_cast<int>(a / 3600 % 24),
+                          static_cast<int>(a / 60 % 60),
+                          static_cast<int>(a % 60)};
+    const auto step = [&](CalendarTime& time) {
+        (time.*(n >= 0 ? &CalendarTime::add : &CalendarTime::subtract))(parts[0], parts[1], parts[2], parts[3],
+                                                                        parts[4], parts[5]);
+    };
+    const auto isWeekend = [](const CalendarTime& time) {
+        const int day = time.dayOfWeek();
+        return day == 0 || day == 6;
+    };
+    CalendarTime time = CalendarTime::fromSeconds(truncToInt64(std::floor(startTime + 0.5)));
+    for (int i = 0; i < len; ++i) {
+        dates.push_back(static_cast<double>(time.toSeconds()));
+        step(time);
+        // A step that never reaches a weekday ends the skipping; two days of one-second steps reach one.
+        CalendarTime later = time;
+        int steps = 0;
+        for (; weekDayOnly && isWeekend(later) && steps < 2 * kSecondsPerDay; ++steps) step(later);
+        if (weekDayOnly && isWeekend(later)) {
+            weekDayOnly = false;
+        } else {
+            time = later;
+        }
+    }
+    return dates;
+}
+
+// The series steps a time of day by seconds, and through the calendar only where the step holds months: both give
+// what the calendar gives, step by step, for any start and step, also near the ends of the calendar's range.
+TEST(RandomData, DateSeriesAreTheCalendarsSteps) {
+    IsaacRandom random(44);
+    const auto series = createRanSeries(0);
+    const auto check = [&](int len, double start, double step, bool weekDayOnly) {
+        EXPECT_EQ(series->getDateSeries(len, start, step, weekDayOnly).toVector(),
+                  calendarDates(len, start, step, weekDayOnly))
+            << start << " " << step << " " << weekDayOnly;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const double start = chartTime(1900, 1, 1) + random.nextUnit() * 200 * 365.25 * kSecondsPerDay;
+        const double days = std::array{1.0, 7.0, 0.3, 20.0, 29.99, 40.0, 400.0}[round % 7];
+        const double step = (random.nextUnit() * 2 - 1) * days * kSecondsPerDay;
+        check(200, start, step, round % 2 == 0);
+    }
+    check(50, chartTime(2024, 1, 6), 1, true);                   // a Saturday, stepped by seconds
+    check(50, chartTime(2024, 1, 6), 7 * kSecondsPerDay, true);  // never a weekday
+    check(50, chartTime(2024, 1, 6), 0, true);
+    for (const double far : {9.007199254e15, -9.007199254e15, 3.4e16, -3.4e16, 1e300}) {
+        check(30, far, 2 * kSecondsPerDay, true);
+        check(30, far, -2 * kSecondsPerDay, true);
+    }
 }
 
 TEST(RandomData, TheSimulatorKeepsTradingHours) {

@@ -77,6 +77,31 @@ TEST_P(AcceleratorClass, SeriesAreWrittenIntoTheCallersArrays) {
     EXPECT_EQ(values.asDoubles()[99], 99 * 60);
 }
 
+// The host's array is written in place where it can be reached, and made from the engine's result where it cannot:
+// the two give the same values, those of a separate ISAAC program for seed 2083.
+TEST_P(AcceleratorClass, SeriesAreTheSameInEveryKindOfHostArray) {
+    const auto day = [&](int day) {
+        return host.shared().call("chartTime", 2024, 1, day).asDouble();
+    };  // the 5th is a Friday
+    const auto seriesIn = [&](bool opaque) {
+        restart({.opaqueArrays = opaque});
+        const Value series = host.create("QlpRanSeriesXRV", 2083);
+        std::vector<Doubles> results;
+        for (const Value& result :
+             {series.call("getSeries", 2, 10.0, 20.0), series.call("getSeries", 5, 1.0, -1.0, 1.0, 0.5, 1.5),
+              series.call("getSeries", 5, 1.0, -1.0, 1.0), series.call("getDateSeries", 3, day(5), 86400.0, true)}) {
+            results.push_back(result.asDoubles());
+        }
+        EXPECT_TRUE(series.call("getSeries", 0, 0.0, 1.0).isNil());
+        return results;
+    };
+    const std::vector<Doubles> results = seriesIn(GetParam());
+    EXPECT_THAT(results[0],
+                testing::ElementsAre(testing::DoubleEq(13.168190429724797), testing::DoubleEq(18.74255218513835)));
+    EXPECT_EQ(results[3], (Doubles{day(5), day(8), day(9)}));
+    EXPECT_EQ(seriesIn(!GetParam()), results);
+}
+
 TEST_F(DataUtilityClasses, SeedsGiveTheSameDataThroughEveryMember) {
     const Value walk4 = host.create("QlpRanSeriesXRV", 9).call("getSeries", 20, 5.0, -1.0, 1.0);
     const Value walk6 =
@@ -109,15 +134,23 @@ TEST_F(DataUtilityClasses, RefusalsSayWhatWasRefused) {
     EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, -2, -3); }),
               "RuntimeException: C++ Exception: A random table of -2 columns is refused: the least is 0.");
 
-    // At most 2^28 values, refused before any memory is taken.
+    // At most 2^27 values, refused before any memory is taken.
     constexpr const char* kOutOfMemory = "OutOfMemoryException: Failed to allocate memory: ";
     EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, 1'000'000, 1'000'000); }),
-              std::string(kOutOfMemory) + "A random table of 1000000000000 values is refused: the most is 268435456.");
+              std::string(kOutOfMemory) + "A random table of 1000000000000 values is refused: the most is 134217728.");
     EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, 3, INT_MAX); }),
-              std::string(kOutOfMemory) + "A random table of 6442450941 values is refused: the most is 268435456.");
+              std::string(kOutOfMemory) + "A random table of 6442450941 values is refused: the most is 134217728.");
     EXPECT_TRUE(host.create("QlpRanTableXRV", 1, 0, INT_MAX).call("getCol", 0).isNil());
     EXPECT_EQ(raisedBy([&] { series.call("get2DSeries", 65536, 65536, 0.0, 1.0); }),
-              std::string(kOutOfMemory) + "A random series of 4294967296 values is refused: the most is 268435456.");
+              std::string(kOutOfMemory) + "A random series of 4294967296 values is refused: the most is 134217728.");
+    // A series and the host's copy of it, or a table and the copy of a column, must fit in 4 GB.
+    const std::string refusedSeries =
+        std::string(kOutOfMemory) + "A random series of 268000000 values is refused: the most is 134217728.";
+    EXPECT_EQ(raisedBy([&] { series.call("getSeries", 268'000'000, 0.0, 1.0); }), refusedSeries);
+    EXPECT_EQ(raisedBy([&] { series.call("getSeries", 268'000'000, 0.0, -1.0, 1.0); }), refusedSeries);
+    EXPECT_EQ(raisedBy([&] { series.call("getDateSeries", 268'000'000, 0.0, 1.0, true); }), refusedSeries);
+    EXPECT_EQ(raisedBy([&] { host.create("QlpRanTableXRV", 1, 1, 268'000'000); }),
+              std::string(kOutOfMemory) + "A random table of 268000000 values is refused: the most is 134217728.");
 
     // 40,000 points weigh windows of all of them in 51 passes: far more than a fit may, and refused before any work.
     const Value array = host.create("QlpArrayXRV", Doubles(40'000, 1.0));

@@ -44,7 +44,8 @@ const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, 
         return map.finish();
     }
     for (const double position : labelValues(false)) {
-        if (const auto& box = labels_.find(position)->box) map.writeArea(box->getOutline(), offsetX, offsetY, position);
+        const LabelEntry& entry = *labels_.find(position);
+        if (entry.box) map.writeArea(entry.outline, offsetX, offsetY, position);
     }
     return map.finish();
 }

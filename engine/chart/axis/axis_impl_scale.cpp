@@ -139,9 +139,8 @@ void AxisImpl::spreadLabels(ScaleMode mode, ScaleRange range, StringArray labels
                                    : interpolate(range.min, range.max, static_cast<double>(i) / intervals);
     };
     for (int i = 0; i < labels.len; ++i) {
-        const double position = mode == ScaleMode::kLog
-                                    ? range.min * std::exp(i * std::log(range.max / range.min) / intervals)
-                                    : linearAt(i);
+        const double position =
+            mode == ScaleMode::kLog ? timesExp(range.min, i * logRatio(range.max, range.min) / intervals) : linearAt(i);
         addLabel(position, labels[i]);
     }
 }

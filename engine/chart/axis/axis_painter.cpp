@@ -40,7 +40,11 @@ void AxisPainter::includeBox(AxisExtent& extent, const TextBox& box) const {
 }
 
 void dropLabelBoxes(Axis& axis, std::span<const double> positions) {
-    for (const double position : positions) axis.findLabel(position)->box.reset();
+    for (const double position : positions) {
+        LabelEntry& entry = *axis.findLabel(position);
+        entry.box.reset();
+        entry.outline.clear();
+    }
 }
 
 }  // namespace qlx

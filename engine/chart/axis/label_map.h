@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/numeric.h"
 #include "engine/chart/scale/scale_types.h"
@@ -40,6 +41,7 @@ struct LabelEntry {
     LabelFlags flags;
     int formatLevel = 0;                ///< of overlapping scale labels, the higher level stays
     std::unique_ptr<TextBoxImpl2> box;  ///< the label as last painted
+    std::vector<int> outline;           ///< of `box` as it was painted, for the image map
 
     /// An entry that still needs its text. `kMinorTickOnly` makes a minor tick that needs none.
     static LabelEntry ofValue(double value, LabelFlags flags = {});
@@ -47,7 +49,7 @@ struct LabelEntry {
 
     /// Stores the text without its prefixes and adds their flags. An empty text has no tick.
     void setText(std::string_view raw);
-    LabelEntry copyWithoutBox() const { return {value, text, flags, formatLevel, nullptr}; }
+    LabelEntry copyWithoutBox() const { return {value, text, flags, formatLevel, nullptr, {}}; }
 
     bool isVisible() const { return !(flags.noTick && flags.noLabel); }
     bool showsText() const { return !flags.noLabel && !text.empty(); }

@@ -106,6 +106,7 @@ private:
         }
         box->setAlignment(alignmentOf(*box));
         box->paint(&area_);
+        entry.outline = box->getOutline();
         entry.box = std::move(box);
     }
 

@@ -101,6 +101,9 @@ private:
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
             if (area_) drawTicks(positions);
+            // Only labels of a scale give way to others, and only on a horizontal axis. Where none can, each label is
+            // kept as soon as it is placed, so that the walk holds one at a time however many the axis has.
+            keepsAtOnce_ = !horizontal_ || !hasScaleLabels(positions);
             KeptLabels<TextBoxImpl2> dropped;
             for (const double position : positions) placeLabel(position, dropped);
             if (horizontal_) resolveLabelLevels(claims_);
@@ -108,6 +111,11 @@ private:
         }
         if (area_) paintMarks();
         if (!painter_.colorAxisMode) includeLineWidth();
+    }
+
+    bool hasScaleLabels(std::span<const double> positions) const {
+        return std::ranges::any_of(positions,
+                                   [&](double position) { return axis_.findLabel(position)->flags.scaleTick; });
     }
 
     void drawTicks(std::span<const double> positions) const {
@@ -174,19 +182,30 @@ private:
             dropped.keep(std::move(box));
             return;
         }
+        if (keepsAtOnce_) {
+            keepLabel(entry, box);
+            if (box) dropped.keep(std::move(box));
+            return;
+        }
         claims_.push_back({span, entry.flags.scaleTick ? entry.formatLevel : LabelClaim::kUnlevelled});
         labels_.push_back({&entry, std::move(box)});
     }
 
     void keepSurvivingLabels() {
         for (std::size_t i = 0; i < labels_.size(); ++i) {
-            if (claims_[i].level == LabelClaim::kRemoved) continue;
-            auto& [entry, box] = labels_[i];
-            painter_.includeBox(extent_, *box);
-            if (!area_) continue;
-            box->paint(area_);
-            entry->box = std::move(box);
+            if (claims_[i].level != LabelClaim::kRemoved) keepLabel(*labels_[i].entry, labels_[i].box);
         }
+    }
+
+    /// Counts the label in; where there is a surface, paints it and hands it to its entry. The drawing holds what was
+    /// painted and the entry its outline, so the box lets its laid-out text go: a long axis keeps little of each label.
+    void keepLabel(LabelEntry& entry, std::unique_ptr<TextBoxImpl2>& box) {
+        painter_.includeBox(extent_, *box);
+        if (!area_) return;
+        box->paint(area_);
+        entry.outline = box->getOutline();
+        box->invalidate();
+        entry.box = std::move(box);
     }
 
     void paintMarks() const {
@@ -221,6 +240,7 @@ private:
     std::vector<LabelSpan> markSpans_;
     std::vector<PlacedLabel> labels_;
     std::vector<LabelClaim> claims_;  ///< one for each of `labels_`
+    bool keepsAtOnce_ = false;        ///< whether no label can give way to another, so that none waits in `labels_`
 };
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 namespace qlx {
 
+/// ln(value / base), also where the quotient passes the largest or the smallest double. Both must have one sign.
+double logRatio(double value, double base);
+/// base * e^distance, also where e^distance alone passes the largest or the smallest double.
+double timesExp(double base, double distance);
+
 /// Maps values to their fraction of a scale (0 at its first end, 1 at its second) and back.
 class ScaleMapping {
 public:
