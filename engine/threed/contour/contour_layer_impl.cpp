@@ -224,9 +224,13 @@ void ContourLayerImpl::afterPaint() {
     if (colorAxis_) colorAxis_->paintAxis();
 }
 
+bool ContourLayerImpl::liesAmongValues(double level) const {
+    return level >= zMin_ && level <= zMax_;
+}
+
 ContourLayerImpl::SpecialLevels ContourLayerImpl::specialLevels() const {
     SpecialLevels levels;
-    const auto inRange = [this](double value) { return value >= zMin_ && value <= zMax_; };
+    const auto inRange = [this](double value) { return liesAmongValues(value); };
     for (int i = 0; const Mark* mark = colorAxis_->getMark(i); ++i) {
         if (mark->hasLine() && inRange(mark->getValue())) levels[mark->getValue()] = SpecialKind::kAxisMark;
     }
@@ -262,6 +266,8 @@ void ContourLayerImpl::drawContours() {
         const ContourStyle& style = level.minor ? minor_ : major_;
         if (!style.isVisible()) continue;
         setCurrentDataColor(colorAxis_->getColor(level.value));
+        // A level beyond the values crosses no cell: it has no line to trace, nor to label.
+        if (!liesAmongValues(level.value)) continue;
         tracer.traceLevel(level.value, flatModeOf(level.value, topLevel, exactContour_));
         const PathStyle path{.color = style.color, .width = style.width};
         if (!labelled) {
@@ -289,8 +295,9 @@ void ContourLayerImpl::refuseManyLines(const std::vector<TickValue>& levels, con
     for (int i = 0; const Mark* mark = colorAxis_->getMark(i); ++i) count(*mark, SpecialKind::kAxisMark);
     for (const auto& mark : customContours_) count(*mark, SpecialKind::kCustom);
     for (const TickValue& level : levels) {
-        const bool crosses = level.value >= zMin_ && level.value <= zMax_;
-        if (crosses && !special.contains(level.value) && (level.minor ? minor_ : major_).isVisible()) ++lines;
+        if (liesAmongValues(level.value) && !special.contains(level.value) &&
+            (level.minor ? minor_ : major_).isVisible())
+            ++lines;
     }
     refuseAbove<std::length_error>({"A contour layer", lines, "contour lines", kMaxContourLines});
 }
