@@ -307,7 +307,9 @@ TEST_F(HeatMaps, CellsOnOnePixelLeaveThePictureOfThePlainSteps) {
     std::mt19937 random(44);
     const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
     const std::array fills{0xFF0000u, 0x00FF00u, 0x0000FFu, 0x80FFFF00u, kTransparent, 0x123456u};
-    const std::array edges{kTransparent, 0x000000u, 0x40FF00FFu, 0xFF8800u, kLineColor, kSameAsMainColor, 0x123456u};
+    // Edges of the colour of some fills draw no sides round those cells.
+    const std::array edges{kTransparent,     0x000000u, 0x40FF00FFu, 0xFF8800u, kLineColor,
+                           kSameAsMainColor, 0x123456u, 0x0000FFu,   0x00FF00u};
     for (int round = 0; round < 120; ++round) {
         const double scale = std::array{1.0, 1.5, 2.0, 3.0}[static_cast<std::size_t>(below(4))];
         const std::string options = "bmpscale=" + std::to_string(scale);
