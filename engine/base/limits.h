@@ -207,10 +207,11 @@ inline constexpr int kMaxPatternSide = 0xFFFF;
 inline constexpr int kMaxOwnBitmapPixels = 1 << 24;
 
 /// The most contour lines that a contour layer traces and draws in one paint: the levels of its colour axis with a
-/// visible line, its marks and its custom contours. More are refused with `std::length_error` before any is traced.
-/// Each costs a pass through the cells that it crosses and its points in the display list, some 70 us and 1.7 KB on a
-/// plot area of 320 by 230 pixels, and many more than the plot area has rows cannot be told apart; a colour scale of
-/// many stops still colours the layer where its lines are hidden.
+/// visible line that lie within the range of its values, and each of its marks and custom contours that is drawn.
+/// More are refused with `std::length_error` before any is traced. Each costs a pass through the cells that it
+/// crosses and its points in the display list, some 70 us and 1.7 KB on a plot area of 320 by 230 pixels, and many
+/// more than the plot area has rows cannot be told apart; a colour scale of many stops still colours the layer where
+/// its lines are hidden, or where its stops lie beyond the values.
 inline constexpr int kMaxContourLines = 1 << 14;
 
 }  // namespace qlx

@@ -300,14 +300,21 @@ TEST_F(HeatMaps, CellsFollowThePlainStepsOnOrdinaryGrids) {
 // Where more cells than pixels fall on a plot area, only the last of the cells on one rectangle is drawn: a row of
 // four million cells took 6.7 s. The picture is that of the plain steps, which draw every cell in order: on random
 // grids of up to ten cells a pixel, with gaps, missing values, and fills and edges opaque, transparent, half
-// transparent or from the palette, it is held pixel for pixel inside the plot area against each cell drawn in turn
-// on the same chart without them.
+// transparent, from the palette or each cell's fill, on swapped or reversed axes, with or without anti-aliasing, and
+// at scales whose edges are wide lines, it is held pixel for pixel inside the plot area against each cell drawn in
+// turn on the same chart without them.
 TEST_F(HeatMaps, CellsOnOnePixelLeaveThePictureOfThePlainSteps) {
     std::mt19937 random(44);
     const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
     const std::array fills{0xFF0000u, 0x00FF00u, 0x0000FFu, 0x80FFFF00u, kTransparent, 0x123456u};
-    const std::array edges{kTransparent, 0x000000u, 0x40FF00FFu, 0xFF8800u, kLineColor};
-    for (int round = 0; round < 60; ++round) {
+    // Edges of the colour of some fills draw no sides round those cells.
+    const std::array edges{kTransparent,     0x000000u, 0x40FF00FFu, 0xFF8800u, kLineColor,
+                           kSameAsMainColor, 0x123456u, 0x0000FFu,   0x00FF00u};
+    for (int round = 0; round < 120; ++round) {
+        const double scale = std::array{1.0, 1.5, 2.0, 3.0}[static_cast<std::size_t>(below(4))];
+        const std::string options = "bmpscale=" + std::to_string(scale);
+        const bool reversed = below(2) == 0;
+        const bool smooth = below(2) == 0;
         const int xCount = 1 + below(below(2) == 0 ? 1000 : 40);
         const int n = 1 + below(3000);
         Values zs;
@@ -323,6 +330,9 @@ TEST_F(HeatMaps, CellsOnOnePixelLeaveThePictureOfThePlainSteps) {
             std::unique_ptr<XYChart> made = XYChart::create(200, 180, kWhite);
             made->setPlotArea(30, 20, width, height, kWhite, -1, kTransparent, kTransparent, kTransparent);
             made->swapXY(swapped);
+            made->setAntiAlias(smooth);
+            if (reversed) made->xAxis()->setReverse(true);
+            if (reversed) made->yAxis()->setReverse(true);
             auto* layer = dynamic_cast<DiscreteHeatMapLayerImpl*>(made->addDiscreteHeatMapLayer(values, xCount));
             layer->setDirectColoring(true);
             layer->setCellGap(gap);
@@ -331,8 +341,10 @@ TEST_F(HeatMaps, CellsOnOnePixelLeaveThePictureOfThePlainSteps) {
         };
         const auto [chart, layer] = makeChart(zs);
         DrawArea* area = chart->makeChart();
+        area->setOutputOptions(options.c_str());
         const auto [plain, empty] = makeChart(Values(zs.size(), NoValue));
         DrawArea* plainArea = plain->makeChart();
+        plainArea->setOutputOptions(options.c_str());
         const int columns = empty->grid().columns;
         for (int k = 0; k < n; ++k) {
             const std::optional<ClipRect> cell = layer->cellRect(k % columns, k / columns);
@@ -344,11 +356,11 @@ TEST_F(HeatMaps, CellsOnOnePixelLeaveThePictureOfThePlainSteps) {
         // Beside the axes, whose lines are drawn over the cells.
         const int right = 30 + width - 3;
         const int bottom = 20 + height - 3;
-        for (int y = 23; y < bottom; ++y) {
-            for (int x = 33; x < right; ++x) {
+        for (int y = static_cast<int>(23 * scale); y < bottom * scale; ++y) {
+            for (int x = static_cast<int>(33 * scale); x < right * scale; ++x) {
                 ASSERT_EQ(area->getPixel(x, y), plainArea->getPixel(x, y))
                     << "round " << round << " at " << x << "," << y << ": " << n << " values in " << xCount
-                    << " columns, gap " << gap << ", edge " << edge;
+                    << " columns, gap " << gap << ", edge " << edge << " " << options << (reversed ? " reversed" : "");
             }
         }
     }

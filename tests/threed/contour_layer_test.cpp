@@ -213,7 +213,7 @@ TEST(ContourLines, MoreThanTheBoundAreRefusedByTheirCount) {
         ContourLayer* layer = chart->addContourLayer(kSide, kSide, tabulate(kSide, kSide, plane));
         Doubles scale;
         for (int i = 0; i < stops; ++i) {
-            scale.push_back(1 + 10.0 * i / (stops - 1));
+            scale.push_back(2 + 6.0 * i / (stops - 1));  // among the values, from 1 to 9
             scale.push_back(i % 2 ? oddStops : kBlue);
         }
         layer->colorAxis()->setColorScale(scale);
@@ -222,9 +222,9 @@ TEST(ContourLines, MoreThanTheBoundAreRefusedByTheirCount) {
     };
     const auto [atBound, layer] = chartOf(kMaxContourLines, 0x000000);
     EXPECT_NE(atBound->makeChart(), nullptr);
-    layer->addCustomContour(1 + 10.0 / (kMaxContourLines - 1) / 3, 0x00FF00, 1, nullptr);
+    layer->addCustomContour(2 + 6.0 / (kMaxContourLines - 1) / 3, 0x00FF00, 1, nullptr);
     const auto [beyond, beyondLayer] = chartOf(kMaxContourLines, 0x000000);
-    beyondLayer->addCustomContour(1 + 10.0 / (kMaxContourLines - 1) / 3, 0x00FF00, 1, nullptr);
+    beyondLayer->addCustomContour(2 + 6.0 / (kMaxContourLines - 1) / 3, 0x00FF00, 1, nullptr);
     try {
         beyond->makeChart();
         ADD_FAILURE() << "drawn";
@@ -233,6 +233,47 @@ TEST(ContourLines, MoreThanTheBoundAreRefusedByTheirCount) {
     }
     const auto [hidden, hiddenLayer] = chartOf(4 * kMaxContourLines, kTransparent, kBlue);
     EXPECT_EQ(hidden->makeChart()->getPixel(11, 48), kBlue);
+}
+
+// The count is that of the lines traced. Many custom contours or colour-axis marks of one value are each traced, and
+// were counted once; stops of a colour scale beyond the values cross no cell and were counted as lines.
+TEST(ContourLines, AreCountedAsTheyAreTraced) {
+    const auto chartOf = [](int stops, double last) {
+        std::unique_ptr<XYChart> chart = XYChart::create(60, 60);
+        chart->setPlotArea(10, 10, 40, 40);
+        ContourLayer* layer = chart->addContourLayer(kSide, kSide, tabulate(kSide, kSide, plane));
+        Doubles scale;
+        for (int i = 0; i < stops; ++i) {
+            scale.push_back(last * i / (stops - 1));
+            scale.push_back(i % 2 ? kRed : kBlue);
+        }
+        layer->colorAxis()->setColorScale(scale);
+        layer->setContourColor(0x000000);
+        return std::pair{std::move(chart), layer};
+    };
+    const auto refusal = [](XYChart& chart) {
+        try {
+            chart.makeChart();
+        } catch (const std::length_error& refused) {
+            return std::string(refused.what());
+        }
+        return std::string("drawn");
+    };
+    const std::string beyond = "A contour layer of 16386 contour lines is refused: the most is 16384.";
+    {
+        const auto [chart, layer] = chartOf(3, 10);
+        for (int i = 0; i <= kMaxContourLines; ++i) layer->addCustomContour(5.5, 0x00FF00, 1, nullptr);
+        EXPECT_EQ(refusal(*chart), beyond) << "custom contours";  // and the level of 0
+    }
+    {
+        const auto [chart, layer] = chartOf(3, 10);
+        for (int i = 0; i <= kMaxContourLines; ++i) layer->colorAxis()->addMark(5.5, 0x00FF00);
+        EXPECT_EQ(refusal(*chart), beyond) << "marks";
+    }
+    // Four times the bound of stops, of which some 130 lie among the values from 1 to 9, each with its line.
+    const auto [wide, layer] = chartOf(4 * kMaxContourLines, 4000);
+    EXPECT_EQ(refusal(*wide), "drawn");
+    EXPECT_EQ(wide->makeChart()->getPixel(11, 48) >> 24, 0u);
 }
 
 TEST(ContourLabels, KeepClearOfEachOtherAndTheEdgesAndNeverReadUpsideDown) {

@@ -38,7 +38,9 @@ public:
     void setZData(DoubleArray zData) override { storeData(zData_, zData); }
 
     HeatMapGrid grid() const;
-    /// The screen rectangle of a cell of the last paint; nothing outside the grid or for a missing value.
+    /// The screen rectangle of a cell of the last paint; nothing outside the grid, for a missing value, or for a cell
+    /// that the gap leaves no pixel. Such a cell has neither fill, label nor image-map area: its boundaries would pass
+    /// each other, and the rectangle between them lie over its neighbours, as far as the gap reaches.
     std::optional<ClipRect> cellRect(int column, int row) const;
 
     // ---- Layer

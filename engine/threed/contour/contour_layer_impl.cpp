@@ -224,9 +224,13 @@ void ContourLayerImpl::afterPaint() {
     if (colorAxis_) colorAxis_->paintAxis();
 }
 
+bool ContourLayerImpl::liesAmongValues(double level) const {
+    return level >= zMin_ && level <= zMax_;
+}
+
 ContourLayerImpl::SpecialLevels ContourLayerImpl::specialLevels() const {
     SpecialLevels levels;
-    const auto inRange = [this](double value) { return value >= zMin_ && value <= zMax_; };
+    const auto inRange = [this](double value) { return liesAmongValues(value); };
     for (int i = 0; const Mark* mark = colorAxis_->getMark(i); ++i) {
         if (mark->hasLine() && inRange(mark->getValue())) levels[mark->getValue()] = SpecialKind::kAxisMark;
     }
@@ -262,6 +266,8 @@ void ContourLayerImpl::drawContours() {
         const ContourStyle& style = level.minor ? minor_ : major_;
         if (!style.isVisible()) continue;
         setCurrentDataColor(colorAxis_->getColor(level.value));
+        // A level beyond the values crosses no cell: it has no line to trace, nor to label.
+        if (!liesAmongValues(level.value)) continue;
         tracer.traceLevel(level.value, flatModeOf(level.value, topLevel, exactContour_));
         const PathStyle path{.color = style.color, .width = style.width};
         if (!labelled) {
@@ -277,11 +283,21 @@ void ContourLayerImpl::drawContours() {
 }
 
 // Each line is traced through every cell that it crosses and kept in the display list: a colour scale of a million
-// stops made as many lines, 88 s and 1.7 GB on a small chart, where the colours alone cost a second.
+// stops made as many lines, 88 s and 1.7 GB on a small chart, where the colours alone cost a second. The lines counted
+// are those that the passes trace: every mark and custom contour of a special level, though many share its value, and
+// each level with a visible style within the grid's range; a level beyond it crosses no cell and draws nothing.
 void ContourLayerImpl::refuseManyLines(const std::vector<TickValue>& levels, const SpecialLevels& special) const {
-    auto lines = static_cast<std::int64_t>(special.size());
+    std::int64_t lines = 0;
+    const auto count = [&](const Mark& mark, SpecialKind kind) {
+        const auto found = special.find(mark.getValue());
+        if (found != special.end() && found->second == kind) ++lines;
+    };
+    for (int i = 0; const Mark* mark = colorAxis_->getMark(i); ++i) count(*mark, SpecialKind::kAxisMark);
+    for (const auto& mark : customContours_) count(*mark, SpecialKind::kCustom);
     for (const TickValue& level : levels) {
-        if (!special.contains(level.value) && (level.minor ? minor_ : major_).isVisible()) ++lines;
+        if (liesAmongValues(level.value) && !special.contains(level.value) &&
+            (level.minor ? minor_ : major_).isVisible())
+            ++lines;
     }
     refuseAbove<std::length_error>({"A contour layer", lines, "contour lines", kMaxContourLines});
 }

@@ -73,6 +73,8 @@ private:
     void scaleColors();
     void drawContours();
     SpecialLevels specialLevels() const;
+    /// Whether a level lies within the range of the grid's values, where a line may cross it.
+    bool liesAmongValues(double level) const;
     /// Refuses more lines than `kMaxContourLines`, before any is traced.
     void refuseManyLines(const std::vector<TickValue>& levels, const SpecialLevels& special) const;
     void drawSpecialContours(ContourTracer& tracer, const SpecialLevels& levels, double topLevel, bool onTop);
