@@ -67,9 +67,10 @@ inline constexpr int64_t kTextNodeCost = 32;
 /// of memory, as it reaches the bound, before more of it is made.
 inline constexpr int kMaxLabelBytes = 3 * kMaxTextCharacters;
 
-/// The most bytes of the labels that an axis makes from its templates at once: it keeps every one, and a text box of
-/// each laid out. More are refused as out of memory, as they reach the bound, before more are made.
-inline constexpr int kMaxAxisLabelBytes = 1 << 24;
+/// The most bytes of the labels that an axis makes from its templates at once: it keeps every one. Some 128 MB, so that
+/// an axis of millions of dates, of which its label step shows a few, is drawn, while a template of many fields for
+/// each of many values is refused as out of memory, as the labels reach the bound, before more are made.
+inline constexpr int kMaxAxisLabelBytes = 1 << 27;
 
 /// The largest font size, in pixels, that scaling can reach.
 inline constexpr int kMaxFontPixels = 1 << 14;
