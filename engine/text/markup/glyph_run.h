@@ -16,7 +16,7 @@ namespace qlx {
 class DrawArea;
 
 /// The looks that the runs of one text share: records that hold all but a character, its face, glyph, colours and
-/// offsets. A text has few, however long it is.
+/// offsets, and whether it is a spacer. A text has few, however long it is.
 class GlyphLooks {
 public:
     const GlyphRecord& operator[](std::uint32_t look) const { return looks_[look]; }
@@ -25,7 +25,7 @@ public:
 
 private:
     using Key =
-        std::tuple<const FontFace*, const FontGlyph*, std::uint32_t, Color, Color, int, int, int, int, int, int>;
+        std::tuple<bool, const FontFace*, const FontGlyph*, std::uint32_t, Color, Color, int, int, int, int, int, int>;
     static Key keyOf(const GlyphRecord& record);
 
     std::vector<GlyphRecord> looks_;
