@@ -27,6 +27,8 @@ private:
     using Key =
         std::tuple<bool, const FontFace*, const FontGlyph*, std::uint32_t, Color, Color, int, int, int, int, int, int>;
     static Key keyOf(const GlyphRecord& record);
+    /// How many looks are looked through one by one before they are indexed.
+    static constexpr std::uint32_t kLooksLookedThrough = 16;
 
     std::vector<GlyphRecord> looks_;
     std::map<Key, std::uint32_t> index_;

@@ -14,6 +14,10 @@ namespace {
 /// rounding of a replay at another scale and the widening of a synthetic bold or italic glyph.
 constexpr double kShowingSlack = 16;
 
+/// The most records of a piece that are drawn whole, as testing each for whether it shows costs more than drawing it
+/// where the clip leaves it out; and a short label that the clip cuts keeps every record in every format.
+constexpr std::size_t kMostRecordsDrawnWhole = 32;
+
 /// The range that something covers along one axis. Both ends are 0 until it covers anything.
 class Extent {
 public:
@@ -130,9 +134,11 @@ void TTFTextImpl::draw(DrawArea& area, int x, int y, Color color) const {
     const Color textColor = area.getARGBColor(color);
     const ClipRect clip = area.getClipRect();
     const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+    const bool whole = piece_.size() <= kMostRecordsDrawnWhole;
+    glyphs->records().reserve(std::min(piece_.size(), kMostRecordsDrawnWhole));
     placeLinePiece(*run_, piece_, [&](GlyphRecord& record) {
         record.y -= baseline_;
-        if (mayShow(record, x, y, clip)) glyphs->records().push_back(std::move(record));
+        if (whole || mayShow(record, x, y, clip)) glyphs->records().push_back(std::move(record));
     });
     if (glyphs->size() == 0) return;
     const PlacedRun placed{glyphs->records(), metrics_, x, y, options_.vertical};
