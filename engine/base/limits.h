@@ -54,6 +54,9 @@ inline constexpr int kMaxMarkupDepth = 64;
 /// most some 700 MB, in lines of one character each; 4 Mi characters are some 100,000 lines of ordinary text, far
 /// beyond what a chart can show.
 inline constexpr int kMaxTextCharacters = 1 << 22;
+/// The most bytes of the UTF-8 of a text: as many as the most characters take at three bytes each. A longer one has
+/// more characters than that, and is refused, with its bytes, before it is turned into characters.
+inline constexpr int kMaxTextBytes = 3 * kMaxTextCharacters;
 
 /// What the texts that one thread keeps laid out at once may cost, counted as a character each and `kTextNodeCost` for
 /// each line and tag, which cost some 300 bytes where a character costs some 10: so some 300 MB. A chart keeps a text
@@ -65,11 +68,12 @@ inline constexpr int64_t kTextNodeCost = 32;
 /// The most bytes of one label that a template makes: the UTF-8 of the longest text that is laid out. A template of
 /// many fields makes a label many times its own length for each item that it labels; a longer one is refused as out
 /// of memory, as it reaches the bound, before more of it is made.
-inline constexpr int kMaxLabelBytes = 3 * kMaxTextCharacters;
+inline constexpr int kMaxLabelBytes = kMaxTextBytes;
 
-/// The most bytes of the labels that an axis makes from its templates at once: it keeps every one, and a text box of
-/// each laid out. More are refused as out of memory, as they reach the bound, before more are made.
-inline constexpr int kMaxAxisLabelBytes = 1 << 24;
+/// The most bytes of the labels that an axis makes from its templates at once: it keeps every one. Some 128 MB, so that
+/// an axis of millions of dates, of which its label step shows a few, is drawn, while a template of many fields for
+/// each of many values is refused as out of memory, as the labels reach the bound, before more are made.
+inline constexpr int kMaxAxisLabelBytes = 1 << 27;
 
 /// The largest font size, in pixels, that scaling can reach.
 inline constexpr int kMaxFontPixels = 1 << 14;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,23 @@ TEST(LongTexts, KeepAFewBytesACharacterOnceLaidOut) {
     const std::size_t taken = bytesTakenBy([&] { kept = area->text(text.c_str(), "", 10); });
     EXPECT_LT(taken, 16 * kLength) << taken / kLength << " bytes a character";
     EXPECT_GT(kept->getWidth(), 600);
+}
+
+TEST(LongTexts, BeyondTheMostAreRefusedBeforeTheyAreRead) {
+    // 13 MB of letters, each a character: beyond the most characters of a text whatever they are, and refused before
+    // the text is turned into characters, which would take twice its bytes.
+    const std::string text(std::size_t{13} << 20, 'W');
+    const Ref<DrawArea> area = DrawArea::create();
+    std::string refusal;
+    const std::size_t taken = bytesTakenBy([&] {
+        try {
+            area->text(text.c_str(), "", 10);
+        } catch (const std::bad_alloc& refused) {
+            refusal = refused.what();
+        }
+    });
+    EXPECT_EQ(refusal, "A text of 13631488 bytes is refused: the most is 12582912.");
+    EXPECT_LT(taken, text.size() / 100);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
@@ -52,6 +53,23 @@ TEST_F(LongTexts, AreDrawnInTheMemoryOfWhatShowsOfThem) {
     EXPECT_THAT(labelled.call("getHTMLImageMap", "b.html").asString(), testing::StartsWith("<area "));
 }
 
+TEST_F(LongTexts, OfAnOrdinaryAxisOfAMillionDatesAreDrawn) {
+    // A logger's day of readings every tenth of a second, each labelled with its time of 19 bytes: some 19 MB of
+    // labels, of which the label step shows ten.
+    constexpr int kReadings = 1'000'000;
+    std::vector<double> times(kReadings);
+    std::vector<double> readings(kReadings);
+    for (int i = 0; i < kReadings; ++i) {
+        times[i] = 63'900'000'000.0 + 0.1 * i;
+        readings[i] = i % 100;
+    }
+    const Value chart = host.create("QlpXYChartXRV", 600, 400);
+    chart.call("addLineLayer", Doubles{readings}, 0x3366CC, "Readings");
+    chart.call("xAxis").call("setLabels", Doubles{times}, "{value|yyyy-mm-dd hh:nn:ss}");
+    chart.call("xAxis").call("setLabelStep", kReadings / 10);
+    EXPECT_EQ(raisedBy([&] { chart.call("makeChart", host.constant("kPNG")); }), "");
+}
+
 TEST_F(LongTexts, BeyondTheMostAreRefusedWithTheirLength) {
     const AddressSpaceLimit limit{std::uint64_t{4} << 30};
     const auto refusalOf = [this](const Value& chart) {
@@ -68,13 +86,15 @@ TEST_F(LongTexts, BeyondTheMostAreRefusedWithTheirLength) {
     EXPECT_EQ(refusalOf(chart),
               std::string(kOutOfMemory) + "A label of 12582975 bytes is refused: the most is 12582912.");
 
-    // Labels of 4 MB, each within the most, for the hundreds of ticks of a tall axis, which keeps them all.
+    // Labels of 4 MB, each within the most, for the hundreds of ticks of a tall axis, which keeps them all: the axis
+    // refuses them as they pass the most that it keeps together.
     const Value tall = host.create("QlpXYChartXRV", 600, 8000);
     tall.call("setPlotArea", 50, 50, 400, 7800);
     tall.call("addBarLayer", Doubles{1e39}, 0x3366CC, "Sales");
     tall.call("yAxis").call("setLabelFormat", fields);
-    EXPECT_EQ(refusalOf(tall),
-              std::string(kOutOfMemory) + "A set of axis labels of 19000000 bytes is refused: the most is 16777216.");
+    EXPECT_THAT(refusalOf(tall),
+                testing::AllOf(testing::StartsWith(std::string(kOutOfMemory) + "A set of axis labels of "),
+                               testing::EndsWith(" bytes is refused: the most is 134217728.")));
 
     // A legend template of many fields, each label within the most, for many entries, which the legend keeps.
     std::string names;

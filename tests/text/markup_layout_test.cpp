@@ -150,6 +150,11 @@ TEST_F(MarkupLayout, BreaksAndTruncatesLines) {
     EXPECT_EQ(firstLine(u"\u05D0(12)\u05D1", {}), u"\u05D1(12)\u05D0");
     EXPECT_EQ(firstLine(u"\u05D0\u05D1<*size=60*>\u05D2<*size=15*>\u05D3\u05D4\u05D5\u05D6", {0, 110, 1}),
               u"...\u05D2\u05D1\u05D0");
+    // A spacer moves the pen as a glyph does: 24 + 100 pixels pass the room, so the line ends before it.
+    EXPECT_EQ(firstLine(u"ab<*advance=100*>cd", {0, 60}), u"ab");
+    EXPECT_EQ(firstLine(u"ab<*advance=100*>cd", {0, 60, 1}), u"ab...");
+    EXPECT_EQ(sizeOf("a<*advance=50*>b").first, 12 + 50 + 12);
+    EXPECT_EQ(sizeOf("\xD7\x90<*advance=50*>\xD7\x91").first, 12 + 50 + 12);
 }
 
 TEST_F(MarkupLayout, LayingOutAgainStartsFromTheWholeText) {

@@ -97,7 +97,9 @@ std::unique_ptr<TTFText> createTTFText(DrawArea& owner, std::u16string_view text
 }
 
 std::unique_ptr<TTFText> createTTFTextUtf8(DrawArea& owner, const char* text, const TextRequest& request) {
-    return createTTFText(owner, multiByteToWide(orEmpty(text)), request);
+    const std::string_view bytes = orEmpty(text);
+    refuseAbove<RefusedAllocation>({"A text", static_cast<std::int64_t>(bytes.size()), "bytes", kMaxTextBytes});
+    return createTTFText(owner, multiByteToWide(bytes), request);
 }
 
 std::unique_ptr<TTFText> createTTFTextWide(DrawArea& owner, const char16_t* text, const TextRequest& request) {

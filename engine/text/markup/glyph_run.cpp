@@ -102,25 +102,40 @@ void shapeLetters(GlyphRun& run, size_t start, size_t end) {
 }  // namespace
 
 GlyphLooks::Key GlyphLooks::keyOf(const GlyphRecord& record) {
-    return {record.face.get(), record.glyph.get(), record.antiAlias, record.color,   record.bgColor, record.underline,
-            record.xOffset,    record.yOffset,     record.ascent,    record.descent, record.gap};
+    return {record.isSpacer(), record.face.get(), record.glyph.get(), record.antiAlias, record.color,   record.bgColor,
+            record.underline,  record.xOffset,    record.yOffset,     record.ascent,    record.descent, record.gap};
 }
 
 std::uint32_t GlyphLooks::find(const GlyphRecord& record) {
-    const auto [found, added] = index_.try_emplace(keyOf(record), static_cast<std::uint32_t>(looks_.size()));
-    if (added) {
-        GlyphRecord& look = looks_.emplace_back(record);
-        look.character = look.displayCharacter = 0;
+    const Key key = keyOf(record);
+    const auto added = static_cast<std::uint32_t>(looks_.size());
+    if (index_.empty()) {
+        // A short text has a few looks, which are looked through faster than they are indexed.
+        for (std::uint32_t i = 0; i < added; ++i) {
+            // The glyph tells most looks apart.
+            if (looks_[i].glyph == record.glyph && keyOf(looks_[i]) == key) return i;
+        }
+        if (added == kLooksLookedThrough) {
+            for (std::uint32_t i = 0; i < added; ++i) index_.emplace(keyOf(looks_[i]), i);
+        }
     }
-    return found->second;
+    if (!index_.empty()) {
+        const auto [found, isNew] = index_.try_emplace(key, added);
+        if (!isNew) return found->second;
+    }
+    GlyphRecord& look = looks_.emplace_back(record);
+    // A spacer's look stays one, as the pen moves over it by its advance.
+    look.character = record.isSpacer() ? kSpacerCharacter : char16_t{0};
+    look.displayCharacter = 0;
+    return added;
 }
 
 std::uint32_t GlyphRun::lookOf(const GlyphRecord& record) {
     // Neighbours mostly look alike.
     if (!characters_.empty()) {
         const GlyphRecord& last = look(characters_.size() - 1);
-        if (last.glyph == record.glyph && last.face == record.face && last.color == record.color &&
-            last.bgColor == record.bgColor && last.antiAlias == record.antiAlias &&
+        if (last.isSpacer() == record.isSpacer() && last.glyph == record.glyph && last.face == record.face &&
+            last.color == record.color && last.bgColor == record.bgColor && last.antiAlias == record.antiAlias &&
             last.underline == record.underline && last.xOffset == record.xOffset && last.yOffset == record.yOffset) {
             return characters_.back().look;
         }

@@ -16,7 +16,7 @@ namespace qlx {
 class DrawArea;
 
 /// The looks that the runs of one text share: records that hold all but a character, its face, glyph, colours and
-/// offsets. A text has few, however long it is.
+/// offsets, and whether it is a spacer. A text has few, however long it is.
 class GlyphLooks {
 public:
     const GlyphRecord& operator[](std::uint32_t look) const { return looks_[look]; }
@@ -25,8 +25,10 @@ public:
 
 private:
     using Key =
-        std::tuple<const FontFace*, const FontGlyph*, std::uint32_t, Color, Color, int, int, int, int, int, int>;
+        std::tuple<bool, const FontFace*, const FontGlyph*, std::uint32_t, Color, Color, int, int, int, int, int, int>;
     static Key keyOf(const GlyphRecord& record);
+    /// How many looks are looked through one by one before they are indexed.
+    static constexpr std::uint32_t kLooksLookedThrough = 16;
 
     std::vector<GlyphRecord> looks_;
     std::map<Key, std::uint32_t> index_;

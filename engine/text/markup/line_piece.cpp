@@ -177,6 +177,28 @@ void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::func
     }
 }
 
+void walkLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(const PlacedLook&)>& take) {
+    const auto takeRecord = [&take](const GlyphRecord& record) {
+        take({record, record.x, record.y, record.advanceX, record.advanceY});
+    };
+    if (!piece.order().empty()) {
+        placeLinePiece(run, piece, takeRecord);
+        return;
+    }
+    Pen pen(piece.startX, piece.vertical);
+    for (std::size_t i = piece.first; i < piece.end; ++i) {
+        const GlyphRecord& look = run.look(i);
+        const double start = pen.position();
+        pen.moveOver(look);
+        if (piece.vertical) {
+            take({look, look.x, start, look.advanceX, pen.position()});
+        } else {
+            take({look, start, look.y, pen.position(), look.advanceY});
+        }
+    }
+    for (const GlyphRecord& dot : piece.dots()) takeRecord(dot);
+}
+
 std::vector<GlyphRecord> placedRecords(const GlyphRun& run, const LinePiece& piece) {
     std::vector<GlyphRecord> records;
     records.reserve(piece.size());

@@ -53,6 +53,19 @@ LinePiece fitLinePiece(const GlyphRun& run, std::size_t first, LayoutLimits limi
 /// run's looks hold the faces and glyphs, so that this needs no font lock.
 void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(GlyphRecord&)>& take);
 
+/// Where `placeLinePiece` puts a record: its look, which holds all but its characters, and its pen before and after it.
+struct PlacedLook {
+    const GlyphRecord& look;
+    double x = 0;
+    double y = 0;
+    double advanceX = 0;
+    double advanceY = 0;
+};
+
+/// The same as `placeLinePiece`, in the same order, but without making the records where the order is the logical one,
+/// for what only measures them.
+void walkLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(const PlacedLook&)>& take);
+
 /// The same, gathered.
 std::vector<GlyphRecord> placedRecords(const GlyphRun& run, const LinePiece& piece);
 

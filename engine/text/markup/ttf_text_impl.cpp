@@ -14,6 +14,10 @@ namespace {
 /// rounding of a replay at another scale and the widening of a synthetic bold or italic glyph.
 constexpr double kShowingSlack = 16;
 
+/// The most records of a piece that are drawn whole, as testing each for whether it shows costs more than drawing it
+/// where the clip leaves it out; and a short label that the clip cuts keeps every record in every format.
+constexpr std::size_t kMostRecordsDrawnWhole = 32;
+
 /// The range that something covers along one axis. Both ends are 0 until it covers anything.
 class Extent {
 public:
@@ -36,15 +40,15 @@ struct InkBounds {
     Extent x;
     Extent y;  ///< Upwards.
 
-    void include(const GlyphRecord& record) {
-        if (const FontGlyph* glyph = record.glyph.get()) {
-            const int64_t left = int64_t{glyph->left} + truncToInt(record.x);
-            const int64_t top = int64_t{glyph->top} + truncToInt(record.y);
+    void include(const PlacedLook& placed) {
+        if (const FontGlyph* glyph = placed.look.glyph.get()) {
+            const int64_t left = int64_t{glyph->left} + truncToInt(placed.x);
+            const int64_t top = int64_t{glyph->top} + truncToInt(placed.y);
             x.include(left, left + glyph->pixelWidth());
             y.include(top - glyph->rows, top);
-        } else if (record.isSpacer()) {
-            x.include(ceilToInt(record.advanceX), floorToInt(record.advanceX));
-            y.include(ceilToInt(record.advanceY), floorToInt(record.advanceY));
+        } else if (placed.look.isSpacer()) {
+            x.include(ceilToInt(placed.advanceX), floorToInt(placed.advanceX));
+            y.include(ceilToInt(placed.advanceY), floorToInt(placed.advanceY));
         }
     }
 };
@@ -71,12 +75,12 @@ int TTFTextImpl::measure() {
     int gap = 0;
     InkBounds ink;
     double end = 0;  // where the pen stands after the last record
-    placeLinePiece(*run_, piece_, [&](GlyphRecord& record) {
-        ascent = std::max(ascent, record.ascent);
-        descent = std::max(descent, record.descent);
-        gap = std::max(gap, record.gap);
-        ink.include(record);
-        end = options_.vertical ? record.advanceY : record.advanceX;
+    walkLinePiece(*run_, piece_, [&](const PlacedLook& placed) {
+        ascent = std::max(ascent, placed.look.ascent);
+        descent = std::max(descent, placed.look.descent);
+        gap = std::max(gap, placed.look.gap);
+        ink.include(placed);
+        end = options_.vertical ? placed.advanceY : placed.advanceX;
     });
 
     if (options_.inkExtent && !hasNextPiece()) {
@@ -130,9 +134,11 @@ void TTFTextImpl::draw(DrawArea& area, int x, int y, Color color) const {
     const Color textColor = area.getARGBColor(color);
     const ClipRect clip = area.getClipRect();
     const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+    const bool whole = piece_.size() <= kMostRecordsDrawnWhole;
+    glyphs->records().reserve(std::min(piece_.size(), kMostRecordsDrawnWhole));
     placeLinePiece(*run_, piece_, [&](GlyphRecord& record) {
         record.y -= baseline_;
-        if (mayShow(record, x, y, clip)) glyphs->records().push_back(std::move(record));
+        if (whole || mayShow(record, x, y, clip)) glyphs->records().push_back(std::move(record));
     });
     if (glyphs->size() == 0) return;
     const PlacedRun placed{glyphs->records(), metrics_, x, y, options_.vertical};
