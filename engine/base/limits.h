@@ -58,7 +58,7 @@ inline constexpr int kMaxTextCharacters = 1 << 22;
 /// more characters than that, and is refused, with its bytes, before it is turned into characters.
 inline constexpr int kMaxTextBytes = 3 * kMaxTextCharacters;
 
-/// What the texts that one thread keeps laid out at once may cost, counted as a character each and `kTextNodeCost` for
+/// What the texts that the process keeps laid out at once may cost, counted as a character each and `kTextNodeCost` for
 /// each line and tag, which cost some 300 bytes where a character costs some 10: so some 300 MB. A chart keeps a text
 /// for every legend entry and axis label, and a template can make each as long as the most that one text may have;
 /// a text that would pass the bound is refused as out of memory, with what all would cost, before it is read.

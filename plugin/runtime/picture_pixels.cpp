@@ -100,7 +100,8 @@ PictureColors readPicture(HostObject picture) {
     }
     DebugTrace("mask", mask.get());
     // Both are reached while both are read; taken in one order, so that no two threads wait for each other.
-    const auto [first, second] = std::minmax(picture, mask.get(), std::less<>());
+    // The list form gives values: the two-argument one would give a reference to the temporary `mask.get()`.
+    const auto [first, second] = std::minmax({picture, mask.get()}, std::less<>());
     const PictureAccess firstAccess(first);
     const PictureAccess secondAccess(second);
     PictureEditor reader;

@@ -1,4 +1,4 @@
-// The texts that one thread keeps laid out are held to what they may cost together, and each to its length.
+// The texts that the process keeps laid out are held to what they may cost together, and each to its length.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ std::string refusalOf(DrawArea& area, const std::string& markup, std::unique_ptr
     return "";
 }
 
-TEST(TextCost, IsHeldToWhatTheTextsOfAThreadKeepAtOnce) {
+TEST(TextCost, IsHeldToWhatTheTextsAliveKeepAtOnce) {
     const Ref<DrawArea> area = DrawArea::create();
     // Each tag may stand for a line, which costs as much as 32 characters: a text of 500,000 tags costs 18.5 million,
     // but reads as one line without characters.
@@ -40,10 +40,11 @@ TEST(TextCost, IsHeldToWhatTheTextsOfAThreadKeepAtOnce) {
     EXPECT_EQ(refusalOf(*area, tags, &first), "");
     EXPECT_EQ(refusalOf(*area, tags),
               "A set of texts laid out at once of 37000064 characters and lines is refused: the most is 33554432.");
-    // Another thread keeps texts of its own.
+    // Texts count wherever they were made.
     std::string elsewhere;
     std::thread([&] { elsewhere = refusalOf(*area, tags); }).join();
-    EXPECT_EQ(elsewhere, "");
+    EXPECT_EQ(elsewhere,
+              "A set of texts laid out at once of 37000064 characters and lines is refused: the most is 33554432.");
     // What a text costs is given back as it goes, whichever thread it goes on.
     std::thread([&] { first.reset(); }).join();
     EXPECT_EQ(refusalOf(*area, tags), "");

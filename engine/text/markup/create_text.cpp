@@ -7,6 +7,7 @@
 #include "engine/base/encoding.h"
 #include "engine/base/font_lock.h"
 #include "engine/base/limits.h"
+#include "engine/base/process_wide.h"
 #include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 #include "engine/base/ttf_text.h"
@@ -15,12 +16,10 @@
 namespace qlx {
 namespace {
 
-/// What the texts that this thread laid out and that are alive cost. A text may die on another thread, so it keeps
-/// the count that it adds to.
-using LiveTextCost = std::shared_ptr<std::atomic<int64_t>>;
-
-const LiveTextCost& liveTextCost() {
-    thread_local const LiveTextCost cost = std::make_shared<std::atomic<int64_t>>(0);
+/// What the texts that are alive cost, on whichever thread they were made or go. Never destroyed, so that a text
+/// that goes as the process ends, or on a thread of its own, still gives its cost back.
+std::atomic<int64_t>& liveTextCost() {
+    static std::atomic<int64_t>& cost = processWide<std::atomic<int64_t>>(0);
     return cost;
 }
 
@@ -33,23 +32,22 @@ int64_t costOf(std::u16string_view text) {
     return static_cast<int64_t>(text.size()) + kTextNodeCost * nodes;
 }
 
-/// Adds a text's cost to the thread's while it lives, once it is sure to fit.
+/// Adds a text's cost to that of the texts alive while it lives, once it is sure to fit.
 class CountedCost {
 public:
-    explicit CountedCost(int64_t cost) : counter_(liveTextCost()), cost_(cost) {
-        const int64_t before = counter_->fetch_add(cost_);
+    explicit CountedCost(int64_t cost) : cost_(cost) {
+        const int64_t before = liveTextCost().fetch_add(cost_);
         if (before + cost_ > kMaxLiveTextCost) {
-            counter_->fetch_sub(cost_);
+            liveTextCost().fetch_sub(cost_);
             refuse<RefusedAllocation>(
                 {"A set of texts laid out at once", before + cost_, "characters and lines", kMaxLiveTextCost});
         }
     }
-    ~CountedCost() { counter_->fetch_sub(cost_); }
+    ~CountedCost() { liveTextCost().fetch_sub(cost_); }
     CountedCost(const CountedCost&) = delete;
     CountedCost& operator=(const CountedCost&) = delete;
 
 private:
-    LiveTextCost counter_;
     int64_t cost_;
 };
 
