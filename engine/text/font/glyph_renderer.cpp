@@ -209,12 +209,14 @@ private:
     Point last_;
 };
 
-/// The outline that the renderer fills where a glyph has no bitmap, sheared as the bitmap would have been.
-void keepOutline(FT_GlyphSlot slot, const GlyphRequest& request, int mode, FontGlyph& glyph) {
+/// The outline that the renderer fills where a glyph has no bitmap, sheared and widened as the bitmap would have
+/// been: a slant of a quarter of the height above the baseline in every mode, and bold a pixel wider to the right, no
+/// taller.
+void keepOutline(FT_GlyphSlot slot, const GlyphRequest& request, FontGlyph& glyph) {
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
-    if ((request.syntheticStyle & kFontItalic) && mode != kNoAntiAlias)
-        FT_Outline_Transform(&slot->outline, &kItalicShear);
-    if (request.syntheticStyle & kFontBold) FT_Outline_Embolden(&slot->outline, kOnePixel);  // as the bitmap widens
+    if (request.syntheticStyle & kFontItalic) FT_Outline_Transform(&slot->outline, &kItalicShear);
+    // A pixel wider, its left side in place, as the bitmap widens.
+    if (request.syntheticStyle & kFontBold) FT_Outline_EmboldenXY(&slot->outline, kOnePixel, 0);
     OutlineFlattener(glyph).flatten(slot->outline);
 }
 
@@ -235,7 +237,7 @@ std::optional<RenderedGlyph> renderGlyph(FT_Face face, const GlyphRequest& reque
     const double bytes = mostBitmapBytes(face->glyph->bitmap, request);
     const bool tooLarge = bytes > static_cast<double>(request.maxBytes);
     if (tooLarge) {
-        keepOutline(face->glyph, request, mode, glyph);
+        keepOutline(face->glyph, request, glyph);
     } else {
         makeBitmap(face->glyph, request, mode, glyph);
     }
