@@ -211,9 +211,11 @@ private:
 
 /// The outline that the renderer fills where a glyph has no bitmap, sheared and widened as the bitmap would have
 /// been: a slant of a quarter of the height above the baseline in every mode, and bold a pixel wider to the right, no
-/// taller.
-void keepOutline(FT_GlyphSlot slot, const GlyphRequest& request, FontGlyph& glyph) {
+/// taller. The glyph keeps the mode of the bitmap that it stands for, which sets how its pen is placed.
+void keepOutline(FT_GlyphSlot slot, const GlyphRequest& request, int mode, FontGlyph& glyph) {
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    if (isSubpixelMode(mode))
+        glyph.mode = mode == kClearTypeColor ? GlyphMode::kSubpixelColor : GlyphMode::kSubpixelGrey;
     if (request.syntheticStyle & kFontItalic) FT_Outline_Transform(&slot->outline, &kItalicShear);
     // A pixel wider, its left side in place, as the bitmap widens.
     if (request.syntheticStyle & kFontBold) FT_Outline_EmboldenXY(&slot->outline, kOnePixel, 0);
@@ -237,7 +239,7 @@ std::optional<RenderedGlyph> renderGlyph(FT_Face face, const GlyphRequest& reque
     const double bytes = mostBitmapBytes(face->glyph->bitmap, request);
     const bool tooLarge = bytes > static_cast<double>(request.maxBytes);
     if (tooLarge) {
-        keepOutline(face->glyph, request, glyph);
+        keepOutline(face->glyph, request, mode, glyph);
     } else {
         makeBitmap(face->glyph, request, mode, glyph);
     }
