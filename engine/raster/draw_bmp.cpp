@@ -1,10 +1,5 @@
 // The renderer's state, its bitmap as a whole, and its output.
 
-#include <algorithm>
-#include <stdexcept>
-#include <string_view>
-
-#include "engine/base/refusal.h"
 #include "engine/base/render_owner.h"
 #include "engine/raster/affine_transform.h"
 #include "engine/raster/background.h"
@@ -30,12 +25,6 @@ namespace {
 /// Whether a colour under the picture calls for an alpha channel. A dynamic one is taken to be opaque.
 bool showsThrough(Color color) {
     return !isOpaque(color) && color <= kTransparent;
-}
-
-/// Throws `std::length_error`, naming the side, when the picture has a side longer than its format holds: an encoder
-/// would only fail on it.
-void refuseLongerSide(std::string_view side, const Canvas& canvas, int maxSide) {
-    refuseAbove<std::length_error>({side, std::max(canvas.width(), canvas.height()), "pixels", maxSide});
 }
 
 }  // namespace
@@ -180,7 +169,6 @@ int DrawBMPImpl::reduceColors(int colorCount, bool grey) {
 // Output. It leaves open super-pixels open, so that drawing on gives the same picture with or without it.
 
 bool DrawBMPImpl::outGIF(ostream& out) {
-    refuseLongerSide("A GIF side", canvas_, kMaxGifSide);
     std::optional<Bitmap> scratch;
     return writeGIF(out, canvas_.finished(scratch), output_);
 }
@@ -191,7 +179,6 @@ bool DrawBMPImpl::outPNG(ostream& out) {
 }
 
 bool DrawBMPImpl::outJPG(ostream& out, int quality) {
-    refuseLongerSide("A JPEG side", canvas_, kMaxJpegSide);
     std::optional<Bitmap> scratch;
     return writeJPG(out, canvas_.finished(scratch), output_, quality);
 }

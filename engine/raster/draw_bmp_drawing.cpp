@@ -77,9 +77,11 @@ void DrawBMPImpl::drawGlyphs(const GlyphContainer& glyphs, int from, int to, int
 
 void DrawBMPImpl::fillGlyphOutline(const GlyphRecord& record, int x, int y, const Ink& glyphInk) {
     if (glyphInk.isInvisible()) return;
-    // Where the bitmap would stand: the pen along the line, the baseline at a whole row.
-    const double penX = x + record.xOffset + record.x;
-    const double baseline = static_cast<double>(y) - roundToInt(record.yOffset + record.y);
+    // Where the bitmap would stand: the pen where the painter places a bitmap's, the baseline at a whole row. A
+    // bitmap's pixel covers the unit square right of and below its corner, the fill's one the square around its centre.
+    constexpr double kToCentre = 0.5;
+    const double penX = x + glyphPainter_.penOffset(record) - kToCentre;
+    const double baseline = static_cast<double>(y) - roundToInt(record.yOffset + record.y) - kToCentre;
     const FontGlyph& glyph = *record.glyph;
     raster::EdgeList edges;
     int start = 0;

@@ -23,6 +23,12 @@ Placement place(double x, bool inThirds) {
 
 }  // namespace
 
+double GlyphPainter::penOffset(const GlyphRecord& record) const {
+    const bool inThirds = precise_ && record.glyph && record.glyph->bytesPerPixel() == kSubpixels;
+    const auto [column, shift] = place(record.xOffset + record.x, inThirds);
+    return column + shift / static_cast<double>(kSubpixels);
+}
+
 void GlyphPainter::setGamma(int gamma) {
     if (gamma == 0) gamma = kDefaultGamma;
     if (gamma == gamma_) return;

@@ -27,6 +27,10 @@ public:
     /// Draws a record of a run that starts at (x, y).
     void draw(Canvas& canvas, const GlyphRecord& record, int x, int y, const Ink& ink);
 
+    /// Where `draw` puts the pen of a record, from the start of its run along the row: at a whole pixel, or at a third
+    /// of one for a subpixel glyph placed precisely.
+    double penOffset(const GlyphRecord& record) const;
+
 private:
     struct Coverage {
         int red;

@@ -66,16 +66,16 @@ void declareOutput(Builder& c) {
         tag("makeChart1") | nilLabel("filename") |
             doc("Draws the chart into the file, in the format that its extension names (.png, .gif, .jpg or "
                 ".jpeg, .bmp, .wbmp or .wmp, .svg, .svgz, .pdf, or .agf for a text listing of the drawing; "
-                "PNG for any other), and returns whether it was written. A GIF with a side longer than 65535 pixels, "
-                "or a JPEG longer than 65500, which their formats cannot hold, is refused with its length."));
+                "PNG for any other), and returns whether it was written: False for a GIF with a side longer than "
+                "65535 pixels, or a JPEG longer than 65500, which their formats cannot hold."));
     c.method<"makeChart(format as integer) as string">(
         with<int>(&BaseChart::makeChart),
         tag("makeChart2") |
             doc("Draws the chart and returns it encoded, as bytes; empty on failure. `format`: "
                 "QlpBaseChartXRV.kPNG, kGIF, kJPG, kWMP, kBMP, kSVG, kSVGZ (compressed SVG), kPDF or kQTIMG "
                 "(BMP when the image is opaque, else PNG); 8 gives a text listing of the drawing, and any "
-                "other code PNG. A GIF with a side longer than 65535 pixels, or a JPEG longer than 65500, is refused "
-                "with its length."));
+                "other code PNG. A GIF with a side longer than 65535 pixels, or a JPEG longer than 65500, which their "
+                "formats cannot hold, comes back empty."));
     c.method<"makeChartPicture as picture">(
         makeBitmap,
         scaledResult | doc("Draws the chart and returns it as a Picture whose resolution is 72 times ScaleFactor; nil "

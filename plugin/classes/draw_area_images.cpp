@@ -204,8 +204,8 @@ void declareFileOutput(Builder& c) {
             ".jpeg, .bmp, .wbmp, .svg, .svgz, .pdf), PNG for any other; returns whether it succeeded."));
     c.method<"outGIF(file as folderitem) as boolean">(
         with<Path>(&DrawArea::outGIF),
-        doc("Writes the picture to `file` as GIF; returns whether it succeeded. A side longer than 65535 pixels, "
-            "which GIF cannot hold, is refused with its length."));
+        doc("Writes the picture to `file` as GIF; returns whether it succeeded: False for a side longer than "
+            "65535 pixels, which GIF cannot hold."));
     c.method<"outPNG(file as folderitem) as boolean">(
         with<Path>(&DrawArea::outPNG), doc("Writes the picture to `file` as PNG; returns whether it succeeded."));
     c.method<"outWMP(file as folderitem) as boolean">(
@@ -217,8 +217,8 @@ void declareFileOutput(Builder& c) {
         with<Path>(&DrawArea::outPDF), doc("Writes the picture to `file` as PDF; returns whether it succeeded."));
     c.method<"outJPG(file as folderitem, quality as integer = 80) as boolean">(
         with<Path, int>(&DrawArea::outJPG),
-        doc("Writes the picture to `file` as JPEG; returns whether it succeeded. `quality`: 0 to 100. A side "
-            "longer than 65500 pixels, which JPEG cannot hold, is refused with its length."));
+        doc("Writes the picture to `file` as JPEG; returns whether it succeeded: False for a side longer than "
+            "65500 pixels, which JPEG cannot hold. `quality`: 0 to 100."));
     c.method<"outSVG(file as folderitem, options as string = \"\") as boolean">(
         with<Path, const char*>(&DrawArea::outSVG),
         doc("Writes the picture to `file` as SVG; returns whether it succeeded. `options`: output options "
@@ -228,8 +228,8 @@ void declareFileOutput(Builder& c) {
 void declareMemoryOutput(Builder& c) {
     c.method<"outGIF as string">(
         with<>(&DrawArea::outGIF),
-        tag("outGIF2") | doc("Returns the picture encoded as GIF, or Nil when that fails. A side longer "
-                             "than 65535 pixels is refused with its length."));
+        tag("outGIF2") | doc("Returns the picture encoded as GIF, or Nil when that fails, as it does for a "
+                             "side longer than 65535 pixels."));
     c.method<"outPNG as string">(with<>(&DrawArea::outPNG),
                                  tag("outPNG2") | doc("Returns the picture encoded as PNG, or Nil when that fails."));
     c.method<"outWMP as string">(
@@ -242,8 +242,8 @@ void declareMemoryOutput(Builder& c) {
         tag("outPDF2") | doc("Returns the picture as a PDF document, or Nil when that fails."));
     c.method<"outJPG(quality as integer = 80) as string">(
         with<int>(&DrawArea::outJPG),
-        tag("outJPG2") | doc("Returns the picture encoded as JPEG, or Nil when that fails. `quality`: 0 to 100. A "
-                             "side longer than 65500 pixels is refused with its length."));
+        tag("outJPG2") | doc("Returns the picture encoded as JPEG, or Nil when that fails, as it does for a "
+                             "side longer than 65500 pixels. `quality`: 0 to 100."));
     c.method<"outSVG(options as string = \"\") as string">(
         with<TextOrNil>(&DrawArea::outSVG),
         tag("outSVG2") |

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -300,6 +301,53 @@ TEST(BitmapReplay, GlyphsWithoutRoomForABitmapAreFilledFromTheirOutlines) {
     for (size_t i = 0; i < line.size(); ++i) differing += line[i] != alone[i];
     ASSERT_GT(count(alone), 20000);
     EXPECT_LT(differing, count(alone) / 50) << count(line) << " dark pixels for " << count(alone);
+}
+
+// The outline covers the pixels that the letter's bitmap covers, in each mode and synthetic style: the same left and
+// top edges, the same slant (a quarter of the height, in mono text too), and bold a pixel wider but no taller. A slant
+// that the bitmap takes row by row in whole steps may stand a pixel apart.
+TEST(BitmapReplay, AGlyphFilledFromItsOutlineStandsWhereItsBitmapWould) {
+    constexpr int kWidth = 2000;
+    constexpr int kHeight = 300;
+    const std::pair<int, const char*> cases[] = {{kNoAntiAlias, "arial.ttf italic"},
+                                                 {kAntiAlias, "arial.ttf bold"},
+                                                 {kClearTypeColor, "arial.ttf italic"},
+                                                 {kAntiAlias | kPreciseHinting << kTextHintingShift, "arial.ttf"}};
+    // The spaces keep the letters before clear of the last, whose upper left the surface shows.
+    constexpr const char* kLine = "ABCDEFGHIJKLMNOPQRSTUVWXYZ  k";
+    constexpr double kPoints = 4096;
+    for (const auto& [mode, font] : cases) {
+        // The first column and row of dark pixels, and the first column of the lowest row.
+        const auto darkEdges = [&](bool wholeLine) {
+            const Ref<DrawArea> area = surfaceOf(kWidth, kHeight);
+            area->setAntiAlias(true, mode);
+            const std::string before(kLine, std::strlen(kLine) - 1);
+            const int x = wholeLine ? -area->text(before.c_str(), font, kPoints)->getWidth() : 0;
+            area->text(wholeLine ? kLine : "k", font, kPoints, x + 300, -900, 0x000000);
+            EXPECT_FALSE(area->outPNG().empty());
+            const IntArray pixels = area->getPixels();
+            const auto dark = [&](int column, int row) {
+                const auto color = static_cast<Color>(pixels[row * kWidth + column]);
+                return (color >> 16 & 0xFF) + (color >> 8 & 0xFF) + (color & 0xFF) < 3 * 128;
+            };
+            std::array edges{kWidth, kHeight, kWidth};
+            for (int row = 0; row < kHeight; ++row) {
+                for (int column = 0; column < kWidth; ++column) {
+                    if (!dark(column, row)) continue;
+                    edges[0] = std::min(edges[0], column);
+                    edges[1] = std::min(edges[1], row);
+                    if (row == kHeight - 1) edges[2] = std::min(edges[2], column);
+                }
+            }
+            return edges;
+        };
+        const auto filled = darkEdges(true);
+        const auto alone = darkEdges(false);
+        ASSERT_LT(alone[0], kWidth) << font;
+        EXPECT_NEAR(filled[0], alone[0], 1) << font << " in mode " << mode;
+        EXPECT_EQ(filled[1], alone[1]) << font << " in mode " << mode;
+        EXPECT_NEAR(filled[2], alone[2], 1) << font << " in mode " << mode;
+    }
 }
 
 /// A line of text far wider than a small surface, turned and centred at (x, y).

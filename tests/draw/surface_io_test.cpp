@@ -71,13 +71,19 @@ TEST_F(SurfaceIo, EachImageFormatIsAlsoHandedOutThroughAPointer) {
     }
 }
 
-// A picture longer than its format holds is refused before it is encoded, naming its side; one that fits is written.
+// A picture longer than its format holds is not written, and the output's result says so; one that fits is written.
 TEST_F(SurfaceIo, FailedOutputsSaySo) {
     const char* data = "";
     int length = 1;
-    EXPECT_THAT([&] { makeSurface(65536, 1)->outGIF(&data, &length); },
-                testing::ThrowsMessage<std::length_error>("A GIF side of 65536 pixels is refused: the most is 65535."));
-    EXPECT_THROW(makeSurface(1, 65501)->outJPG(80), std::length_error);
+    EXPECT_FALSE(makeSurface(65536, 1)->outGIF(&data, &length));
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(length, 0);
+    data = "";
+    length = 1;
+    EXPECT_FALSE(makeSurface(1, 65501)->outJPG(&data, &length, 80));
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(makeSurface(1, 65501)->outJPG(80).len, 0);
     EXPECT_TRUE(makeSurface(65535, 1)->outGIF(&data, &length));
     EXPECT_TRUE(makeSurface(1, 65500)->outJPG(&data, &length, 80));
 

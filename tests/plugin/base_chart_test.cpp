@@ -190,29 +190,25 @@ TEST_F(BaseChartClass, ABitmapTooLargeIsRefusedWithItsSize) {
     EXPECT_EQ(raisedBy([&] { resized.call("outPicture"); }), refusal("picture", "281474976710656", "67108864"));
 }
 
-// GIF keeps each side in 16 bits and the JPEG library takes at most 65500 pixels a side: a longer picture is refused
-// in that format, naming its side, where the other formats write it.
-TEST_F(BaseChartClass, ASideLongerThanItsFormatHoldsIsRefusedWithItsLength) {
-    const auto refusal = [](const char* format, const char* side, const char* most) {
-        return std::string("RuntimeException: C++ Exception: A ") + format + " side of " + side +
-               " pixels is refused: the most is " + most + ".";
-    };
+// GIF keeps each side in 16 bits and the JPEG library takes at most 65500 pixels a side: a longer picture fails in
+// that format as any output does, by its result, and raises nothing, where the other formats write it.
+TEST_F(BaseChartClass, ASideLongerThanItsFormatHoldsFailsByTheResult) {
     const Value wide = host.create("QlpXYChartXRV", 70000, 10);
-    EXPECT_EQ(raisedBy([&] { wide.call("makeChart", host.constant("kGIF")); }), refusal("GIF", "70000", "65535"));
-    EXPECT_EQ(raisedBy([&] { wide.call("makeChart", host.constant("kJPG")); }), refusal("JPEG", "70000", "65500"));
+    EXPECT_EQ(raisedBy([&] { EXPECT_EQ(wide.call("makeChart", host.constant("kGIF")).asString(), ""); }), "");
+    EXPECT_EQ(raisedBy([&] { EXPECT_EQ(wide.call("makeChart", host.constant("kJPG")).asString(), ""); }), "");
     const std::string path = testing::TempDir() + "quelplot_wide.gif";
-    EXPECT_EQ(raisedBy([&] { wide.call("makeChart", folderItem(path)); }), refusal("GIF", "70000", "65535"));
+    EXPECT_EQ(raisedBy([&] { EXPECT_FALSE(wide.call("makeChart", folderItem(path)).asBoolean()); }), "");
     std::filesystem::remove(path);
     EXPECT_THAT(wide.call("makeChart", host.constant("kPNG")).asString(), StartsWith("\x89PNG"));
 
     const Value tall = host.create("QlpXYChartXRV", 10, 65535);
     EXPECT_THAT(tall.call("makeChart", host.constant("kGIF")).asString(), StartsWith("GIF8"));
-    EXPECT_EQ(raisedBy([&] { tall.call("makeChart", host.constant("kJPG")); }), refusal("JPEG", "65535", "65500"));
+    EXPECT_EQ(raisedBy([&] { EXPECT_EQ(tall.call("makeChart", host.constant("kJPG")).asString(), ""); }), "");
     const Value area = host.create("QlpDrawAreaXRV");
     area.call("setSize", 65500, 1);
     EXPECT_THAT(area.call("outJPG").asString(), StartsWith("\xFF\xD8"));
     area.call("setSize", 1000000, 1);
-    EXPECT_EQ(raisedBy([&] { area.call("outGIF"); }), refusal("GIF", "1000000", "65535"));
+    EXPECT_EQ(raisedBy([&] { EXPECT_EQ(area.call("outGIF").asString(), ""); }), "");
 }
 
 TEST_F(BaseChartClass, NumberFormatTakesTheFirstByte) {

@@ -202,6 +202,36 @@ Colors drawGlyph(GlyphMode mode, std::vector<uint8_t> bytes, double x, Color bac
     return pixelsOf(*renderer);
 }
 
+// A glyph left without a bitmap is filled from its outline where its bitmap would stand: the pen at the pixel, or the
+// third of one, where the painter places a bitmap.
+TEST(Glyphs, AnOutlineIsFilledWhereTheBitmapWouldStand) {
+    const auto square = [](bool outline, GlyphMode mode) {
+        auto glyph = std::make_shared<FontGlyph>();
+        glyph->mode = mode;
+        if (outline) {
+            glyph->outline = {{0, -2}, {4, -2}, {4, 0}, {0, 0}};
+            glyph->contourEnds = {4};
+            return glyph;
+        }
+        glyph->top = 2;
+        glyph->rows = 2;
+        glyph->rowBytes = 4 * glyph->bytesPerPixel();
+        glyph->bitmap.assign(static_cast<std::size_t>(glyph->rowBytes) * 2, 255);
+        return glyph;
+    };
+    for (const double x : {1.0, 1.4, 1.6, 2.2}) {
+        const auto drawn = [&](bool outline) {
+            const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+            glyphs->records().push_back({.glyph = square(outline, GlyphMode::kGrey), .x = x, .y = -3});
+            const auto renderer = makeRenderer(8, 4, kWhite);
+            renderer->setAntiAlias(true, 1);
+            renderer->drawGlyphs(*glyphs, 0, 1, 0, 0, kBlack);
+            return pixelsOf(*renderer);
+        };
+        EXPECT_EQ(drawn(true), drawn(false)) << "pen at " << x;
+    }
+}
+
 TEST(Glyphs, BlendInLinearLight) {
     // 255 * (127 / 255) ^ (1 / 1.4) = 155
     EXPECT_EQ(drawGlyph(GlyphMode::kGrey, {255, 128}, 0, kWhite), (Colors{kBlack, 0x9B9B9B}));

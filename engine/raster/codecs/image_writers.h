@@ -14,7 +14,7 @@ class ostream;
 inline constexpr int kDefaultCompression = -1;
 
 /// The longest side of a GIF, whose format keeps each side in 16 bits, and of a JPEG, which the library takes up to
-/// 65500 pixels on a side. The renderer refuses a longer picture in these formats, naming its side, before it encodes.
+/// 65500 pixels on a side. A longer picture is not written in these formats: the output's result says that it failed.
 inline constexpr int kMaxGifSide = 0xFFFF;
 inline constexpr int kMaxJpegSide = 65500;
 

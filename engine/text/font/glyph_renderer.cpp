@@ -209,12 +209,16 @@ private:
     Point last_;
 };
 
-/// The outline that the renderer fills where a glyph has no bitmap, sheared as the bitmap would have been.
+/// The outline that the renderer fills where a glyph has no bitmap, sheared and widened as the bitmap would have
+/// been: a slant of a quarter of the height above the baseline in every mode, and bold a pixel wider to the right, no
+/// taller. The glyph keeps the mode of the bitmap that it stands for, which sets how its pen is placed.
 void keepOutline(FT_GlyphSlot slot, const GlyphRequest& request, int mode, FontGlyph& glyph) {
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
-    if ((request.syntheticStyle & kFontItalic) && mode != kNoAntiAlias)
-        FT_Outline_Transform(&slot->outline, &kItalicShear);
-    if (request.syntheticStyle & kFontBold) FT_Outline_Embolden(&slot->outline, kOnePixel);  // as the bitmap widens
+    if (isSubpixelMode(mode))
+        glyph.mode = mode == kClearTypeColor ? GlyphMode::kSubpixelColor : GlyphMode::kSubpixelGrey;
+    if (request.syntheticStyle & kFontItalic) FT_Outline_Transform(&slot->outline, &kItalicShear);
+    // A pixel wider, its left side in place, as the bitmap widens.
+    if (request.syntheticStyle & kFontBold) FT_Outline_EmboldenXY(&slot->outline, kOnePixel, 0);
     OutlineFlattener(glyph).flatten(slot->outline);
 }
 
