@@ -79,6 +79,12 @@ void DrawArea::linkShown(const DrawArea& holder, const DrawArea& shown) {
     refuseAbove<std::length_error>({"A chain", depth, "drawing areas", kMaxSymbolNesting});
 }
 
+bool DrawArea::linkFound(const DrawArea& finder, const DrawArea& found) {
+    if (&finder == &found) return true;
+    const std::scoped_lock lock(chainLock());
+    return finder.shown_.linkWithin(found.shown_, kMaxSymbolNesting) <= kMaxSymbolNesting;
+}
+
 void DrawArea::unlinkUnshown(const DrawArea& holder) {
     std::unordered_set<const ChainNode*> shows;
     holder.forEachShownSurface([&](const DrawArea& surface) { shows.insert(&surface.shown_); });
@@ -96,17 +102,19 @@ bool sharedBy(int processEntries, int surfaceEntries) {
 }  // namespace
 
 void DrawArea::enterTable(bool process) const {
+    const DrawArea& counted = rendererRoot();
     const std::scoped_lock lock(chainLock());
-    const bool before = sharedBy(processEntries_, surfaceEntries_);
-    ++(process ? processEntries_ : surfaceEntries_);
-    if (!before && sharedBy(processEntries_, surfaceEntries_)) shown_.addSource();
+    const bool before = sharedBy(counted.processEntries_, counted.surfaceEntries_);
+    ++(process ? counted.processEntries_ : counted.surfaceEntries_);
+    if (!before && sharedBy(counted.processEntries_, counted.surfaceEntries_)) counted.shown_.addSource();
 }
 
 void DrawArea::leaveTable(bool process) const {
+    const DrawArea& counted = rendererRoot();
     const std::scoped_lock lock(chainLock());
-    const bool before = sharedBy(processEntries_, surfaceEntries_);
-    --(process ? processEntries_ : surfaceEntries_);
-    if (before && !sharedBy(processEntries_, surfaceEntries_)) shown_.removeSource();
+    const bool before = sharedBy(counted.processEntries_, counted.surfaceEntries_);
+    --(process ? counted.processEntries_ : counted.surfaceEntries_);
+    if (before && !sharedBy(counted.processEntries_, counted.surfaceEntries_)) counted.shown_.removeSource();
 }
 
 DrawArea::~DrawArea() {

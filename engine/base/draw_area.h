@@ -435,6 +435,9 @@ public:
     /// not reach the end of it. Each surface knows the longest chains that end and begin at it, so a link costs what
     /// it changes (`ChainNode`), not what the chains hold.
     static void linkShown(const DrawArea& holder, const DrawArea& shown);
+    /// Remembers that `finder` may show `found`, which it found by name, as `linkShown` does but without throwing:
+    /// returns false, and links nothing, where that would make too long a chain.
+    static bool linkFound(const DrawArea& finder, const DrawArea& found);
     /// Forgets the surfaces that `holder` showed and shows no more: a resource replaced or removed, the symbols of a
     /// removed dynamic layer. Costs what `holder` shows.
     static void unlinkUnshown(const DrawArea& holder);
@@ -448,7 +451,11 @@ public:
     /// Whether this surface, or one whose renderer its own renderer uses (a sub-area's parent), is shared: its drawing
     /// then holds the `SharedSurfaceLock`.
     virtual bool needsSharedLock() const = 0;
+    /// The surface at the root of this one's parents (itself where it has none), whose renderer its own renderer uses.
+    virtual const DrawArea& rendererRoot() const = 0;
     /// Counts an entry of a resource table, of the process or of a surface, that names this surface, or one no more.
+    /// A sub-area's entries count for the surface at the root of its parents, whose renderer its replays use: the
+    /// entries that share it share that one, which all the sub-areas lock with (`needsSharedLock`).
     void enterTable(bool process) const;
     void leaveTable(bool process) const;
 

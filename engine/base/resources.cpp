@@ -121,9 +121,12 @@ void setResourceGlobal(const char* id, DrawArea* area) {
     replaced = process().table.setArea(id, area);
 }
 
-Ref<DrawArea> findGlobalImageResource(const char* id) {
+Ref<DrawArea> findGlobalImageResource(const char* id, const DrawArea& finder) {
     const std::scoped_lock lock(process().mutex);
-    return process().table.findArea(id);
+    Ref<DrawArea> found = process().table.findArea(id);
+    // The entry holds it, so it does not go with `found` under the lock.
+    if (found && !DrawArea::linkFound(finder, *found)) return nullptr;
+    return found;
 }
 
 void setFontLoader(FontLoader loader) {

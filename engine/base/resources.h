@@ -77,7 +77,10 @@ private:
 /// Registers for the whole process. The caller keeps the bytes alive; an empty block or null removes the entry.
 void setResourceGlobal(const char* id, MemBlock data);
 void setResourceGlobal(const char* id, DrawArea* area);
-Ref<DrawArea> findGlobalImageResource(const char* id);
+/// The surface registered under `id` for the process, linked from `finder` while it is registered
+/// (`DrawArea::linkFound`), so that it stays shared while the finder shows it, however its entry goes meanwhile:
+/// another thread may have found it as well. Null where that link would make too long a chain.
+Ref<DrawArea> findGlobalImageResource(const char* id, const DrawArea& finder);
 
 /// Supplies data that is not registered: it stores a block obtained from `allocate` and its length, and returns true.
 using FontLoader = bool (*)(const char* id, void* (*allocate)(int size), char** data, int* length);

@@ -117,5 +117,32 @@ TEST_F(SharedSurfaces, AnAreaThatGoesTakesBackWhatItsLinksMarked) {
     EXPECT_FALSE(detail->isShared());
 }
 
+TEST_F(SharedSurfaces, ASharedSubAreaSharesItsParentWhileItIsShared) {
+    // Its replays use its parent's renderer.
+    const Ref<DrawArea> sub = chart->createSubDrawArea(4, 4);
+    setResourceGlobal("picture", sub.get());
+    EXPECT_TRUE(chart->isShared());
+    setResourceGlobal("picture", static_cast<DrawArea*>(nullptr));
+    EXPECT_FALSE(chart->isShared());
+    EXPECT_FALSE(sub->isShared());
+
+    // One made while its parent is shared keeps the parent shared no longer than its registration does.
+    setResourceGlobal("picture", chart.get());
+    const Ref<DrawArea> later = chart->createSubDrawArea(4, 4);
+    setResourceGlobal("picture", static_cast<DrawArea*>(nullptr));
+    EXPECT_FALSE(chart->isShared());
+}
+
+TEST_F(SharedSurfaces, AnAreaFoundByNameInTheProcessStaysSharedWhileItsFinderMayShowIt) {
+    // Found in the middle of a replay, as an image brush is: its owner may go on using it on another thread.
+    setResourceGlobal("picture", picture.get());
+    otherChart->rect(0, 0, 39, 29, otherChart->patternColor("@/picture"), kTransparent);
+    otherChart->getPixels();
+    setResourceGlobal("picture", static_cast<DrawArea*>(nullptr));
+    EXPECT_TRUE(picture->isShared());
+    otherChart = nullptr;
+    EXPECT_FALSE(picture->isShared());
+}
+
 }  // namespace
 }  // namespace qlx::test

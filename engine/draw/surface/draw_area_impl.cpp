@@ -120,6 +120,12 @@ bool DrawAreaImpl::needsSharedLock() const {
     return false;
 }
 
+const DrawArea& DrawAreaImpl::rendererRoot() const {
+    const DrawAreaImpl* area = this;
+    while (const DrawAreaImpl* parent = area->parent_.get()) area = parent;
+    return *area;
+}
+
 DrawBMP& DrawAreaImpl::getRenderer() {
     // The entry of every bitmap replay of the surface itself; the replays of the shared surfaces that it shows lock
     // where they render them.

@@ -37,6 +37,7 @@ public:
     /// caller holds the `SharedSurfaceLock` of the surface.
     bool writeVectorList(const std::function<bool(MetaDraw&)>& write);
     bool needsSharedLock() const override;
+    const DrawArea& rendererRoot() const override;
 
     // draw_area_impl.cpp
 

@@ -136,7 +136,7 @@ void DrawAreaImpl::setResource(const char* id, MemBlock data) {
 Ref<DrawArea> DrawAreaImpl::findImageResource(const char* id) {
     if (isEmptyText(id)) return nullptr;
     Ref<DrawArea> own = root().resources_.findArea(id);
-    return own ? own : findGlobalImageResource(id);
+    return own ? own : findGlobalImageResource(id, *this);
 }
 
 void DrawAreaImpl::forEachHeldSurface(const std::function<void(const DrawArea&)>& visit) const {
