@@ -160,8 +160,9 @@ void AxisImpl::setDateScale(double lowerLimit, double upperLimit, StringArray la
 
 void AxisImpl::follow(ScaleMode mode, Axis* axis, double slope, double intercept) {
     AxisImpl* partner = axis == this ? nullptr : dynamic_cast<AxisImpl*>(axis);
+    Watch<AxisImpl> watched(partner);  // before the link, as it may ask for memory
     linkToPartner(partner);
-    partner_.axis = partner;
+    partner_.axis = std::move(watched);
     partner_.slope = slope;
     partner_.intercept = intercept;
     scaleMode_ = mode;

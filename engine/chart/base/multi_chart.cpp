@@ -101,19 +101,21 @@ void MultiChartImpl::addChart(int x, int y, BaseChart* chart) {
     if (!chart) return;
     // Room first, so that nothing fails once the link stands.
     if (charts_.size() == charts_.capacity()) charts_.reserve(std::max<std::size_t>(4, 2 * charts_.size()));
+    SubChart sub{clampCoord(x), clampCoord(y), chart};
     linkOrRefuse(chart);
-    charts_.push_back({clampCoord(x), clampCoord(y), chart});
+    charts_.push_back(std::move(sub));
     chart->setParentChart(this);
 }
 
 void MultiChartImpl::setMainChart(BaseChart* chart) {
+    Watch<BaseChart> watched(chart);  // before the link, as it may ask for memory
     linkOrRefuse(chart);
     BaseChart* const old = mainChart_.get();
     auto* const oldHeld = dynamic_cast<MultiChartImpl*>(old);
     // Where memory runs out in the unlink, a link may stand that nothing holds: later links are refused early, not
     // late.
     if (oldHeld && oldHeld != this && old != chart && !holdsAsSubChart(old)) held_.unlink(oldHeld->held_);
-    mainChart_ = chart;
+    mainChart_ = std::move(watched);
 }
 
 bool MultiChartImpl::holdsAsSubChart(const BaseChart* chart) const {
