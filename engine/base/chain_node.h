@@ -6,7 +6,8 @@
 
 // Chains of objects, each linked to the next, kept as the links come and go, so that a new link learns the longest
 // chain through it from the objects that it joins, without walking the chains, and a mark that passes along the links.
-// Drawings that show each other are held to a depth so, and those that threads share are marked so.
+// Drawings that show each other, multi-charts that hold each other and axes that follow each other are held to a depth
+// so, and the drawings that threads share are marked so.
 
 namespace qlx {
 

@@ -276,9 +276,8 @@ public:
     /// The bytes behind a name; empty when there are none or a file has more than `limit` (when that is above 0).
     virtual ByteBuffer readFile(const char* name, int limit) = 0;
 
-    // ---- Output. A `MemBlock` belongs to the surface until its next output to memory, and is empty on failure. That
-    // of a shared surface belongs to the thread that asked for it, until that thread's next output of the surface to
-    // memory, and within a `ThreadOutputScope` no longer than the scope.
+    // ---- Output. A `MemBlock` belongs to the surface until its next output to memory on the same thread, and is empty
+    // on failure: another thread's output never replaces it. Within an `OutputScope` it lasts no longer than the scope.
 
     /// Picks the format by the file name's extension; PNG when it knows none.
     virtual bool out(const char* fileName) = 0;

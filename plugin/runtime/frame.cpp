@@ -173,8 +173,8 @@ Word enter(const Member& member, const Word* words) noexcept {
     if (Debugging && !member.tag.empty()) DebugTrace(member.tag.c_str());
     // Another thread may set the factor meanwhile: the arguments, the drawing and the result all use this one.
     const OneScaleFactor factor;
-    // What shared surfaces write out for the call is copied into a host value before the call ends, and goes then.
-    const ThreadOutputScope outputs;
+    // What surfaces write out to memory for the call is copied into a host value before the call ends, and goes then.
+    const OutputScope outputs;
     enterCallStep("converting its arguments");
     try {
         if (isShared(member.role)) return callShared(member, words);

@@ -1,43 +1,34 @@
-#include "engine/base/chain_length.h"
+#include "engine/base/chain_node.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <random>
 #include <set>
 #include <vector>
 
+#include "engine/base/numeric.h"
+
 namespace qlx {
 namespace {
 
-/// Small graphs of numbered objects, each with the objects that it links to.
+/// Small graphs of numbered objects, each with the objects that it links to, measured by the nodes of the chains.
 struct Graph {
-    struct Object {
-        int id;
-    };
-    std::vector<Object> objects;
     std::vector<std::vector<int>> links;
 
-    explicit Graph(int count) : links(count) {
-        for (int id = 0; id < count; ++id) objects.push_back({id});
-    }
-    std::vector<const Object*> of(const std::vector<int>& ids) const {
-        std::vector<const Object*> found;
-        for (const int id : ids) found.push_back(&objects[id]);
-        return found;
-    }
-    std::vector<int> linkingTo(int to) const {
-        std::vector<int> from;
-        for (int id = 0; id < countOf(links); ++id) {
-            if (std::ranges::count(links[id], to) > 0) from.push_back(id);
-        }
-        return from;
-    }
+    explicit Graph(int count) : links(count) {}
+    /// The most objects on a chain through a new link from `from` to `to`, with the links that stand.
     int through(int from, int to) const {
-        return chainThrough<Object>(
-            objects[from], objects[to], [&](const Object& object) { return of(links[object.id]); },
-            [&](const Object& object) { return of(linkingTo(object.id)); });
+        std::vector<std::unique_ptr<ChainNode>> nodes;
+        for (std::size_t id = 0; id < links.size(); ++id) nodes.push_back(std::make_unique<ChainNode>());
+        for (std::size_t id = 0; id < links.size(); ++id) {
+            for (const int next : links[id]) nodes[id]->linkWithin(*nodes[next], kUnbounded);
+        }
+        return nodes[from]->linkWithin(*nodes[to], kUnbounded);
     }
+    static constexpr int kUnbounded = std::numeric_limits<int>::max();
 };
 
 /// The longest chain of distinct objects through the link from `from` to `to`, tried every way.
@@ -86,7 +77,7 @@ int axisChainAsBefore(const std::vector<int>& partner, int axis, int to) {
     return generations + 1 + countOf(ahead);
 }
 
-TEST(ChainThrough, AChainCountsEachObjectOnItOnce) {
+TEST(ChainLengths, AChainCountsEachObjectOnItOnce) {
     Graph graph(6);
     for (int id = 1; id < 6; ++id) graph.links[id - 1].push_back(id);
     EXPECT_EQ(graph.through(5, 0), 6);  // closes a ring of all six
@@ -98,7 +89,7 @@ TEST(ChainThrough, AChainCountsEachObjectOnItOnce) {
 }
 
 // Where no ring stands, the chain is the longest that runs through the link; where rings stand, it is never shorter.
-TEST(ChainThrough, IsTheLongestChainWhereNoRingStandsAndNeverShorter) {
+TEST(ChainLengths, IsTheLongestChainWhereNoRingStandsAndNeverShorter) {
     std::mt19937 random(7);
     for (int round = 0; round < 400; ++round) {
         const int count = 2 + static_cast<int>(random() % 6);
@@ -124,8 +115,8 @@ TEST(ChainThrough, IsTheLongestChainWhereNoRingStandsAndNeverShorter) {
 }
 
 // Axes follow one partner each: a new partner replaces the old one, and the answer is the one that the axes gave
-// before they measured through the common walk.
-TEST(ChainThrough, AnswersForAxesAsTheyDidBefore) {
+// before they measured by the nodes of the chains, so that every link that was allowed still is.
+TEST(ChainLengths, AnswersForAxesAsTheyDidBefore) {
     std::mt19937 random(11);
     for (int round = 0; round < 2000; ++round) {
         const int count = 2 + static_cast<int>(random() % 9);

@@ -8,7 +8,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/base/chain_length.h"
 #include "engine/base/numeric.h"
 #include "tests/support/plain_chains.h"
 
@@ -18,27 +17,6 @@ namespace {
 using test::Links;
 using test::PlainChains;
 using test::plainLongestThrough;
-
-/// The same chain as the walk of each new link measured it.
-int walkedThrough(const Links& links, int from, int to) {
-    struct Object {
-        int id;
-    };
-    const int count = countOf(links);
-    std::vector<Object> objects;
-    for (int id = 0; id < count; ++id) objects.push_back({id});
-    const auto along = [&](bool forward) {
-        return [&, forward](const Object& object) {
-            std::vector<const Object*> next;
-            for (int other = 0; other < count; ++other) {
-                const bool linked = forward ? links[object.id][other] : links[other][object.id];
-                if (linked && other != object.id) next.push_back(&objects[other]);
-            }
-            return next;
-        };
-    };
-    return chainThrough<Object>(objects[from], objects[to], along(true), along(false));
-}
 
 /// Which nodes are marked, by the plain rule: the sources, and the far ends of the links made into a marked node from
 /// an unmarked one, mark all that they reach.
@@ -65,7 +43,7 @@ std::vector<bool> plainMarks(const Links& links, const std::vector<int>& sources
 
 // Random graphs, with rings, links made twice, links replaced, links and nodes dropped, sources of the mark made and
 // taken back: each link answers the longest chain through it and is refused exactly where that passes the bound, as
-// the plain search over the whole graph and the walk through the link say; every node knows the longest chain through
+// the plain search over the whole graph says; every node knows the longest chain through
 // it after each change, and is marked exactly where the plain rule says.
 TEST(ChainNode, AnswersThePlainSearchAsLinksComeAndGo) {
     std::mt19937 random(29);
@@ -89,7 +67,6 @@ TEST(ChainNode, AnswersThePlainSearchAsLinksComeAndGo) {
             EXPECT_EQ(nodes[from]->linkWithin(*nodes[to], bound), expected) << round << ": " << from << " to " << to;
             refused += expected > bound ? 1 : 0;
             if (from == to) return;
-            EXPECT_EQ(walkedThrough(links, from, to), expected) << round;
             if (expected > bound) return;
             links[from][to] = true;
             if (made && !marked[from] && marked[to]) marking[from][to] = true;

@@ -122,6 +122,31 @@ TEST_F(AxisPartner, NoOrderOfLinkingMakesAChainLongerThanTheBound) {
     EXPECT_EQ(refusalOf([&] { makeAxis()->syncAxis(ring[0].get()); }), kChainTooLong);
 }
 
+// An axis that moves to another partner leaves the chain of the old one, and a move that is refused leaves it where it
+// was, still lengthening the chain of the partner that it follows.
+TEST_F(AxisPartner, AnAxisThatMovesLeavesTheChainOfItsOldPartner) {
+    std::vector<std::unique_ptr<Axis>> axes;
+    for (int i = 0; i <= kMaxAxisChain; ++i) axes.push_back(makeAxis());
+    for (int i = 1; i < kMaxAxisChain; ++i) axes[i]->syncAxis(axes[i - 1].get());
+    const auto followLast = [&] { axes.back()->syncAxis(axes[kMaxAxisChain - 1].get()); };
+    ASSERT_EQ(refusalOf(followLast), kChainTooLong);
+
+    const auto other = makeAxis();
+    axes[50]->syncScale(other.get());
+    EXPECT_EQ(refusalOf(followLast), "") << "the chain from 50 on now begins at the other axis";
+    EXPECT_EQ(refusalOf([&] { axes[50]->syncAxis(axes[49].get()); }), kChainTooLong);
+
+    // The chain through the other axis is 52 long: 48 more before it make it as long as it may be.
+    std::vector<std::unique_ptr<Axis>> before;
+    Axis* first = other.get();
+    for (int i = 0; i < 48; ++i) {
+        before.push_back(makeAxis());
+        first->syncAxis(before.back().get());
+        first = before.back().get();
+    }
+    EXPECT_EQ(refusalOf([&] { first->syncAxis(makeAxis().get()); }), kChainTooLong);
+}
+
 // Axes that follow each other as far as a program likes, each one more than the one before: the chain stops at the
 // bound, and the last axis scales and answers along all of it on the stack of a host's thread. Every question passed
 // along the chain by recursion, which overflowed that stack, and each axis asked its own.

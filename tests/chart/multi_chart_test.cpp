@@ -118,6 +118,30 @@ TEST(MultiChart, NoOrderOfLinkingMakesAChainLongerThanTheBound) {
     }
 }
 
+// A link that goes no longer counts: a main chart replaced (unless it is also a sub-chart) and a multi-chart that
+// dies each shorten the chain that they were on, and a link that was refused before is then made.
+TEST(MultiChart, LinksThatGoNoLongerLengthenTheChain) {
+    std::vector<std::unique_ptr<MultiChart>> charts;
+    for (int i = 0; i <= kMaxChartNesting; ++i) charts.push_back(MultiChart::create(10, 10));
+    for (int i = 1; i < kMaxChartNesting; ++i) charts[i]->setMainChart(charts[i - 1].get());
+    const auto holdLast = [&] { charts.back()->setMainChart(charts[kMaxChartNesting - 1].get()); };
+    EXPECT_EQ(test::refusalOf(holdLast), kTooDeep);
+
+    charts[50]->addChart(0, 0, charts[49].get());
+    charts[50]->setMainChart(nullptr);
+    EXPECT_EQ(test::refusalOf(holdLast), kTooDeep) << "still held as a sub-chart";
+
+    charts[60]->setMainChart(charts[10].get());
+    EXPECT_EQ(test::refusalOf(holdLast), "") << "the chain through 60 now begins at 10";
+    charts.back()->setMainChart(nullptr);
+
+    charts[60]->setMainChart(charts[59].get());
+    EXPECT_EQ(test::refusalOf(holdLast), kTooDeep);
+    charts[30].reset();
+    EXPECT_EQ(test::refusalOf(holdLast), "");
+    EXPECT_EQ(charts.back()->getChart(-1), charts[kMaxChartNesting - 1].get());
+}
+
 // Multi-charts nested as deep as a program likes, each the one chart of the next: the chain stops at the bound, and
 // all that stands is laid out, drawn and asked about on the stack of a host's thread. Deeper, the recursions through
 // the levels overflowed that stack, and painting took time that grew with the square of the depth.

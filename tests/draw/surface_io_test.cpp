@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
 
 #include "engine/base/limits.h"
@@ -100,6 +101,18 @@ TEST_F(SurfaceIo, OptionsLastUntilAVectorOutput) {
     EXPECT_THAT(textOf(area->outSVG("+bitmap")), HasSubstr("<image"));
     EXPECT_THAT(textOf(area->outSVG()), testing::Not(HasSubstr("<image")));
     EXPECT_EQ(area->getPixels().len, 100 * 100);
+}
+
+// A surface that threads take in turn keeps each thread's last output to memory for that thread: the bytes that one
+// was handed are not replaced by the output that the next asked for, only by its own next one.
+TEST_F(SurfaceIo, AnOutputIsReplacedOnlyByTheSameThreadsNext) {
+    const MemBlock png = area->outPNG();
+    const std::string pngBytes = textOf(png);
+    std::string bmpBytes;
+    std::thread([&] { bmpBytes = textOf(area->outBMP()); }).join();
+    ASSERT_NE(bmpBytes, pngBytes);
+    EXPECT_EQ(textOf(png), pngBytes);
+    EXPECT_EQ(textOf(area->outBMP()), bmpBytes);
 }
 
 TEST_F(SurfaceIo, MessageImageIsFinal) {

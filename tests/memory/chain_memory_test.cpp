@@ -1,14 +1,21 @@
-// What a node of the chains of drawings leaves behind where memory runs out as it links, unlinks or dies.
+// What a node of the chains leaves behind where memory runs out as it links, unlinks or dies, and what multi-charts and
+// axes that link so leave.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/base/chain_node.h"
+#include "engine/base/limits.h"
+#include "engine/chart/axis/axis.h"
+#include "engine/chart/base/multi_chart.h"
+#include "engine/chart/xy/xy_chart.h"
 #include "tests/memory/counted_new.h"
 #include "tests/support/address_space_limit.h"
 #include "tests/support/plain_chains.h"
@@ -124,6 +131,63 @@ TEST(ChainMemory, LinksWhereMemoryRunsOutLeaveNoNodeBehind) {
         }
     }
     EXPECT_GT(failures, 10);
+}
+
+/// What `link` throws as `std::length_error`; empty when it throws nothing.
+template <class Link>
+std::string refusalOf(Link link) {
+    try {
+        link();
+    } catch (const std::length_error& refusal) {
+        return refusal.what();
+    }
+    return "";
+}
+
+// A multi-chart that comes to hold another, or an axis that moves to another partner, where memory runs out at any
+// allocation: the chains that stand are still counted whole, so that the link that makes one too long is refused, as
+// the objects link on and die.
+TEST(ChainMemory, MultiChartsAndAxesThatLinkWhereMemoryRunsOutStayBounded) {
+    AllocationFaults faults;
+    int failures = 0;
+    for (std::int64_t allowed = 0;; ++allowed) {
+        std::vector<std::unique_ptr<MultiChart>> charts;
+        for (int i = 0; i < kMaxChartNesting; ++i) charts.push_back(MultiChart::create(10, 10));
+        for (int i = 1; i < kMaxChartNesting; ++i) charts[i]->setMainChart(charts[i - 1].get());
+        const auto leaf = MultiChart::create(10, 10);
+        const auto top = MultiChart::create(10, 10);
+        faults.failAfter(allowed);
+        try {
+            charts[50]->addChart(0, 0, leaf.get());
+            charts[60]->setMainChart(leaf.get());
+        } catch (const std::bad_alloc&) {
+        }
+        const bool failed = faults.succeed();
+        charts[60]->setMainChart(charts[59].get());
+        EXPECT_NE(refusalOf([&] { top->setMainChart(charts.back().get()); }), "") << allowed;
+        if (!failed) break;
+        ++failures;
+    }
+    for (std::int64_t allowed = 0;; ++allowed) {
+        const auto chart = XYChart::create(100, 100);
+        std::vector<Axis*> axes{chart->yAxis()};
+        for (int i = 1; i < kMaxAxisChain; ++i) {
+            axes.push_back(chart->addAxis(4, 0));
+            axes.back()->syncAxis(axes[i - 1]);
+        }
+        Axis* const other = chart->addAxis(4, 0);
+        faults.failAfter(allowed);
+        try {
+            axes[50]->syncAxis(other);
+        } catch (const std::bad_alloc&) {
+        }
+        const bool failed = faults.succeed();
+        axes[50]->syncAxis(axes[49]);
+        EXPECT_NE(refusalOf([&] { chart->addAxis(4, 0)->syncAxis(axes.back()); }), "") << allowed;
+        if (!failed) break;
+        ++failures;
+    }
+    EXPECT_GT(failures, 4);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/back_links.h"
+#include "engine/base/chain_node.h"
 #include "engine/base/stream.h"
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/axis/axis_painter.h"
@@ -177,9 +177,10 @@ private:
     void fixScale(ScaleMode mode, ScaleRange range);
     void spreadLabels(ScaleMode mode, ScaleRange range, StringArray labels);
     void follow(ScaleMode mode, Axis* axis, double slope, double intercept);
-    /// Throws `std::length_error`, before any change, where following `partner` would make a chain of axes longer than
+    /// Links this axis's node to that of `partner` (null for none) in place of the one that it follows now, or throws
+    /// `std::length_error`, changing nothing, where following it would make a chain of axes longer than
     /// `kMaxAxisChain`.
-    void refuseLongerChain(const AxisImpl& partner) const;
+    void linkToPartner(AxisImpl* partner);
     /// Whether the labels run along the axis, so that each needs its width rather than its height.
     bool labelsStandInARow() const;
     int defaultTickSpacing() const;
@@ -218,8 +219,9 @@ private:
     double tickInc_ = 0;  ///< between the first two major ticks
 
     Partner partner_;
-    /// Axes that have followed this one; some may follow another by now.
-    BackLinks<const AxisImpl> followers_;
+    /// Its place among the chains of axes, linked to the node of the partner for as long as it follows it. The axes
+    /// that follow each other are drawn by one thread at a time, so the nodes need no lock.
+    ChainNode follows_;
     bool partnerScaled_ = false;
     mutable bool askingPartner_ = false;
 

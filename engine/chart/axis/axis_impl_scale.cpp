@@ -1,9 +1,9 @@
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "engine/base/chain_length.h"
 #include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/base/refusal.h"
@@ -159,32 +159,38 @@ void AxisImpl::setDateScale(double lowerLimit, double upperLimit, StringArray la
 
 void AxisImpl::follow(ScaleMode mode, Axis* axis, double slope, double intercept) {
     AxisImpl* partner = axis == this ? nullptr : dynamic_cast<AxisImpl*>(axis);
-    if (partner) refuseLongerChain(*partner);
-    partner_.axis = partner;
+    Watch<AxisImpl> watched(partner);  // before the link, as it may ask for memory
+    linkToPartner(partner);
+    partner_.axis = std::move(watched);
     partner_.slope = slope;
     partner_.intercept = intercept;
     scaleMode_ = mode;
-    if (partner) {
-        partner->followers_.add(this, 0,
-                                [partner](const auto& link) { return link.from->partner_.axis.get() != partner; });
-    }
 }
 
-void AxisImpl::refuseLongerChain(const AxisImpl& partner) const {
+void AxisImpl::linkToPartner(AxisImpl* partner) {
+    AxisImpl* const old = partner_.axis.get();
+    if (partner == old) return;
     // This axis leaves the partner that it follows now: the chains through it after the link go on to the new one.
-    const auto partners = [this](const AxisImpl& axis) {
-        const AxisImpl* next = &axis == this ? nullptr : axis.partner_.axis.get();
-        return next ? std::vector<const AxisImpl*>{next} : std::vector<const AxisImpl*>{};
-    };
-    const auto followers = [this](const AxisImpl& axis) {
-        std::vector<const AxisImpl*> following;
-        for (const auto& link : axis.followers_) {
-            const AxisImpl* follower = link.from.get();
-            if (follower && follower != this && follower->partner_.axis.get() == &axis) following.push_back(follower);
+    if (old) follows_.unlink(old->follows_);
+    if (!partner) return;
+    // Where the new link is refused, or memory runs out, the old one stands again, or the axis follows none.
+    const auto restore = [&] {
+        try {
+            if (old) follows_.linkWithin(old->follows_, std::numeric_limits<int>::max());
+        } catch (...) {
+            partner_.axis = nullptr;
+            throw;
         }
-        return following;
     };
-    const int length = chainThrough<AxisImpl>(*this, partner, partners, followers);
+    int length = 0;
+    try {
+        length = follows_.linkWithin(partner->follows_, kMaxAxisChain);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (length <= kMaxAxisChain) return;
+    restore();
     refuseAbove<std::length_error>({"A chain", length, "synchronised axes", kMaxAxisChain});
 }
 

@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/back_links.h"
-#include "engine/base/chain_length.h"
+#include "engine/base/chain_node.h"
 #include "engine/base/limits.h"
 #include "engine/base/numeric.h"
 #include "engine/base/refusal.h"
@@ -77,22 +76,19 @@ private:
     const SubChart* findSubChart(const BaseChart* chart) const;
     std::optional<double> outermostViewportEdge(int id) const;
 
-    /// The multi-charts that this one holds, as sub-charts or as its main chart: where its work recurses.
-    std::vector<const MultiChartImpl*> heldCharts() const;
-    /// The multi-charts that hold this one.
-    std::vector<const MultiChartImpl*> holders() const;
-    /// Throws `std::length_error`, before any change, where holding `chart` would make a chain of multi-charts longer
-    /// than `kMaxChartNesting`.
-    void refuseDeeperNesting(const BaseChart* chart) const;
-    /// Tells `chart`, when it is a multi-chart, that this one holds it.
-    void becomeHolderOf(BaseChart* chart, int link);
-
-    /// How a multi-chart holds another.
-    enum Link : int { kAsSubChart, kAsMainChart };
+    /// Links this multi-chart's node to that of `chart`, when it is another multi-chart, or throws
+    /// `std::length_error`, changing nothing, where holding it would make a chain of multi-charts longer than
+    /// `kMaxChartNesting`.
+    void linkOrRefuse(BaseChart* chart);
+    /// Whether `chart` is among the living sub-charts.
+    bool holdsAsSubChart(const BaseChart* chart) const;
 
     std::vector<SubChart> charts_;
     Watch<BaseChart> mainChart_;
-    BackLinks<const MultiChartImpl> holders_;
+    /// Its place among the chains of multi-charts, linked to the node of each multi-chart that it holds as a sub-chart
+    /// or as its main chart, for as long as it holds it: where its work recurses. A multi-chart and what it holds are
+    /// drawn by one thread at a time, so the nodes need no lock.
+    ChainNode held_;
 
     mutable bool findingOffset_ = false;
     mutable bool findingMetric_ = false;
@@ -103,51 +99,34 @@ private:
 
 void MultiChartImpl::addChart(int x, int y, BaseChart* chart) {
     if (!chart) return;
-    refuseDeeperNesting(chart);
-    charts_.push_back({clampCoord(x), clampCoord(y), chart});
+    // Room first, so that nothing fails once the link stands.
+    if (charts_.size() == charts_.capacity()) charts_.reserve(std::max<std::size_t>(4, 2 * charts_.size()));
+    SubChart sub{clampCoord(x), clampCoord(y), chart};
+    linkOrRefuse(chart);
+    charts_.push_back(std::move(sub));
     chart->setParentChart(this);
-    becomeHolderOf(chart, kAsSubChart);
 }
 
 void MultiChartImpl::setMainChart(BaseChart* chart) {
-    refuseDeeperNesting(chart);
-    mainChart_ = chart;
-    becomeHolderOf(chart, kAsMainChart);
+    Watch<BaseChart> watched(chart);  // before the link, as it may ask for memory
+    linkOrRefuse(chart);
+    BaseChart* const old = mainChart_.get();
+    auto* const oldHeld = dynamic_cast<MultiChartImpl*>(old);
+    // Where memory runs out in the unlink, a link may stand that nothing holds: later links are refused early, not
+    // late.
+    if (oldHeld && oldHeld != this && old != chart && !holdsAsSubChart(old)) held_.unlink(oldHeld->held_);
+    mainChart_ = std::move(watched);
 }
 
-std::vector<const MultiChartImpl*> MultiChartImpl::heldCharts() const {
-    std::vector<const MultiChartImpl*> held;
-    const auto hold = [&](const BaseChart* chart) {
-        const auto* multi = dynamic_cast<const MultiChartImpl*>(chart);
-        if (multi && multi != this) held.push_back(multi);
-    };
-    for (const SubChart& sub : livingCharts()) hold(sub.chart.get());
-    hold(mainChart_.get());
-    return held;
+bool MultiChartImpl::holdsAsSubChart(const BaseChart* chart) const {
+    return std::ranges::any_of(livingCharts(), [chart](const SubChart& sub) { return sub.chart.get() == chart; });
 }
 
-std::vector<const MultiChartImpl*> MultiChartImpl::holders() const {
-    std::vector<const MultiChartImpl*> holding;
-    for (const auto& [holder, link] : holders_) {
-        if (holder && (link == kAsSubChart || holder->mainChart_.get() == this)) holding.push_back(holder.get());
-    }
-    return holding;
-}
-
-void MultiChartImpl::refuseDeeperNesting(const BaseChart* chart) const {
-    const auto* held = dynamic_cast<const MultiChartImpl*>(chart);
+void MultiChartImpl::linkOrRefuse(BaseChart* chart) {
+    auto* const held = dynamic_cast<MultiChartImpl*>(chart);
     if (!held || held == this) return;
-    const int depth = chainThrough<MultiChartImpl>(*this, *held, &MultiChartImpl::heldCharts, &MultiChartImpl::holders);
+    const int depth = held_.linkWithin(held->held_, kMaxChartNesting);
     refuseAbove<std::length_error>({"A chain", depth, "multi-charts", kMaxChartNesting});
-}
-
-void MultiChartImpl::becomeHolderOf(BaseChart* chart, int link) {
-    auto* held = dynamic_cast<MultiChartImpl*>(chart);
-    if (!held || held == this) return;
-    // A sub-chart stays one; a main chart may have been replaced since.
-    held->holders_.add(this, link, [held](const auto& entry) {
-        return entry.kind == kAsMainChart && entry.from->mainChart_.get() != held;
-    });
 }
 
 BaseChart* MultiChartImpl::getChart(int index) const {

@@ -5,14 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/draw_area.h"
-#include "engine/base/object_id.h"
 #include "engine/base/resources.h"
 #include "engine/base/stream.h"
 #include "engine/base/text_anti_alias.h"
+#include "engine/base/thread_outputs.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/surface/dynamic_colors.h"
 #include "engine/draw/surface/font_table.h"
@@ -347,13 +346,8 @@ private:
     std::vector<std::unique_ptr<Shape>> shapes_;
     std::map<std::string, Ref<DrawArea>, std::less<>> namedAreas_;
 
-    // What the arrays and blocks that are handed out point into.
-    ostrstream out_;
-    /// In place of `out_` while the surface is shared: the buffer of the scope of the caller's thread
-    /// (`ThreadOutputScope`), under this key, or, outside any scope, the last output to memory that each thread asked
-    /// for.
-    const std::int64_t outputKey_ = nextObjectId();
-    std::map<std::thread::id, ostrstream> sharedOutputs_;
+    /// What the arrays and blocks that are handed out point into, for each thread.
+    const Ref<SurfaceOutputs> outputs_ = makeRef<SurfaceOutputs>();
     std::vector<int> resolvedColors_;
     std::vector<double> splinePoints_;
 };

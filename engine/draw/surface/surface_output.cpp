@@ -1,5 +1,4 @@
 #include <string>
-#include <thread>
 
 #include "engine/base/ascii.h"
 #include "engine/base/compression.h"
@@ -50,16 +49,10 @@ bool DrawAreaImpl::out(const char* fileName) {
 
 MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
     const SharedSurfaceLock lock(*this);
-    // Other threads may write a shared surface out as soon as the lock is let go, so each has a buffer of its own: one
-    // that goes with the caller's scope, else one that the surface keeps for the thread.
-    ostrstream* const scoped = isShared() ? ThreadOutputScope::bufferOf(outputKey_) : nullptr;
-    ostrstream& kept = scoped ? *scoped : isShared() ? sharedOutputs_[std::this_thread::get_id()] : out_;
     // Taken out meanwhile: a drawing that shows itself as an image is asked for an output in the middle of this one.
-    ostrstream buffer = std::move(kept);
-    buffer.rewind();
+    ostrstream buffer = outputs_->take();
     const bool written = write(buffer);
-    kept = std::move(buffer);
-    return written ? kept.block() : MemBlock();
+    return outputs_->keep(std::move(buffer), written);
 }
 
 bool DrawAreaImpl::writeFile(const char* fileName, const Writer& write) {
