@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/base/multi_chart.h"
 #include "engine/chart/xy/xy_chart.h"
+#include "tests/chart/chain_links.h"
 #include "tests/memory/counted_new.h"
 #include "tests/support/address_space_limit.h"
 #include "tests/support/plain_chains.h"
@@ -131,17 +131,6 @@ TEST(ChainMemory, LinksWhereMemoryRunsOutLeaveNoNodeBehind) {
         }
     }
     EXPECT_GT(failures, 10);
-}
-
-/// What `link` throws as `std::length_error`; empty when it throws nothing.
-template <class Link>
-std::string refusalOf(Link link) {
-    try {
-        link();
-    } catch (const std::length_error& refusal) {
-        return refusal.what();
-    }
-    return "";
 }
 
 // A multi-chart that comes to hold another, or an axis that moves to another partner, where memory runs out at any
