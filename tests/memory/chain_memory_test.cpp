@@ -179,5 +179,72 @@ TEST(ChainMemory, MultiChartsAndAxesThatLinkWhereMemoryRunsOutStayBounded) {
     EXPECT_GT(failures, 4);
 }
 
+// An axis on a ring of axes, or a multi-chart on a ring of multi-charts, that moves to another where memory runs out
+// as the ring opens: what it follows or holds once the call has failed is still counted, so that a chain through it
+// that grows past the bound is refused. (Before, the link was gone while the axis still followed, or the multi-chart
+// still held, the old one.)
+TEST(ChainMemory, ARingThatOpensWhereMemoryRunsOutKeepsItsChainsCounted) {
+    AllocationFaults faults;
+    int failures = 0;
+    for (std::int64_t allowed = 0;; ++allowed) {
+        const auto chart = XYChart::create(100, 100);
+        Axis* const first = chart->yAxis();
+        Axis* const second = chart->addAxis(4, 0);
+        first->syncAxis(second);
+        second->syncAxis(first);
+        Axis* const other = chart->addAxis(4, 0);
+        faults.failAfter(allowed);
+        try {
+            first->syncAxis(other);
+        } catch (const std::bad_alloc&) {
+        }
+        const bool failed = faults.succeed();
+        first->syncAxis(second);
+        second->syncAxis(nullptr);
+        // `first` follows `second`: a chain of followers onto `first` may hold all but two more.
+        std::vector<Axis*> followers{first};
+        for (int i = 2; i < kMaxAxisChain; ++i) {
+            followers.push_back(chart->addAxis(4, 0));
+            followers.back()->syncAxis(followers[followers.size() - 2]);
+        }
+        EXPECT_NE(refusalOf([&] { chart->addAxis(4, 0)->syncAxis(followers.back()); }), "") << allowed;
+        if (!failed) break;
+        ++failures;
+    }
+    for (std::int64_t allowed = 0;; ++allowed) {
+        const auto first = MultiChart::create(10, 10);
+        const auto second = MultiChart::create(10, 10);
+        first->setMainChart(second.get());
+        second->setMainChart(first.get());
+        const auto other = MultiChart::create(10, 10);
+        faults.failAfter(allowed);
+        try {
+            first->setMainChart(other.get());
+        } catch (const std::bad_alloc&) {
+        }
+        const bool failed = faults.succeed();
+        const auto third = MultiChart::create(10, 10);
+        second->setMainChart(third.get());
+        // Whichever `first` holds now, a chain of holders onto it may hold all but what it makes.
+        const int below = first->getChart(-1) == second.get() ? 3 : first->getChart(-1) == other.get() ? 2 : 1;
+        // Refused early, where a link that nothing holds still counts, or at the last; never not at all.
+        int refusedAt = 0;
+        std::vector<std::unique_ptr<MultiChart>> holders;
+        MultiChart* held = first.get();
+        for (int i = below; i <= kMaxChartNesting && !refusedAt; ++i) {
+            holders.push_back(MultiChart::create(10, 10));
+            if (!refusalOf([&] { holders.back()->setMainChart(held); }).empty()) refusedAt = i;
+            held = holders.back().get();
+        }
+        EXPECT_NE(refusedAt, 0) << allowed;
+        if (!failed) {
+            EXPECT_EQ(refusedAt, kMaxChartNesting);
+        }
+        if (!failed) break;
+        ++failures;
+    }
+    EXPECT_GT(failures, 4);
+}
+
 }  // namespace
 }  // namespace qlx::test

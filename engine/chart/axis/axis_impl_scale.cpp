@@ -171,7 +171,15 @@ void AxisImpl::linkToPartner(AxisImpl* partner) {
     AxisImpl* const old = partner_.axis.get();
     if (partner == old) return;
     // This axis leaves the partner that it follows now: the chains through it after the link go on to the new one.
-    if (old) follows_.unlink(old->follows_);
+    if (old) {
+        try {
+            follows_.unlink(old->follows_);
+        } catch (...) {
+            // The link may be gone: the axis follows none rather than one that the chains no longer count.
+            partner_.axis = nullptr;
+            throw;
+        }
+    }
     if (!partner) return;
     // Where the new link is refused, or memory runs out, the old one stands again, or the axis follows none.
     const auto restore = [&] {

@@ -1,6 +1,7 @@
 #include "engine/chart/base/multi_chart.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
@@ -112,10 +113,15 @@ void MultiChartImpl::setMainChart(BaseChart* chart) {
     linkOrRefuse(chart);
     BaseChart* const old = mainChart_.get();
     auto* const oldHeld = dynamic_cast<MultiChartImpl*>(old);
-    // Where memory runs out in the unlink, a link may stand that nothing holds: later links are refused early, not
-    // late.
-    if (oldHeld && oldHeld != this && old != chart && !holdsAsSubChart(old)) held_.unlink(oldHeld->held_);
     mainChart_ = std::move(watched);
+    if (oldHeld && oldHeld != this && old != chart && !holdsAsSubChart(old)) {
+        // Where memory runs out in the unlink, the link is gone or stands without a holder: later links are refused
+        // early, not late, and the new main chart is held and counted either way.
+        try {
+            held_.unlink(oldHeld->held_);
+        } catch (const std::bad_alloc&) {
+        }
+    }
 }
 
 bool MultiChartImpl::holdsAsSubChart(const BaseChart* chart) const {
