@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,29 +14,36 @@
 namespace qlx::test {
 namespace {
 
-TEST(SharedByName, APictureFoundByNameIsLockedWhileItsEntryComesAndGoes) {
-    const Ref<DrawArea> picture = makeSurface(6, 6, kRed);
-    picture->rect(1, 1, 4, 4, kBlue, kBlue);
+/// Runs `meanwhile` over and over on a thread of its own while `threads` threads each draw 200 small charts that
+/// show the picture registered for the process as `id`, in a pattern.
+template <class Meanwhile>
+void showOnThreadsWhile(int threads, const std::string& id, Meanwhile meanwhile) {
     std::atomic<bool> done = false;
-    std::thread registering([&] {
-        while (!done) {
-            setResourceGlobal("by-name", picture.get());
-            setResourceGlobal("by-name", static_cast<DrawArea*>(nullptr));
-        }
+    std::thread other([&] {
+        while (!done) meanwhile();
     });
     std::vector<std::thread> drawing;
-    for (int thread = 0; thread < 3; ++thread) {
-        drawing.emplace_back([] {
+    for (int thread = 0; thread < threads; ++thread) {
+        drawing.emplace_back([name = "@/" + id] {
             for (int i = 0; i < 200; ++i) {
                 const Ref<DrawArea> chart = makeSurface(12, 12);
-                chart->rect(0, 0, 11, 11, chart->patternColor("@/by-name"), kTransparent);
+                chart->rect(0, 0, 11, 11, chart->patternColor(name.c_str()), kTransparent);
                 chart->getPixels();
             }
         });
     }
     for (std::thread& thread : drawing) thread.join();
     done = true;
-    registering.join();
+    other.join();
+}
+
+TEST(SharedByName, APictureFoundByNameIsLockedWhileItsEntryComesAndGoes) {
+    const Ref<DrawArea> picture = makeSurface(6, 6, kRed);
+    picture->rect(1, 1, 4, 4, kBlue, kBlue);
+    showOnThreadsWhile(3, "by-name", [&] {
+        setResourceGlobal("by-name", picture.get());
+        setResourceGlobal("by-name", static_cast<DrawArea*>(nullptr));
+    });
     setResourceGlobal("by-name", static_cast<DrawArea*>(nullptr));
     EXPECT_FALSE(picture->isShared());
 }
@@ -47,27 +55,11 @@ TEST(SharedByName, ASharedSubAreaSharesTheRendererOfItsParent) {
     const Ref<DrawArea> sub = parent->createSubDrawArea(6, 6);
     sub->rect(1, 1, 4, 4, kBlue, kBlue);
     setResourceGlobal("sub", sub.get());
-    std::atomic<bool> done = false;
-    std::thread owner([&] {
-        while (!done) {
-            parent->discardDrawing();
-            parent->rect(0, 0, 19, 19, kRed, kRed);
-            parent->getPixels();
-        }
+    showOnThreadsWhile(2, "sub", [&] {
+        parent->discardDrawing();
+        parent->rect(0, 0, 19, 19, kRed, kRed);
+        parent->getPixels();
     });
-    std::vector<std::thread> drawing;
-    for (int thread = 0; thread < 2; ++thread) {
-        drawing.emplace_back([] {
-            for (int i = 0; i < 200; ++i) {
-                const Ref<DrawArea> chart = makeSurface(12, 12);
-                chart->rect(0, 0, 11, 11, chart->patternColor("@/sub"), kTransparent);
-                chart->getPixels();
-            }
-        });
-    }
-    for (std::thread& thread : drawing) thread.join();
-    done = true;
-    owner.join();
     setResourceGlobal("sub", static_cast<DrawArea*>(nullptr));
 }
 
