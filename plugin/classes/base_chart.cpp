@@ -72,11 +72,12 @@ void declareOutput(Builder& c) {
                 "page of 446.25 by 631.5 points, and an A4 page with \"dpi=72\". The chart is drawn at the first "
                 "output alone: later outputs add only the free texts, lines and tables added since (addText and "
                 "its kin), on top, and setSize or setBackground clears the picture to the background; data, "
-                "layers and other settings changed after the first output are not drawn."));
+                "texts, layers, scales and palette colours changed after the first output are not drawn."));
     c.method<"makeChart(format as integer) as string">(
         with<int>(&BaseChart::makeChart),
         tag("makeChart2") |
-            doc("Draws the chart and returns it encoded, as bytes; empty on failure. `format`: "
+            doc("Draws the chart and returns it encoded, as bytes; empty on failure. As for makeChart(path), the "
+                "first output draws the chart and later ones add only the free objects added since. `format`: "
                 "QlpBaseChartXRV.kPNG, kGIF, kJPG, kWMP, kBMP, kSVG, kSVGZ (compressed SVG), kPDF or kQTIMG "
                 "(BMP when the image is opaque, else PNG); 8 gives a text listing of the drawing, and any "
                 "other code PNG. A GIF with a side longer than 65535 pixels, or a JPEG longer than 65500, which their "
