@@ -73,7 +73,8 @@ void declare(ClassBuilder<LegendBox, abc::TextBox>& c) {
         "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", "
         "offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<const char*, TextOrNil, TextOrNil, Pixels, Pixels>(&LegendBox::getHTMLImageMap),
-        doc("Returns an HTML area element for each entry, once the chart is drawn. `queryFormat`: the query added to "
+        doc("Returns an HTML area element for each entry, once the chart is drawn, over the entry's key and text. "
+            "`queryFormat`: the query added to "
             "the link, \"\" for dataSet={dataSet}&dataSetName={dataSetName}; `extraAttr`: further attributes; "
             "`offsetX`, `offsetY`: pixels added to the coordinates."));
 }
