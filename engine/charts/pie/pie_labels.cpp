@@ -164,11 +164,9 @@ void PieChartImpl::placeLabel(SectorImpl& sector) {
     SectorLabelBox& box = sector.label_;
     box.setAlignment(alignment);
     box.setPos(x, y);
-    box.setPosOffset(0, 0, alignment);
-    const int left = box.getLeftX();
-    const int topY = box.getTopY();
     box.setPosOffset(0, 0, kTopLeft);
-    box.setPos(left, topY);
+    const auto [left, top] = box.cornerAroundText(true);
+    box.setPos(left, top);
 }
 
 void PieChartImpl::packSideColumns() {
