@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
@@ -175,46 +176,32 @@ TEST_F(Pdf, PlacesImagesDrawingsAndPatternsInTheirOwnWords) {
     const auto fill = [](DrawPDF& writer, Color paint) {
         writer.roundedRect(0, 0, 9, 9, {}, EdgeColors::all(kTransparent), paint);
     };
-    const std::pair<std::function<void(DrawPDF&)>, const char*> cases[] = {
+    const std::pair<std::function<void(DrawPDF&)>, std::vector<const char*>> cases[] = {
         // Moved to the image's bottom-left corner, then stretched to its size.
-        {[&](DrawPDF& writer) { writer.mergeBitMap(pixels, 2, 3, 4); }, "q 1 0 0 1 3 -6 cm 2 0 0 2 0 0 cm /X0 Do Q "},
+        {[&](DrawPDF& writer) { writer.mergeBitMap(pixels, 2, 3, 4); }, {"q 1 0 0 1 3 -6 cm 2 0 0 2 0 0 cm /X0 Do Q "}},
         {[&](DrawPDF& writer) {
              const std::unique_ptr<DrawPDF> symbol = createDrawPDF(&options, &writer);
              symbol->setSize(10, 20, kTransparent);
              writer.mergeWithScaling(symbol.get(), 5, 6, 20, 30, 0);
          },
-         "q 1 0 0 1 5 -6 cm 2 0 0 1.5 0 0 cm /X0 Do Q "},
+         {"q 1 0 0 1 5 -6 cm 2 0 0 1.5 0 0 cm /X0 Do Q "}},
         {[&](DrawPDF& writer) {
              writer.patternColor(kPaint1, pixels, 2, 2, 3, 4);
              fill(writer, kPaint1);
-         },
-         "q /Pattern cs/P0 scn 0 J "},
-        {[&](DrawPDF& writer) {
-             writer.patternColor(kPaint1, pixels, 2, 2, 3, 4);
              writer.line(0, 0, 9, 0, kPaint1, 1);
          },
-         "q /Pattern CS/P0 SCN 1 w "},
-        {[&](DrawPDF& writer) {
-             writer.patternColor(kPaint1, pixels, 2, 2, 3, 4);
-             fill(writer, kPaint1);
-         },
-         "/XStep 2 /YStep 2 /Matrix[1 0 0 1 3 -4 ] "},
+         {"q /Pattern cs/P0 scn 0 J ", "q /Pattern CS/P0 SCN 1 w ", "/XStep 2 /YStep 2 /Matrix[1 0 0 1 3 -4 ] "}},
         {[&](DrawPDF& writer) {
              writer.radialGradientColor(kPaint1, 5, 6, 100, 50, stops, false);
              fill(writer, kPaint1);
          },
-         "/Matrix[1 0 0 0.5 0 0] "},
+         {"/Matrix[1 0 0 0.5 0 0] "}},
         // The mask paints the figure with the opacity's pattern, which is registered first.
         {[&](DrawPDF& writer) {
              writer.linearGradientColor(kPaint1, 0, 0, 9, 0, fading, false);
              fill(writer, kPaint1);
          },
-         "stream\n0 J 1 w /Pattern cs /P0 scn /Pattern CS /P0 SCN 0 J "},
-        {[&](DrawPDF& writer) {
-             writer.linearGradientColor(kPaint1, 0, 0, 9, 0, fading, false);
-             fill(writer, kPaint1);
-         },
-         " h  B* \nendstream"},
+         {"stream\n0 J 1 w /Pattern cs /P0 scn /Pattern CS /P0 SCN 0 J ", " h  B* \nendstream"}},
     };
     for (const auto& [draw, expected] : cases) {
         const std::unique_ptr<DrawPDF> writer = createDrawPDF(&options);
@@ -222,7 +209,8 @@ TEST_F(Pdf, PlacesImagesDrawingsAndPatternsInTheirOwnWords) {
         draw(*writer);
         ostrstream out;
         ASSERT_TRUE(writer->writeDocument(out));
-        EXPECT_THAT(inflated(out.str()), HasSubstr(expected));
+        const std::string text = inflated(out.str());
+        for (const char* words : expected) EXPECT_THAT(text, HasSubstr(words));
     }
 }
 
