@@ -144,6 +144,13 @@ std::pair<int, int> pointBeyondRim(const SectorImpl& sector, int px, int py, int
 
 }  // namespace
 
+int SectorLabelBox::getTruncateWidth() const {
+    const int limit = TextBoxImpl2::getTruncateWidth();
+    if (limit > 0 && limit != kNoTextLimit) return limit;
+    const int fixedWidth = resolve(&Style::width);
+    return fixedWidth > 0 ? fixedWidth : kNoTextLimit;
+}
+
 void PieChartImpl::placeLabel(SectorImpl& sector) {
     const SectorGeometry& g = sector.geometry_;
     int px = 0;
