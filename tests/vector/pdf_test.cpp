@@ -196,12 +196,15 @@ TEST_F(Pdf, PlacesImagesDrawingsAndPatternsInTheirOwnWords) {
              fill(writer, kPaint1);
          },
          {"/Matrix[1 0 0 0.5 0 0] "}},
-        // The mask paints the figure with the opacity's pattern, which is registered first.
+        // The mask paints the figure with the opacity's pattern. After the four functions 3 to 6 and the two shadings
+        // come
+        // the opacity's pattern, the mask's form and state, and the colour's pattern.
         {[&](DrawPDF& writer) {
              writer.linearGradientColor(kPaint1, 0, 0, 9, 0, fading, false);
              fill(writer, kPaint1);
          },
-         {"stream\n0 J 1 w /Pattern cs /P0 scn /Pattern CS /P0 SCN 0 J ", " h  B* \nendstream"}},
+         {"stream\n0 J 1 w /Pattern cs /P0 scn /Pattern CS /P0 SCN 0 J ", " h  B* \nendstream",
+          "/ExtGState << /G0 11 0 R >> /Pattern << /P0 9 0 R /P1 12 0 R >>"}},
     };
     for (const auto& [draw, expected] : cases) {
         const std::unique_ptr<DrawPDF> writer = createDrawPDF(&options);

@@ -23,7 +23,7 @@ public:
           toOrigin_{.c = origin.x, .f = -origin.y} {}
 
 private:
-    PdfCoat registerPatterns(const std::optional<Affine>& transform) override {
+    PdfCoat registerPatterns(const std::optional<Affine>& transform, const PdfMaskMaker& /*maskOf*/) override {
         PdfBuffer tile;
         tile.raw("/PatternType 1 /PaintType 1 /TilingType 2 /Resources <<").raw(PdfDocument::kProcSet);
         tile.word("/XObject<</X0").reference(image_).word(">>>>");
@@ -37,7 +37,7 @@ private:
 
         PdfBuffer content;
         content.word("q").matrix({.a = double(width_), .e = double(height_)}).word("cm /X0 Do Q");
-        return {.pattern = document_.registerPattern(tile, content), .opacityPattern = std::nullopt};
+        return {.pattern = document_.registerPattern(tile, content)};
     }
 
     PdfDocument& document_;

@@ -56,11 +56,13 @@ void PdfPainter::paintSolid(Color fill, Color stroke, int dashCode) {
 
 void PdfPainter::paintSource(PaintSource& source, const PaintPass& pass, std::span<const Affine> transforms) {
     auto& paint = static_cast<PdfPaintSource&>(source);
-    const PdfCoat coat = transforms.empty() ? paint.coat() : paint.coat(withYUpward(productOf(transforms)));
+    const auto maskOf = [this](int opacityPattern) { return softMaskGState(opacityPattern); };
+    const PdfCoat coat =
+        transforms.empty() ? paint.coat(maskOf) : paint.coat(withYUpward(productOf(transforms)), maskOf);
     selectPattern(content_.word("q"), coat.pattern, pass);
     if (pass.stroke) writeDash(pass.dashCode);
     if (coat.transparency != 0) writeState(canvas_.document.alphaGState(coat.transparency, kFillAndStroke));
-    if (coat.opacityPattern) writeState(softMaskGState(*coat.opacityPattern));
+    if (coat.softMask) writeState(*coat.softMask);
     writeFigure(content_, pass);
     content_.word("Q");
 }

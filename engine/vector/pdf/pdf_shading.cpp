@@ -181,11 +181,14 @@ private:
         return document_.registerPattern(pattern);
     }
 
-    PdfCoat registerPatterns(const std::optional<Affine>& transform) override {
+    PdfCoat registerPatterns(const std::optional<Affine>& transform, const PdfMaskMaker& maskOf) override {
         if (!colorShading_) addShadings();
         PdfCoat coat;
         coat.transparency = transparency_;
-        if (opacityShading_) coat.opacityPattern = registerPattern(*opacityShading_, transform);
+        if (opacityShading_) {
+            coat.opacityPattern = registerPattern(*opacityShading_, transform);
+            coat.softMask = maskOf(*coat.opacityPattern);
+        }
         coat.pattern = registerPattern(*colorShading_, transform);
         return coat;
     }
