@@ -246,6 +246,22 @@ int TextBoxImpl2::getTopY() const {
     return resolve(&Style::y) + offsetY_ - alignOffsetY(getHeight(), placementAlignment(resolve(&Style::height)));
 }
 
+std::pair<int, int> TextBoxImpl2::cornerAroundText(bool fixedSizeMoves) const {
+    int left = satAdd(resolve(&Style::x), offsetX_);
+    int top = satAdd(resolve(&Style::y), offsetY_);
+    if (isEmpty()) return {left, top};
+    const BoxMargins margins = getMargins();
+    const TTFText& text = laidOutText();
+    const int alignment = getAlignment();
+    if (fixedSizeMoves || resolve(&Style::width) <= 0) {
+        left = satSub(left, textAlignOffsetX(getWidth(), margins.left, clampCoord(text.getWidth()), alignment));
+    }
+    if (fixedSizeMoves || resolve(&Style::height) <= 0) {
+        top = satSub(top, textAlignOffsetY(getHeight(), margins.top, clampCoord(text.getHeight()), alignment));
+    }
+    return {left, top};
+}
+
 const char* TextBoxImpl2::getImageCoor(int offsetX, int offsetY) {
     imageCoor_ = areaCoordsText(getOutline(), offsetX, offsetY);
     return imageCoor_.c_str();

@@ -130,13 +130,11 @@ void TextBoxImpl::placeAroundText() {
 
     const bool anchorsX = box.width <= 0 || box.positionIsAnchor;
     if (box.width <= 0) box.width = textWidth + box.margins.left + box.margins.right;
-    if (anchorsX && isCenterAlignment(box.alignment)) box.x = satSub(box.x, box.margins.left + textWidth / 2);
-    if (anchorsX && isRightAlignment(box.alignment)) box.x = satSub(box.x, box.width - 1);
+    if (anchorsX) box.x = satSub(box.x, textAlignOffsetX(box.width, box.margins.left, textWidth, box.alignment));
 
     const bool anchorsY = box.height <= 0 || box.positionIsAnchor;
     if (box.height <= 0) box.height = textHeight + box.margins.top + box.margins.bottom;
-    if (anchorsY && isMiddleAlignment(box.alignment)) box.y = satSub(box.y, box.margins.top + textHeight / 2);
-    if (anchorsY && isBottomAlignment(box.alignment)) box.y = satSub(box.y, box.height - 1);
+    if (anchorsY) box.y = satSub(box.y, textAlignOffsetY(box.height, box.margins.top, textHeight, box.alignment));
 }
 
 void TextBoxImpl::paintAt(DrawArea& area, int dx, int dy) {
