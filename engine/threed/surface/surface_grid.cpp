@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/base/limits.h"
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/threed/scale_window.h"
 #include "engine/threed/surface/surface_resampling.h"
 
@@ -100,6 +103,8 @@ Series pixelsOf(Series values, const Axis& axis) {
 std::optional<SurfaceGrid> sample(SurfaceData data, SurfaceSampling sampling, const PlotSpace& space) {
     const bool samplesAreGiven = sampling.xSamples >= 2 && sampling.ySamples >= 2;
     if (data.isGrid() && !samplesAreGiven && !hasGap(data.z)) {
+        refuseAbove<RefusedAllocation>(
+            {"A surface grid", std::int64_t{countOf(data.x)} * countOf(data.y), "points", kMaxSurfaceGridPoints});
         return SurfaceGrid{pixelsOf(std::move(data.x), space.axes().x), pixelsOf(std::move(data.y), space.axes().y),
                            std::move(data.z), std::move(data.w)};
     }
