@@ -9,6 +9,15 @@ Point pointAt(int x, int y) {
     return {static_cast<double>(x), static_cast<double>(y)};
 }
 
+/// The top side, and the bottom one unless it is the top one.
+void drawLevelSides(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const EdgeColors& sides) {
+    const auto [left, top, right, bottom] = box;
+    canvas.horizontalSpan(left, right, top, Ink(brushes, sides.top));
+    if (top != bottom || sides.top != sides.bottom) {
+        canvas.horizontalSpan(right, left, bottom, Ink(brushes, sides.bottom));
+    }
+}
+
 void fillRows(Canvas& canvas, const ClipRect& box, int inset, const Ink& ink) {
     if (ink.isInvisible()) return;
     const int lastRow = std::min(box.bottom - inset, canvas.clip().bottom);
@@ -17,17 +26,30 @@ void fillRows(Canvas& canvas, const ClipRect& box, int inset, const Ink& ink) {
     }
 }
 
-/// Where two sides of one colour coincide, only one is drawn.
+/// Where two sides of one colour coincide, only one is drawn. The upright sides lie between the level ones.
 void drawThinSides(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const EdgeColors& sides) {
     const auto [left, top, right, bottom] = box;
     const bool hasHeight = top + 1 < bottom;
     if (hasHeight) canvas.verticalSpan(bottom - 1, top + 1, left, Ink(brushes, sides.left));
-    canvas.horizontalSpan(left, right, top, Ink(brushes, sides.top));
     if (hasHeight && (left != right || sides.left != sides.right)) {
         canvas.verticalSpan(top + 1, bottom - 1, right, Ink(brushes, sides.right));
     }
-    if (top != bottom || sides.top != sides.bottom)
-        canvas.horizontalSpan(right, left, bottom, Ink(brushes, sides.bottom));
+    drawLevelSides(canvas, brushes, box, sides);
+}
+
+/// The same over a fill, where all three are plain colours: row by row in one pass, a few stores a row of a rectangle
+/// narrower than a pixel. False, with nothing drawn, where one is not plain.
+bool drawPlainRect(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const RectStyle& style) {
+    const auto [left, top, right, bottom] = box;
+    const Ink fill(brushes, style.fill);
+    const Ink leftSide(brushes, style.sides.left);
+    const Ink rightSide(brushes, style.sides.right);
+    if (!fill.isPlain() || !leftSide.isPlain() || !rightSide.isPlain()) return false;
+    const bool hasRight = left != right || style.sides.left != style.sides.right;
+    canvas.plainRectRows({top + 1, bottom - 1, left + 1, right - 1, fill.color(), left, leftSide.color(), right,
+                          hasRight ? rightSide.color() : kTransparent});
+    drawLevelSides(canvas, brushes, box, style.sides);
+    return true;
 }
 
 void drawWideSides(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const EdgeColors& sides,
@@ -90,6 +112,7 @@ void drawCornerOutline(Canvas& canvas, const ColorBrushTable& brushes, const Cor
 void drawSquareRect(Canvas& canvas, const ColorBrushTable& brushes, const ClipRect& box, const RectStyle& style,
                     PolylinePen& pen, int lineWidth) {
     const bool hasSides = style.sides != EdgeColors::all(style.fill);
+    if (hasSides && lineWidth <= 1 && drawPlainRect(canvas, brushes, box, style)) return;
     fillRows(canvas, box, hasSides ? 1 : 0, Ink(brushes, style.fill));
     if (!hasSides) return;
     if (lineWidth <= 1) {
