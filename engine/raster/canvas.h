@@ -101,6 +101,7 @@ public:
         if (isMarker(pixel)) pixel = superPixels_.resolve(pixel);
     }
     void commitSuperPixels() { superPixels_.commit(bitmap_.all()); }
+    bool hasSuperPixels() const { return !superPixels_.isEmpty(); }
     /// The picture as it would be after a commit. It is made in `scratch` if it differs from the bitmap.
     BitmapView finished(std::optional<Bitmap>& scratch) const;
 
