@@ -169,7 +169,7 @@ private:
         extendReach(rect);
         box->paint(&area_);
         entry.outline = box->getOutline();
-        entry.box = std::move(box);
+        entry.painted = true;
     }
 
     void extendReach(const LabelRect& rect) {

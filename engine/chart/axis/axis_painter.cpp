@@ -42,7 +42,7 @@ void AxisPainter::includeBox(AxisExtent& extent, const TextBox& box) const {
 void dropLabelBoxes(Axis& axis, std::span<const double> positions) {
     for (const double position : positions) {
         LabelEntry& entry = *axis.findLabel(position);
-        entry.box.reset();
+        entry.painted = false;
         entry.outline.clear();
     }
 }

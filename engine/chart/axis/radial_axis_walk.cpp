@@ -107,7 +107,7 @@ private:
         box->setAlignment(alignmentOf(*box));
         box->paint(&area_);
         entry.outline = box->getOutline();
-        entry.box = std::move(box);
+        entry.painted = true;
     }
 
     void paintMarks() const {

@@ -197,15 +197,15 @@ private:
         }
     }
 
-    /// Counts the label in; where there is a surface, paints it and hands it to its entry. The drawing holds what was
-    /// painted and the entry its outline, so the box lets its laid-out text go: a long axis keeps little of each label.
+    /// Counts the label in; where there is a surface, paints it and lets it go. The drawing holds what was painted and
+    /// the entry its outline, so a long axis keeps little of each label.
     void keepLabel(LabelEntry& entry, std::unique_ptr<TextBoxImpl2>& box) {
         painter_.includeBox(extent_, *box);
         if (!area_) return;
         box->paint(area_);
         entry.outline = box->getOutline();
-        box->invalidate();
-        entry.box = std::move(box);
+        entry.painted = true;
+        box.reset();
     }
 
     void paintMarks() const {
