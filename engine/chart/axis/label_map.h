@@ -38,7 +38,7 @@ struct LabelEntry {
     double value = NoValue;  ///< what the label stands for; `NoValue` for a fixed text
     std::string text;
     LabelFlags flags;
-    int formatLevel = 0;                ///< of overlapping scale labels, the higher level stays
+    int formatLevel = 0;       ///< of overlapping scale labels, the higher level stays
     bool painted = false;      ///< whether the label was painted, the last time that the axis was
     std::vector<int> outline;  ///< of the label as it was painted, for the image map
 
