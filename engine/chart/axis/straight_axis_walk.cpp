@@ -174,6 +174,7 @@ private:
             auto made = std::make_unique<TextBoxImpl2>(painter_.labelStyle);
             made->setAlignment(placer_.alignmentOf(painter_.labelStyle));
             made->setText(entry.text.c_str());
+            made->settleMargins();  // each measure of the box reads them
             place(*made, along, tickLabelDistance(), shift);
             span = placer_.labelSpan(*made);
             return made;
