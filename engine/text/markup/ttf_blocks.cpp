@@ -21,10 +21,6 @@ constexpr int kOverhang = 5;
 /// each line that lies wholly off the surface is passed by, so that a long text costs the lines that it shows; a
 /// shorter one keeps every line in every format, as it always did.
 constexpr int kMostLinesDrawnWhole = 64;
-/// How far beyond its box, in lines of its own height, a line's glyphs, backgrounds and underlines may reach, with some
-/// pixels more for a replay at another scale and a synthetic bold or italic glyph.
-constexpr int kLineReach = 2;
-constexpr int kLineReachSlack = 16;
 
 /// Calls `action` with the items of each output line.
 template <typename Item, typename Action>
@@ -37,10 +33,12 @@ void forEachLine(std::span<Item> items, Action action) {
     }
 }
 
-/// The rows from the top of a line's highest item to the bottom of its lowest.
+/// The rows from the top of a line's highest item to the bottom of its lowest, and how far beyond them and beyond its
+/// ends what the items draw may reach.
 struct LineRows {
     int64_t top = INT64_MAX;
     int64_t bottom = INT64_MIN;
+    int64_t reach = 0;
 };
 
 LineRows rowsOfLine(const auto& line) {
@@ -48,6 +46,7 @@ LineRows rowsOfLine(const auto& line) {
     for (const auto& item : line) {
         rows.top = std::min<int64_t>(rows.top, item.y);
         rows.bottom = std::max(rows.bottom, int64_t{item.y} + item.node->metrics().height);
+        rows.reach = std::max(rows.reach, item.node->reach());
     }
     return rows;
 }
@@ -66,7 +65,8 @@ int anchorX(int width, BlockAlignment halign) {
 
 /// Whether anything of a line `width` wide that starts at `left`, with `rows` below `top`, may land in `clip`.
 bool mayShowLine(int64_t left, int64_t width, int64_t top, LineRows rows, const ClipRect& clip) {
-    const int64_t reach = kLineReach * (rows.bottom - rows.top) + kLineReachSlack;
+    if (rows.reach == TextNode::kUnknownReach) return true;
+    const int64_t reach = rows.reach;
     return left + width + reach >= clip.left && left - reach <= clip.right && top + rows.bottom + reach >= clip.top &&
            top + rows.top - reach <= clip.bottom;
 }
