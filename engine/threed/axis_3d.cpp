@@ -97,14 +97,13 @@ public:
     }
 
     void run() {
-        const std::vector<double> positions = axis_.labelValues(false);
-        dropLabelBoxes(axis_, positions);
+        const std::vector<VisibleLabel> labels = axis_.visibleLabels();
+        dropLabelBoxes(labels);
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
-            for (const double position : positions) {
-                LabelEntry& entry = *axis_.findLabel(position);
-                if (!entry.flags.noTick) drawTicksAt(position, entry.flags.minorTick);
-                if (entry.showsText()) paintLabel(position + axis_.getLabelOffset(), entry);
+            for (const auto& [position, entry] : labels) {
+                if (!entry->flags.noTick) drawTicksAt(position, entry->flags.minorTick);
+                if (entry->showsText()) paintLabel(position + axis_.getLabelOffset(), *entry);
             }
         }
         paintMarks();

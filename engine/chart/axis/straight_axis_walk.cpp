@@ -91,21 +91,21 @@ private:
     }
 
     void walkTicksAndLabels() {
-        const std::vector<double> positions = axis_.labelValues(false);
-        if (!painter_.active && painter_.marks.empty() && !painter_.title.hasText() && positions.empty()) return;
-        if (area_) dropLabelBoxes(axis_, positions);
+        const std::vector<VisibleLabel> labels = axis_.visibleLabels();
+        if (!painter_.active && painter_.marks.empty() && !painter_.title.hasText() && labels.empty()) return;
+        if (area_) dropLabelBoxes(labels);
         drawAxisLine();
         include(0, painter_.outward() * painter_.majorTick.length);
         include(0, painter_.outward() * painter_.minorTick.length);
 
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
-            if (area_) drawTicks(positions);
+            if (area_) drawTicks(labels);
             // Only labels of a scale give way to others, and only on a horizontal axis. Where none can, each label is
             // kept as soon as it is placed, so that the walk holds one at a time however many the axis has.
-            keepsAtOnce_ = !horizontal_ || !hasScaleLabels(positions);
+            keepsAtOnce_ = !horizontal_ || !hasScaleLabels(labels);
             KeptLabels<TextBoxImpl2> dropped;
-            for (const double position : positions) placeLabel(position, dropped);
+            for (const VisibleLabel& label : labels) placeLabel(label, dropped);
             if (horizontal_) resolveLabelLevels(claims_);
             keepSurvivingLabels();
         }
@@ -113,15 +113,14 @@ private:
         if (!painter_.colorAxisMode) includeLineWidth();
     }
 
-    bool hasScaleLabels(std::span<const double> positions) const {
-        return std::ranges::any_of(positions,
-                                   [&](double position) { return axis_.findLabel(position)->flags.scaleTick; });
+    static bool hasScaleLabels(std::span<const VisibleLabel> labels) {
+        return std::ranges::any_of(labels, [](const VisibleLabel& label) { return label.entry->flags.scaleTick; });
     }
 
-    void drawTicks(std::span<const double> positions) const {
+    void drawTicks(std::span<const VisibleLabel> labels) const {
         const double edge = axis_.offsetEdgeValue();
-        for (const double position : positions) {
-            const LabelFlags& flags = axis_.findLabel(position)->flags;
+        for (const auto& [position, entry] : labels) {
+            const LabelFlags& flags = entry->flags;
             if (flags.noTick) continue;
             if (position == edge) drawTick(position - tickOffset_, painter_.majorTick);
             if (axis_.isInRange(position + tickOffset_)) {
@@ -162,8 +161,9 @@ private:
         return shift < 0 && along + shift + 1 < painter_.minLabelSpace;
     }
 
-    void placeLabel(double position, KeptLabels<TextBoxImpl2>& dropped) {
-        LabelEntry& entry = *axis_.findLabel(position);
+    void placeLabel(const VisibleLabel& label, KeptLabels<TextBoxImpl2>& dropped) {
+        const double position = label.position;
+        LabelEntry& entry = *label.entry;
         if (!entry.showsText() || !axis_.isInRange(position + labelOffset_)) return;
         const int along = boundedCoor(axis_, position + labelOffset_);
         const int shift = axis_.isVertical() != axis_.isReversed() ? -painter_.labelAlignment : painter_.labelAlignment;
