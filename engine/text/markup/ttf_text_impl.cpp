@@ -61,7 +61,7 @@ int64_t reachOf(const GlyphRecord& look) {
                     ceilToInt(kShowingSlack);
     if (const FontGlyph* glyph = look.glyph.get()) {
         reach += std::abs(int64_t{glyph->left}) + std::abs(int64_t{glyph->top}) + glyph->pixelWidth() + glyph->rows +
-                 std::abs(int64_t{glyph->advanceX});
+                 ceilToInt(std::abs(glyph->advanceX));
     }
     return reach;
 }
