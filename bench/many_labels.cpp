@@ -14,6 +14,8 @@ namespace qlx::bench {
 namespace {
 
 constexpr int kCount = 100'000;
+/// The pie's sectors, fewer, as each thin sector costs its outline and fill whatever its label costs.
+constexpr int kSectors = 20'000;
 
 /// Texts and the pointers to them that the charts take.
 struct Texts {
@@ -44,8 +46,8 @@ const Workload kAxisLabels("axis-labels", [] {
 
 const Workload kPieLabels("pie-labels", [] {
     std::vector<double> values;
-    for (int i = 0; i < kCount; ++i) values.push_back(60 + 80 * noise(i, 0));
-    return [values, labels = Texts(numbered("S", kCount))] {
+    for (int i = 0; i < kSectors; ++i) values.push_back(60 + 80 * noise(i, 0));
+    return [values, labels = Texts(numbered("S", kSectors))] {
         const auto chart = PieChart::create(1000, 1000);
         chart->setPieSize(500, 500, 300);
         chart->setData(values, labels.array());
