@@ -201,6 +201,14 @@ BoxMargins TextBoxImpl2::getMargins() const {
                            resolve(&Style::bottomMargin)});
 }
 
+void TextBoxImpl2::settleMargins() {
+    const BoxMargins margins = getMargins();
+    style_.leftMargin = margins.left;
+    style_.rightMargin = margins.right;
+    style_.topMargin = margins.top;
+    style_.bottomMargin = margins.bottom;
+}
+
 bool TextBoxImpl2::isEmpty() const {
     return !area_ || isEmptyText(getText());
 }

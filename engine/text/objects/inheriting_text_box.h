@@ -83,6 +83,9 @@ public:
     }
     /// The margins in effect, none of them negative.
     BoxMargins getMargins() const;
+    /// Sets the margins to those in effect, so that measuring the box does not work out the automatic ones again. For
+    /// a box whose style is settled: its look stays as it is.
+    void settleMargins();
     Color getBackgroundColor() const { return resolve(&Style::backgroundColor); }
     Color getEdgeColor() const;
     DrawArea* getDrawArea() const { return area_.get(); }

@@ -112,15 +112,35 @@ void TextBoxImpl::layoutText(DrawArea& area) {
     if (laidOut_ || settings_.text.empty()) return;
     Settings& box = settings_;
     box.margins = resolveMargins(box.margins);
-    laidOut_ = area.createText(box.text.c_str(), box.font.c_str(), box.fontIndex, getFontHeight(), getFontWidth(),
-                               box.angle, box.vertical, textWidthLimit(), box.maxLines, getLayoutMode());
+    request_ = layoutRequest(area, box.margins);
+    laidOut_ = area.createText(box.text.c_str(), request_.font.c_str(), request_.fontIndex, request_.fontHeight,
+                               request_.fontWidth, request_.angle, request_.vertical, request_.widthLimit,
+                               request_.maxLines, request_.layoutMode);
     placeAroundText();
 }
 
-int TextBoxImpl::textWidthLimit() const {
+bool TextBoxImpl::laysOutLike(const TextBoxImpl& other, const DrawArea& area) const {
+    return !laidOut_ && !settings_.text.empty() && other.laidOut_ && settings_.text == other.settings_.text &&
+           layoutRequest(area, resolveMargins(settings_.margins)) == other.request_;
+}
+
+void TextBoxImpl::shareLayoutOf(const TextBoxImpl& other) {
+    settings_.margins = resolveMargins(settings_.margins);
+    laidOut_ = other.laidOut_;
+    request_ = other.request_;
+    placeAroundText();
+}
+
+TextBoxImpl::LayoutRequest TextBoxImpl::layoutRequest(const DrawArea& area, const BoxMargins& margins) const {
+    const Settings& box = settings_;
+    return {&area,     box.font,     box.fontIndex,           getFontHeight(), getFontWidth(),
+            box.angle, box.vertical, textWidthLimit(margins), box.maxLines,    getLayoutMode()};
+}
+
+int TextBoxImpl::textWidthLimit(const BoxMargins& margins) const {
     const int outerWidth = settings_.maxWidth > 0 ? settings_.maxWidth : settings_.width;
     if (outerWidth <= 0) return kNoTextLimit;
-    return std::max(satSub(outerWidth, settings_.margins.left + settings_.margins.right), 1);
+    return std::max(satSub(outerWidth, margins.left + margins.right), 1);
 }
 
 void TextBoxImpl::placeAroundText() {
