@@ -1,5 +1,5 @@
-// Finance charts: ten years of days, with candles, volume, two averages and Bollinger bands over RSI and MACD; and a
-// million bars with ten indicators, far more than the chart has pixels across.
+// Finance charts: ten years of days, with candles, volume, two averages and Bollinger bands over RSI and MACD; and
+// 250,000 bars with ten indicators, far more than the chart has pixels across, which a million cost four times over.
 #include "abc/xy_chart.h"
 #include "bench/workload.h"
 #include "engine/base/image_format.h"
@@ -47,8 +47,8 @@ const Workload kFinance("finance", [] {
     };
 });
 
-const Workload kMillionBars("finance-1m", [] {
-    return [data = Prices(1'000'000)] {
+const Workload kManyBars("finance-250k", [] {
+    return [data = Prices(250'000)] {
         abc::FinanceChart chart(1200);
         addCandlesAndAverages(chart, data, 400);
         chart.addExpMovingAvg(20, 0x008800);
