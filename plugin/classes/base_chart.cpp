@@ -68,16 +68,19 @@ void declareOutput(Builder& c) {
                 ".jpeg, .bmp, .wbmp or .wmp, .svg, .svgz, .pdf, or .agf for a text listing of the drawing; "
                 "PNG for any other), and returns whether it was written: False for a GIF with a side longer than "
                 "65535 pixels, or a JPEG longer than 65500, which their formats cannot hold. A PDF page is 96 pixels "
-                "an inch unless setOutputOptions(\"dpi=...\") says otherwise: a chart of 595 by 842 pixels gives a "
-                "page of 446.25 by 631.5 points, and an A4 page with \"dpi=72\". The chart is drawn at the first "
-                "output alone: later outputs add only the free texts, lines and tables added since (addText and "
-                "its kin), on top, and setSize or setBackground clears the picture to the background; data, "
-                "texts, layers, scales and palette colours changed after the first output are not drawn."));
+                "an inch unless setOutputOptions(\"dpi=...\") says otherwise before that output, which clears the "
+                "options: a chart of 595 by 842 pixels gives a page of 446.25 by 631.5 points, and an A4 page with "
+                "\"dpi=72\". The chart is drawn at the first output alone: later outputs add only the free objects "
+                "added since, on top: texts, titles, lines and tables (addText, addTitle, addLine, addTable) and a "
+                "meter's pointers, zones, rings and colour scales. setSize or setBackground clears the picture to "
+                "the background; data, texts, layers, pointer positions, scales and palette colours changed after "
+                "the first output are not drawn."));
     c.method<"makeChart(format as integer) as string">(
         with<int>(&BaseChart::makeChart),
         tag("makeChart2") |
             doc("Draws the chart and returns it encoded, as bytes; empty on failure. As for makeChart(path), the "
-                "first output draws the chart and later ones add only the free objects added since. `format`: "
+                "first output draws the chart and later ones add only the free objects added since, and a PDF page "
+                "is 96 pixels an inch unless \"dpi\" says otherwise. `format`: "
                 "QlpBaseChartXRV.kPNG, kGIF, kJPG, kWMP, kBMP, kSVG, kSVGZ (compressed SVG), kPDF or kQTIMG "
                 "(BMP when the image is opaque, else PNG); 8 gives a text listing of the drawing, and any "
                 "other code PNG. A GIF with a side longer than 65535 pixels, or a JPEG longer than 65500, which their "

@@ -40,8 +40,10 @@ void declareColors(Builder& c) {
         noHandleLine | doc("Returns the scale, once the axis is scaled, in the form that setColorScale takes; empty "
                            "while there is none."));
     c.method<"getColor(z as double) as integer">(
-        &ColorAxis::getColor, doc("Returns the colour of the value `z`, once the axis is scaled; kTransparent "
-                                  "(&hFF000000) while there is no scale."));
+        &ColorAxis::getColor,
+        doc("Returns the colour of the value `z`, once the axis is scaled (when the chart is laid out, or at once by "
+            "setColorScale); kTransparent (&hFF000000) while there is no scale. To colour other layers by it, ask "
+            "before they are added: a layer added after the layout is not drawn."));
     c.method<"setLevels(maxLevels as integer)">(
         &ColorAxis::setLevels,
         doc("Sets about how many intervals between major ticks, and so how many colour bands, the scale may have at "

@@ -109,7 +109,10 @@ void declareCustomShapes(Builder& c) {
 }
 
 void declare(Builder& c) {
-    c.method<"setPos(value as double)">(&MeterPointer::setPos, doc("Moves the pointer to `value` on the scale."));
+    c.method<"setPos(value as double)">(
+        &MeterPointer::setPos,
+        doc("Moves the pointer to `value` on the scale. After the chart's first output the pointer stays where it was "
+            "drawn: make a new chart to show a new value."));
     c.method<"setColor(fillColor as integer, edgeColor as integer = -1)",
              "setColor(fillColor as color, edgeColor as color)">(
         &MeterPointer::setColor, doc("Sets the pointer's fill and edge colours; an `edgeColor` of -1 draws no edge."));

@@ -105,7 +105,7 @@ void declareLabels(Builder& c) {
         with<const char*, FontSize, int>(&PieChart::setLabelStyle),
         doc("Sets the font of the sector labels and returns their text box, through which their other "
             "settings, such as the background, can be changed. `font`: \"\" for the default font; "
-            "`fontsize`: points; `fontColor`: default kTextColor."));
+            "`fontsize`: points; `fontColor`: default kTextColor, and kTransparent for no labels at all."));
     c.method<
         "setLabelLayout(layoutMethod as integer, pos as integer = -1, topBound as integer = -1, "
         "bottomBound as integer = -1)">(

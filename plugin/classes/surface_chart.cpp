@@ -113,8 +113,9 @@ void declareGrids(Builder& c) {
 void declareAdditions(Builder& c) {
     c.method<"addXYProjection(offset as Integer = 0)">(
         &SurfaceChart::addXYProjection,
-        doc("Adds a flat, unlit copy of the surface on the floor. `offset`: how far above the floor it "
-            "lies, in pixels of the image."));
+        doc("Adds a flat, unlit copy of the surface, in its colours and with its contour and grid lines, on the "
+            "floor of the box, or on its top when the box is seen from below. `offset`: how far above the floor "
+            "(below the top) it lies, in pixels of the image."));
     c.method<
         "addSurfaceLine(x() as double, y() as double, colorValue as Integer, lineWidth as Integer = -1, side as Integer = 0)">(
         [](SurfaceChart& chart, DoubleArray x, DoubleArray y, int color, int lineWidth, int side) {

@@ -18,7 +18,8 @@ constexpr const char* kConstructorDoc =
     "xAxis, yAxis and yAxis2 grow with it. `width`, `height`: pixels; `bgcolor`: the background, by default "
     "&hFFFF0000, the palette's background colour; `edgeColor`: the border, kTransparent (&hFF000000) for none; "
     "`raisedEffect`: the width of a raised (positive) or sunken (negative) frame in pixels not scaled by ScaleFactor, "
-    "or an effect code of QlpBaseChartXRV.glassEffect and the like; 0 for none.";
+    "or an effect code of QlpBaseChartXRV.glassEffect and the like; 0 for none. Each layer added lies behind those "
+    "added before it, until its moveFront brings it forward.";
 
 std::unique_ptr<XYChart> create(Pixels width, Pixels height, int bgColor, int edgeColor, int raisedEffect) {
     auto chart = std::make_unique<XYChart>(width, height, bgColor, edgeColor, raisedEffect);

@@ -190,7 +190,14 @@ TEST_F(Pdf, PlacesImagesDrawingsAndPatternsInTheirOwnWords) {
              fill(writer, kPaint1);
              writer.line(0, 0, 9, 0, kPaint1, 1);
          },
-         {"q /Pattern cs/P0 scn 0 J ", "q /Pattern CS/P0 SCN 1 w ", "/XStep 2 /YStep 2 /Matrix[1 0 0 1 3 -4 ] "}},
+         {"q /Pattern cs/P0 scn 0 J ", "q /Pattern CS/P0 SCN 1 w ", "/XStep 2 /YStep 2  /Matrix[1 0 0 1 3 -4 ] "}},
+        // Stretched twice as wide, the tile's origin (3, -4) with it.
+        {[&](DrawPDF& writer) {
+             writer.patternColor(kPaint1, pixels, 2, 2, 3, 4);
+             writer.transformedColor(kPaint2, kPaint1, 2048, 0, 0, 0, 4096, 0);
+             fill(writer, kPaint2);
+         },
+         {"/XStep 2 /YStep 2  /Matrix[ 2 0 0 1 6 -4 ] "}},
         {[&](DrawPDF& writer) {
              writer.radialGradientColor(kPaint1, 5, 6, 100, 50, stops, false);
              fill(writer, kPaint1);

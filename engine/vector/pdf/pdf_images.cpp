@@ -29,6 +29,8 @@ private:
         tile.word("/XObject<</X0").reference(image_).word(">>>>");
         tile.word("/BBox[0 0").integer(width_).integer(height_).word("]");
         tile.word("/XStep").integer(width_).word("/YStep").integer(height_);
+        // The format puts a blank of its own between the tile's size and its placement.
+        tile.raw(" ");
         if (transform) {
             tile.word("/Matrix[").matrix(transform->after(toOrigin_)).word("]");
         } else {
