@@ -54,6 +54,16 @@ const Workload kLongLine("line-1m", [] {
     };
 });
 
+/// Far more bars than the plot area has pixels across.
+const Workload kMillionBars("bar-1m", [] {
+    return [series = walk(1'000'000, 0)] {
+        const auto chart = XYChart::create(1200, 600);
+        chart->setPlotArea(50, 20, 1100, 540);
+        chart->addBarLayer(series, 0x3366CC);
+        chart->makeChart(kPNG);
+    };
+});
+
 const Workload kScatter("scatter", [] {
     std::vector<double> x(100'000);
     std::vector<double> y(100'000);

@@ -148,6 +148,14 @@ inline constexpr int kMaxBevelWidth = 4095;
 /// region of a chart of ordinary size has pixels.
 inline constexpr int kMaxSurfaceSamples = 1 << 21;
 
+/// The most vertices of a complete grid that a plain surface chart draws as it is given, without resampling: 3072 by
+/// 3072, more than any plot region shows. Each vertex costs some 370 bytes in a PNG, nearly all of it the records of
+/// two triangles and of their colours, so these take some 3.4 GB, which a 4 GB process meets beside the host's arrays
+/// of the grid. A data grid, a projection, a texture or zones add records to every vertex, up to some 870 bytes, and
+/// the bound falls to keep the same memory. A larger grid is refused as out of memory, with its count, before its
+/// vertices are placed.
+inline constexpr int kMaxSurfaceGridPoints = 3072 * 3072;
+
 /// The most values of a moving window that is kept in order for its median, percentiles or extremes: each costs some
 /// 70 bytes of a balanced tree, and a window is never longer than its series. A longer one is refused as out of memory
 /// before the tree is made.

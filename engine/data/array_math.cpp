@@ -71,10 +71,10 @@ public:
 
     ArrayMath& insert(double value, int len, int insertPoint) override {
         if (len <= 0) return *this;
-        const auto position = roomAt(insertPoint, len);
+        // The bound of repeated values lies within that of a count, so that every length over it meets this refusal.
         refuseAbove<RefusedAllocation>(
             {"An array calculator's series", std::int64_t{count()} + len, "values", kMaxRepeatedValues});
-        series_.insert(position, len, validOrMissing(value));
+        series_.insert(roomAt(insertPoint, len), len, validOrMissing(value));
         return *this;
     }
 

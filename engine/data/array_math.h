@@ -74,9 +74,10 @@ public:
 
     /// Keeps `len` elements (all, when negative) from `startIndex` on.
     virtual ArrayMath& trim(int startIndex, int len) = 0;
-    /// Inserts `len` copies; a point outside the series appends. Throws `std::length_error` beyond 2^31 - 1 elements,
-    /// and `RefusedAllocation` beyond `kMaxRepeatedValues`, before anything changes.
+    /// Inserts `len` copies; a point outside the series appends. Throws `RefusedAllocation` beyond `kMaxRepeatedValues`
+    /// elements, whatever the length, before anything changes.
     virtual ArrayMath& insert(double value, int len, int insertPoint) = 0;
+    /// Inserts the values. Throws `std::length_error` beyond 2^31 - 1 elements, before anything changes.
     virtual ArrayMath& insert(DoubleArray values, int insertPoint) = 0;
 
     // ---- Running values. They pass over `NoValue`, so a window spans the last values that are present. An element

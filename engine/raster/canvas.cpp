@@ -44,6 +44,34 @@ void Canvas::verticalSpan(int y1, int y2, int x, const Ink& ink) {
     for (int y = std::max(std::min(y1, y2), clip_.top); y <= bottom; ++y) blend(bitmap_.at(x, y), ink.at(x, y));
 }
 
+void Canvas::plainRectRows(const RectRows& rows) {
+    const int fillLeft = std::max(std::min(rows.fillFrom, rows.fillTo), clip_.left);
+    const int fillRight = std::min(std::max(rows.fillFrom, rows.fillTo), clip_.right);
+    const auto shows = [&](int x, Color side) { return side != kTransparent && x >= clip_.left && x <= clip_.right; };
+    const bool hasLeft = shows(rows.left, rows.leftSide);
+    const bool hasRight = shows(rows.right, rows.rightSide);
+    // An opaque colour over an opaque pixel is that colour, as `blend` and `blendPlainRun` make it.
+    const bool opaqueFill = isOpaque(rows.fill);
+    const auto side = [this](Color& pixel, Color color) {
+        if (isOpaque(color) && isOpaque(pixel)) {
+            pixel = color;
+        } else {
+            blend(pixel, color);
+        }
+    };
+    const int last = std::min(rows.bottom, clip_.bottom);
+    for (int y = std::max(rows.top, clip_.top); y <= last; ++y) {
+        Color* const row = bitmap_.row(y);
+        if (fillLeft <= fillRight && opaqueFill) {
+            std::fill(row + fillLeft, row + fillRight + 1, rows.fill);
+        } else if (fillLeft <= fillRight) {
+            blendPlainRun(row + fillLeft, row + fillRight + 1, rows.fill);
+        }
+        if (hasLeft) side(row[rows.left], rows.leftSide);
+        if (hasRight) side(row[rows.right], rows.rightSide);
+    }
+}
+
 void Canvas::fillClip(const Ink& ink) {
     if (isEmpty(clip_)) return;
     for (int y = clip_.top; y <= clip_.bottom; ++y) {

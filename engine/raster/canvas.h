@@ -78,6 +78,20 @@ public:
     /// Replaces the pixels inside the clip.
     void fillClip(const Ink& ink);
 
+    /// The rows from `top` to `bottom`, if any, of a rectangle in plain colours: each as `horizontalSpan` of the fill
+    /// and then `verticalSpan` of the left side and of the right side leave them, in one pass. A side in `kTransparent`
+    /// is not drawn.
+    struct RectRows {
+        int top, bottom;
+        int fillFrom, fillTo;  ///< in either order
+        Color fill;
+        int left;
+        Color leftSide;
+        int right;
+        Color rightSide;
+    };
+    void plainRectRows(const RectRows& rows);
+
     // Super-pixels.
 
     /// Lays a colour over some of the samples of a pixel of this canvas.
@@ -87,6 +101,7 @@ public:
         if (isMarker(pixel)) pixel = superPixels_.resolve(pixel);
     }
     void commitSuperPixels() { superPixels_.commit(bitmap_.all()); }
+    bool hasSuperPixels() const { return !superPixels_.isEmpty(); }
     /// The picture as it would be after a commit. It is made in `scratch` if it differs from the bitmap.
     BitmapView finished(std::optional<Bitmap>& scratch) const;
 

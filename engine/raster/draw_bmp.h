@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/base/arrays.h"
 #include "engine/base/color.h"
@@ -97,6 +98,14 @@ public:
     virtual void polygon(DoubleArray xs, DoubleArray ys, Color edgeColor, Color fillColor) = 0;
     virtual void rect(double x1, double y1, double x2, double y2, const CornerRadii& radii,
                       const EdgeColors& edgeColors, Color fillColor) = 0;
+    /// A rectangle with square corners and four sides of one colour.
+    struct SquareRect {
+        double x1, y1, x2, y2;
+        Color edgeColor;
+        Color fillColor;
+    };
+    /// Draws the rectangles as `rect` would, one after the other.
+    virtual void squareRects(std::span<const SquareRect> rects) = 0;
     /// The renderer's own shape.
     virtual BMPShape& shape() = 0;
     /// Replaces the region that has the colour of the pixel at (x, y).

@@ -39,12 +39,21 @@ void DrawBMPImpl::polygon(DoubleArray xs, DoubleArray ys, Color edgeColor, Color
     scratchEdges_.drawOutlines(canvas_, brushes_);
 }
 
+namespace {
+
+/// The pixels of a rectangle's corners.
+ClipRect pixelBox(double x1, double y1, double x2, double y2) {
+    const auto pixel = [](double value) { return clampCoord(roundToInt(value)); };
+    return {pixel(x1), pixel(y1), pixel(x2), pixel(y2)};
+}
+
+}  // namespace
+
 void DrawBMPImpl::rect(double x1, double y1, double x2, double y2, const CornerRadii& radii,
                        const EdgeColors& edgeColors, Color fillColor) {
     if (Segment{{x1, y1}, {x2, y2}}.hasNaN()) return;
-    const auto pixel = [](double value) { return clampCoord(roundToInt(value)); };
     const auto radius = [](int value) { return clampCoord(std::max(value, 0)); };
-    const ClipRect box{pixel(x1), pixel(y1), pixel(x2), pixel(y2)};
+    const ClipRect box = pixelBox(x1, y1, x2, y2);
     const CornerRadii corners{radius(radii.topLeft), radius(radii.topRight), radius(radii.bottomRight),
                               radius(radii.bottomLeft)};
     if (corners == CornerRadii{}) {
@@ -52,6 +61,16 @@ void DrawBMPImpl::rect(double x1, double y1, double x2, double y2, const CornerR
     } else {
         drawRoundedRect(canvas_, brushes_, box, corners, {edgeColors, fillColor}, scratchEdges_);
     }
+}
+
+void DrawBMPImpl::squareRects(std::span<const SquareRect> rects) {
+    std::vector<raster::SquareRectBox>& boxes = scratchRects_;
+    boxes.clear();
+    for (const auto& [x1, y1, x2, y2, edgeColor, fillColor] : rects) {
+        if (Segment{{x1, y1}, {x2, y2}}.hasNaN()) continue;
+        boxes.push_back({pixelBox(x1, y1, x2, y2), {EdgeColors::all(edgeColor), fillColor}});
+    }
+    drawSquareRects(canvas_, brushes_, boxes, pen_, lineWidth_);
 }
 
 void DrawBMPImpl::floodFill(int x, int y, Color color) {

@@ -8,6 +8,7 @@
 #include "engine/raster/glyph_painter.h"
 #include "engine/raster/output_settings.h"
 #include "engine/raster/polyline_pen.h"
+#include "engine/raster/rectangles.h"
 #include "engine/raster/warps.h"
 
 namespace qlx::raster {
@@ -50,6 +51,7 @@ public:
     void polygon(DoubleArray xs, DoubleArray ys, Color edgeColor, Color fillColor) override;
     void rect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const EdgeColors& edgeColors,
               Color fillColor) override;
+    void squareRects(std::span<const SquareRect> rects) override;
     BMPShape& shape() override { return shape_; }
     void floodFill(int x, int y, Color color) override;
     void fillToBorder(int x, int y, Color color, Color borderColor) override;
@@ -130,6 +132,7 @@ private:
     ColorBrushTable brushes_;
     AAShape shape_{canvas_, brushes_};
     EdgeList scratchEdges_;
+    std::vector<SquareRectBox> scratchRects_;
     PolylinePen pen_;
     GlyphPainter glyphPainter_;
     int lineWidth_ = 1;

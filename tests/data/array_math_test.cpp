@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/base/calendar.h"
 #include "engine/base/refused_allocation.h"
@@ -50,20 +52,25 @@ TEST(ArrayMath, ChangesItsLength) {
     EXPECT_GIVES(values, insert(Series{NAN, 8}, 1), 1, N, 8, 2, 3);
     EXPECT_GIVES(values, insert(math.result(), 1), 1, 1, 2, 3, 2, 3);
 
-    // Too long for a count of 32 bits: refused before anything is allocated or read.
+    // Values given that are too many for a count of 32 bits: refused before anything is allocated or read.
     const auto math = createArrayMath(values);
-    EXPECT_THROW(math->insert(0, INT_MAX, 0), std::length_error);
     EXPECT_THROW(math->insert(DoubleArray{values.data(), INT_MAX}, 0), std::length_error);
     EXPECT_THAT(math->result().toVector(), ElementsAre(1, 2, 3));
 
-    // More than 2^26 values, 512 MiB, are refused as out of memory before they are taken, with the count and the bound.
+    // More than 2^26 repeated values, 512 MiB, are refused as out of memory before they are taken, with the count and
+    // the bound: one refusal, up to lengths that a count of 32 bits could not hold.
     const test::AddressSpaceLimit limit{std::uint64_t{1} << 30};
-    try {
-        math->insert(0, (1 << 26) - 2, 0);
-        ADD_FAILURE() << "not refused";
-    } catch (const RefusedAllocation& refusal) {
-        EXPECT_STREQ(refusal.what(),
-                     "An array calculator's series of 67108865 values is refused: the most is 67108864.");
+    for (const auto& [len, total] : {std::pair{(1 << 26) - 2, "67108865"},
+                                     {100'000'000, "100000003"},
+                                     {INT_MAX - 3, "2147483647"},
+                                     {INT_MAX, "2147483650"}}) {
+        try {
+            math->insert(0, len, 0);
+            ADD_FAILURE() << len << " not refused";
+        } catch (const RefusedAllocation& refusal) {
+            EXPECT_EQ(refusal.what(), std::string{"An array calculator's series of "} + total +
+                                          " values is refused: the most is 67108864.");
+        }
     }
     EXPECT_THAT(math->result().toVector(), ElementsAre(1, 2, 3));
 }

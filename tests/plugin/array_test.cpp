@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+
 #include "host/tables.h"
 #include "tests/support/address_space_limit.h"
 #include "tests/support/host_test.h"
@@ -74,7 +77,13 @@ TEST_F(ArrayClass, BadArgumentsRaise) {
     EXPECT_EQ(raisedBy([&] { uninitialised.call("count"); }), kNotInitialized);
     EXPECT_EQ(raisedBy([&] { array.call("mulArray", uninitialised); }), kNotInitialized);
     EXPECT_EQ(raisedBy([&] { host.create("QlpArrayXRV", uninitialised); }), kNotInitialized);
-    EXPECT_THAT(raisedBy([&] { array.call("insert", 0, 0x7FFFFFFF); }), testing::StartsWith("RuntimeException: C++"));
+    // Beyond the bound of repeated values, however far, one refusal names the length and the bound.
+    for (const auto& [len, total] :
+         {std::pair{67108864, "67108865"}, {0x7FFFFFFD, "2147483646"}, {0x7FFFFFFF, "2147483648"}}) {
+        EXPECT_EQ(raisedBy([&] { array.call("insert", 0, len); }),
+                  std::string("OutOfMemoryException: Failed to allocate memory: An array calculator's series of ") +
+                      total + " values is refused: the most is 67108864.");
+    }
     for (const Method& method : host.classNamed("QlpArrayXRV").methods) {
         if (!method.declaration.ends_with("(value as QlpArrayXRV)")) continue;
         EXPECT_EQ(raisedBy([&] { host.invoke(method, array, {nullptr}); }), "NilObjectException: Array is nil");
@@ -112,7 +121,9 @@ TEST_F(ArrayClass, NoArgumentBreaksAnyMember) {
                     const std::string raised =
                         raisedBy([&] { host.invoke(method, self, argumentsFor(method, value, place)); });
                     EXPECT_THAT(raised, testing::AnyOf("", kNotInitialized, "NilObjectException: Array is nil",
-                                                       testing::StartsWith("RuntimeException: C++ Exception")))
+                                                       testing::StartsWith("RuntimeException: C++ Exception"),
+                                                       testing::StartsWith("OutOfMemoryException: Failed to allocate "
+                                                                           "memory: An array calculator's series of")))
                         << method.declaration;
                 }
             }

@@ -34,6 +34,37 @@ TEST(Blending, SpansEqualSinglePixels) {
     }
 }
 
+// The rows of a rectangle in plain colours, painted in one pass, are those that a span of the fill and a span of each
+// upright side leave, whatever the colours, the order of the fill's ends and the clip.
+TEST(Blending, RectRowsEqualSpans) {
+    std::mt19937 random(7);
+    const auto color = [&] {
+        const unsigned kind = random() % 6;
+        return raster::storable(kind < 3 ? random() & kWhite : kind == 3 ? kTransparent : random());
+    };
+    const auto coordinate = [&] { return static_cast<int>(random() % 22) - 3; };
+    for (int round = 0; round < 1000; ++round) {
+        Bitmap bitmap(17, 13);
+        for (Color& pixel : bitmap.all()) pixel = round % 3 ? random() & kWhite : color();
+        raster::Canvas inOnePass(bitmap);
+        raster::Canvas bySpans(bitmap);
+        const ClipRect clip{coordinate(), coordinate(), coordinate(), coordinate()};
+        inOnePass.setClip(clip);
+        bySpans.setClip(clip);
+        const raster::Canvas::RectRows rows{coordinate(), coordinate(), coordinate(), coordinate(), color(),
+                                            coordinate(), color(),      coordinate(), color()};
+        inOnePass.plainRectRows(rows);
+        for (int y = rows.top; y <= rows.bottom; ++y) {
+            bySpans.horizontalSpan(rows.fillFrom, rows.fillTo, y, raster::Ink(rows.fill));
+        }
+        if (rows.top <= rows.bottom) {
+            bySpans.verticalSpan(rows.top, rows.bottom, rows.left, raster::Ink(rows.leftSide));
+            bySpans.verticalSpan(rows.top, rows.bottom, rows.right, raster::Ink(rows.rightSide));
+        }
+        ASSERT_TRUE(std::ranges::equal(inOnePass.bitmap().all(), bySpans.bitmap().all())) << round;
+    }
+}
+
 // A block is laid over the canvas by rows, its opaque pixels over opaque ones copied first; the result is that of each
 // of its pixels blended in turn, whatever its transparency and the canvas's clip.
 TEST(Blending, BlocksEqualSinglePixels) {

@@ -163,6 +163,47 @@ TEST(Rectangles, EachSideHasItsColor) {
     EXPECT_EQ(transparenciesOfRow(*flat, 0), (Ints{128, 128, 128}));
 }
 
+// Square rectangles drawn together leave the pixels of each drawn in turn: narrow ones in opaque colours, which are
+// painted by their columns from the last, among others, over any background, within any clip and line width, and
+// over the super-pixels of a triangle.
+TEST(Rectangles, TogetherTheyLeaveThePixelsOfEachInTurn) {
+    std::mt19937 random(5);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto color = [&]() -> Color {
+        const unsigned kind = random() % 10;
+        const Color palette[] = {kRed, kGreen, kBlue, kBlack};
+        return kind < 6   ? palette[random() % 4]
+               : kind < 8 ? Color(random() & kWhite)
+               : kind < 9 ? 0x80FF00FF
+                          : kTransparent;
+    };
+    for (int round = 0; round < 400; ++round) {
+        Colors background(24 * 16);
+        for (Color& pixel : background) pixel = round % 3 ? kWhite : random() % 2 ? random() & kWhite : 0x40336699;
+        const auto together = makeRenderer(24, background);
+        const auto inTurn = makeRenderer(24, background);
+        for (DrawBMP* renderer : {together.get(), inTurn.get()}) {
+            renderer->setClipRect(round % 4, round % 5, 23 - round % 3, 15 - round % 6);
+            renderer->setLineWidth(round % 7 ? 1 : 2);
+            if (round % 11 == 0) renderer->exactPolygon(Doubles{2.3, 9.7, 5.1}, Doubles{1.2, 4.4, 13.8}, kBlue);
+        }
+        std::vector<DrawBMP::SquareRect> rects(1 + random() % 60);
+        for (DrawBMP::SquareRect& rect : rects) {
+            const double x = uniform(-3, 26);
+            const double width = random() % 5 ? uniform(0, 3.5) : uniform(-8, 8);
+            const double y = uniform(-4, 20);
+            rect = {x, y, x + width, random() % 4 ? uniform(-4, 20) : y, color(), random() % 4 ? color() : kRed};
+            if (random() % 5 == 0) rect.fillColor = rect.edgeColor;
+            inTurn->rect(rect.x1, rect.y1, rect.x2, rect.y2, {}, EdgeColors::all(rect.edgeColor), rect.fillColor);
+        }
+        together->squareRects(rects);
+        ASSERT_EQ(pixelsOf(*together), pixelsOf(*inTurn)) << round;
+        together->commitSuperPixels();
+        inTurn->commitSuperPixels();
+        ASSERT_EQ(pixelsOf(*together), pixelsOf(*inTurn)) << round;
+    }
+}
+
 TEST(Rectangles, CornerShadingHidesNoBrushOfTheParent) {
     const auto parent = makeRenderer(1, 1);
     const Color green = parent->zoneColor(kDynamicColor, false, 0, kGreen, kGreen);

@@ -279,6 +279,26 @@ TEST_F(SurfaceChartTest, ASurfaceOfTooManySamplesIsRefusedWithItsCount) {
     reset();
     chart->setData(wide, wide, z);
     EXPECT_EQ(refusalOf(kPNG), refusal("2250000"));
+
+    // A complete grid is drawn as it is given: one of 5000 by 5000 ran to 4.9 GB and then ran out of memory, naming no
+    // size. Beyond the bound of its vertices it is refused with their count before any is placed.
+    Doubles columns(3073);
+    for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = static_cast<double>(i) / 400;
+    const Doubles rows(columns.begin(), columns.end() - 1);
+    reset();
+    chart->setData(columns, rows, Doubles(columns.size() * rows.size(), 1.0));
+    EXPECT_EQ(refusalOf(kPNG), "A surface grid of 9440256 points is refused: the most is 9437184.");
+
+    // A data grid, a projection, a texture and a zone more than double what each vertex records, and the bound falls
+    // by as much: 3072 * 3072 * 370 / 870 vertices, rounded down.
+    const Doubles half(columns.begin(), columns.begin() + 2100);
+    reset();
+    chart->setData(half, half, Doubles(half.size() * half.size(), 1.0));
+    chart->setSurfaceDataGrid(kGreen);
+    chart->addXYProjection();
+    chart->setSurfaceTexture(0x80FFFFFF);
+    chart->addSurfaceZone(1, 1, 2, 2, 0x80FF0000, kTransparent, 1);
+    EXPECT_EQ(refusalOf(kPNG), "A surface grid of 4410000 points is refused: the most is 4013515.");
 }
 
 TEST(SurfaceChartInput, AnyDataGivesAChart) {

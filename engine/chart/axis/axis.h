@@ -24,6 +24,7 @@ class TextBox;
 class ValueFormatter;
 struct AxisPainter;
 struct LabelEntry;
+class LabelMap;
 
 /// The sides on which an axis can stand. They are alignment codes; 3D charts give the side other meanings.
 enum AxisSide : int { kSideBottom = 2, kSideLeft = 4, kSideRadial = 5, kSideRight = 6, kSideTop = 8 };
@@ -283,6 +284,8 @@ public:
     /// The entry at exactly this position, or null.
     virtual LabelEntry* findLabel(double position) = 0;
     virtual const LabelEntry* findLabel(double position) const = 0;
+    /// All the entries, ascending.
+    virtual const LabelMap& labelMap() const = 0;
     /// The first label format or condition, or null.
     virtual const char* firstFormat() const = 0;
     /// The label at exactly `position`, its value in `format` unless that is empty. Nothing where there is no label.

@@ -130,6 +130,7 @@ public:
     std::vector<TickPosition> tickPositions(bool withMinor) const override;
     LabelEntry* findLabel(double position) override { return labels_.find(position); }
     const LabelEntry* findLabel(double position) const override { return labels_.find(position); }
+    const LabelMap& labelMap() const override { return labels_; }
     const char* firstFormat() const override { return formats_.empty() ? nullptr : formats_.text(0).c_str(); }
     std::optional<std::string> formatLabel(const char* format, double position) const override;
 

@@ -276,9 +276,7 @@ void AxisImpl::scaleFromPartner() {
 }
 
 void AxisImpl::copyPartnerLabels() {
-    for (const double position : partner_.axis->labelValues(true)) {
-        if (!labels_.find(position)) labels_.set(position, partner_.axis->findLabel(position)->copyWithoutBox());
-    }
+    labels_.addMissing(partner_.axis->labelMap());
 }
 
 void AxisImpl::copyPartnerTicks() {

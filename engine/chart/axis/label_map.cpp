@@ -49,7 +49,7 @@ void LabelEntry::setText(std::string_view raw) {
 
 void LabelMap::set(double position, LabelEntry entry) {
     if (std::isnan(position)) return;
-    if (entry.text.empty() && entry.value == NoValue && entry.flags.noTick) {
+    if (removes(entry)) {
         entries_.erase(position);
     } else {
         // Labels mostly arrive in ascending order, which the hint makes linear.
@@ -65,6 +65,15 @@ void LabelMap::addTicks(const Ticks& ticks) {
     for (const double tick : ticks.major) addTickEntry(tick, tick, {.scaleTick = true});
     for (const double tick : ticks.minor) {
         addTickEntry(tick, tick, {.minorTick = true, .noLabel = true, .scaleTick = true});
+    }
+}
+
+void LabelMap::addMissing(const LabelMap& other) {
+    auto next = entries_.begin();
+    for (const auto& [position, entry] : other.entries_) {
+        while (next != entries_.end() && next->first < position) ++next;
+        if (next != entries_.end() && next->first == position) continue;
+        if (!removes(entry)) entries_.emplace_hint(next, position, entry.copyWithoutBox());
     }
 }
 

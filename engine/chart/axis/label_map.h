@@ -63,6 +63,9 @@ public:
     void addTickEntry(double position, double value, LabelFlags flags);
     /// Adds the ticks of a scale, over whatever is at their positions.
     void addTicks(const Ticks& ticks);
+    /// Adds, without their boxes, the entries of `other` at positions that have none here. Both maps are walked once
+    /// side by side, as a partner's million labels made a search of each map for every one.
+    void addMissing(const LabelMap& other);
     void clear() { entries_.clear(); }
 
     /// Keeps every `majorStep`-th entry, makes every `minorStep`-th of the others a bare minor tick, hides the rest.
@@ -78,6 +81,11 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
+    /// What `set` takes for a removal.
+    static bool removes(const LabelEntry& entry) {
+        return entry.text.empty() && entry.value == NoValue && entry.flags.noTick;
+    }
+
     std::map<double, LabelEntry> entries_;
 };
 

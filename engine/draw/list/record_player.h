@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/draw/list/record_reader.h"
 #include "engine/raster/draw_bmp.h"
@@ -38,6 +39,7 @@ protected:
 
     Backend& backend_;
     RecordReader reader_;
+    std::vector<DrawBMP::SquareRect> squareRects_;  ///< scratch
 
 private:
     using Bmp = DrawBMP;
@@ -159,7 +161,28 @@ private:
 
     void playRoundedRect() {
         const auto [x1, y1, x2, y2, r, edge, fill] = reader_.read<Opcode::kRoundedRect>();
+        if constexpr (kDrawsPixels) {
+            const bool isSquare = r <= 0 && reader_.wordsLeft() == 0;
+            if (isSquare && reader_.nextIs(Opcode::kRoundedRect)) return playSquareRects({x1, y1, x2, y2, edge, fill});
+        }
         call<&Bmp::rect, &Vec::roundedRect>(x1, y1, x2, y2, CornerRadii{r, r, r, r}, EdgeColors::all(edge), fill);
+    }
+
+    /// The square rectangles that follow each other, in one call: bars and candles, many to a column of pixels, then
+    /// cost what their pixels cost. A rectangle with corners or words to spare is left for the next record.
+    void playSquareRects(const Bmp::SquareRect& first) {
+        constexpr std::size_t kMostSquareRects = 1 << 12;
+        squareRects_.assign(1, first);
+        while (squareRects_.size() < kMostSquareRects && reader_.nextIs(Opcode::kRoundedRect)) {
+            reader_.nextRecord();
+            const auto [x1, y1, x2, y2, r, edge, fill] = reader_.read<Opcode::kRoundedRect>();
+            if (r > 0 || reader_.wordsLeft() > 0) {
+                reader_.continueAt(reader_.recordStart());
+                break;
+            }
+            squareRects_.push_back({x1, y1, x2, y2, edge, fill});
+        }
+        backend_.squareRects(squareRects_);
     }
 
     void playMultiRoundedRect() {

@@ -15,6 +15,10 @@ void RecordReader::continueAt(int position) {
     start_ = position_ = end_ = size_t(std::max(position, 0));
 }
 
+bool RecordReader::nextIs(Opcode opcode) const {
+    return end_ + kRecordHeaderWords <= words_.size() && Opcode(words_[end_ + 1]) == opcode;
+}
+
 bool RecordReader::nextRecord() {
     start_ = position_ = end_;
     if (start_ + kRecordHeaderWords > words_.size()) return false;

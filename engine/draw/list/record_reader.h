@@ -25,6 +25,8 @@ public:
     /// Moves to the next record; false at the end of the list.
     bool nextRecord();
     Opcode opcode() const { return opcode_; }
+    /// Whether the record after the current one has this opcode.
+    bool nextIs(Opcode opcode) const;
     /// Where the current record starts and ends. After the last record both are the end of the list.
     int recordStart() const { return int(start_); }
     int recordEnd() const { return int(end_); }

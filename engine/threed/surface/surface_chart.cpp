@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/limits.h"
 #include "engine/base/number_text.h"
 #include "engine/base/object_id.h"
 #include "engine/base/refused_allocation.h"
@@ -15,6 +16,24 @@
 
 namespace qlx {
 namespace {
+
+/// The most vertices of a complete grid drawn as it is given, by the bytes that the style records for each: those of
+/// a plain surface, measured in a PNG, and what a data grid, a projection, a texture and zones add.
+int mostGridPoints(const SurfaceStyle& style) {
+    constexpr std::int64_t kPlainBytes = 370;
+    constexpr std::int64_t kDataGridBytes = 80;     // two lines
+    constexpr std::int64_t kProjectionBytes = 280;  // two more triangles with their colours, and a vertex
+    constexpr std::int64_t kTextureBytes = 60;      // a colour laid over each triangle's
+    constexpr std::int64_t kZoneBytes = 80;         // the same, stacked with the texture
+    std::int64_t bytes = kPlainBytes;
+    if (style.xDataGridColor != kTransparent || style.yDataGridColor != kTransparent) bytes += kDataGridBytes;
+    if (style.projectionOffset) bytes += kProjectionBytes;
+    if (style.texture != kTransparent) bytes += kTextureBytes;
+    if (std::ranges::any_of(style.zones, [](const SurfaceZone& zone) { return zone.fillColor != kTransparent; })) {
+        bytes += kZoneBytes;
+    }
+    return static_cast<int>(kMaxSurfaceGridPoints * kPlainBytes / bytes);
+}
 
 class SurfaceChartImpl final : public SurfaceChart, public ThreeDChartImpl {
 public:
@@ -104,7 +123,7 @@ public:
 
 private:
     void prepare3DData() override {
-        grid_ = prepareSurfaceGrid(std::move(data_), sampling_, space());
+        grid_ = prepareSurfaceGrid(std::move(data_), sampling_, space(), mostGridPoints(style_));
         if (grid_) mesh_.emplace(*grid_, space());
     }
 

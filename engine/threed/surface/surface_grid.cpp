@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/base/refusal.h"
+#include "engine/base/refused_allocation.h"
 #include "engine/threed/scale_window.h"
 #include "engine/threed/surface/surface_resampling.h"
 
@@ -97,9 +99,12 @@ Series pixelsOf(Series values, const Axis& axis) {
 }
 
 /// Its rows are still measured along the y axis, and may run either way.
-std::optional<SurfaceGrid> sample(SurfaceData data, SurfaceSampling sampling, const PlotSpace& space) {
+std::optional<SurfaceGrid> sample(SurfaceData data, SurfaceSampling sampling, const PlotSpace& space,
+                                  int mostGridPoints) {
     const bool samplesAreGiven = sampling.xSamples >= 2 && sampling.ySamples >= 2;
     if (data.isGrid() && !samplesAreGiven && !hasGap(data.z)) {
+        refuseAbove<RefusedAllocation>(
+            {"A surface grid", std::int64_t{countOf(data.x)} * countOf(data.y), "points", mostGridPoints});
         return SurfaceGrid{pixelsOf(std::move(data.x), space.axes().x), pixelsOf(std::move(data.y), space.axes().y),
                            std::move(data.z), std::move(data.w)};
     }
@@ -108,7 +113,17 @@ std::optional<SurfaceGrid> sample(SurfaceData data, SurfaceSampling sampling, co
     return resampleSurface(data, sampling, space.axes());
 }
 
+/// The values are moved only where a side runs downwards: a grid of millions of vertices is not copied to stay as it
+/// is.
 void makeAscending(SurfaceGrid& grid) {
+    const auto descends = [](const Series& coordinates) { return coordinates.back() < coordinates.front(); };
+    if (!descends(grid.xCoor) && !descends(grid.yCoor)) {
+        // Values beyond the last row have no vertex.
+        const auto count = static_cast<std::size_t>(grid.columns()) * grid.rows();
+        grid.z.resize(count);
+        if (!grid.w.empty()) grid.w.resize(count);
+        return;
+    }
     const auto order = [](Series& coordinates) {
         std::vector<int> indices(coordinates.size());
         std::iota(indices.begin(), indices.end(), 0);
@@ -126,8 +141,8 @@ void makeAscending(SurfaceGrid& grid) {
 
 }  // namespace
 
-std::optional<SurfaceGrid> prepareSurfaceGrid(SurfaceData data, const SurfaceSampling& sampling,
-                                              const PlotSpace& space) {
+std::optional<SurfaceGrid> prepareSurfaceGrid(SurfaceData data, const SurfaceSampling& sampling, const PlotSpace& space,
+                                              int mostGridPoints) {
     if (!supplySides(data)) return std::nullopt;
     const PlotSpaceAxes& axes = space.axes();
     scaleOn(axes.x, data.x);
@@ -139,7 +154,7 @@ std::optional<SurfaceGrid> prepareSurfaceGrid(SurfaceData data, const SurfaceSam
         if (std::min(data.x.size(), data.y.size()) < kFewestLines) return std::nullopt;
     }
 
-    std::optional<SurfaceGrid> grid = sample(std::move(data), sampling, space);
+    std::optional<SurfaceGrid> grid = sample(std::move(data), sampling, space, mostGridPoints);
     if (!grid) return grid;
     scaleOn(axes.z, grid->z);
     scaleOn(axes.color, grid->colorValues());

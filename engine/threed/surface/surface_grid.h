@@ -49,8 +49,9 @@ struct SurfaceGrid {
 };
 
 /// Scales the four axes on the data and makes the grid: without the points beyond the x and y axes, and with z limited
-/// to its axis. Nothing when the data is too little for a surface.
-std::optional<SurfaceGrid> prepareSurfaceGrid(SurfaceData data, const SurfaceSampling& sampling,
-                                              const PlotSpace& space);
+/// to its axis. Nothing when the data is too little for a surface. A complete grid of more than `mostGridPoints` that
+/// is taken as it is given, and more samples than `resampleSurface` takes, are refused with `RefusedAllocation`.
+std::optional<SurfaceGrid> prepareSurfaceGrid(SurfaceData data, const SurfaceSampling& sampling, const PlotSpace& space,
+                                              int mostGridPoints);
 
 }  // namespace qlx
