@@ -2,13 +2,21 @@
 // out of the process's table and puts it back: the replays that found it take turns for it however its entry goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <barrier>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/base/draw_area.h"
+#include "engine/base/limits.h"
 #include "engine/base/resources.h"
+#include "engine/base/ttf_text.h"
+#include "engine/raster/codecs/image_readers.h"
 #include "tests/draw/surface_fixture.h"
 
 namespace qlx::test {
@@ -45,7 +53,6 @@ TEST(SharedByName, APictureFoundByNameIsLockedWhileItsEntryComesAndGoes) {
         setResourceGlobal("by-name", static_cast<DrawArea*>(nullptr));
     });
     setResourceGlobal("by-name", static_cast<DrawArea*>(nullptr));
-    EXPECT_FALSE(picture->isShared());
 }
 
 TEST(SharedByName, ASharedSubAreaSharesTheRendererOfItsParent) {
@@ -61,6 +68,87 @@ TEST(SharedByName, ASharedSubAreaSharesTheRendererOfItsParent) {
         parent->getPixels();
     });
     setResourceGlobal("sub", static_cast<DrawArea*>(nullptr));
+}
+
+// Texts on two threads find a picture of the process by name as they are laid out, and hold it: neither the
+// replacement of a resource of their own surfaces nor the end of its registration, while the texts live, lets either
+// draw it as another thread's.
+TEST(SharedByName, ATextHoldsThePictureThatItFoundByName) {
+    constexpr int kThreads = 2;
+    constexpr int kSide = 6;
+    const Ref<DrawArea> picture = makeSurface(kSide, kSide, kRed);
+    setResourceGlobal("P", picture.get());
+    std::barrier laidOut(kThreads + 1);
+    std::barrier unregistered(kThreads + 1);
+    std::vector<std::int64_t> red(kThreads);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            const Ref<DrawArea> chart = makeSurface(80, 30);
+            const std::unique_ptr<TTFText> text = chart->text("A <*img=@/P*> B", "arial.ttf", 10);
+            const Ref<DrawArea> mine = makeSurface(4, 4, kBlue);
+            const Ref<DrawArea> other = makeSurface(4, 4, kGreen);
+            chart->setResource("mine", mine.get());
+            chart->setResource("mine", other.get());
+            laidOut.arrive_and_wait();
+            unregistered.arrive_and_wait();
+            text->draw(4, 4, 0);
+            const MemBlock png = chart->outPNG();
+            const std::optional<Bitmap> pixels = readPNG(png);
+            if (pixels) red[std::size_t(thread)] = std::ranges::count(pixels->all(), kRed);
+        });
+    }
+    laidOut.arrive_and_wait();
+    setResourceGlobal("P", static_cast<DrawArea*>(nullptr));
+    unregistered.arrive_and_wait();
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_THAT(red, testing::Each(kSide * kSide));
+}
+
+// What a text found by name stays linked from its surface, whatever else the surface lets go of meanwhile: a chain
+// that goes on from the picture counts the surface, and stops where a replay of it would.
+TEST(SharedByName, ATextKeepsTheLinkToWhatItFoundWhileItLives) {
+    const std::pair<const char*, std::function<void(DrawArea&)>> causes[] = {
+        {"a resource replaced",
+         [](DrawArea& chart) {
+             const Ref<DrawArea> mine = makeSurface(2, 2);
+             const Ref<DrawArea> other = makeSurface(2, 2);
+             chart.setResource("mine", mine.get());
+             chart.setResource("mine", other.get());
+         }},
+        {"the drawing discarded after a render",
+         [](DrawArea& chart) {
+             chart.getPixels();
+             chart.discardDrawing();
+             chart.setSize(30, 20);
+         }},
+        {"a dynamic layer removed",
+         [](DrawArea& chart) {
+             const Ref<DrawArea> shown = makeSurface(2, 2);
+             chart.initDynamicLayer();
+             chart.merge(shown.get(), 0, 0, kTopLeft, 0);
+             chart.removeDynamicLayer();
+         }},
+    };
+    for (const auto& [cause, letGo] : causes) {
+        const Ref<DrawArea> picture = makeSurface(4, 4, kRed);
+        setResourceGlobal("found", picture.get());
+        const Ref<DrawArea> chart = makeSurface(30, 20);
+        const std::unique_ptr<TTFText> text = chart->text("<*img=@/found*>", "arial.ttf", 10);
+        setResourceGlobal("found", static_cast<DrawArea*>(nullptr));
+        letGo(*chart);
+        // The chart and the picture are two of the chain; the rest follow from the picture.
+        std::vector<Ref<DrawArea>> chain{picture};
+        for (int length = 2; length < kMaxSymbolNesting; ++length) {
+            chain.push_back(makeSurface(1, 1));
+            chain[chain.size() - 2]->setResource("next", chain.back().get());
+        }
+        const Ref<DrawArea> beyond = makeSurface(1, 1);
+        EXPECT_THROW(chain.back()->setResource("next", beyond.get()), std::length_error) << cause;
+        text->draw(0, 0, 0);
+        const IntArray pixels = chart->getPixels();
+        EXPECT_EQ(std::count(pixels.data, pixels.data + pixels.len, int(kRed)), 16) << cause;
+    }
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/raster/codecs/image_readers.h"
 #include "tests/support/host_test.h"
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
@@ -255,6 +257,65 @@ TEST_F(OneAreaOnEveryThread, AnAreaThatTheSharedOneShowsIsWrittenOutMeanwhile) {
     for (const std::vector<std::string>& outputs : drawn) EXPECT_THAT(outputs, testing::Each(outputs.front()));
     EXPECT_THAT(drawn.front(), testing::Each(png));
 }
+
+/// The server of many requests: each request thread makes a drawing area of its own, puts the one logo, made once
+/// before the threads, into that area's table, merges it, at every other request at twice the scale, and writes the
+/// area out. Where one table alone names the logo, as while the first thread's request alone is under way, the logo
+/// is another thread's meanwhile all the same.
+class OneLogoInEachRequest : public SharedAreaThreads, public testing::WithParamInterface<int> {};
+
+TEST_P(OneLogoInEachRequest, EveryRequestShowsItWhole) {
+    constexpr int kRequests = 40;
+    constexpr int kSide = 200;
+    constexpr int kLogoSide = 20;
+    constexpr int kInnerSide = 8;
+    const Value logo = newArea(kLogoSide, kRed);
+    logo.call("rect", 6, 6, 6 + kInnerSide - 1, 6 + kInnerSide - 1, kBlue, kBlue, 0);
+    struct Counts {
+        int width = 0;
+        std::int64_t red = 0;
+        std::int64_t blue = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    const auto request = [&](int number) {
+        const Value area = newArea(kSide, kWhite);
+        area.call("setResource", "logo", logo);
+        if (number % 2 == 1) area.call("setOutputOptions", "bmpscale=2");
+        area.call("merge", logo, 50, 50, host.constant("kTopLeft"), 0);
+        const std::string png = area.call("outPNG").asString();
+        const std::optional<Bitmap> pixels = readPNG(MemBlock(png.data(), int(png.size())));
+        if (!pixels) return Counts{};
+        return Counts{pixels->width(), std::ranges::count(pixels->all(), Color(kRed)),
+                      std::ranges::count(pixels->all(), Color(kBlue))};
+    };
+    // Alone, the logo lands whole, the blue square inside the red one, at either scale.
+    const Counts once = request(0);
+    const Counts twice = request(1);
+    EXPECT_EQ(once, (Counts{kSide, kLogoSide * kLogoSide - kInnerSide * kInnerSide, kInnerSide * kInnerSide}));
+    EXPECT_EQ(twice.width, 2 * kSide);
+    EXPECT_EQ(twice.red + twice.blue, 4 * kLogoSide * kLogoSide);
+    EXPECT_GE(twice.blue, 4 * (kInnerSide - 1) * (kInnerSide - 1));
+
+    const int threads = GetParam();
+    std::vector<std::vector<Counts>> drawn(static_cast<std::size_t>(threads));
+    {
+        std::vector<std::jthread> requests;
+        for (int thread = 0; thread < threads; ++thread) {
+            requests.emplace_back([&, thread] {
+                for (int number = 0; number < kRequests; ++number) {
+                    drawn[std::size_t(thread)].push_back(request(number));
+                }
+            });
+        }
+    }
+    for (const std::vector<Counts>& requests : drawn) {
+        for (std::size_t number = 0; number < requests.size(); ++number) {
+            EXPECT_EQ(requests[number], number % 2 == 1 ? twice : once) << "request " << number;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, OneLogoInEachRequest, testing::Values(2, 8));
 
 // Every thread reads one host picture, with a mask, as a pattern and as data symbols of charts of its own. The host
 // guards neither the picture's description nor its mask, so the threads take turns on it, and each reads it whole.

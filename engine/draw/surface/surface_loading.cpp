@@ -7,7 +7,7 @@
 #include "engine/base/byte_reader.h"
 #include "engine/base/file.h"
 #include "engine/base/settings.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/raster/draw_bmp.h"
 
@@ -111,7 +111,7 @@ ByteBuffer DrawAreaImpl::readFileOrResource(const char* name, int limit) {
     const Ref<DrawArea> image = findImageResource(id);
     if (!image) return {};
     // Found by name, it may be a shared surface that no link leads to from the replay that asks for it.
-    const SharedSurfaceLock lock(*image);
+    const SurfaceLock lock(*image);
     ostrstream png;
     if (!image->getRenderer().outPNG(png)) return {};
     return {png.block().begin(), png.block().end()};
