@@ -79,8 +79,8 @@ public:
 
     /// The bitmap renderer, brought up to date. It is replaced when the output options ask for another scale.
     virtual DrawBMP& getRenderer() = 0;
-    /// The rendered bitmap, top row first; valid until the next drawing or output call, and for a shared surface only
-    /// until a chart shows it at another scale.
+    /// The rendered bitmap, top row first; valid until the next drawing or output call, and for a surface that
+    /// other threads show only until a chart shows it at another scale.
     virtual IntArray getPixels() = 0;
     /// 0xFFFFFFFF outside the bitmap.
     virtual Color getPixel(int x, int y) = 0;

@@ -12,7 +12,13 @@ void ReentrantLock::lock() {
         ++holds_;
         return;
     }
-    mutex_.lock();
+    {
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        released_.wait(lock, [this] { return !taken_; });
+        --waiting_;
+        taken_ = true;
+    }
     takeAsOwner();
 }
 
@@ -21,7 +27,11 @@ bool ReentrantLock::tryLock() {
         ++holds_;
         return true;
     }
-    if (!mutex_.try_lock()) return false;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (taken_) return false;
+        taken_ = true;
+    }
     takeAsOwner();
     return true;
 }
@@ -29,7 +39,10 @@ bool ReentrantLock::tryLock() {
 void ReentrantLock::unlock() {
     if (--holds_ > 0) return;
     owner_.store(std::thread::id(), std::memory_order_relaxed);
-    mutex_.unlock();
+    const std::scoped_lock lock(mutex_);
+    taken_ = false;
+    // Under the mutex: a waiter that wakes may let the surface that holds this lock go.
+    if (waiting_ > 0) released_.notify_one();
 }
 
 int ReentrantLock::letGo() {

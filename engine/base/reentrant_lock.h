@@ -1,14 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 namespace qlx {
 
-/// A mutex that the thread that holds it may take again, as often as it likes, and that knows whether this thread
-/// holds it. The font lock and the lock of each drawing area are ones. Uncontended, a take and a let-go cost an atomic
-/// read and a mutex's own.
+/// A lock that the thread that holds it may take again, as often as it likes, and that knows whether this thread holds
+/// it. The font lock and the lock of each drawing area are ones. It is a flag under a mutex that is held only to look
+/// at the flag, so that a thread may hold as many of them at once as a chain of drawings has (a replay holds the lock
+/// of each drawing on the way to the one that it draws), where a checker of lock order follows only a few mutexes at
+/// once. Uncontended, a take and a let-go cost an atomic read and a mutex each.
 class ReentrantLock {
 public:
     ReentrantLock() = default;
@@ -28,9 +31,12 @@ public:
 private:
     void takeAsOwner();
 
-    std::mutex mutex_;
-    /// The holder; only the holder writes it while it holds the mutex, so a thread reads its own id there only while
-    /// it holds the lock.
+    std::mutex mutex_;  // guards the two below
+    std::condition_variable released_;
+    bool taken_ = false;
+    int waiting_ = 0;
+    /// The holder, written by it alone as it takes and lets go, so a thread finds its own id there only while it
+    /// holds the lock.
     std::atomic<std::thread::id> owner_;
     int holds_ = 0;  ///< Of the holder, which alone touches it.
 };

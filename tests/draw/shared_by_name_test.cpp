@@ -73,17 +73,19 @@ TEST(SharedByName, ASharedSubAreaSharesTheRendererOfItsParent) {
 // Texts on two threads find a picture of the process by name as they are laid out, and hold it: neither the
 // replacement of a resource of their own surfaces nor the end of its registration, while the texts live, lets either
 // draw it as another thread's.
-TEST(SharedByName, ATextHoldsThePictureThatItFoundByName) {
-    constexpr int kThreads = 2;
+class TextsOnThreads : public testing::TestWithParam<int> {};
+
+TEST_P(TextsOnThreads, HoldThePictureThatTheyFoundByName) {
+    const int threads = GetParam();
     constexpr int kSide = 6;
     const Ref<DrawArea> picture = makeSurface(kSide, kSide, kRed);
     setResourceGlobal("P", picture.get());
-    std::barrier laidOut(kThreads + 1);
-    std::barrier unregistered(kThreads + 1);
-    std::vector<std::int64_t> red(kThreads);
-    std::vector<std::thread> threads;
-    for (int thread = 0; thread < kThreads; ++thread) {
-        threads.emplace_back([&, thread] {
+    std::barrier laidOut(threads + 1);
+    std::barrier unregistered(threads + 1);
+    std::vector<std::int64_t> red(static_cast<std::size_t>(threads));
+    std::vector<std::thread> drawing;
+    for (int thread = 0; thread < threads; ++thread) {
+        drawing.emplace_back([&, thread] {
             const Ref<DrawArea> chart = makeSurface(80, 30);
             const std::unique_ptr<TTFText> text = chart->text("A <*img=@/P*> B", "arial.ttf", 10);
             const Ref<DrawArea> mine = makeSurface(4, 4, kBlue);
@@ -101,9 +103,11 @@ TEST(SharedByName, ATextHoldsThePictureThatItFoundByName) {
     laidOut.arrive_and_wait();
     setResourceGlobal("P", static_cast<DrawArea*>(nullptr));
     unregistered.arrive_and_wait();
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : drawing) thread.join();
     EXPECT_THAT(red, testing::Each(kSide * kSide));
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, TextsOnThreads, testing::Values(2, 4));
 
 // What a text found by name stays linked from its surface, whatever else the surface lets go of meanwhile: a chain
 // that goes on from the picture counts the surface, and stops where a replay of it would.

@@ -110,7 +110,7 @@ ByteBuffer DrawAreaImpl::readFileOrResource(const char* name, int limit) {
     // Encoded aside: the surface's own buffer may hold an output that somebody is still reading, or writing.
     const Ref<DrawArea> image = findImageResource(id);
     if (!image) return {};
-    // Found by name, it may be a shared surface that no link leads to from the replay that asks for it.
+    // Found by name, it may be another thread's as well, or shown by no link from the replay that asks for it.
     const SurfaceLock lock(*image);
     ostrstream png;
     if (!image->getRenderer().outPNG(png)) return {};

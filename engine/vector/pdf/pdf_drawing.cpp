@@ -97,7 +97,7 @@ std::unique_ptr<PaintSource> DrawPDFImpl::definePattern(IntArray pixels, int wid
 std::unique_ptr<PaintSource> DrawPDFImpl::defineImagePattern(const char* imageName, int x, int y) {
     const Ref<DrawArea> image = options()->loadImage(imageName);
     if (!image) return nullptr;
-    // Found by name, it may be a shared surface that no link leads to from the output that asks for it.
+    // Found by name, it may be another thread's as well, or shown by no link from the output that asks for it.
     const SurfaceLock lock(*image);
     // The surface's own size is not that of its pixels when the output is scaled.
     DrawBMP& rendered = image->getRenderer();
