@@ -1,6 +1,25 @@
 #include "engine/base/reentrant_lock.h"
 
+#include <cstddef>
+#include <unordered_map>
+
+#include "engine/base/process_wide.h"
+
 namespace qlx {
+namespace {
+
+/// Which lock each thread that waits in `lockUnlessCircular` waits for.
+struct Waits {
+    std::mutex mutex;
+    std::unordered_map<std::thread::id, const ReentrantLock*> lockOf;
+};
+
+Waits& waits() {
+    static Waits& waits = processWide<Waits>();
+    return waits;
+}
+
+}  // namespace
 
 void ReentrantLock::takeAsOwner() {
     owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
@@ -33,6 +52,37 @@ bool ReentrantLock::tryLock() {
         taken_ = true;
     }
     takeAsOwner();
+    return true;
+}
+
+bool ReentrantLock::lockUnlessCircular() {
+    if (tryLock()) return true;
+    const std::thread::id self = std::this_thread::get_id();
+    Waits& all = waits();
+    {
+        const std::scoped_lock lock(all.mutex);
+        // A holder that has not yet written its id waits for nothing yet; once it waits it finds this thread here. A
+        // waiter that has just been given its lock still stands here until it can take this mutex, so the walk ends
+        // at a thread said to wait for a lock that it holds; and a chain of waits passes each waiter once at most.
+        const ReentrantLock* wanted = this;
+        for (std::size_t step = 0; step <= all.lockOf.size(); ++step) {
+            const std::thread::id holder = wanted->owner_.load(std::memory_order_relaxed);
+            if (holder == self) return false;
+            const auto waiting = all.lockOf.find(holder);
+            if (waiting == all.lockOf.end() || waiting->second == wanted) break;
+            wanted = waiting->second;
+        }
+        all.lockOf[self] = this;
+    }
+    try {
+        lock();
+    } catch (...) {
+        const std::scoped_lock lock(all.mutex);
+        all.lockOf.erase(self);
+        throw;
+    }
+    const std::scoped_lock lock(all.mutex);
+    all.lockOf.erase(self);
     return true;
 }
 

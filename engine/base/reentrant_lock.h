@@ -21,6 +21,10 @@ public:
     void lock();
     /// Takes the lock where this thread holds it already or nobody does; false, and nothing taken, else.
     bool tryLock();
+    /// Takes the lock as `lock` does, unless the thread that holds it waits, itself or through the holders of the
+    /// locks that it waits for, for a lock that this thread holds: then they would wait for each other for ever, and
+    /// this returns false with nothing taken. The threads that wait so are known for that while they wait.
+    bool lockUnlessCircular();
     void unlock();
     bool isHeldHere() const { return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
 

@@ -14,7 +14,9 @@ namespace qlx {
 /// shows, and again where a surface shows itself or its own sub-area. A replay under it may take the font lock (to
 /// scale text), and text layout, which holds the font lock, may render a picture: a thread that holds the font lock
 /// and would wait here lets go of the font lock while it waits, and takes it again once it has this one, so that no
-/// thread holds the font lock while it waits for a surface.
+/// thread holds the font lock while it waits for a surface. Surfaces that show each other, a ring, may be drawn from
+/// two of them at once on two threads, each of which then comes to the other's: the thread that would close the
+/// circle of waits throws `std::runtime_error` instead, and its drawing ends, which lets the other go on.
 class SurfaceLock {
 public:
     explicit SurfaceLock(const DrawArea& surface);

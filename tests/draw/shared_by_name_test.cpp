@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -68,6 +72,64 @@ TEST(SharedByName, ASharedSubAreaSharesTheRendererOfItsParent) {
         parent->getPixels();
     });
     setResourceGlobal("sub", static_cast<DrawArea*>(nullptr));
+}
+
+/// Holds a replay in the font loader, which it asks for the bytes of a name that nothing registered, until let go.
+struct HeldInLoader {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+};
+
+HeldInLoader& heldInLoader() {
+    static HeldInLoader held;
+    return held;
+}
+
+bool holdInLoader(const char*, void* (*)(int), char**, int*) {
+    HeldInLoader& held = heldInLoader();
+    std::unique_lock lock(held.mutex);
+    held.entered = true;
+    held.changed.notify_all();
+    held.changed.wait(lock, [&] { return held.released; });
+    return false;
+}
+
+// A sub-area that shows its parent is named twice by the parent's table, which therefore only watches it, and dies.
+// Nobody shows the parent then: its thread draws it while another thread is held in the middle of drawing a picture
+// of the process, and it waits for nothing.
+TEST(SharedByName, AParentWhoseSubAreaDiedInItsTableWaitsForNoOtherDrawing) {
+    const Ref<DrawArea> parent = makeSurface(10, 10, kRed);
+    {
+        const Ref<DrawArea> sub = parent->createSubDrawArea(4, 4);
+        sub->merge(parent.get(), 0, 0, kTopLeft, 0);
+        parent->setResource("one", sub.get());
+        parent->setResource("two", sub.get());
+    }
+    const Ref<DrawArea> other = makeSurface(8, 8);
+    other->rect(0, 0, 7, 7, other->patternColor("@/nowhere"), kTransparent);
+    setResourceGlobal("other", other.get());
+    setFontLoader(holdInLoader);
+    HeldInLoader& held = heldInLoader();
+    auto drawingOther = std::async(std::launch::async, [&] { other->getPixels(); });
+    {
+        std::unique_lock lock(held.mutex);
+        held.changed.wait(lock, [&] { return held.entered; });
+    }
+    auto drawingParent = std::async(std::launch::async, [&] { return parent->getPixel(5, 5); });
+    // Only a guard against waiting for ever, generous on any machine; the parent is drawn long before.
+    const std::future_status parentDrawn = drawingParent.wait_for(std::chrono::seconds(30));
+    {
+        const std::scoped_lock lock(held.mutex);
+        held.released = true;
+        held.changed.notify_all();
+    }
+    drawingOther.get();
+    setFontLoader(nullptr);
+    setResourceGlobal("other", static_cast<DrawArea*>(nullptr));
+    EXPECT_EQ(parentDrawn, std::future_status::ready) << "the parent waits for another thread's drawing";
+    EXPECT_EQ(drawingParent.get(), kRed);
 }
 
 // Texts on two threads find a picture of the process by name as they are laid out, and hold it: neither the
@@ -153,6 +215,36 @@ TEST(SharedByName, ATextKeepsTheLinkToWhatItFoundWhileItLives) {
         const IntArray pixels = chart->getPixels();
         EXPECT_EQ(std::count(pixels.data, pixels.data + pixels.len, int(kRed)), 16) << cause;
     }
+}
+
+// Two areas that show each other, each shown by charts of a thread of its own at scales that change from chart to
+// chart, so that each thread replays the one it shows and comes to the other: where the two would wait for each other,
+// the one that would close the circle has its drawing refused, and both threads go on.
+TEST(SharedByName, ThreadsThatEnterARingAtTwoPlacesNeverWaitForEachOther) {
+    const Ref<DrawArea> first = makeSurface(6, 6, kRed);
+    const Ref<DrawArea> second = makeSurface(6, 6, kBlue);
+    first->merge(second.get(), 2, 2, kTopLeft, 0);
+    second->merge(first.get(), 2, 2, kTopLeft, 0);
+    const auto showOften = [](const Ref<DrawArea>& shown) {
+        int drawn = 0;
+        for (int i = 0; i < 300; ++i) {
+            const Ref<DrawArea> chart = makeSurface(12, 12);
+            chart->setOutputOptions(i % 2 == 0 ? "bmpscale=1" : "bmpscale=2");
+            chart->merge(shown.get(), 0, 0, kTopLeft, 0);
+            try {
+                drawn += chart->getPixels().len > 0 ? 1 : 0;
+            } catch (const std::runtime_error&) {
+            }
+        }
+        return drawn;
+    };
+    auto one = std::async(std::launch::async, showOften, first);
+    auto other = std::async(std::launch::async, showOften, second);
+    // Only a guard against waiting for ever, generous on any machine.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    ASSERT_EQ(one.wait_until(guard), std::future_status::ready) << "the two threads wait for each other";
+    ASSERT_EQ(other.wait_until(guard), std::future_status::ready);
+    EXPECT_GT(one.get() + other.get(), 0);
 }
 
 }  // namespace

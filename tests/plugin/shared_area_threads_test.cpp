@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <barrier>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -265,7 +266,8 @@ TEST_F(OneAreaOnEveryThread, AnAreaThatTheSharedOneShowsIsWrittenOutMeanwhile) {
 class OneLogoInEachRequest : public SharedAreaThreads, public testing::WithParamInterface<int> {};
 
 TEST_P(OneLogoInEachRequest, EveryRequestShowsItWhole) {
-    constexpr int kRequests = 40;
+    // Two threads of 300 requests each, as the server that showed the fault; more threads share as many.
+    constexpr int kRequestsInAll = 600;
     constexpr int kSide = 200;
     constexpr int kLogoSide = 20;
     constexpr int kInnerSide = 8;
@@ -302,7 +304,7 @@ TEST_P(OneLogoInEachRequest, EveryRequestShowsItWhole) {
         std::vector<std::jthread> requests;
         for (int thread = 0; thread < threads; ++thread) {
             requests.emplace_back([&, thread] {
-                for (int number = 0; number < kRequests; ++number) {
+                for (int number = 0; number < kRequestsInAll / threads; ++number) {
                     drawn[std::size_t(thread)].push_back(request(number));
                 }
             });
@@ -316,6 +318,46 @@ TEST_P(OneLogoInEachRequest, EveryRequestShowsItWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, OneLogoInEachRequest, testing::Values(2, 8));
+
+/// Threads that each lay out a text on a drawing area of their own, which finds one picture registered for the program
+/// by name, and replace a resource of their own area twice; meanwhile the main thread takes the picture's registration
+/// back, and then every thread draws its text and writes its area out. The texts hold what they found, so they take
+/// turns for it as long as they live.
+class TextsThatFoundOnePicture : public SharedAreaThreads, public testing::WithParamInterface<int> {};
+
+TEST_P(TextsThatFoundOnePicture, EachDrawsItWhole) {
+    constexpr int kRounds = 10;
+    constexpr int kSide = 6;
+    const int threads = GetParam();
+    std::barrier laidOut(threads + 1);
+    std::barrier unregistered(threads + 1);
+    std::vector<std::vector<std::int64_t>> red(static_cast<std::size_t>(threads));
+    for (int round = 0; round < kRounds; ++round) {
+        const Value picture = newArea(kSide, kRed);
+        shared.call("setResourceGlobal", "P", picture);
+        std::vector<std::jthread> drawing;
+        for (int thread = 0; thread < threads; ++thread) {
+            drawing.emplace_back([&, thread] {
+                const Value area = newArea(60, kWhite);
+                const Value text = area.call("text", "A <*img=@/P*> B", "arial.ttf", 10);
+                area.call("setResource", "mine", newArea(4, kBlue));
+                area.call("setResource", "mine", newArea(4, kLime));
+                laidOut.arrive_and_wait();
+                unregistered.arrive_and_wait();
+                text.call("draw", 4, 4, 0);
+                const std::string png = area.call("outPNG").asString();
+                const std::optional<Bitmap> pixels = readPNG(MemBlock(png.data(), int(png.size())));
+                red[std::size_t(thread)].push_back(pixels ? std::ranges::count(pixels->all(), Color(kRed)) : -1);
+            });
+        }
+        laidOut.arrive_and_wait();
+        shared.call("setResourceGlobal", "P", Value());
+        unregistered.arrive_and_wait();
+    }
+    for (const std::vector<std::int64_t>& rounds : red) EXPECT_THAT(rounds, testing::Each(kSide * kSide));
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, TextsThatFoundOnePicture, testing::Values(2, 4));
 
 // Every thread reads one host picture, with a mask, as a pattern and as data symbols of charts of its own. The host
 // guards neither the picture's description nor its mask, so the threads take turns on it, and each reads it whole.
