@@ -326,8 +326,8 @@ INSTANTIATE_TEST_SUITE_P(Threads, OneLogoInEachRequest, testing::Values(2, 8));
 class TextsThatFoundOnePicture : public SharedAreaThreads, public testing::WithParamInterface<int> {};
 
 TEST_P(TextsThatFoundOnePicture, EachDrawsItWhole) {
-    constexpr int kRounds = 10;
-    constexpr int kSide = 6;
+    constexpr int kRounds = 40;
+    constexpr int kSide = 40;
     const int threads = GetParam();
     std::barrier laidOut(threads + 1);
     std::barrier unregistered(threads + 1);
@@ -338,7 +338,7 @@ TEST_P(TextsThatFoundOnePicture, EachDrawsItWhole) {
         std::vector<std::jthread> drawing;
         for (int thread = 0; thread < threads; ++thread) {
             drawing.emplace_back([&, thread] {
-                const Value area = newArea(60, kWhite);
+                const Value area = newArea(100, kWhite);
                 const Value text = area.call("text", "A <*img=@/P*> B", "arial.ttf", 10);
                 area.call("setResource", "mine", newArea(4, kBlue));
                 area.call("setResource", "mine", newArea(4, kLime));
