@@ -66,10 +66,6 @@ struct ChainNode::Vertex {
     ChainNode* node;
     std::unordered_set<Vertex*> next;      // the vertices that this one links to
     std::unordered_set<Vertex*> previous;  // the vertices that link to it
-    /// Those of `previous` whose links were made while this node was marked: each keeps the mark while it stands.
-    std::unordered_set<Vertex*> markingLinks;
-    /// Such links that found no memory to be kept in `markingLinks`: the mark then stays for good.
-    bool markKeptForGood = false;
     Vertex* ring = this;
 
     // Kept by the first member of a ring.
@@ -347,7 +343,6 @@ void unlinkVertices(Vertex& from, Vertex& target) {
     const auto remove = [&] {
         from.next.erase(&target);
         target.previous.erase(&from);
-        target.markingLinks.erase(&from);
     };
     Vertex& before = *from.ring;
     Vertex& after = *target.ring;
@@ -364,10 +359,7 @@ void unlinkVertices(Vertex& from, Vertex& target) {
 /// to another member, with the lengths that it had. They may count `leaving` still, so that a later link may be
 /// refused early but never late.
 void dropWithoutMemory(Vertex& leaving) noexcept {
-    for (Vertex* to : leaving.next) {
-        to->previous.erase(&leaving);
-        to->markingLinks.erase(&leaving);
-    }
+    for (Vertex* to : leaving.next) to->previous.erase(&leaving);
     for (Vertex* from : leaving.previous) from->next.erase(&leaving);
     Vertex& ring = *leaving.ring;
     std::erase(ring.members, &leaving);
@@ -413,7 +405,6 @@ int ChainNode::linkWithin(ChainNode& to, int bound) {
     // Every chain that stands is within the bound, and a link within a ring makes none longer.
     if (&before == &after) {
         if (&from != &target) add();
-        passMarkOn(to);
         return before.in + before.out - before.size();
     }
     const std::vector<Vertex*> ring = ringsBetween(after, before);
@@ -428,25 +419,12 @@ int ChainNode::linkWithin(ChainNode& to, int bound) {
         add();
         tallyLink(before, after, true);
     }
-    passMarkOn(to);
     return longest;
-}
-
-void ChainNode::passMarkOn(ChainNode& to) noexcept {
-    if (isMarked()) return spreadMark(to);
-    if (!to.isMarked() || &to == this) return;
-    Vertex& target = *to.vertex_;
-    try {
-        target.markingLinks.insert(vertex_.get());
-    } catch (...) {
-        target.markKeptForGood = true;
-    }
 }
 
 void ChainNode::unlink(ChainNode& to) {
     if (!vertex_ || !to.vertex_) return;
     unlinkVertices(*vertex_, *to.vertex_);
-    to.reviewMarks();
 }
 
 void ChainNode::unlinkAllBut(const std::unordered_set<const ChainNode*>& kept) {
@@ -455,24 +433,14 @@ void ChainNode::unlinkAllBut(const std::unordered_set<const ChainNode*>& kept) {
     for (Vertex* to : vertex_->next) {
         if (!kept.contains(to->node)) gone.push_back(to);
     }
-    for (Vertex* to : gone) {
-        unlinkVertices(*vertex_, *to);
-        to->node->reviewMarks();
-    }
+    for (Vertex* to : gone) unlinkVertices(*vertex_, *to);
 }
 
 void ChainNode::unlinkAll() noexcept {
     if (!vertex_) return;
     Vertex& leaving = *vertex_;
-    // The marks that this node passes on are reviewed once it has gone, among the nodes that it reaches now.
-    ChainNode* region = nullptr;
-    inRegion_ = true;
-    for (const Vertex* to : leaving.next) to->node->gatherMarked(region);
     const auto unlink = [&] {
-        for (Vertex* to : leaving.next) {
-            to->previous.erase(&leaving);
-            to->markingLinks.erase(&leaving);
-        }
+        for (Vertex* to : leaving.next) to->previous.erase(&leaving);
         for (Vertex* from : leaving.previous) from->next.erase(&leaving);
     };
     try {
@@ -482,8 +450,6 @@ void ChainNode::unlinkAll() noexcept {
         dropWithoutMemory(leaving);
     }
     vertex_.reset();
-    inRegion_ = false;
-    settleMarks(region);
 }
 
 bool ChainNode::reaches(ChainNode& to) {
@@ -492,70 +458,6 @@ bool ChainNode::reaches(ChainNode& to) {
     Vertex& start = *vertex_->ring;
     Vertex& end = *to.vertex_->ring;
     return &start == &end || !ringsBetween(start, end).empty();
-}
-
-void ChainNode::addSource() noexcept {
-    ++sources_;
-    spreadMark(*this);
-}
-
-void ChainNode::removeSource() noexcept {
-    if (sources_ > 0) --sources_;
-    reviewMarks();
-}
-
-bool ChainNode::marksItself() const {
-    return sources_ > 0 || (vertex_ && (!vertex_->markingLinks.empty() || vertex_->markKeptForGood));
-}
-
-void ChainNode::spreadMark(ChainNode& node) noexcept {
-    if (node.isMarked()) return;
-    node.marked_.store(true, std::memory_order_relaxed);
-    if (!node.vertex_) return;
-    for (const Vertex* to : node.vertex_->next) spreadMark(*to->node);
-}
-
-void ChainNode::gatherMarked(ChainNode*& region) noexcept {
-    if (!isMarked() || inRegion_) return;
-    inRegion_ = true;
-    nextInRegion_ = std::exchange(region, this);
-    if (!vertex_) return;
-    for (const Vertex* to : vertex_->next) to->node->gatherMarked(region);
-}
-
-void ChainNode::settleMarks(ChainNode* region) noexcept {
-    // Every node that reaches one of the region from outside it reaches all that it reached before, so the region's
-    // marks come anew from its own sources and from the marked nodes outside that link into it. They are found before
-    // any is taken back: a node that stays marked is never seen unmarked by the threads that read marks meanwhile.
-    for (ChainNode* node = region; node; node = node->nextInRegion_) {
-        bool marked = node->marksItself();
-        if (!marked && node->vertex_) {
-            for (const Vertex* from : node->vertex_->previous) {
-                const ChainNode& holder = *from->node;
-                if (!holder.inRegion_ && holder.isMarked()) marked = true;
-            }
-        }
-        if (marked) keepMarks(*node);
-    }
-    while (ChainNode* node = region) {
-        region = std::exchange(node->nextInRegion_, nullptr);
-        if (!node->keepsMark_) node->marked_.store(false, std::memory_order_relaxed);
-        node->inRegion_ = false;
-        node->keepsMark_ = false;
-    }
-}
-
-void ChainNode::keepMarks(ChainNode& node) noexcept {
-    if (!node.inRegion_ || node.keepsMark_) return;
-    node.keepsMark_ = true;
-    if (!node.vertex_) return;
-    for (const Vertex* to : node.vertex_->next) keepMarks(*to->node);
-}
-
-void ChainNode::reviewMarks() noexcept {
-    ChainNode* region = nullptr;
-    gatherMarked(region);
-    settleMarks(region);
 }
 
 }  // namespace qlx

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <unordered_set>
 
 // Chains of objects, each linked to the next, kept as the links come and go, so that a new link learns the longest
-// chain through it from the objects that it joins, without walking the chains, and a mark that passes along the links.
-// Drawings that show each other, multi-charts that hold each other and axes that follow each other are held to a depth
-// so, and the drawings that threads share are marked so.
+// chain through it from the objects that it joins, without walking the chains. Drawings that show each other,
+// multi-charts that hold each other and axes that follow each other are held to a depth so.
 
 namespace qlx {
 
@@ -43,41 +41,12 @@ public:
     /// nothing where `to` links to this node but lies on no ring with it.
     bool reaches(ChainNode& to);
 
-    /// Makes this node a source of the mark, or takes one such making back: it is a source while it has been made one
-    /// more often than taken back. Costs the nodes whose mark changes, with what they link to.
-    void addSource() noexcept;
-    void removeSource() noexcept;
-    /// Whether the node is marked: a source, or a node that a link was made into while it was marked (for as long as
-    /// that link stands), reaches it through links, itself included. Each link, unlink, source and death keeps the
-    /// marks so, walking only the nodes that the marked ones reach. May be read while another thread holds the lock of
-    /// the chains.
-    bool isMarked() const { return marked_.load(std::memory_order_relaxed); }
-
     struct Vertex;
 
 private:
     Vertex& vertex();
 
-    /// Whether the node is marked of itself, not only through the nodes that reach it.
-    bool marksItself() const;
-    /// The walks that keep the marks. Nodes reach each other through at most as many nodes as a chain may hold, so
-    /// they recurse no deeper, and they ask for no memory.
-    static void spreadMark(ChainNode& node) noexcept;
-    void gatherMarked(ChainNode*& region) noexcept;
-    static void settleMarks(ChainNode* region) noexcept;
-    static void keepMarks(ChainNode& node) noexcept;
-    /// Keeps the marks after a new link from this node to `to`.
-    void passMarkOn(ChainNode& to) noexcept;
-    /// Takes back the marks that may have lost their cause among the marked nodes that this one reaches.
-    void reviewMarks() noexcept;
-
     std::unique_ptr<Vertex> vertex_;  // null until the first link
-    std::atomic<bool> marked_ = false;
-    int sources_ = 0;
-    // The marked nodes whose marks are reviewed, threaded through the nodes.
-    bool inRegion_ = false;
-    bool keepsMark_ = false;
-    ChainNode* nextInRegion_ = nullptr;
 };
 
 }  // namespace qlx

@@ -16,8 +16,8 @@
 namespace qlx {
 namespace {
 
-/// Guards the chains of all surfaces, whose links cross threads where a surface is shared, and the counts of their
-/// entries in resource tables. It is taken last: nothing that holds it waits for another lock or lets a surface go.
+/// Guards the chains of all surfaces, whose links cross threads where a surface is shared, and what each holds as
+/// found. It is taken last: nothing that holds it waits for another lock or lets a surface go.
 std::mutex& chainLock() {
     static std::mutex& lock = processWide<std::mutex>();
     return lock;
@@ -85,36 +85,27 @@ bool DrawArea::linkFound(const DrawArea& finder, const DrawArea& found) {
     return finder.shown_.linkWithin(found.shown_, kMaxSymbolNesting) <= kMaxSymbolNesting;
 }
 
+bool DrawArea::holdFound(const DrawArea& finder, const DrawArea& found) {
+    const std::scoped_lock lock(chainLock());
+    if (&finder != &found && finder.shown_.linkWithin(found.shown_, kMaxSymbolNesting) > kMaxSymbolNesting) {
+        return false;
+    }
+    ++finder.holdsFound_[&found];
+    return true;
+}
+
+void DrawArea::letGoOfFound(const DrawArea& finder, const DrawArea& found) {
+    const std::scoped_lock lock(chainLock());
+    const auto hold = finder.holdsFound_.find(&found);
+    if (hold != finder.holdsFound_.end() && --hold->second == 0) finder.holdsFound_.erase(hold);
+}
+
 void DrawArea::unlinkUnshown(const DrawArea& holder) {
     std::unordered_set<const ChainNode*> shows;
     holder.forEachShownSurface([&](const DrawArea& surface) { shows.insert(&surface.shown_); });
     const std::scoped_lock lock(chainLock());
+    for (const auto& [found, holds] : holder.holdsFound_) shows.insert(&found->shown_);
     holder.shown_.unlinkAllBut(shows);
-}
-
-namespace {
-
-/// Whether a surface with these entries is found by other threads: any entry of the process, or two of surfaces.
-bool sharedBy(int processEntries, int surfaceEntries) {
-    return processEntries > 0 || surfaceEntries > 1;
-}
-
-}  // namespace
-
-void DrawArea::enterTable(bool process) const {
-    const DrawArea& counted = rendererRoot();
-    const std::scoped_lock lock(chainLock());
-    const bool before = sharedBy(counted.processEntries_, counted.surfaceEntries_);
-    ++(process ? counted.processEntries_ : counted.surfaceEntries_);
-    if (!before && sharedBy(counted.processEntries_, counted.surfaceEntries_)) counted.shown_.addSource();
-}
-
-void DrawArea::leaveTable(bool process) const {
-    const DrawArea& counted = rendererRoot();
-    const std::scoped_lock lock(chainLock());
-    const bool before = sharedBy(counted.processEntries_, counted.surfaceEntries_);
-    --(process ? counted.processEntries_ : counted.surfaceEntries_);
-    if (before && !sharedBy(counted.processEntries_, counted.surfaceEntries_)) counted.shown_.removeSource();
 }
 
 DrawArea::~DrawArea() {

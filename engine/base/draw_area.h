@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/alignment.h"
@@ -13,6 +14,7 @@
 #include "engine/base/color.h"
 #include "engine/base/draw_types.h"
 #include "engine/base/image_format.h"
+#include "engine/base/reentrant_lock.h"
 #include "engine/base/ref.h"
 #include "engine/base/ttf_text.h"
 #include "engine/base/watch.h"
@@ -32,12 +34,13 @@ class TransformableGradient;
 /// added since the last time. Coordinates are pixels, x to the right and y downward; rectangles include both corners;
 /// angles of curved shapes are degrees clockwise from 12 o'clock. A colour may be any colour word.
 ///
-/// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. The one
-/// exception is a surface shown through too long a chain of others (`linkShown`). A surface and
-/// its sub-areas are drawn into by one thread at a time. A shared one (`isShared`) may meanwhile be shown by charts on
-/// any number of threads, written out and its pixels read on any of them: each of its own replays, outputs and pixel
-/// reads, and each use of its rendered pixels by a replay that shows it, holds the `SharedSurfaceLock`, and nothing
-/// else does.
+/// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. The
+/// exceptions are a surface shown through too long a chain of others (`linkShown`), and a drawing of surfaces that
+/// show each other which another thread entered at another place, so that the two would wait for each other
+/// (`SurfaceLock`). A surface and its sub-areas are drawn into by one thread at a time. Meanwhile charts on any number
+/// of threads may show it, write it out and read its pixels, and so may its own thread: each of its own replays,
+/// outputs and pixel reads, and each use of it by a replay that shows it, holds its lock (`SurfaceLock`), whatever any
+/// table says of it.
 class DrawArea : public RefCounted, public Watchable {
 public:
     /// A transparent surface of 1 x 1 pixels.
@@ -78,8 +81,8 @@ public:
 
     /// The bitmap renderer, brought up to date. It is replaced when the output options ask for another scale.
     virtual DrawBMP& getRenderer() = 0;
-    /// The rendered bitmap, top row first; valid until the next drawing or output call, and for a shared surface only
-    /// until a chart shows it at another scale.
+    /// The rendered bitmap, top row first; valid until the next drawing or output call, and for a surface that
+    /// other threads show only until a chart shows it at another scale.
     virtual IntArray getPixels() = 0;
     /// 0xFFFFFFFF outside the bitmap.
     virtual Color getPixel(int x, int y) = 0;
@@ -435,28 +438,20 @@ public:
     /// it changes (`ChainNode`), not what the chains hold.
     static void linkShown(const DrawArea& holder, const DrawArea& shown);
     /// Remembers that `finder` may show `found`, which it found by name, as `linkShown` does but without throwing:
-    /// returns false, and links nothing, where that would make too long a chain.
+    /// returns false, and links nothing, where that would make too long a chain. The link stands until an unlink.
     static bool linkFound(const DrawArea& finder, const DrawArea& found);
+    /// Remembers that `finder` holds `found`, which it found by name, as `linkShown` links them but without throwing:
+    /// returns false, and links nothing, where that would make too long a chain. Else the link stands, whatever
+    /// `finder` comes to show or no more, until `letGoOfFound` has been called as often, or `finder` goes.
+    static bool holdFound(const DrawArea& finder, const DrawArea& found);
+    static void letGoOfFound(const DrawArea& finder, const DrawArea& found);
     /// Forgets the surfaces that `holder` showed and shows no more: a resource replaced or removed, the symbols of a
-    /// removed dynamic layer. Costs what `holder` shows.
+    /// removed dynamic layer. What it holds as found (`holdFound`) it still shows. Costs what `holder` shows.
     static void unlinkUnshown(const DrawArea& holder);
 
-    /// Whether charts on several threads may show this surface at once: it is registered for the process, or in the
-    /// resource tables of two surfaces or more, or one such surface shows it, directly or not (`linkShown`), or a
-    /// surface came to show it while it was shared and still does. Kept as registrations and links come and go: the
-    /// last of them to go leaves it a surface of one thread again. The registration that hands it to other threads
-    /// orders the mark before their reads.
-    bool isShared() const { return shown_.isMarked(); }
-    /// Whether this surface, or one whose renderer its own renderer uses (a sub-area's parent), is shared: its drawing
-    /// then holds the `SharedSurfaceLock`.
-    virtual bool needsSharedLock() const = 0;
-    /// The surface at the root of this one's parents (itself where it has none), whose renderer its own renderer uses.
+    /// The surface at the root of this one's parents (itself where it has none), whose renderer its own renderer uses,
+    /// and whose lock it takes.
     virtual const DrawArea& rendererRoot() const = 0;
-    /// Counts an entry of a resource table, of the process or of a surface, that names this surface, or one no more.
-    /// A sub-area's entries count for the surface at the root of its parents, whose renderer its replays use: the
-    /// entries that share it share that one, which all the sub-areas lock with (`needsSharedLock`).
-    void enterTable(bool process) const;
-    void leaveTable(bool process) const;
 
     /// Marks a surface whose pixels come from its display list alone, as nothing paints its bitmap directly, and which
     /// nothing holds but the drawings that show it. A replay lets go of its rendered pixels once it has placed them,
@@ -486,12 +481,16 @@ protected:
     ~DrawArea() override;
 
 private:
+    friend class SurfaceLock;
+    ReentrantLock& drawLock() const { return drawLock_; }
+
     bool onDemand_ = false;
-    /// Its place among the surfaces that show each other, which marks those that are shared. Charts on several threads
-    /// may show a shared surface at once, so every surface's is guarded by one lock, as are the counts of its entries.
+    /// Taken by `SurfaceLock`, for this surface and its sub-areas.
+    mutable ReentrantLock drawLock_;
+    /// Its place among the surfaces that show each other. Charts on several threads may show a surface at once, so
+    /// every surface's is guarded by one lock, as are the surfaces that it holds as found, with their counts.
     mutable ChainNode shown_;
-    mutable int processEntries_ = 0;
-    mutable int surfaceEntries_ = 0;
+    mutable std::unordered_map<const DrawArea*, int> holdsFound_;
 };
 
 }  // namespace qlx

@@ -1,52 +1,39 @@
 #include "engine/base/font_lock.h"
 
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
 #include "engine/base/process_wide.h"
+#include "engine/base/reentrant_lock.h"
 
 namespace qlx {
 namespace {
 
-std::recursive_mutex& fontMutex() {
-    static std::recursive_mutex& mutex = processWide<std::recursive_mutex>();
-    return mutex;
+ReentrantLock& fontLock() {
+    static ReentrantLock& lock = processWide<ReentrantLock>();
+    return lock;
 }
-
-/// How often this thread holds the lock.
-thread_local int heldHere = 0;
 
 }  // namespace
 
 FontLock::FontLock() {
-    fontMutex().lock();
-    ++heldHere;
+    fontLock().lock();
 }
 
 FontLock::~FontLock() {
-    --heldHere;
-    fontMutex().unlock();
+    fontLock().unlock();
 }
 
 bool isFontLockHeld() {
-    return heldHere > 0;
+    return fontLock().isHeldHere();
 }
 
 int letGoOfFontLock() {
-    const int holds = heldHere;
-    for (int i = 0; i < holds; ++i) {
-        --heldHere;
-        fontMutex().unlock();
-    }
-    return holds;
+    return fontLock().letGo();
 }
 
 void retakeFontLock(int holds) {
-    for (int i = 0; i < holds; ++i) {
-        fontMutex().lock();
-        ++heldHere;
-    }
+    fontLock().retake(holds);
 }
 
 void requireFontLock(const char* what) {

@@ -16,7 +16,7 @@ namespace {
 
 struct ProcessResources {
     std::mutex mutex;
-    ResourceTable table{true};
+    ResourceTable table;
     std::string fontSearchPath;
 };
 
@@ -63,25 +63,9 @@ const char16_t* resourceIdOfW(const char16_t* name) {
     return idAfterPrefix(name);
 }
 
-ResourceTable::ResourceTable(bool process) : process_(process) {}
-
-ResourceTable::~ResourceTable() {
-    for (const auto& [id, area] : areas_) {
-        if (DrawArea* living = livingArea(area)) living->leaveTable(process_);
-    }
-}
-
-DrawArea* ResourceTable::livingArea(const Area& area) {
-    return area.held ? area.held.get() : area.watched.get();
-}
-
 Ref<DrawArea> ResourceTable::setArea(const char* id, DrawArea* area, bool held) {
     if (isEmptyText(id)) return nullptr;
     Area& entry = areas_[id];
-    if (DrawArea* before = livingArea(entry); before != area) {
-        if (area) area->enterTable(process_);
-        if (before) before->leaveTable(process_);
-    }
     Ref<DrawArea> replaced = std::exchange(entry.held, held ? Ref(area) : nullptr);
     entry.watched = held ? nullptr : area;
     if (!area) areas_.erase(id);

@@ -23,15 +23,12 @@ const char16_t* resourceIdOfW(const char16_t* name);
 /// The resources of one surface or of the process. Null and empty ids are ignored and never found.
 class ResourceTable {
 public:
-    /// `process` for the table of the whole process, whose surfaces every thread finds.
-    explicit ResourceTable(bool process = false);
-    ~ResourceTable();
+    ResourceTable() = default;
     ResourceTable(const ResourceTable&) = delete;
     ResourceTable& operator=(const ResourceTable&) = delete;
 
     /// Returns the surface that was replaced, if it was held. Null removes the entry. A surface that is not `held` is
-    /// only watched: it stays registered while others keep it alive. Each entry counts for the surface while it names
-    /// it (`DrawArea::enterTable`), which makes a surface of the process's table, or of two surfaces' tables, shared.
+    /// only watched: it stays registered while others keep it alive.
     Ref<DrawArea> setArea(const char* id, DrawArea* area, bool held = true);
     /// The bytes are not copied. An empty block removes the entry.
     void setData(const char* id, MemBlock data);
@@ -66,10 +63,6 @@ private:
         Watch<DrawArea> watched;
     };
 
-    /// The surface of an entry, where it lives.
-    static DrawArea* livingArea(const Area& area);
-
-    bool process_;
     std::map<std::string, Area, std::less<>> areas_;
     std::map<std::string, MemBlock, std::less<>> data_;
 };
@@ -78,8 +71,8 @@ private:
 void setResourceGlobal(const char* id, MemBlock data);
 void setResourceGlobal(const char* id, DrawArea* area);
 /// The surface registered under `id` for the process, linked from `finder` while it is registered
-/// (`DrawArea::linkFound`), so that it stays shared while the finder shows it, however its entry goes meanwhile:
-/// another thread may have found it as well. Null where that link would make too long a chain.
+/// (`DrawArea::linkFound`), so that the chains bound what the finder's replays reach through it. Null where that link
+/// would make too long a chain.
 Ref<DrawArea> findGlobalImageResource(const char* id, const DrawArea& finder);
 
 /// Supplies data that is not registered: it stores a block obtained from `allocate` and its length, and returns true.

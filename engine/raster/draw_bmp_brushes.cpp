@@ -3,7 +3,7 @@
 #include "engine/base/draw_area.h"
 #include "engine/base/pattern_tile.h"
 #include "engine/base/render_owner.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/raster/brushes/basic_brushes.h"
 #include "engine/raster/brushes/gradient_brushes.h"
 #include "engine/raster/draw_bmp_impl.h"
@@ -45,8 +45,8 @@ Color DrawBMPImpl::preciseTransformColor(Color id, Color base, double a, double 
 Color DrawBMPImpl::patternColor(Color id, const char* imageName, int originX, int originY) {
     const Ref<DrawArea> image = owner_ ? owner_->loadImage(imageName) : nullptr;
     if (!image) return patternColor(id, IntArray(), 0, 0, originX, originY);
-    // Found by name, it may be a shared surface that no link leads to from the replay that asks for it.
-    const SharedSurfaceLock lock(*image);
+    // Found by name, it may be another thread's as well, or shown by no link from the replay that asks for it.
+    const SurfaceLock lock(*image);
     // The surface's own size is not that of its pixels when the output is scaled.
     const DrawBMP& rendered = image->getRenderer();
     return patternColor(id, rendered.getPixels(), rendered.getWidth(), rendered.getHeight(), originX, originY);

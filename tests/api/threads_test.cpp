@@ -34,7 +34,7 @@
 #include "abc/xy_chart.h"
 #include "engine/base/image_format.h"
 #include "engine/base/settings.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 
 namespace qlx::test {
 namespace {
@@ -282,21 +282,22 @@ std::vector<std::string> chartsWithPicturesOfTheirOwn() {
     return drawn;
 }
 
-TEST(Threads, ChartsWithPicturesOfTheirOwnWaitForNoSharedSurface) {
+TEST(Threads, ChartsWithPicturesOfTheirOwnWaitForNoOtherSurface) {
     const std::vector<std::string> alone = chartsWithPicturesOfTheirOwn();
     ASSERT_FALSE(alone.front().empty());
 
-    // As if another thread drew a shared surface all along: charts that show none go on meanwhile.
+    // As if another thread drew a surface of its own all along: charts that do not show it go on meanwhile.
+    const Ref<DrawArea> other = DrawArea::create();
     std::vector<std::future<std::vector<std::string>>> drawn;
     {
-        const SharedSurfaceLock drawingShared(true);
+        const SurfaceLock drawingOther(*other);
         for (int thread = 0; thread < 8; ++thread) {
             drawn.push_back(std::async(std::launch::async, chartsWithPicturesOfTheirOwn));
         }
         // Only a guard against waiting for ever, generous on any machine; the charts are done long before.
         const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         for (auto& charts : drawn) {
-            EXPECT_EQ(charts.wait_until(guard), std::future_status::ready) << "a chart waits for a shared surface";
+            EXPECT_EQ(charts.wait_until(guard), std::future_status::ready) << "a chart waits for another's surface";
         }
     }
     for (auto& charts : drawn) EXPECT_EQ(charts.get(), alone);

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <barrier>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/raster/codecs/image_readers.h"
 #include "tests/support/host_test.h"
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
@@ -255,6 +258,106 @@ TEST_F(OneAreaOnEveryThread, AnAreaThatTheSharedOneShowsIsWrittenOutMeanwhile) {
     for (const std::vector<std::string>& outputs : drawn) EXPECT_THAT(outputs, testing::Each(outputs.front()));
     EXPECT_THAT(drawn.front(), testing::Each(png));
 }
+
+/// The server of many requests: each request thread makes a drawing area of its own, puts the one logo, made once
+/// before the threads, into that area's table, merges it, at every other request at twice the scale, and writes the
+/// area out. Where one table alone names the logo, as while the first thread's request alone is under way, the logo
+/// is another thread's meanwhile all the same.
+class OneLogoInEachRequest : public SharedAreaThreads, public testing::WithParamInterface<int> {};
+
+TEST_P(OneLogoInEachRequest, EveryRequestShowsItWhole) {
+    // Two threads of 300 requests each, as the server that showed the fault; more threads share as many.
+    constexpr int kRequestsInAll = 600;
+    constexpr int kSide = 200;
+    constexpr int kLogoSide = 20;
+    constexpr int kInnerSide = 8;
+    const Value logo = newArea(kLogoSide, kRed);
+    logo.call("rect", 6, 6, 6 + kInnerSide - 1, 6 + kInnerSide - 1, kBlue, kBlue, 0);
+    struct Counts {
+        int width = 0;
+        std::int64_t red = 0;
+        std::int64_t blue = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    const auto request = [&](int number) {
+        const Value area = newArea(kSide, kWhite);
+        area.call("setResource", "logo", logo);
+        if (number % 2 == 1) area.call("setOutputOptions", "bmpscale=2");
+        area.call("merge", logo, 50, 50, host.constant("kTopLeft"), 0);
+        const std::string png = area.call("outPNG").asString();
+        const std::optional<Bitmap> pixels = readPNG(MemBlock(png.data(), int(png.size())));
+        if (!pixels) return Counts{};
+        return Counts{pixels->width(), std::ranges::count(pixels->all(), Color(kRed)),
+                      std::ranges::count(pixels->all(), Color(kBlue))};
+    };
+    // Alone, the logo lands whole, the blue square inside the red one, at either scale.
+    const Counts once = request(0);
+    const Counts twice = request(1);
+    EXPECT_EQ(once, (Counts{kSide, kLogoSide * kLogoSide - kInnerSide * kInnerSide, kInnerSide * kInnerSide}));
+    EXPECT_EQ(twice.width, 2 * kSide);
+    EXPECT_EQ(twice.red + twice.blue, 4 * kLogoSide * kLogoSide);
+    EXPECT_GE(twice.blue, 4 * (kInnerSide - 1) * (kInnerSide - 1));
+
+    const int threads = GetParam();
+    std::vector<std::vector<Counts>> drawn(static_cast<std::size_t>(threads));
+    {
+        std::vector<std::jthread> requests;
+        for (int thread = 0; thread < threads; ++thread) {
+            requests.emplace_back([&, thread] {
+                for (int number = 0; number < kRequestsInAll / threads; ++number) {
+                    drawn[std::size_t(thread)].push_back(request(number));
+                }
+            });
+        }
+    }
+    for (const std::vector<Counts>& requests : drawn) {
+        for (std::size_t number = 0; number < requests.size(); ++number) {
+            EXPECT_EQ(requests[number], number % 2 == 1 ? twice : once) << "request " << number;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, OneLogoInEachRequest, testing::Values(2, 8));
+
+/// Threads that each lay out a text on a drawing area of their own, which finds one picture registered for the program
+/// by name, and replace a resource of their own area twice; meanwhile the main thread takes the picture's registration
+/// back, and then every thread draws its text and writes its area out. The texts hold what they found, so they take
+/// turns for it as long as they live.
+class TextsThatFoundOnePicture : public SharedAreaThreads, public testing::WithParamInterface<int> {};
+
+TEST_P(TextsThatFoundOnePicture, EachDrawsItWhole) {
+    constexpr int kRounds = 40;
+    constexpr int kSide = 40;
+    const int threads = GetParam();
+    std::barrier laidOut(threads + 1);
+    std::barrier unregistered(threads + 1);
+    std::vector<std::vector<std::int64_t>> red(static_cast<std::size_t>(threads));
+    for (int round = 0; round < kRounds; ++round) {
+        const Value picture = newArea(kSide, kRed);
+        shared.call("setResourceGlobal", "P", picture);
+        std::vector<std::jthread> drawing;
+        for (int thread = 0; thread < threads; ++thread) {
+            drawing.emplace_back([&, thread] {
+                const Value area = newArea(100, kWhite);
+                const Value text = area.call("text", "A <*img=@/P*> B", "arial.ttf", 10);
+                area.call("setResource", "mine", newArea(4, kBlue));
+                area.call("setResource", "mine", newArea(4, kLime));
+                laidOut.arrive_and_wait();
+                unregistered.arrive_and_wait();
+                text.call("draw", 4, 4, 0);
+                const std::string png = area.call("outPNG").asString();
+                const std::optional<Bitmap> pixels = readPNG(MemBlock(png.data(), int(png.size())));
+                red[std::size_t(thread)].push_back(pixels ? std::ranges::count(pixels->all(), Color(kRed)) : -1);
+            });
+        }
+        laidOut.arrive_and_wait();
+        shared.call("setResourceGlobal", "P", Value());
+        unregistered.arrive_and_wait();
+    }
+    for (const std::vector<std::int64_t>& rounds : red) EXPECT_THAT(rounds, testing::Each(kSide * kSide));
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, TextsThatFoundOnePicture, testing::Values(2, 4));
 
 // Every thread reads one host picture, with a mask, as a pattern and as data symbols of charts of its own. The host
 // guards neither the picture's description nor its mask, so the threads take turns on it, and each reads it whole.

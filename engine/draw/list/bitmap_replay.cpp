@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_player.h"
 #include "engine/raster/resample.h"
@@ -16,26 +17,13 @@ namespace {
 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
-/// Makes a symbol render with the options of the list that draws it, and so at the same scale.
-class BorrowedOptions {
-public:
-    BorrowedOptions(MetaDraw& symbol, MetaDraw& user) : symbol_(symbol), previous_(symbol.setOptionParent(&user)) {}
-    ~BorrowedOptions() { symbol_.setOptionParent(previous_); }
-    BorrowedOptions(const BorrowedOptions&) = delete;
-    BorrowedOptions& operator=(const BorrowedOptions&) = delete;
-
-private:
-    MetaDraw& symbol_;
-    MetaDraw* previous_;
-};
-
 class BitmapReplay final : private RecordPlayer<DrawBMP> {
 public:
     BitmapReplay(MetaDraw& list, DrawBMP& renderer, int start, PixelScale scale)
         : RecordPlayer(renderer, RecordReader(list.records().words(), start, scale)), list_(list), scale_(scale) {
         renderer.setLineWidth(scale.hairlineWidth());
     }
-    ~BitmapReplay() { letGoOfKeptPixels(); }
+    ~BitmapReplay() { forgetLastSymbol(); }
     BitmapReplay(const BitmapReplay&) = delete;
     BitmapReplay& operator=(const BitmapReplay&) = delete;
 
@@ -98,25 +86,19 @@ private:
         if (symbol && !symbol->owner().isRenderedOnDemand()) withSymbolRenderer(id, [](const DrawBMP*) {});
     }
 
-    /// Calls `use` with the up-to-date renderer of a symbol, or with null. Any other surface that is rendered may have
-    /// the symbol replace its renderer, so only the last one asked for is remembered, which is what runs of equal
-    /// symbols need. A shared symbol is rendered and used under its lock each time, and not remembered: another thread
-    /// may render it anew at its own scale as soon as the lock is let go. One that is rendered on demand keeps its
-    /// pixels only while it is the last one asked for, and lets go of them once another is asked for or the replay
-    /// ends; a shared one lets go of them before its lock.
+    /// Calls `use` with the up-to-date renderer of a symbol, or with null. The symbol is rendered and used under its
+    /// lock, which another thread that shows it, or its own, takes to render it anew, maybe at another scale. Any other
+    /// surface that is rendered may have the symbol replace its renderer, so only the last one asked for is remembered,
+    /// with its lock, which is what runs of equal symbols need. One that is rendered on demand keeps its pixels only
+    /// while it is the last one asked for.
     template <class Use>
     void withSymbolRenderer(uint32_t id, Use use) {
         if (lastRenderer_ && lastSymbol_ == id) return use(lastRenderer_);
-        letGoOfKeptPixels();
+        forgetLastSymbol();
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return use(nullptr);
         DrawArea& surface = symbol->owner();
-        if (surface.needsSharedLock()) {
-            const SharedSurfaceLock lock(surface);
-            use(&render(*symbol));
-            if (surface.isRenderedOnDemand()) surface.releaseRenderedPixels();
-            return;
-        }
+        keptLock_.emplace(surface);
         const DrawBMP& renderer = render(*symbol);
         lastSymbol_ = id;
         lastRenderer_ = &renderer;
@@ -124,16 +106,18 @@ private:
         use(&renderer);
     }
 
-    /// Lets go of the pixels of the symbol rendered on demand that was asked for last, and so of its renderer.
-    void letGoOfKeptPixels() {
-        if (!keptOnDemand_) return;
-        keptOnDemand_->releaseRenderedPixels();
-        keptOnDemand_ = nullptr;
+    /// Lets go of the symbol asked for last: of its lock, and of its pixels where it is rendered on demand. Done before
+    /// another surface's lock is taken, so that a replay holds, besides the locks of the drawings that show it, that of
+    /// one surface that it shows at most.
+    void forgetLastSymbol() {
         lastRenderer_ = nullptr;
+        if (keptOnDemand_) keptOnDemand_->releaseRenderedPixels();
+        keptOnDemand_ = nullptr;
+        keptLock_.reset();
     }
 
     const DrawBMP& render(MetaDraw& symbol) {
-        const BorrowedOptions options(symbol, list_);
+        const MetaDraw::BorrowedOptions options(symbol, list_);
         return symbol.owner().getRenderer();
     }
 
@@ -152,9 +136,10 @@ private:
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return {0, 0};
         if (!symbol->owner().isRenderedOnDemand()) return {kUnbounded, kUnbounded};
-        const SharedSurfaceLock lock(symbol->owner());
+        forgetLastSymbol();
+        const SurfaceLock lock(symbol->owner());
         if (!symbol->mayReplay()) return {kUnbounded, kUnbounded};
-        const BorrowedOptions options(*symbol, list_);
+        const MetaDraw::BorrowedOptions options(*symbol, list_);
         const double scale = symbol->requestedBitmapScale();
         return {symbol->owner().getWidth() * scale + 1, symbol->owner().getHeight() * scale + 1};
     }
@@ -238,7 +223,7 @@ private:
 
     void playImagePattern() {
         const auto [id, x, y, name] = reader_.read<Opcode::kPatternColor2>();
-        lastRenderer_ = nullptr;  // the name may be that of a surface, which is then rendered
+        forgetLastSymbol();  // the name may be that of a surface, which is then rendered under its lock
         if (scale_.factor() == 1) {
             backend_.patternColor(id, name.c_str(), x, y);
             return;
@@ -254,7 +239,8 @@ private:
     PixelScale scale_;
     uint32_t lastSymbol_ = 0;
     const DrawBMP* lastRenderer_ = nullptr;
-    DrawArea* keptOnDemand_ = nullptr;  ///< The surface of `lastRenderer_`, when it is rendered on demand.
+    DrawArea* keptOnDemand_ = nullptr;     ///< The surface of `lastRenderer_`, when it is rendered on demand.
+    std::optional<SurfaceLock> keptLock_;  ///< That of the surface of `lastRenderer_`.
 };
 
 /// The smallest rectangle around the pixels that are not transparent; inverted when there is none.

@@ -4,8 +4,8 @@
 
 #include "engine/base/encoding.h"
 #include "engine/base/glyph_container.h"
-#include "engine/base/shared_surface_lock.h"
 #include "engine/base/stream.h"
+#include "engine/base/surface_lock.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_reader.h"
 
@@ -92,7 +92,7 @@ private:
         out_.flush();
         if (MetaDraw* symbol = objects_.findSymbol(id)) {
             // Other threads may replay a shared symbol too, which changes its replay depth.
-            const SharedSurfaceLock lock(symbol->owner());
+            const SurfaceLock lock(symbol->owner());
             symbol->writeListing(out_);
         }
         out_ << "EndDefineSymbol(" << int(id);

@@ -31,10 +31,34 @@ void MetaDraw::setOutputOptions(const char* text) {
     options_.parse(orEmpty(text));
 }
 
+namespace {
+
+/// The innermost of this thread's borrowings, each of which knows the one around it.
+thread_local const MetaDraw::BorrowedOptions* innermostBorrowing = nullptr;
+
+}  // namespace
+
+MetaDraw::BorrowedOptions::BorrowedOptions(const MetaDraw& shown, const MetaDraw& user)
+    : shown_(shown), user_(user), outer_(innermostBorrowing) {
+    innermostBorrowing = this;
+}
+
+MetaDraw::BorrowedOptions::~BorrowedOptions() {
+    innermostBorrowing = outer_;
+}
+
+const MetaDraw* MetaDraw::BorrowedOptions::lenderTo(const MetaDraw& shown) {
+    for (const BorrowedOptions* borrowing = innermostBorrowing; borrowing; borrowing = borrowing->outer_) {
+        if (&borrowing->shown_ == &shown) return &borrowing->user_;
+    }
+    return nullptr;
+}
+
 const char* MetaDraw::getOption(std::string_view name) const {
     const MetaDraw* list = this;
     for (int hop = 0; hop < kMaxOptionHops; ++hop) {
-        const MetaDraw* next = list->parent_ ? list->parent_.get() : list->optionParent_.get();
+        const MetaDraw* next = list->parent_ ? list->parent_.get() : BorrowedOptions::lenderTo(*list);
+        if (!next) next = list->optionParent_.get();
         if (!next) break;
         list = next;
     }

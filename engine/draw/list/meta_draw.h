@@ -61,11 +61,30 @@ public:
     /// Parses "name=value;name=value". A leading '+' adds to the options and a leading '-' removes the names; any
     /// other text, or null, replaces them all.
     void setOutputOptions(const char* text);
-    /// The lower-case value, or null when the option is not set. The parent or else the option parent answers in
-    /// place of this list.
+    /// The lower-case value, or null when the option is not set. The parent, else the list that this thread's replay
+    /// lends its options to this one (`BorrowedOptions`), else the option parent answers in place of this list.
     const char* getOption(std::string_view name) const override;
     /// Returns the previous option parent.
     MetaDraw* setOptionParent(MetaDraw* list);
+
+    /// Makes a list that a replay shows take, on this thread and while this lives, the options of the list that shows
+    /// it, and so render at the same scale. It writes nothing into the list shown, which replays on other threads may
+    /// be showing at once with options of their own.
+    class BorrowedOptions {
+    public:
+        BorrowedOptions(const MetaDraw& shown, const MetaDraw& user);
+        ~BorrowedOptions();
+        BorrowedOptions(const BorrowedOptions&) = delete;
+        BorrowedOptions& operator=(const BorrowedOptions&) = delete;
+
+        /// The list whose options this thread's replays lend to `shown`, or null.
+        static const MetaDraw* lenderTo(const MetaDraw& shown);
+
+    private:
+        const MetaDraw& shown_;
+        const MetaDraw& user_;
+        const BorrowedOptions* outer_;
+    };
 
     // What the back ends ask of the owning surface.
 

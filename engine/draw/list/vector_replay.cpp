@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/glyph_container.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/draw/list/bitmap_replay.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_player.h"
@@ -76,7 +76,7 @@ private:
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return;
         // Other threads may replay a shared symbol too, which changes its replay depth and the options it borrows.
-        const SharedSurfaceLock lock(symbol->owner());
+        const SurfaceLock lock(symbol->owner());
         std::unique_ptr<VectorWriter> child = backend_.createChild(*symbol);
         if (symbol->renderVector(*child)) symbolWriters_[id] = std::move(child);
     }

@@ -5,7 +5,7 @@
 
 #include "engine/base/numeric.h"
 #include "engine/base/shape.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/raster/draw_bmp.h"
 
 namespace qlx {
@@ -37,8 +37,8 @@ void DrawAreaImpl::setSize(int width, int height, Color bgColor) {
 }
 
 void DrawAreaImpl::discardDrawing() {
-    // Charts on other threads may be replaying a shared surface meanwhile.
-    const SharedSurfaceLock lock(isShared());
+    // Charts on other threads may be replaying the surface meanwhile.
+    const SurfaceLock lock(*this);
     list_.discardDrawing();
     discardRenderer();
     layer_.reset();
@@ -113,13 +113,6 @@ void DrawAreaImpl::discardRenderer() {
     replayedTo_ = 0;
 }
 
-bool DrawAreaImpl::needsSharedLock() const {
-    for (const DrawAreaImpl* area = this; area; area = area->parent_.get()) {
-        if (area->isShared()) return true;
-    }
-    return false;
-}
-
 const DrawArea& DrawAreaImpl::rendererRoot() const {
     const DrawAreaImpl* area = this;
     while (const DrawAreaImpl* parent = area->parent_.get()) area = parent;
@@ -127,9 +120,9 @@ const DrawArea& DrawAreaImpl::rendererRoot() const {
 }
 
 DrawBMP& DrawAreaImpl::getRenderer() {
-    // The entry of every bitmap replay of the surface itself; the replays of the shared surfaces that it shows lock
+    // The entry of every bitmap replay of the surface itself; the replays of the surfaces that it shows lock them
     // where they render them.
-    const SharedSurfaceLock lock(*this);
+    const SurfaceLock lock(*this);
     return bringRendererUpToDate();
 }
 
@@ -158,12 +151,12 @@ Color DrawAreaImpl::prepareForRenderer(Color color) {
 }
 
 IntArray DrawAreaImpl::getPixels() {
-    const SharedSurfaceLock lock(*this);
+    const SurfaceLock lock(*this);
     return getRenderer().getPixels();
 }
 
 Color DrawAreaImpl::getPixel(int x, int y) {
-    const SharedSurfaceLock lock(*this);
+    const SurfaceLock lock(*this);
     return getRenderer().getPixel(x, y);
 }
 

@@ -33,9 +33,8 @@ public:
     static DrawAreaImpl& of(DrawArea& area) { return static_cast<DrawAreaImpl&>(area); }
 
     /// Hands `write` the list that vector output shows, then clears the output options. Returns its result. The
-    /// caller holds the `SharedSurfaceLock` of the surface.
+    /// caller holds the `SurfaceLock` of the surface.
     bool writeVectorList(const std::function<bool(MetaDraw&)>& write);
-    bool needsSharedLock() const override;
     const DrawArea& rendererRoot() const override;
 
     // draw_area_impl.cpp
@@ -324,7 +323,7 @@ private:
     bool writeSVG(ostream& out, const char* options);
     bool writePDF(ostream& out);
     bool writeAGF(ostream& out);
-    // The two entries of every output, which hold the `SharedSurfaceLock` of the surface while `write` runs.
+    // The two entries of every output, which hold the `SurfaceLock` of the surface while `write` runs.
     MemBlock writeToMemory(const Writer& write);
     bool writeFile(const char* fileName, const Writer& write);
 

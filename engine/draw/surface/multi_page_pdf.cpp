@@ -1,6 +1,6 @@
 #include "engine/base/multi_page_pdf.h"
 
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/draw/list/pdf_builder.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/draw/surface/file_output.h"
@@ -13,7 +13,7 @@ public:
     void addPage(DrawArea* page) override {
         if (!page) return;
         DrawAreaImpl& surface = DrawAreaImpl::of(*page);
-        const SharedSurfaceLock lock(surface);
+        const SurfaceLock lock(surface);
         surface.writeVectorList([this](MetaDraw& list) {
             builder_.addPage(list);
             return true;

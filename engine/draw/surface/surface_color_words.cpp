@@ -3,7 +3,7 @@
 
 #include "engine/base/numeric.h"
 #include "engine/base/shading.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/raster/draw_bmp.h"
 
@@ -58,7 +58,7 @@ Color DrawAreaImpl::resolveMetal(Color metal) {
 Color DrawAreaImpl::getColorAt(Color color, int x, int y) {
     DrawAreaImpl& owner = root();
     if (isDynamicColor(color)) owner.prepareForRenderer(color);
-    const SharedSurfaceLock lock(owner);
+    const SurfaceLock lock(owner);
     return owner.getRenderer().getColorAt(color, x, y);
 }
 

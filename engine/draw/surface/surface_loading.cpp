@@ -7,7 +7,7 @@
 #include "engine/base/byte_reader.h"
 #include "engine/base/file.h"
 #include "engine/base/settings.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/raster/draw_bmp.h"
 
@@ -110,8 +110,8 @@ ByteBuffer DrawAreaImpl::readFileOrResource(const char* name, int limit) {
     // Encoded aside: the surface's own buffer may hold an output that somebody is still reading, or writing.
     const Ref<DrawArea> image = findImageResource(id);
     if (!image) return {};
-    // Found by name, it may be a shared surface that no link leads to from the replay that asks for it.
-    const SharedSurfaceLock lock(*image);
+    // Found by name, it may be another thread's as well, or shown by no link from the replay that asks for it.
+    const SurfaceLock lock(*image);
     ostrstream png;
     if (!image->getRenderer().outPNG(png)) return {};
     return {png.block().begin(), png.block().end()};

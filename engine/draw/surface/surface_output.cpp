@@ -2,7 +2,7 @@
 
 #include "engine/base/ascii.h"
 #include "engine/base/compression.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/base/thread_outputs.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/draw/surface/file_output.h"
@@ -48,7 +48,7 @@ bool DrawAreaImpl::out(const char* fileName) {
 }
 
 MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
-    const SharedSurfaceLock lock(*this);
+    const SurfaceLock lock(*this);
     // Taken out meanwhile: a drawing that shows itself as an image is asked for an output in the middle of this one.
     ostrstream buffer = outputs_->take();
     const bool written = write(buffer);
@@ -56,7 +56,7 @@ MemBlock DrawAreaImpl::writeToMemory(const Writer& write) {
 }
 
 bool DrawAreaImpl::writeFile(const char* fileName, const Writer& write) {
-    const SharedSurfaceLock lock(*this);
+    const SurfaceLock lock(*this);
     return writeToFile(fileName, write);
 }
 

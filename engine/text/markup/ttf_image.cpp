@@ -31,13 +31,20 @@ TextMetrics pictureMetrics(int width, int height) {
     return {.width = clampCoord(width), .height = height, .ascent = height, .descent = 0, .lineDistance = height};
 }
 
-/// Shows a surface, or only takes room when that is null.
+/// Shows a surface, or only takes room when that is null. One found by name it holds with its link from the surface
+/// that found it (`DrawArea::holdFound`), whatever that surface comes to show or no more, until the text goes.
 class TTFImage final : public TextNode {
 public:
-    TTFImage(Ref<DrawArea> picture, const BlockAttributes& tag) : picture_(std::move(picture)) {
+    TTFImage(Ref<DrawArea> picture, const BlockAttributes& tag, DrawArea* finder = nullptr)
+        : picture_(std::move(picture)), finder_(picture_ ? finder : nullptr) {
         metrics_ = picture_ ? pictureMetrics(picture_->getWidth(), picture_->getHeight())
                             : pictureMetrics(std::max(tag.width, 1), std::max(tag.height, 1));
     }
+    ~TTFImage() override {
+        if (DrawArea* finder = finder_.get()) DrawArea::letGoOfFound(*finder, *picture_);
+    }
+    TTFImage(const TTFImage&) = delete;
+    TTFImage& operator=(const TTFImage&) = delete;
 
     bool layout(LayoutLimits) override { return false; }
 
@@ -47,6 +54,7 @@ public:
 
 private:
     Ref<DrawArea> picture_;
+    Watch<DrawArea> finder_;
 };
 
 /// Shows a shape, which lives only as long as the surface that it is registered with.
@@ -201,7 +209,8 @@ std::unique_ptr<TextNode> makeImage(DrawArea& owner, const BlockAttributes& tag)
     const bool alwaysReload = spec.starts_with('*');
     const char* name = spec.c_str() + (alwaysReload ? 1 : 0);
     if (Ref<DrawArea> registered = owner.findImageResource(resourceIdOf(name))) {
-        return std::make_unique<TTFImage>(std::move(registered), tag);
+        if (!DrawArea::holdFound(owner, *registered)) return std::make_unique<TTFImage>(nullptr, tag);
+        return std::make_unique<TTFImage>(std::move(registered), tag, &owner);
     }
     // Under the tag's name the owner keeps the surface that the file gave the first time, as it is placed.
     const bool cached = !alwaysReload && spec.size() <= kLongestCachedName;

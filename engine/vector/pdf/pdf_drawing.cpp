@@ -7,7 +7,7 @@
 #include "engine/base/glyph_container.h"
 #include "engine/base/numeric.h"
 #include "engine/base/render_owner.h"
-#include "engine/base/shared_surface_lock.h"
+#include "engine/base/surface_lock.h"
 #include "engine/raster/draw_bmp.h"
 #include "engine/vector/pdf/draw_pdf_impl.h"
 #include "engine/vector/pdf/pdf_font.h"
@@ -97,8 +97,8 @@ std::unique_ptr<PaintSource> DrawPDFImpl::definePattern(IntArray pixels, int wid
 std::unique_ptr<PaintSource> DrawPDFImpl::defineImagePattern(const char* imageName, int x, int y) {
     const Ref<DrawArea> image = options()->loadImage(imageName);
     if (!image) return nullptr;
-    // Found by name, it may be a shared surface that no link leads to from the output that asks for it.
-    const SharedSurfaceLock lock(*image);
+    // Found by name, it may be another thread's as well, or shown by no link from the output that asks for it.
+    const SurfaceLock lock(*image);
     // The surface's own size is not that of its pixels when the output is scaled.
     DrawBMP& rendered = image->getRenderer();
     const IntArray pixels = rendered.getPixels();

@@ -1,6 +1,6 @@
-// The lock of shared surfaces and the font lock, taken in both orders at once by two threads: a replay of a shared
-// surface that scales text under the first, and text layout that renders a shared picture under the second.
-#include "engine/base/shared_surface_lock.h"
+// The lock of a surface and the font lock, taken in both orders at once by two threads: a replay of a surface that
+// scales text under the first, and text layout that renders that surface as a picture under the second.
+#include "engine/base/surface_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +9,30 @@
 #include <future>
 #include <thread>
 
+#include "engine/base/draw_area.h"
 #include "engine/base/font_lock.h"
 
 namespace qlx {
 namespace {
 
-TEST(SharedSurfaceLock, IsNeverWaitedForUnderTheFontLock) {
+TEST(SurfaceLock, IsNeverWaitedForUnderTheFontLock) {
+    const Ref<DrawArea> picture = DrawArea::create();
     std::atomic<bool> surfaceHeld = false;
     std::atomic<bool> fontHeld = false;
-    // Draws a shared surface, and comes to need the font lock once the other thread holds it.
+    // Draws the surface, and comes to need the font lock once the other thread holds it.
     auto replay = std::async(std::launch::async, [&] {
-        const SharedSurfaceLock surface(true);
+        const SurfaceLock surface(*picture);
         surfaceHeld = true;
         while (!fontHeld) std::this_thread::yield();
         const FontLock font;
         return isFontLockHeld();
     });
-    // Lays text out, and comes to render a shared picture while the other thread draws one.
+    // Lays text out, and comes to render the surface while the other thread draws it.
     auto layout = std::async(std::launch::async, [&] {
         while (!surfaceHeld) std::this_thread::yield();
         const FontLock font;
         fontHeld = true;
-        const SharedSurfaceLock surface(true);
+        const SurfaceLock surface(*picture);
         return isFontLockHeld();
     });
     // Only a guard against waiting for ever, generous on any machine.
