@@ -1,5 +1,6 @@
 #include "engine/raster/edge_list.h"
 
+#include <array>
 #include <functional>
 #include <tuple>
 
@@ -46,6 +47,74 @@ void fillSpan(Canvas& canvas, const Ink& ink, int y, const EdgeCrossing& a, cons
 
     if (leftEnd + 1 < rightStart) canvas.horizontalSpan(leftEnd + 1, rightStart - 1, y, ink);
 }
+
+/// What the span between two straight edges can draw on a row, bounded from above, so that the rows of a shape far
+/// thinner than a pixel, such as a sector of a hundredth of a degree, are passed by and not swept for nothing. Each
+/// bound is linear in y or the largest of a few magnitudes of such, so the rows between two that draw nothing draw
+/// nothing.
+class ThinBand {
+public:
+    ThinBand(const LineEdge& p, const LineEdge& q, const ClipRect& clip, double inset, double leastCoverage)
+        : p_(p),
+          q_(q),
+          firstX_(std::max(std::min(p.minX(), q.minX()) - 1, static_cast<double>(clip.left))),
+          lastX_(std::min(std::max(p.maxX(), q.maxX()) + 1, static_cast<double>(clip.right))),
+          inset_(inset),
+          leastCoverage_(leastCoverage) {}
+
+    /// Whether the bounds hold with room for the rounding of the sweep, which steps along a row by additions.
+    bool isSound() const {
+        constexpr double kFarthest = 1e6;
+        constexpr double kLeastSlopeFactor = 1e-6;
+        for (const LineEdge* edge : {&p_, &q_}) {
+            if (!(std::abs(edge->minX()) < kFarthest && std::abs(edge->maxX()) < kFarthest &&
+                  std::abs(edge->top()) < kFarthest && std::abs(edge->bottom()) < kFarthest &&
+                  edge->slopeFactor() > kLeastSlopeFactor)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Whether the span draws no pixel on row `y`.
+    bool isBlank(int y) const {
+        const double xp = p_.exactXAt(y);
+        const double xq = q_.exactXAt(y);
+        const double sp = p_.slopeFactor();
+        const double sq = q_.slopeFactor();
+        // A fringe pixel's coverage is at most its depth inside one edge plus its depth inside the other, less a pixel:
+        // the difference of its distances from the two edges, which is linear along the row.
+        double coverage = 0;
+        if (firstX_ <= lastX_) {
+            for (const double x : {firstX_, lastX_}) {
+                coverage = std::max(coverage, std::abs((x - xp) * sp - (x - xq) * sq));
+            }
+        }
+        if (coverage + kSnap * (sp + sq) + kSlack >= leastCoverage_) return false;
+        return hasNoMiddle(p_, xp, q_, xq) && hasNoMiddle(q_, xq, p_, xp);
+    }
+
+private:
+    /// The crossings are snapped to whole pixels within this.
+    static constexpr double kSnap = 0.001;
+    static constexpr double kSlack = 1e-6;
+
+    /// Whether the solid middle of a span from edge `a` to edge `b` is empty: it starts after where the left fringe
+    /// ends only when the right fringe starts later still.
+    bool hasNoMiddle(const LineEdge& a, double xa, const LineEdge& b, double xb) const {
+        const double h = inset_;
+        const double latestRightStart = std::max(xb + kSnap - 0.5 / b.slopeFactor(), b.minX() - h) - h;
+        const double earliestLeftEnd = h + std::min(xa - kSnap + 0.5 / a.slopeFactor(), a.maxX() + h);
+        return latestRightStart + kSlack <= earliestLeftEnd;
+    }
+
+    const LineEdge& p_;
+    const LineEdge& q_;
+    double firstX_;
+    double lastX_;
+    double inset_;
+    double leastCoverage_;
+};
 
 /// One straight piece of an ellipse's outline. Next to the top and bottom, where a row is far too coarse, it is bent.
 void drawChord(Canvas& canvas, const Ellipse& ellipse, Point from, Point to, const Ink& ink) {
@@ -136,12 +205,62 @@ void EdgeList::fill(Canvas& canvas, const Ink& ink, bool interiorOnly) {
     endRow = std::min(endRow, canvas.clip().bottom + 1);
 
     startSweep();
+    const double inset = interiorOnly ? 0.5 : 0;
+    const double leastCoverage = canvas.antiAlias() ? 1.0 / 32 : 0.5;
+    Band band{firstRow, firstRow};  // rows between the same two straight edges, looked at once
+    RowRange blank{firstRow, firstRow};
     for (int y = firstRow; y < endRow; ++y) {
         findCrossings(y);
+        if (y >= band.end) {
+            band = straightBand(y, endRow);
+            blank = blankRows(band, canvas.clip(), inset, leastCoverage);
+        }
+        if (y >= blank.first && y < blank.end) {
+            y = blank.end - 1;
+            continue;
+        }
         for (size_t i = 1; i < crossings_.size(); i += 2) {
-            fillSpan(canvas, ink, y, crossings_[i - 1], crossings_[i], interiorOnly ? 0.5 : 0);
+            fillSpan(canvas, ink, y, crossings_[i - 1], crossings_[i], inset);
         }
     }
+}
+
+EdgeList::Band EdgeList::straightBand(int y, int endRow) const {
+    Band band{y, endRow};
+    const Band alone{y, y + 1};
+    for (const Edge* edge : active_) {
+        if (edge->firstRow > y) {
+            band.end = std::min(band.end, edge->firstRow);
+        } else if (edge->endRow > y) {
+            const auto* straight = std::get_if<LineEdge>(&edge->geometry);
+            if (!straight || band.right) return alone;
+            (band.left ? band.right : band.left) = straight;
+            band.end = std::min(band.end, edge->endRow);
+        }
+    }
+    if (!band.right) return alone;
+    if (!waiting_.empty()) band.end = std::min(band.end, waiting_.back()->firstRow);
+    return band;
+}
+
+EdgeList::RowRange EdgeList::blankRows(const Band& band, const ClipRect& clip, double inset, double leastCoverage) {
+    const RowRange none{band.first, band.first};
+    if (!band.right || band.end - band.first < 2) return none;
+    const ThinBand thin(*band.left, *band.right, clip, inset, leastCoverage);
+    if (!thin.isSound()) return none;
+    const int last = band.end - 1;
+    const bool firstBlank = thin.isBlank(band.first);
+    const bool lastBlank = thin.isBlank(last);
+    if (firstBlank && lastBlank) return {band.first, band.end};
+    if (!firstBlank && !lastBlank) return none;
+    // The blank rows are one run, which reaches one end of the band: find where it stops.
+    int inside = firstBlank ? band.first : last;
+    int outside = firstBlank ? last : band.first;
+    while (std::abs(outside - inside) > 1) {
+        const int middle = inside + (outside - inside) / 2;
+        (thin.isBlank(middle) ? inside : outside) = middle;
+    }
+    return firstBlank ? RowRange{band.first, inside + 1} : RowRange{inside, band.end};
 }
 
 void EdgeList::startSweep() {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -67,6 +68,57 @@ TEST(EdgeFill, ManyEdgesGiveThePixelsOfFew) {
             renderer->shape().fill(0x40FF0000, false, true);
         }
         ASSERT_EQ(pixelsOf(*few), pixelsOf(*many)) << round;
+    }
+}
+
+// The fill passes by the rows between two straight edges too close to cover a pixel. An edge far to the right of the
+// bitmap, over the rows of the shape, crosses each row last and unpaired, so it changes no pixel; but it makes the fill
+// sweep every row.
+void expectRowsPassedByOnlyWhereBlank(const std::function<void(DrawBMP::BMPShape&)>& addEdges, double top,
+                                      double bottom, bool interiorOnly, bool antiAlias, int round) {
+    const auto swept = makeRenderer(64, 64);
+    const auto passed = makeRenderer(64, 64);
+    for (DrawBMP* renderer : {swept.get(), passed.get()}) {
+        renderer->setAntiAlias(antiAlias, 0);
+        addEdges(renderer->shape());
+    }
+    swept->shape().addLine(1e4, top, 1e4, bottom, kTransparent, true);
+    for (DrawBMP* renderer : {swept.get(), passed.get()}) renderer->shape().fill(0x40FF0000, interiorOnly, true);
+    ASSERT_EQ(pixelsOf(*passed), pixelsOf(*swept)) << round;
+}
+
+TEST(EdgeFill, SliversPassByOnlyRowsThatTheyLeaveUncovered) {
+    std::mt19937 random(6);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int round = 0; round < 400; ++round) {
+        const double cx = uniform(0, 60);
+        const double cy = uniform(0, 60);
+        const double radius = uniform(2, 90);
+        const double start = uniform(0, 360);
+        const double sweep = std::pow(10, uniform(-4, 1.5));  // degrees: from far below a pixel to several
+        const double end = std::fmod(start + sweep, 360);
+        const auto pointAt = [&](double angle) {
+            const double radians = angle * std::numbers::pi / 180;
+            return std::pair{cx + radius * std::sin(radians), cy - radius * std::cos(radians)};
+        };
+        const auto [xa, ya] = pointAt(start);
+        const auto [xb, yb] = pointAt(end);
+        const bool arc = round % 2;
+        const bool exact = round % 4 == 1;
+        const auto addSector = [&](DrawBMP::BMPShape& shape) {
+            if (arc) {
+                shape.addArc(cx, cy, radius, radius, start, end, xa, ya, xb, yb, kTransparent, false);
+            } else {
+                shape.addLine(xa, ya, xb, yb, kTransparent, false);
+            }
+            shape.addLine(xb, yb, cx, cy, kTransparent, exact);
+            shape.addLine(cx, cy, xa, ya, kTransparent, exact);
+        };
+        const bool passesTop = arc && end < start;
+        const bool passesBottom = arc && (end < start ? start < 180 || end > 180 : start < 180 && end > 180);
+        const double top = passesTop ? cy - radius : std::min({cy, ya, yb});
+        const double bottom = passesBottom ? cy + radius : std::max({cy, ya, yb});
+        expectRowsPassedByOnlyWhereBlank(addSector, top, bottom, round % 3 == 0, round % 5 != 0, round);
     }
 }
 
