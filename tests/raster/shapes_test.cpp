@@ -192,6 +192,39 @@ TEST(Lines, ClippingAndDirectionDoNotMoveThem) {
     }
 }
 
+// A line of one pixel in a plain colour has a walk of its own; one in a brush of that same colour everywhere takes
+// the walk of every other line.
+TEST(Lines, ThinPlainLinesGiveThePixelsOfBrushedOnes) {
+    std::mt19937 random(7);
+    const auto any = [&](int range) { return static_cast<double>(random() % (range * 16)) / 16 - 8; };
+    const auto anyColor = [&]() -> Color {
+        const Color rgb = random() & 0xFFFFFF;
+        switch (random() % 4) {
+            case 0: return rgb;
+            case 1: return rgb | static_cast<Color>(1 + random() % 254) << 24;
+            case 2: return rgb | 0x01000000;
+            default: return kTransparent;
+        }
+    };
+    for (int round = 0; round < 400; ++round) {
+        Colors background(40 * 30);
+        std::ranges::generate(background, anyColor);
+        const auto plain = makeRenderer(40, background);
+        const auto brushed = makeRenderer(40, background);
+        const Color color = anyColor();
+        brushed->gradientColor(kDynamicColor, 0, 0, 1, 0,
+                               Ints{0, static_cast<int>(color), 256, static_cast<int>(color)}, false);
+        const double x1 = any(56), y1 = any(46), x2 = any(56), y2 = any(46);
+        for (DrawBMP* renderer : {plain.get(), brushed.get()}) {
+            renderer->setAntiAlias(round % 7 != 0, 0);
+            if (round % 3 == 0) renderer->setClipRect(5, 3, 30, 25);
+        }
+        plain->line(x1, y1, x2, y2, color, 1);
+        brushed->line(x1, y1, x2, y2, kDynamicColor, 1);
+        ASSERT_EQ(pixelsOf(*plain), pixelsOf(*brushed)) << round;
+    }
+}
+
 TEST(Lines, RightAnglesGetAJoin) {
     const auto renderer = makeRenderer(7, 7);
     renderer->lineSegment(0, 3, 3, 3, kBlack, 5);
