@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "engine/raster/lines.h"
@@ -49,14 +50,12 @@ void fillSpan(Canvas& canvas, const Ink& ink, int y, const EdgeCrossing& a, cons
 }
 
 /// What the span between two straight edges can draw on a row, bounded from above, so that the rows of a shape far
-/// thinner than a pixel, such as a sector of a hundredth of a degree, are passed by and not swept for nothing. Each
-/// bound is linear in y or the largest of a few magnitudes of such, so the rows between two that draw nothing draw
-/// nothing.
+/// thinner than a pixel, such as a sector of a hundredth of a degree, are passed by and not swept for nothing.
 class ThinBand {
 public:
     ThinBand(const LineEdge& p, const LineEdge& q, const ClipRect& clip, double inset, double leastCoverage)
-        : p_(p),
-          q_(q),
+        : p_(&p),
+          q_(&q),
           firstX_(std::max(std::min(p.minX(), q.minX()) - 1, static_cast<double>(clip.left))),
           lastX_(std::min(std::max(p.maxX(), q.maxX()) + 1, static_cast<double>(clip.right))),
           inset_(inset),
@@ -66,7 +65,7 @@ public:
     bool isSound() const {
         constexpr double kFarthest = 1e6;
         constexpr double kLeastSlopeFactor = 1e-6;
-        for (const LineEdge* edge : {&p_, &q_}) {
+        for (const LineEdge* edge : {p_, q_}) {
             if (!(std::abs(edge->minX()) < kFarthest && std::abs(edge->maxX()) < kFarthest &&
                   std::abs(edge->top()) < kFarthest && std::abs(edge->bottom()) < kFarthest &&
                   edge->slopeFactor() > kLeastSlopeFactor)) {
@@ -76,28 +75,45 @@ public:
         return true;
     }
 
-    /// Whether the span draws no pixel on row `y`.
-    bool isBlank(int y) const {
-        const double xp = p_.exactXAt(y);
-        const double xq = q_.exactXAt(y);
-        const double sp = p_.slopeFactor();
-        const double sq = q_.slopeFactor();
-        // A fringe pixel's coverage is at most its depth inside one edge plus its depth inside the other, less a pixel:
-        // the difference of its distances from the two edges, which is linear along the row.
-        double coverage = 0;
-        if (firstX_ <= lastX_) {
-            for (const double x : {firstX_, lastX_}) {
-                coverage = std::max(coverage, std::abs((x - xp) * sp - (x - xq) * sq));
-            }
-        }
-        if (coverage + kSnap * (sp + sq) + kSlack >= leastCoverage_) return false;
-        return hasNoMiddle(p_, xp, q_, xq) && hasNoMiddle(q_, xq, p_, xp);
+    /// Whether the span draws no pixel on row `y`, by a bound that holds for the whole band: each of its parts is
+    /// linear in y or the largest of a few magnitudes of such, so the rows between two that draw nothing draw nothing.
+    bool isBlankAcrossBand(int y) const { return isBlank(y, firstX_, lastX_); }
+
+    /// Whether the span draws no pixel on row `y`, by a closer bound that holds for this row alone: a fringe reaches
+    /// no farther than the distance from its edge at which a pixel lies wholly outside it.
+    bool isBlankRow(int y) const {
+        const double xp = p_->exactXAt(y);
+        const double xq = q_->exactXAt(y);
+        const double reachP = 0.5 / p_->slopeFactor() + kFringeSlack;
+        const double reachQ = 0.5 / q_->slopeFactor() + kFringeSlack;
+        return isBlank(y, std::max(std::min(xp - reachP, xq - reachQ), firstX_),
+                       std::min(std::max(xp + reachP, xq + reachQ), lastX_));
     }
 
 private:
     /// The crossings are snapped to whole pixels within this.
     static constexpr double kSnap = 0.001;
     static constexpr double kSlack = 1e-6;
+    /// How much farther than half a pixel across its edge a fringe may start: the inset and the snapping.
+    static constexpr double kFringeSlack = 1.01;
+
+    /// Whether the span draws no pixel on row `y` when its fringes lie between `firstX` and `lastX`.
+    bool isBlank(int y, double firstX, double lastX) const {
+        const double xp = p_->exactXAt(y);
+        const double xq = q_->exactXAt(y);
+        const double sp = p_->slopeFactor();
+        const double sq = q_->slopeFactor();
+        // A fringe pixel's coverage is at most its depth inside one edge plus its depth inside the other, less a pixel:
+        // the difference of its distances from the two edges, which is linear along the row.
+        double coverage = 0;
+        if (firstX <= lastX) {
+            for (const double x : {firstX, lastX}) {
+                coverage = std::max(coverage, std::abs((x - xp) * sp - (x - xq) * sq));
+            }
+        }
+        if (coverage + kSnap * (sp + sq) + kSlack >= leastCoverage_) return false;
+        return hasNoMiddle(*p_, xp, *q_, xq) && hasNoMiddle(*q_, xq, *p_, xp);
+    }
 
     /// Whether the solid middle of a span from edge `a` to edge `b` is empty: it starts after where the left fringe
     /// ends only when the right fringe starts later still.
@@ -108,13 +124,46 @@ private:
         return latestRightStart + kSlack <= earliestLeftEnd;
     }
 
-    const LineEdge& p_;
-    const LineEdge& q_;
+    const LineEdge* p_;
+    const LineEdge* q_;
     double firstX_;
     double lastX_;
     double inset_;
     double leastCoverage_;
 };
+
+/// Rows from `first` up to `end`, excluded.
+struct RowRange {
+    int first;
+    int end;
+};
+
+/// The bounds of a band between two straight edges, when they are sound.
+std::optional<ThinBand> thinBand(const LineEdge* left, const LineEdge* right, const ClipRect& clip, double inset,
+                                 double leastCoverage) {
+    if (!right) return std::nullopt;
+    const ThinBand thin(*left, *right, clip, inset, leastCoverage);
+    return thin.isSound() ? std::optional(thin) : std::nullopt;
+}
+
+/// The rows of a band on which the fill draws nothing, as its edges are too close.
+RowRange blankRows(const RowRange& band, const ThinBand& thin) {
+    const RowRange none{band.first, band.first};
+    if (band.end - band.first < 2) return none;
+    const int last = band.end - 1;
+    const bool firstBlank = thin.isBlankAcrossBand(band.first);
+    const bool lastBlank = thin.isBlankAcrossBand(last);
+    if (firstBlank && lastBlank) return {band.first, band.end};
+    if (!firstBlank && !lastBlank) return none;
+    // The blank rows are one run, which reaches one end of the band: find where it stops.
+    int inside = firstBlank ? band.first : last;
+    int outside = firstBlank ? last : band.first;
+    while (std::abs(outside - inside) > 1) {
+        const int middle = inside + (outside - inside) / 2;
+        (thin.isBlankAcrossBand(middle) ? inside : outside) = middle;
+    }
+    return firstBlank ? RowRange{band.first, inside + 1} : RowRange{inside, band.end};
+}
 
 /// One straight piece of an ellipse's outline. Next to the top and bottom, where a row is far too coarse, it is bent.
 void drawChord(Canvas& canvas, const Ellipse& ellipse, Point from, Point to, const Ink& ink) {
@@ -207,18 +256,24 @@ void EdgeList::fill(Canvas& canvas, const Ink& ink, bool interiorOnly) {
     startSweep();
     const double inset = interiorOnly ? 0.5 : 0;
     const double leastCoverage = canvas.antiAlias() ? 1.0 / 32 : 0.5;
-    Band band{firstRow, firstRow};  // rows between the same two straight edges, looked at once
-    RowRange blank{firstRow, firstRow};
+    Band band{firstRow, firstRow};       // rows between the same two straight edges, looked at once
+    RowRange blank{firstRow, firstRow};  // rows of that band passed by
+    std::optional<ThinBand> thin;
     for (int y = firstRow; y < endRow; ++y) {
-        findCrossings(y);
+        bool found = false;
         if (y >= band.end) {
+            findCrossings(y);
+            found = true;
             band = straightBand(y, endRow);
-            blank = blankRows(band, canvas.clip(), inset, leastCoverage);
+            thin = thinBand(band.left, band.right, canvas.clip(), inset, leastCoverage);
+            blank = thin ? blankRows({band.first, band.end}, *thin) : RowRange{y, y};
         }
         if (y >= blank.first && y < blank.end) {
             y = blank.end - 1;
             continue;
         }
+        if (thin && thin->isBlankRow(y)) continue;
+        if (!found) findCrossings(y);
         for (size_t i = 1; i < crossings_.size(); i += 2) {
             fillSpan(canvas, ink, y, crossings_[i - 1], crossings_[i], inset);
         }
@@ -241,26 +296,6 @@ EdgeList::Band EdgeList::straightBand(int y, int endRow) const {
     if (!band.right) return alone;
     if (!waiting_.empty()) band.end = std::min(band.end, waiting_.back()->firstRow);
     return band;
-}
-
-EdgeList::RowRange EdgeList::blankRows(const Band& band, const ClipRect& clip, double inset, double leastCoverage) {
-    const RowRange none{band.first, band.first};
-    if (!band.right || band.end - band.first < 2) return none;
-    const ThinBand thin(*band.left, *band.right, clip, inset, leastCoverage);
-    if (!thin.isSound()) return none;
-    const int last = band.end - 1;
-    const bool firstBlank = thin.isBlank(band.first);
-    const bool lastBlank = thin.isBlank(last);
-    if (firstBlank && lastBlank) return {band.first, band.end};
-    if (!firstBlank && !lastBlank) return none;
-    // The blank rows are one run, which reaches one end of the band: find where it stops.
-    int inside = firstBlank ? band.first : last;
-    int outside = firstBlank ? last : band.first;
-    while (std::abs(outside - inside) > 1) {
-        const int middle = inside + (outside - inside) / 2;
-        (thin.isBlank(middle) ? inside : outside) = middle;
-    }
-    return firstBlank ? RowRange{band.first, inside + 1} : RowRange{inside, band.end};
 }
 
 void EdgeList::startSweep() {

@@ -39,13 +39,11 @@ private:
     template <class Geometry>
     void add(const Geometry& geometry, Color outlineColor);
 
-    /// Rows from `first` up to `end`, excluded.
-    struct RowRange {
+    /// Rows from `first` up to `end`, excluded, that cross the same two straight edges and no other when `right` is
+    /// not null.
+    struct Band {
         int first;
         int end;
-    };
-    /// Rows that cross the same two straight edges and no other, when `right` is not null.
-    struct Band : RowRange {
         const LineEdge* left = nullptr;
         const LineEdge* right = nullptr;
     };
@@ -53,8 +51,6 @@ private:
     void startSweep();
     /// The rows from `y` on that cross the same edges as row `y`, whose crossings are found, or row `y` alone.
     Band straightBand(int y, int endRow) const;
-    /// The rows of a band on which the fill draws nothing, as its edges are too close.
-    static RowRange blankRows(const Band& band, const ClipRect& clip, double inset, double leastCoverage);
     /// Leaves the row's crossings, from the left, in `crossings_`. Rows are asked for from the top.
     void findCrossings(int y);
 
