@@ -90,6 +90,14 @@ public:
                        std::min(std::max(xp + reachP, xq + reachQ), lastX_));
     }
 
+    /// Whether the edges lie a pixel or more apart on every row from `first` to `last`, where no row is worth testing.
+    bool isApart(int first, int last) const {
+        const double across = std::min(p_->slopeFactor(), q_->slopeFactor());
+        const double atFirst = q_->exactXAt(first) - p_->exactXAt(first);
+        const double atLast = q_->exactXAt(last) - p_->exactXAt(last);
+        return (atFirst > 0) == (atLast > 0) && std::min(std::abs(atFirst), std::abs(atLast)) * across >= 1;
+    }
+
 private:
     /// The crossings are snapped to whole pixels within this.
     static constexpr double kSnap = 0.001;
@@ -267,6 +275,7 @@ void EdgeList::fill(Canvas& canvas, const Ink& ink, bool interiorOnly) {
             band = straightBand(y, endRow);
             thin = thinBand(band.left, band.right, canvas.clip(), inset, leastCoverage);
             blank = thin ? blankRows({band.first, band.end}, *thin) : RowRange{y, y};
+            if (thin && thin->isApart(band.first, band.end - 1)) thin.reset();
         }
         if (y >= blank.first && y < blank.end) {
             y = blank.end - 1;

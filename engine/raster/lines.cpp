@@ -205,8 +205,10 @@ public:
 
     /// Goes the way the line was given, so that dashes run on from segment to segment.
     void run(Station first, Station last) const {
+        // Working the shades out pays on a line of some length, not on the pieces of a curve or a dense polyline.
+        constexpr int kLeastThinSteps = 16;
         const std::optional<Color> plain = target_.plainColor();
-        if (course_.width == 1 && plain) {
+        if (course_.width == 1 && plain && roundToInt(last.u) - roundToInt(first.u) >= kLeastThinSteps) {
             runThin(first, last, *plain);
             return;
         }
