@@ -273,7 +273,8 @@ void EdgeList::fill(Canvas& canvas, const Ink& ink, bool interiorOnly) {
             findCrossings(y);
             found = true;
             band = straightBand(y, endRow);
-            thin = thinBand(band.left, band.right, canvas.clip(), inset, leastCoverage);
+            // Rows are passed by only for a plain colour: a brush that dashes counts the pixels that it is asked for.
+            thin = ink.isPlain() ? thinBand(band.left, band.right, canvas.clip(), inset, leastCoverage) : std::nullopt;
             blank = thin ? blankRows({band.first, band.end}, *thin) : RowRange{y, y};
             if (thin && thin->isApart(band.first, band.end - 1)) thin.reset();
         }

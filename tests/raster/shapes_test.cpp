@@ -75,15 +75,18 @@ TEST(EdgeFill, ManyEdgesGiveThePixelsOfFew) {
 // bitmap, over the rows of the shape, crosses each row last and unpaired, so it changes no pixel; but it makes the fill
 // sweep every row.
 void expectRowsPassedByOnlyWhereBlank(const std::function<void(DrawBMP::BMPShape&)>& addEdges, double top,
-                                      double bottom, bool interiorOnly, bool antiAlias, int round) {
+                                      double bottom, bool interiorOnly, bool antiAlias, bool dashed, int round) {
     const auto swept = makeRenderer(64, 64);
     const auto passed = makeRenderer(64, 64);
     for (DrawBMP* renderer : {swept.get(), passed.get()}) {
         renderer->setAntiAlias(antiAlias, 0);
+        renderer->dashLineColor(kDynamicColor, 0x40FF0000, 0x02010301);
         addEdges(renderer->shape());
     }
     swept->shape().addLine(1e4, top, 1e4, bottom, kTransparent, true);
-    for (DrawBMP* renderer : {swept.get(), passed.get()}) renderer->shape().fill(0x40FF0000, interiorOnly, true);
+    // A dash counts each pixel that it is asked for, drawn or not.
+    const Color fill = dashed ? kDynamicColor : 0x40FF0000;
+    for (DrawBMP* renderer : {swept.get(), passed.get()}) renderer->shape().fill(fill, interiorOnly, true);
     ASSERT_EQ(pixelsOf(*passed), pixelsOf(*swept)) << round;
 }
 
@@ -118,7 +121,7 @@ TEST(EdgeFill, SliversPassByOnlyRowsThatTheyLeaveUncovered) {
         const bool passesBottom = arc && (end < start ? start < 180 || end > 180 : start < 180 && end > 180);
         const double top = passesTop ? cy - radius : std::min({cy, ya, yb});
         const double bottom = passesBottom ? cy + radius : std::max({cy, ya, yb});
-        expectRowsPassedByOnlyWhereBlank(addSector, top, bottom, round % 3 == 0, round % 5 != 0, round);
+        expectRowsPassedByOnlyWhereBlank(addSector, top, bottom, round % 3 == 0, round % 5 != 0, round % 7 == 3, round);
     }
 }
 
