@@ -55,20 +55,17 @@ public:
         }
     }
 
-    /// Whether a coverage changes a pixel: one sixteenth, rounded, or without anti-aliasing one half.
-    bool showsCoverage(double coverage) const { return antiAlias_ ? 16 * coverage + 0.5 >= 1 : coverage >= 0.5; }
-
     /// Lays an ink over a pixel of this canvas, in sixteenths of its strength or, without anti-aliasing, fully from
     /// one half on.
     void blendCoverage(int x, int y, const Ink& ink, double coverage) {
-        // A brush is still asked: one that dashes counts the pixels that it is asked for.
-        if (ink.isPlain() && !showsCoverage(coverage)) return;
         if (!antiAlias_) {
             if (coverage >= 0.5) blend(bitmap_.at(x, y), ink.at(x, y));
             return;
         }
-        const Color color = ink.at(x, y);
         const int sixteenths = std::clamp(truncToInt(16 * coverage + 0.5), 0, 16);
+        // A brush is still asked: one that dashes counts the pixels that it is asked for.
+        if (sixteenths == 0 && ink.isPlain()) return;
+        const Color color = ink.at(x, y);
         blend(bitmap_.at(x, y), withTransparency(color, 255 - (sixteenths * opacityOf(color) >> 4)));
     }
 

@@ -49,6 +49,12 @@ void fillSpan(Canvas& canvas, const Ink& ink, int y, const EdgeCrossing& a, cons
     if (leftEnd + 1 < rightStart) canvas.horizontalSpan(leftEnd + 1, rightStart - 1, y, ink);
 }
 
+/// Rows from `first` up to `end`, excluded.
+struct RowRange {
+    int first;
+    int end;
+};
+
 /// What the span between two straight edges can draw on a row, bounded from above, so that the rows of a shape far
 /// thinner than a pixel, such as a sector of a hundredth of a degree, are passed by and not swept for nothing.
 class ThinBand {
@@ -90,12 +96,20 @@ public:
                        std::min(std::max(xp + reachP, xq + reachQ), lastX_));
     }
 
-    /// Whether the edges lie a pixel or more apart on every row from `first` to `last`, where no row is worth testing.
-    bool isApart(int first, int last) const {
-        const double across = std::min(p_->slopeFactor(), q_->slopeFactor());
+    /// The rows from `first` up to `end` on which the edges come within a tenth of a pixel of each other, across them:
+    /// on the others no row is worth testing. The distance between the crossings is linear in y.
+    RowRange closeRows(int first, int end) const {
+        constexpr double kCloseAcross = 0.1;
+        const double near = kCloseAcross / std::min(p_->slopeFactor(), q_->slopeFactor());
+        const int last = end - 1;
         const double atFirst = q_->exactXAt(first) - p_->exactXAt(first);
-        const double atLast = q_->exactXAt(last) - p_->exactXAt(last);
-        return (atFirst > 0) == (atLast > 0) && std::min(std::abs(atFirst), std::abs(atLast)) * across >= 1;
+        const double slope = last > first ? (q_->exactXAt(last) - p_->exactXAt(last) - atFirst) / (last - first) : 0;
+        if (slope == 0) return std::abs(atFirst) < near ? RowRange{first, end} : RowRange{first, first};
+        const double low = first + std::min((-near - atFirst) / slope, (near - atFirst) / slope);
+        const double high = first + std::max((-near - atFirst) / slope, (near - atFirst) / slope);
+        const int from = std::max(first, floorToInt(std::max(low, static_cast<double>(first) - 1)));
+        const int to = std::min(end, ceilToInt(std::min(high, static_cast<double>(end))) + 1);
+        return from < to ? RowRange{from, to} : RowRange{first, first};
     }
 
 private:
@@ -140,11 +154,15 @@ private:
     double leastCoverage_;
 };
 
-/// Rows from `first` up to `end`, excluded.
-struct RowRange {
-    int first;
-    int end;
-};
+/// Whether the two straight edges of a band, if it has them, stay close to each other for a few rows: they part by
+/// the difference of their slopes on each row.
+bool mayComeClose(const EdgeList::Band& band) {
+    constexpr double kMostParting = 0.025;
+    constexpr int kLeastRows = 4;
+    if (!band.right || band.end - band.first < kLeastRows) return false;
+    const double across = std::min(band.left->slopeFactor(), band.right->slopeFactor());
+    return std::abs(band.left->slope() - band.right->slope()) * across < kMostParting;
+}
 
 /// The bounds of a band between two straight edges, when they are sound.
 std::optional<ThinBand> thinBand(const LineEdge* left, const LineEdge* right, const ClipRect& clip, double inset,
@@ -264,47 +282,72 @@ void EdgeList::fill(Canvas& canvas, const Ink& ink, bool interiorOnly) {
     startSweep();
     const double inset = interiorOnly ? 0.5 : 0;
     const double leastCoverage = canvas.antiAlias() ? 1.0 / 32 : 0.5;
-    Band band{firstRow, firstRow};       // rows between the same two straight edges, looked at once
-    RowRange blank{firstRow, firstRow};  // rows of that band passed by
-    std::optional<ThinBand> thin;
-    for (int y = firstRow; y < endRow; ++y) {
-        bool found = false;
-        if (y >= band.end) {
-            findCrossings(y);
-            found = true;
-            band = straightBand(y, endRow);
-            // Rows are passed by only for a plain colour: a brush that dashes counts the pixels that it is asked for.
-            thin = ink.isPlain() ? thinBand(band.left, band.right, canvas.clip(), inset, leastCoverage) : std::nullopt;
-            blank = thin ? blankRows({band.first, band.end}, *thin) : RowRange{y, y};
-            if (thin && thin->isApart(band.first, band.end - 1)) thin.reset();
+    for (int y = firstRow; y < endRow;) {
+        findCrossings(y);
+        const Band band = straightBand(y, endRow);
+        // Rows are passed by only for a plain colour: a brush that dashes counts the pixels that it is asked for.
+        if (ink.isPlain() && mayComeClose(band)) {
+            sweepCloseEdges(canvas, ink, band, inset, leastCoverage);
+        } else {
+            sweepRows(canvas, ink, band.first, band.end, inset);
         }
-        if (y >= blank.first && y < blank.end) {
-            y = blank.end - 1;
-            continue;
-        }
-        if (thin && thin->isBlankRow(y)) continue;
-        if (!found) findCrossings(y);
+        y = band.end;
+    }
+}
+
+void EdgeList::sweepRows(Canvas& canvas, const Ink& ink, int first, int end, double inset) {
+    for (int y = first; y < end; ++y) {
+        if (y != first) findCrossings(y);
         for (size_t i = 1; i < crossings_.size(); i += 2) {
             fillSpan(canvas, ink, y, crossings_[i - 1], crossings_[i], inset);
         }
     }
 }
 
+void EdgeList::sweepCloseEdges(Canvas& canvas, const Ink& ink, const Band& band, double inset, double leastCoverage) {
+    const std::optional<ThinBand> thin = thinBand(band.left, band.right, canvas.clip(), inset, leastCoverage);
+    if (!thin) {
+        sweepRows(canvas, ink, band.first, band.end, inset);
+        return;
+    }
+    // The rows worth testing one by one, and of those the run that draws nothing: where the edges are close.
+    constexpr int kLeastTested = 4;
+    constexpr int kLeastBlankRun = 8;
+    RowRange close = thin->closeRows(band.first, band.end);
+    if (close.end - close.first < kLeastTested) close = {band.end, band.end};
+    const RowRange blank =
+        close.end - close.first >= kLeastBlankRun ? blankRows(close, *thin) : RowRange{band.end, band.end};
+    sweepRows(canvas, ink, band.first, close.first, inset);
+    for (int y = close.first; y < close.end; ++y) {
+        if (y >= blank.first && y < blank.end) {
+            y = blank.end - 1;
+        } else if (!thin->isBlankRow(y)) {
+            if (y != band.first) findCrossings(y);
+            sweepRows(canvas, ink, y, y + 1, inset);
+        }
+    }
+    if (close.end < band.end) {
+        findCrossings(close.end);
+        sweepRows(canvas, ink, close.end, band.end, inset);
+    }
+}
+
 EdgeList::Band EdgeList::straightBand(int y, int endRow) const {
     Band band{y, endRow};
-    const Band alone{y, y + 1};
+    int covering = 0;
+    bool straight = true;
     for (const Edge* edge : active_) {
         if (edge->firstRow > y) {
             band.end = std::min(band.end, edge->firstRow);
         } else if (edge->endRow > y) {
-            const auto* straight = std::get_if<LineEdge>(&edge->geometry);
-            if (!straight || band.right) return alone;
-            (band.left ? band.right : band.left) = straight;
             band.end = std::min(band.end, edge->endRow);
+            const auto* line = std::get_if<LineEdge>(&edge->geometry);
+            straight = straight && line;
+            if (++covering <= 2) (covering == 1 ? band.left : band.right) = line;
         }
     }
-    if (!band.right) return alone;
     if (!waiting_.empty()) band.end = std::min(band.end, waiting_.back()->firstRow);
+    if (covering != 2 || !straight) band.left = band.right = nullptr;
     return band;
 }
 
