@@ -205,13 +205,6 @@ public:
 
     /// Goes the way the line was given, so that dashes run on from segment to segment.
     void run(Station first, Station last) const {
-        // Working the shades out pays on a line of some length, not on the pieces of a curve or a dense polyline.
-        constexpr int kLeastThinSteps = 16;
-        const std::optional<Color> plain = target_.plainColor();
-        if (course_.width == 1 && plain && roundToInt(last.u) - roundToInt(first.u) >= kLeastThinSteps) {
-            runThin(first, last, *plain);
-            return;
-        }
         const double du = course_.du;
         const double dv = course_.dv;
         const Station start = course_.backward ? last : first;
@@ -236,10 +229,18 @@ public:
         }
     }
 
-private:
+    /// Whether a line one pixel wide in one colour is better walked by `runThin`: working the shades out pays on a
+    /// line of some length, not on the pieces of a curve or a dense polyline.
+    bool suitsThinWalk(Station first, Station last) const {
+        constexpr int kLeastThinSteps = 16;
+        return course_.width == 1 && target_.plainColor() &&
+               roundToInt(last.u) - roundToInt(first.u) >= kLeastThinSteps;
+    }
+
     /// The walk of a line one pixel wide in one colour, the outline of most shapes, with the same pixels as the walk
     /// of any line: the shades of its colour are worked out once, and each step lays one over each of its three pixels.
-    void runThin(Station first, Station last, Color color) const {
+    void runThin(Station first, Station last) const {
+        const Color color = *target_.plainColor();
         if (isClear(color)) return;
         const Shades shades(color, false);
         const Shades endShades(color, true);
@@ -257,6 +258,7 @@ private:
         }
     }
 
+private:
     template <bool kClipsV>
     void walkThin(Station first, Station start, int direction, int steps, const Shades& shades,
                   const Shades& endShades) const {
@@ -371,7 +373,12 @@ void drawLine(Canvas& canvas, const Segment& line, const Ink& ink, int width) {
         walkAliased(target, course, truncToInt(std::max(first.u, course.first.u)),
                     truncToInt(std::min(last.u, course.last.u)));
     } else {
-        SmoothWalk(target, course).run(first, last);
+        const SmoothWalk walk(target, course);
+        if (walk.suitsThinWalk(first, last)) {
+            walk.runThin(first, last);
+        } else {
+            walk.run(first, last);
+        }
     }
 }
 
