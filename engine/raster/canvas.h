@@ -62,10 +62,8 @@ public:
             if (coverage >= 0.5) blend(bitmap_.at(x, y), ink.at(x, y));
             return;
         }
-        const int sixteenths = std::clamp(truncToInt(16 * coverage + 0.5), 0, 16);
-        // A brush is still asked: one that dashes counts the pixels that it is asked for.
-        if (sixteenths == 0 && ink.isPlain()) return;
         const Color color = ink.at(x, y);
+        const int sixteenths = std::clamp(truncToInt(16 * coverage + 0.5), 0, 16);
         blend(bitmap_.at(x, y), withTransparency(color, 255 - (sixteenths * opacityOf(color) >> 4)));
     }
 

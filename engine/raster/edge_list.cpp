@@ -1,6 +1,5 @@
 #include "engine/raster/edge_list.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <tuple>

@@ -229,14 +229,6 @@ public:
         }
     }
 
-    /// Whether a line one pixel wide in one colour is better walked by `runThin`: working the shades out pays on a
-    /// line of some length, not on the pieces of a curve or a dense polyline.
-    bool suitsThinWalk(Station first, Station last) const {
-        constexpr int kLeastThinSteps = 16;
-        return course_.width == 1 && target_.plainColor() &&
-               roundToInt(last.u) - roundToInt(first.u) >= kLeastThinSteps;
-    }
-
     /// The walk of a line one pixel wide in one colour, the outline of most shapes, with the same pixels as the walk
     /// of any line: the shades of its colour are worked out once, and each step lays one over each of its three pixels.
     void runThin(Station first, Station last) const {
@@ -319,6 +311,13 @@ private:
     double across_;  ///< How the distance changes from one pixel of a step to the one below.
 };
 
+/// Whether a line one pixel wide in one colour is better walked by `SmoothWalk::runThin`: working the shades out pays
+/// on a line of some length, not on the pieces of a curve or a dense polyline.
+bool suitsThinWalk(const Course& course, const Ink& ink, Station first, Station last) {
+    constexpr int kLeastThinSteps = 16;
+    return course.width == 1 && ink.isPlain() && roundToInt(last.u) - roundToInt(first.u) >= kLeastThinSteps;
+}
+
 bool missesBitmap(const Segment& line, const Canvas& canvas) {
     const auto [from, to] = line;
     return std::max(from.x, to.x) < 0 || std::min(from.x, to.x) > canvas.width() - 1 || std::max(from.y, to.y) < 0 ||
@@ -373,11 +372,10 @@ void drawLine(Canvas& canvas, const Segment& line, const Ink& ink, int width) {
         walkAliased(target, course, truncToInt(std::max(first.u, course.first.u)),
                     truncToInt(std::min(last.u, course.last.u)));
     } else {
-        const SmoothWalk walk(target, course);
-        if (walk.suitsThinWalk(first, last)) {
-            walk.runThin(first, last);
+        if (suitsThinWalk(course, ink, first, last)) {
+            SmoothWalk(target, course).runThin(first, last);
         } else {
-            walk.run(first, last);
+            SmoothWalk(target, course).run(first, last);
         }
     }
 }
