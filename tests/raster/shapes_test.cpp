@@ -82,6 +82,14 @@ void expectRowsPassedByOnlyWhereBlank(const std::function<void(DrawBMP::BMPShape
         renderer->setAntiAlias(antiAlias, 0);
         renderer->dashLineColor(kDynamicColor, 0x40FF0000, 0x02010301);
         addEdges(renderer->shape());
+        // A square that starts below the top of the shape, and level edges that meet no row: with more than twenty
+        // edges, those that the rows meet are found from a list sorted by their tops.
+        if (round % 4 == 2) {
+            addPolygon(renderer->shape(), {40.5, 52.5, 52.5, 40.5}, {top + 3.5, top + 3.5, top + 9.5, top + 9.5});
+            if (round % 8 == 2) {
+                for (int i = 0; i < 20; ++i) renderer->shape().addLine(0, i, 5, i, kTransparent, false);
+            }
+        }
     }
     swept->shape().addLine(1e4, top, 1e4, bottom, kTransparent, true);
     // A dash counts each pixel that it is asked for, drawn or not.
