@@ -12,6 +12,15 @@ namespace qlx::raster {
 /// An edge with a NaN in it is left out, and the shape, being open then, is outlined but not filled.
 class EdgeList {
 public:
+    /// Rows from `first` up to `end`, excluded, that cross the same edges: two straight ones and no other when `right`
+    /// is not null.
+    struct Band {
+        int first;
+        int end;
+        const LineEdge* left = nullptr;
+        const LineEdge* right = nullptr;
+    };
+
     struct Edge {
         EdgeGeometry geometry;
         Color outlineColor;
@@ -40,6 +49,12 @@ private:
     void add(const Geometry& geometry, Color outlineColor);
 
     void startSweep();
+    /// Fills the rows from `first` up to `end`, whose first row's crossings are found.
+    void sweepRows(Canvas& canvas, const Ink& ink, int first, int end, double inset);
+    /// The same for a band between two straight edges that come close, passing by the rows that draw nothing.
+    void sweepCloseEdges(Canvas& canvas, const Ink& ink, const Band& band, double inset, double leastCoverage);
+    /// The rows from `y` on that cross the same edges as row `y`, whose crossings are found.
+    Band straightBand(int y, int endRow) const;
     /// Leaves the row's crossings, from the left, in `crossings_`. Rows are asked for from the top.
     void findCrossings(int y);
 

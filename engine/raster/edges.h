@@ -33,7 +33,13 @@ public:
     double top() const { return top_; }
     double bottom() const { return bottom_; }
 
-    EdgeCrossing crossingAt(int y) const { return {snapToWhole(y * slope_ + intercept_), slopeFactor_, minX_, maxX_}; }
+    EdgeCrossing crossingAt(int y) const { return {snapToWhole(exactXAt(y)), slopeFactor_, minX_, maxX_}; }
+    /// Where the edge meets a row, before it is snapped to a whole pixel.
+    double exactXAt(double y) const { return y * slope_ + intercept_; }
+    double slope() const { return slope_; }
+    double slopeFactor() const { return slopeFactor_; }
+    double minX() const { return minX_; }
+    double maxX() const { return maxX_; }
 
 private:
     Segment line_;

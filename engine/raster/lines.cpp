@@ -1,5 +1,8 @@
 #include "engine/raster/lines.h"
 
+#include <array>
+#include <optional>
+
 namespace qlx::raster {
 namespace {
 
@@ -82,6 +85,39 @@ private:
     bool wholePixels_;
 };
 
+/// The seventeen shades of a colour that a line lays over its pixels, from clear to full, with what each adds to an
+/// opaque pixel worked out beforehand: the arithmetic of `blendOverOpaque`, in the same order of sums.
+class Shades {
+public:
+    Shades(Color color, bool atEnd) {
+        constexpr Color kBias = 128 * 0x10001;
+        for (int sixteenths = 0; sixteenths <= 16; ++sixteenths) {
+            Color shade = withTransparency(color, (255 * 16 - opacityOf(color) * sixteenths) >> 4);
+            if (atEnd) shade = endPixelColor(shade);
+            const int weight = weightOf(transparencyOf(shade));
+            colors_[sixteenths] = shade;
+            weights_[sixteenths] = static_cast<Color>(weight);
+            even_[sixteenths] = kBias + (shade & kEvenBytes) * static_cast<Color>(256 - weight);
+            odd_[sixteenths] = kBias + (shade >> 8 & kEvenBytes) * static_cast<Color>(256 - weight);
+        }
+    }
+
+    Color color(int shade) const { return colors_[shade]; }
+    Color overOpaque(int shade, Color pixel) const {
+        const Color even = even_[shade] + (pixel & kEvenBytes) * weights_[shade];
+        const Color odd = odd_[shade] + (pixel >> 8 & kEvenBytes) * weights_[shade];
+        return ((even >> 8 & kEvenBytes) | (odd & ~kEvenBytes)) & kRgbMask;
+    }
+
+private:
+    static constexpr Color kEvenBytes = 0x00FF00FF;
+
+    std::array<Color, 17> colors_;
+    std::array<Color, 17> weights_;
+    std::array<Color, 17> even_;
+    std::array<Color, 17> odd_;
+};
+
 /// The canvas as a course sees it.
 class CourseCanvas {
 public:
@@ -97,6 +133,8 @@ public:
     }
 
     Color colorAt(int u, int v) const { return steep_ ? ink_.at(v, u) : ink_.at(u, v); }
+    /// The one colour of the line, if it has no brush.
+    std::optional<Color> plainColor() const { return ink_.isPlain() ? std::optional(ink_.color()) : std::nullopt; }
     bool showsStep(int u) const { return u >= clip_.left && u <= clip_.right; }
 
     // These are for the steps that show.
@@ -104,6 +142,20 @@ public:
     void blend(int u, int v, Color color) const {
         if (v >= clip_.top && v <= clip_.bottom) canvas_.blend(pixels_[u * uStride_ + v * vStride_], color);
     }
+
+    /// Lays a shade over a pixel. Over an opaque pixel the clear shade gives the pixel back as it was.
+    template <bool kClipsV>
+    void blendShade(int u, int v, const Shades& shades, int shade) const {
+        if (kClipsV && (v < clip_.top || v > clip_.bottom)) return;
+        Color& pixel = pixels_[u * uStride_ + v * vStride_];
+        if (isOpaque(pixel)) [[likely]] {
+            pixel = shades.overOpaque(shade, pixel);
+        } else if (shade > 0) {
+            canvas_.blend(pixel, shades.color(shade));
+        }
+    }
+    /// Whether the pixels from `firstV` to `lastV` across the line lie inside the clip.
+    bool holdsAcross(int firstV, int lastV) const { return firstV >= clip_.top && lastV <= clip_.bottom; }
 
     void blendRun(int u, int firstV, int lastV, Color color) const {
         lastV = std::min(lastV, clip_.bottom);
@@ -177,7 +229,56 @@ public:
         }
     }
 
+    /// The walk of a line one pixel wide in one colour, the outline of most shapes, with the same pixels as the walk
+    /// of any line: the shades of its colour are worked out once, and each step lays one over each of its three pixels.
+    void runThin(Station first, Station last) const {
+        const Color color = *target_.plainColor();
+        if (isClear(color)) return;
+        const Shades shades(color, false);
+        const Shades endShades(color, true);
+        const Station start = course_.backward ? last : first;
+        const int direction = course_.backward ? -1 : 1;
+        const int steps = roundToInt(last.u) - roundToInt(first.u);
+        // The walk stays within a pixel of the line, and lays a pixel on either side.
+        constexpr int kReach = 3;
+        const int lowestV = floorToInt(std::min(first.v, last.v)) - kReach;
+        const int highestV = ceilToInt(std::max(first.v, last.v)) + kReach;
+        if (target_.holdsAcross(lowestV, highestV)) {
+            walkThin<false>(first, start, direction, steps, shades, endShades);
+        } else {
+            walkThin<true>(first, start, direction, steps, shades, endShades);
+        }
+    }
+
 private:
+    template <bool kClipsV>
+    void walkThin(Station first, Station start, int direction, int steps, const Shades& shades,
+                  const Shades& endShades) const {
+        const double du = course_.du;
+        const double dv = course_.dv;
+        int u = roundToInt(start.u);
+        int v = roundToInt(start.v);
+        double error = 2 * ((first.v - v) * course_.sign * du + (u - first.u) * dv + dv) - du;
+        for (int step = 0; step <= steps; ++step, u += direction) {
+            if (target_.showsStep(u)) {
+                const double distance = (error + du - 2 * dv) / doubleLength_;
+                const Shades& shade = step == 0 || step == steps ? endShades : shades;
+                target_.template blendShade<kClipsV>(u, v, shade, shadeAt(distance));
+                target_.template blendShade<kClipsV>(u, v - 1, shade, shadeAt(distance + across_));
+                target_.template blendShade<kClipsV>(u, v + 1, shade, shadeAt(across_ - distance));
+            }
+            const bool turns = course_.backward ? error - 2 * (dv - du) < 2 * dv : error >= 0;
+            v += turns ? direction * course_.sign : 0;
+            error += direction * (turns ? 2 * (dv - du) : 2 * dv);
+        }
+    }
+
+    /// `coverageAt`, 0 from a pixel on: a step's distances are small.
+    static int shadeAt(double distance) {
+        constexpr double kFar = 32;
+        return std::max(16 - static_cast<int>(std::min(16 * std::abs(distance) + 0.5, kFar)), 0);
+    }
+
     template <bool kIsEnd>
     void drawStep(int u, int v, double distance, Color color) const {
         const auto shade = [](Color shaded) { return kIsEnd ? endPixelColor(shaded) : shaded; };
@@ -209,6 +310,13 @@ private:
     double doubleLength_;
     double across_;  ///< How the distance changes from one pixel of a step to the one below.
 };
+
+/// Whether a line one pixel wide in one colour is better walked by `SmoothWalk::runThin`: working the shades out pays
+/// on a line of some length, not on the pieces of a curve or a dense polyline.
+bool suitsThinWalk(const Course& course, const Ink& ink, Station first, Station last) {
+    constexpr int kLeastThinSteps = 16;
+    return course.width == 1 && ink.isPlain() && roundToInt(last.u) - roundToInt(first.u) >= kLeastThinSteps;
+}
 
 bool missesBitmap(const Segment& line, const Canvas& canvas) {
     const auto [from, to] = line;
@@ -264,7 +372,11 @@ void drawLine(Canvas& canvas, const Segment& line, const Ink& ink, int width) {
         walkAliased(target, course, truncToInt(std::max(first.u, course.first.u)),
                     truncToInt(std::min(last.u, course.last.u)));
     } else {
-        SmoothWalk(target, course).run(first, last);
+        if (suitsThinWalk(course, ink, first, last)) {
+            SmoothWalk(target, course).runThin(first, last);
+        } else {
+            SmoothWalk(target, course).run(first, last);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -70,6 +71,68 @@ TEST(EdgeFill, ManyEdgesGiveThePixelsOfFew) {
     }
 }
 
+// The fill passes by the rows between two straight edges too close to cover a pixel. An edge far to the right of the
+// bitmap, over the rows of the shape, crosses each row last and unpaired, so it changes no pixel; but it makes the fill
+// sweep every row.
+void expectRowsPassedByOnlyWhereBlank(const std::function<void(DrawBMP::BMPShape&)>& addEdges, double top,
+                                      double bottom, bool interiorOnly, bool antiAlias, bool dashed, int round) {
+    const auto swept = makeRenderer(64, 64);
+    const auto passed = makeRenderer(64, 64);
+    for (DrawBMP* renderer : {swept.get(), passed.get()}) {
+        renderer->setAntiAlias(antiAlias, 0);
+        renderer->dashLineColor(kDynamicColor, 0x40FF0000, 0x02010301);
+        addEdges(renderer->shape());
+        // A square that starts below the top of the shape, and level edges that meet no row: with more than twenty
+        // edges, those that the rows meet are found from a list sorted by their tops.
+        if (round % 4 == 2) {
+            addPolygon(renderer->shape(), {40.5, 52.5, 52.5, 40.5}, {top + 3.5, top + 3.5, top + 9.5, top + 9.5});
+            if (round % 8 == 2) {
+                for (int i = 0; i < 20; ++i) renderer->shape().addLine(0, i, 5, i, kTransparent, false);
+            }
+        }
+    }
+    swept->shape().addLine(1e4, top, 1e4, bottom, kTransparent, true);
+    // A dash counts each pixel that it is asked for, drawn or not.
+    const Color fill = dashed ? kDynamicColor : 0x40FF0000;
+    for (DrawBMP* renderer : {swept.get(), passed.get()}) renderer->shape().fill(fill, interiorOnly, true);
+    ASSERT_EQ(pixelsOf(*passed), pixelsOf(*swept)) << round;
+}
+
+TEST(EdgeFill, SliversPassByOnlyRowsThatTheyLeaveUncovered) {
+    std::mt19937 random(6);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int round = 0; round < 400; ++round) {
+        const double cx = uniform(0, 60);
+        const double cy = uniform(0, 60);
+        const double radius = uniform(2, 90);
+        const double start = uniform(0, 360);
+        const double sweep = std::pow(10, uniform(-4, 1.5));  // degrees: from far below a pixel to several
+        const double end = std::fmod(start + sweep, 360);
+        const auto pointAt = [&](double angle) {
+            const double radians = angle * std::numbers::pi / 180;
+            return std::pair{cx + radius * std::sin(radians), cy - radius * std::cos(radians)};
+        };
+        const auto [xa, ya] = pointAt(start);
+        const auto [xb, yb] = pointAt(end);
+        const bool arc = round % 2;
+        const bool exact = round % 4 == 1;
+        const auto addSector = [&](DrawBMP::BMPShape& shape) {
+            if (arc) {
+                shape.addArc(cx, cy, radius, radius, start, end, xa, ya, xb, yb, kTransparent, false);
+            } else {
+                shape.addLine(xa, ya, xb, yb, kTransparent, false);
+            }
+            shape.addLine(xb, yb, cx, cy, kTransparent, exact);
+            shape.addLine(cx, cy, xa, ya, kTransparent, exact);
+        };
+        const bool passesTop = arc && end < start;
+        const bool passesBottom = arc && (end < start ? start < 180 || end > 180 : start < 180 && end > 180);
+        const double top = passesTop ? cy - radius : std::min({cy, ya, yb});
+        const double bottom = passesBottom ? cy + radius : std::max({cy, ya, yb});
+        expectRowsPassedByOnlyWhereBlank(addSector, top, bottom, round % 3 == 0, round % 5 != 0, round % 7 == 3, round);
+    }
+}
+
 TEST(EdgeFill, ArcsAreCutAtTopAndBottom) {
     const auto pointAt = [](double angle) {
         const double radians = angle * std::numbers::pi / 180;
@@ -137,6 +200,39 @@ TEST(Lines, ClippingAndDirectionDoNotMoveThem) {
                 ASSERT_NEAR(part->getPixel(x, y) >> 24, whole->getPixel(x + 20, y + 20) >> 24, 16) << round;
             }
         }
+    }
+}
+
+// A line of one pixel in a plain colour has a walk of its own; one in a brush of that same colour everywhere takes
+// the walk of every other line.
+TEST(Lines, ThinPlainLinesGiveThePixelsOfBrushedOnes) {
+    std::mt19937 random(7);
+    const auto any = [&](int range) { return static_cast<double>(random() % (range * 16)) / 16 - 8; };
+    const auto anyColor = [&]() -> Color {
+        const Color rgb = random() & 0xFFFFFF;
+        switch (random() % 4) {
+            case 0: return rgb;
+            case 1: return rgb | static_cast<Color>(1 + random() % 254) << 24;
+            case 2: return rgb | 0x01000000;
+            default: return kTransparent;
+        }
+    };
+    for (int round = 0; round < 400; ++round) {
+        Colors background(40 * 30);
+        std::ranges::generate(background, anyColor);
+        const auto plain = makeRenderer(40, background);
+        const auto brushed = makeRenderer(40, background);
+        const Color color = anyColor();
+        brushed->gradientColor(kDynamicColor, 0, 0, 1, 0,
+                               Ints{0, static_cast<int>(color), 256, static_cast<int>(color)}, false);
+        const double x1 = any(56), y1 = any(46), x2 = any(56), y2 = any(46);
+        for (DrawBMP* renderer : {plain.get(), brushed.get()}) {
+            renderer->setAntiAlias(round % 7 != 0, 0);
+            if (round % 3 == 0) renderer->setClipRect(5, 3, 30, 25);
+        }
+        plain->line(x1, y1, x2, y2, color, 1);
+        brushed->line(x1, y1, x2, y2, kDynamicColor, 1);
+        ASSERT_EQ(pixelsOf(*plain), pixelsOf(*brushed)) << round;
     }
 }
 

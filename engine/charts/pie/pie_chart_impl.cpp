@@ -296,7 +296,10 @@ void PieChartImpl::layoutChart() {
         resolveSector(*sector);
         LabelTemplate label(sector->label_.ownText(), kAmpersandFields);
         sector->label_.setText(formatSectorLabel(label, sector->index_).c_str());
-        if (sector->showsLabel()) placeLabel(*sector);
+        if (!sector->showsLabel()) continue;
+        // Its style is settled: the label is measured many times as it is placed and painted.
+        sector->label_.settleMargins();
+        placeLabel(*sector);
     }
     if (topBound_ == -1) topBound_ = 0;
     if (bottomBound_ == -1) bottomBound_ = getHeight();
