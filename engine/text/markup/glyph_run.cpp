@@ -30,34 +30,55 @@ void appendPendingSpacer(GlyphRun& run, SpanStyle& style) {
     run.append(spacer);
 }
 
-void appendCharacter(GlyphRun& run, char16_t character, SpanStyle& style, const DrawArea& owner) {
-    if (!style.face && style.fontSize.height > 0) {
-        const std::string spec = owner.resolveFontName(style.fontName.c_str());
-        style.face = fontDriver().openFont(spec, style.fontIndex, style.fontSize);
-    }
-    if (!style.face) return;
+/// Appends the characters of a segment. What their records share is made again only when the style changes.
+class CharacterAppender {
+public:
+    explicit CharacterAppender(const DrawArea& owner) : owner_(owner) {}
 
-    if (character == kSpacerCharacter) character = kReplacementCharacter;
-    GlyphRecord record = recordIn(character, style);
-    record.glyph = style.face->glyphFor(character, style.antiAlias);
-    record.xOffset = style.xOffset;
-    record.yOffset = style.yOffset;
-    run.append(record);
-}
+    /// The style has changed since the last character.
+    void restyle() { styled_ = false; }
+
+    void append(GlyphRun& run, char16_t character, SpanStyle& style) {
+        if (!style.face && style.fontSize.height > 0) {
+            const std::string spec = owner_.resolveFontName(style.fontName.c_str());
+            style.face = fontDriver().openFont(spec, style.fontIndex, style.fontSize);
+            styled_ = false;
+        }
+        if (!style.face) return;
+        if (!styled_) {
+            record_ = recordIn(0, style);
+            record_.xOffset = style.xOffset;
+            record_.yOffset = style.yOffset;
+            styled_ = true;
+        }
+
+        if (character == kSpacerCharacter) character = kReplacementCharacter;
+        record_.character = character;
+        record_.glyph = style.face->glyphFor(character, style.antiAlias);
+        run.append(record_);
+    }
+
+private:
+    const DrawArea& owner_;
+    GlyphRecord record_;
+    bool styled_ = false;
+};
 
 GlyphRun readSegment(std::u16string_view text, SpanStyleStack& styles, const DrawArea& owner,
                      const std::shared_ptr<GlyphLooks>& looks) {
     GlyphRun run(looks);
     run.reserve(text.size());
     looks->reserve(text.size());
+    CharacterAppender appender(owner);
     while (!text.empty()) {
         if (text.starts_with(kTagStart)) {
             parseSpanAttributes(takeTag(text), styles);
+            appender.restyle();
             continue;
         }
         if (text.starts_with(kEscapedTagStart)) text.remove_prefix(1);
         appendPendingSpacer(run, styles.current);
-        appendCharacter(run, text.front(), styles.current, owner);
+        appender.append(run, text.front(), styles.current);
         text.remove_prefix(1);
     }
     appendPendingSpacer(run, styles.current);
