@@ -72,12 +72,15 @@ private:
 
     /// The characters take the place of the object id.
     void writeText(const Layout& layout) {
-        const GlyphContainer* glyphs = objects_.findGlyphs(reader_.word());
+        const uint32_t id = reader_.word();
         const int first = int(reader_.word());
         const int end = int(reader_.word());
-        if (glyphs && first >= 0 && first <= end && end <= glyphs->size()) {
+        const auto scratch = makeRef<GlyphContainer>();
+        const TextGlyphs text = objects_.findTextGlyphs(id, first, end, *scratch);
+        if (text.glyphs && first >= 0 && first <= end && text.end - text.first == end - first &&
+            text.end <= text.glyphs->size()) {
             std::u16string characters;
-            for (int i = first; i < end; ++i) characters += glyphs->record(i).character;
+            for (int i = text.first; i < text.end; ++i) characters += text.glyphs->record(i).character;
             writeQuoted(utf16ToUtf8(characters));
         } else {
             out_ << "null";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/compact_glyphs.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
 #include "engine/base/limits.h"
@@ -57,6 +58,7 @@ Ref<DrawArea> MetaDraw::loadImage(const char* name) {
 int MetaDraw::initDynamicLayer() {
     flushPath();
     checkpoint_ = {records_.size(), objects_.size()};
+    compact_.reset();  // what the layer draws goes into stores that its removal lets go
     records_.write<Opcode::kInitDynamicLayer>();
     return checkpoint_->position;
 }
@@ -75,6 +77,7 @@ void MetaDraw::rollBack(const Checkpoint& checkpoint) {
 }
 
 void MetaDraw::cutObjectsBack(size_t count) {
+    compact_.reset();
     if (objects_.cutBack(count)) DrawArea::unlinkUnshown(owner_);
 }
 
@@ -195,7 +198,20 @@ void MetaDraw::drawText(GlyphContainer* glyphs, int first, int end, int x, int y
         }
         own = lastRegistered;
     }
+    const std::span<const GlyphRecord> records(&glyphs->record(first), static_cast<size_t>(end - first));
+    if (!isSealed() && CompactGlyphs::canKeep(records)) {
+        const int start = keepCompact(records);
+        return draw<Opcode::kText>(compactId_, start, start + (end - first), x, y, textColor);
+    }
     draw<Opcode::kText>(objects_.add(GlyphsObject(glyphs)), first, end, x, y, textColor);
+}
+
+int MetaDraw::keepCompact(std::span<const GlyphRecord> records) {
+    if (!compact_ || !compact_->hasRoomFor(records)) {
+        compact_ = makeRef<CompactGlyphs>(records.front());
+        compactId_ = objects_.add(CompactGlyphsObject(compact_));
+    }
+    return compact_->append(records);
 }
 
 void MetaDraw::loadStream(ByteBuffer bytes, int format, int width, int height) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +23,11 @@
 namespace qlx {
 
 class AbstractAxis;
+class CompactGlyphs;
 class DrawArea;
 class DrawBMP;
 class GlyphContainer;
+struct GlyphRecord;
 class TransformableGradient;
 class VectorWriter;
 class ostream;
@@ -134,8 +137,8 @@ public:
                          double b3, Color color);
     void beginSuperPixelMode();
     void commitSuperPixels();
-    /// Draws glyphs `first` to `end - 1`. Keeps a reference, and replaces the glyphs' own colours by the registered
-    /// ones.
+    /// Draws glyphs `first` to `end - 1`. Replaces the glyphs' own colours by the registered ones, and keeps a
+    /// reference, or, where the records only paint their glyphs in one look, a compact copy of them.
     void drawText(GlyphContainer* glyphs, int first, int end, int x, int y, Color color);
 
     // Images and symbols.
@@ -208,6 +211,9 @@ private:
     /// showed.
     void cutObjectsBack(size_t count);
     uint32_t defineSymbol(MetaDraw& symbol);
+    /// Adds records that `CompactGlyphs::canKeep` to the store of `compact_`, or to a new one, and returns the index
+    /// of the first.
+    int keepCompact(std::span<const GlyphRecord> records);
 
     DrawArea& owner_;
     const uint32_t id_;
@@ -227,6 +233,9 @@ private:
     int registrationDepth_ = 0;
     int replayDepth_ = 0;
     double bitmapScale_ = 1;
+    /// The store into which texts of its look go, and its id; none after a rollback or a checkpoint.
+    Ref<CompactGlyphs> compact_;
+    uint32_t compactId_ = 0;
 };
 
 }  // namespace qlx
