@@ -74,15 +74,16 @@ TEST(CompactGlyphs, MakeTheRecordsOfEachTextAgainToTheBit) {
     std::vector<int> firsts;
     for (const auto& text : texts) {
         ASSERT_TRUE(CompactGlyphs::canKeep(text));
-        ASSERT_TRUE(store->hasRoomFor(text));
         firsts.push_back(store->append(text));
+        ASSERT_NE(firsts.back(), CompactGlyphs::kNotKept);
     }
     EXPECT_EQ(store->size(), 12);
 
+    // Each text is made where the one before was, whose records hold the look already.
     const auto made = makeRef<GlyphContainer>();
     for (std::size_t t = 0; t < texts.size(); ++t) {
         const int size = static_cast<int>(texts[t].size());
-        store->expand(firsts[t], firsts[t] + size, *made);
+        store->expand(firsts[t], firsts[t] + size, *made, made->records().size());
         ASSERT_EQ(made->size(), size);
         for (int i = 0; i < size; ++i) {
             expectSame(made->record(i), texts[t][static_cast<std::size_t>(i)],
@@ -119,14 +120,17 @@ TEST(CompactGlyphs, KeepOnlyWhatTheyCanMakeAgain) {
     };
     for (const auto& [what, records] : refused) EXPECT_FALSE(CompactGlyphs::canKeep(records)) << what;
 
+    // A store adds a text whole or not at all.
     const auto store = makeRef<CompactGlyphs>(plain.front());
-    std::vector<GlyphRecord> red = plain;
-    for (GlyphRecord& record : red) record.color = 0x00FF00;
-    ASSERT_TRUE(CompactGlyphs::canKeep(red));
-    EXPECT_FALSE(store->hasRoomFor(red));
+    std::vector<GlyphRecord> green = plain;
+    for (GlyphRecord& record : green) record.color = 0x00FF00;
+    ASSERT_TRUE(CompactGlyphs::canKeep(green));
+    EXPECT_EQ(store->append(green), CompactGlyphs::kNotKept);
+    for (const auto& [what, records] : refused) EXPECT_EQ(store->append(records), CompactGlyphs::kNotKept) << what;
+    EXPECT_EQ(store->size(), 0);
     while (store->size() < CompactGlyphs::kMostRecords - 1) store->append(std::span(plain).first(1));
-    EXPECT_FALSE(store->hasRoomFor(plain));
-    EXPECT_TRUE(store->hasRoomFor(std::span(plain).first(1)));
+    EXPECT_EQ(store->append(plain), CompactGlyphs::kNotKept);
+    EXPECT_EQ(store->append(std::span(plain).first(1)), CompactGlyphs::kMostRecords - 1);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ private:
 
     void playText() {
         const auto [id, first, end, x, y, color] = reader_.read<Opcode::kText>();
-        const TextGlyphs text = list_.objects().findTextGlyphs(uint32_t(id), first, end, *scratchGlyphs_);
+        const TextGlyphs text = list_.objects().findTextGlyphs(uint32_t(id), first, end, textScratch_);
         if (!text.glyphs) return;
         if (scale_.factor() == 1) return backend_.drawGlyphs(*text.glyphs, text.first, text.end, x, y, color);
         const Ref<GlyphContainer> copy = text.glyphs->scaledCopy(scale_.factor(), text.first, text.end);
@@ -255,8 +255,7 @@ private:
     uint32_t lastSymbol_ = 0;
     const DrawBMP* lastRenderer_ = nullptr;
     DrawArea* keptOnDemand_ = nullptr;  ///< The surface of `lastRenderer_`, when it is rendered on demand.
-    /// Where the records of a text that the list keeps compact are made again, one text at a time.
-    const Ref<GlyphContainer> scratchGlyphs_ = makeRef<GlyphContainer>();
+    TextScratch textScratch_;           ///< where the records of texts that the list keeps compact are made again
 };
 
 /// The smallest rectangle around the pixels that are not transparent; inverted when there is none.

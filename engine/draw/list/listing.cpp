@@ -75,8 +75,8 @@ private:
         const uint32_t id = reader_.word();
         const int first = int(reader_.word());
         const int end = int(reader_.word());
-        const auto scratch = makeRef<GlyphContainer>();
-        const TextGlyphs text = objects_.findTextGlyphs(id, first, end, *scratch);
+        TextScratch scratch;
+        const TextGlyphs text = objects_.findTextGlyphs(id, first, end, scratch);
         if (text.glyphs && first >= 0 && first <= end && text.end - text.first == end - first &&
             text.end <= text.glyphs->size()) {
             std::u16string characters;

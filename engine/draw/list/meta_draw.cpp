@@ -199,18 +199,20 @@ void MetaDraw::drawText(GlyphContainer* glyphs, int first, int end, int x, int y
         own = lastRegistered;
     }
     const std::span<const GlyphRecord> records(&glyphs->record(first), static_cast<size_t>(end - first));
-    if (!isSealed() && CompactGlyphs::canKeep(records)) {
-        const int start = keepCompact(records);
+    if (const int start = keepCompact(records); start != CompactGlyphs::kNotKept) {
         return draw<Opcode::kText>(compactId_, start, start + (end - first), x, y, textColor);
     }
     draw<Opcode::kText>(objects_.add(GlyphsObject(glyphs)), first, end, x, y, textColor);
 }
 
 int MetaDraw::keepCompact(std::span<const GlyphRecord> records) {
-    if (!compact_ || !compact_->hasRoomFor(records)) {
-        compact_ = makeRef<CompactGlyphs>(records.front());
-        compactId_ = objects_.add(CompactGlyphsObject(compact_));
+    if (isSealed()) return CompactGlyphs::kNotKept;
+    if (compact_) {
+        if (const int start = compact_->append(records); start != CompactGlyphs::kNotKept) return start;
     }
+    if (!CompactGlyphs::canKeep(records)) return CompactGlyphs::kNotKept;
+    compact_ = makeRef<CompactGlyphs>(records.front());
+    compactId_ = objects_.add(CompactGlyphsObject(compact_));
     return compact_->append(records);
 }
 

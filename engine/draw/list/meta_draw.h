@@ -211,8 +211,8 @@ private:
     /// showed.
     void cutObjectsBack(size_t count);
     uint32_t defineSymbol(MetaDraw& symbol);
-    /// Adds records that `CompactGlyphs::canKeep` to the store of `compact_`, or to a new one, and returns the index
-    /// of the first.
+    /// Adds the records to the store of `compact_`, or to a new one, and returns the index of the first; or, where no
+    /// store can keep them, `CompactGlyphs::kNotKept`.
     int keepCompact(std::span<const GlyphRecord> records);
 
     DrawArea& owner_;

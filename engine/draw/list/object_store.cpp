@@ -36,12 +36,17 @@ GlyphContainer* ObjectStore::findGlyphs(uint32_t id) const {
     return glyphs ? glyphs->get() : nullptr;
 }
 
-TextGlyphs ObjectStore::findTextGlyphs(uint32_t id, int first, int end, GlyphContainer& scratch) const {
+TextScratch::TextScratch() : glyphs(makeRef<GlyphContainer>()) {}
+TextScratch::~TextScratch() = default;
+
+TextGlyphs ObjectStore::findTextGlyphs(uint32_t id, int first, int end, TextScratch& scratch) const {
     if (const GlyphContainer* glyphs = findGlyphs(id)) return {glyphs, first, end};
     const auto* compact = find<CompactGlyphsObject>(id);
     if (!compact) return {};
-    (*compact)->expand(first, end, scratch);
-    return {&scratch, 0, scratch.size()};
+    (*compact)->expand(first, end, *scratch.glyphs, scratch.lookId == id ? scratch.lookRecords : 0);
+    scratch.lookId = id;
+    scratch.lookRecords = scratch.glyphs->records().size();
+    return {scratch.glyphs.get(), 0, scratch.glyphs->size()};
 }
 
 MemBlock ObjectStore::findStream(uint32_t id) const {

@@ -35,6 +35,18 @@ struct TextGlyphs {
     int end = 0;
 };
 
+/// Where a replay makes again, one text after another, the records that its list keeps compact.
+struct TextScratch {
+    TextScratch();
+    ~TextScratch();
+    TextScratch(const TextScratch&) = delete;
+    TextScratch& operator=(const TextScratch&) = delete;
+
+    Ref<GlyphContainer> glyphs;
+    uint32_t lookId = 0;  ///< The store whose look the first `lookRecords` records hold.
+    std::size_t lookRecords = 0;
+};
+
 /// What cannot be flattened into words. Records refer to it by id.
 class ObjectStore {
 public:
@@ -59,7 +71,7 @@ public:
     GlyphContainer* findGlyphs(uint32_t id) const;
     /// The glyphs `first` up to `end` that a text record names: of a container of their own, or, where the list keeps
     /// them compact, made into `scratch`.
-    TextGlyphs findTextGlyphs(uint32_t id, int first, int end, GlyphContainer& scratch) const;
+    TextGlyphs findTextGlyphs(uint32_t id, int first, int end, TextScratch& scratch) const;
     /// Empty when there is none.
     MemBlock findStream(uint32_t id) const;
 

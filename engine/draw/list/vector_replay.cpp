@@ -66,7 +66,7 @@ private:
 
     void playText() {
         const auto [id, first, end, x, y, color] = reader_.read<Opcode::kText>();
-        const TextGlyphs text = list_.objects().findTextGlyphs(uint32_t(id), first, end, *scratchGlyphs_);
+        const TextGlyphs text = list_.objects().findTextGlyphs(uint32_t(id), first, end, textScratch_);
         if (text.glyphs) backend_.text(*text.glyphs, text.first, text.end, x, y, color);
     }
 
@@ -120,8 +120,7 @@ private:
 
     MetaDraw& list_;
     std::unordered_map<uint32_t, std::unique_ptr<VectorWriter>> symbolWriters_;
-    /// Where the records of a text that the list keeps compact are made again, one text at a time.
-    const Ref<GlyphContainer> scratchGlyphs_ = makeRef<GlyphContainer>();
+    TextScratch textScratch_;  ///< where the records of texts that the list keeps compact are made again
 };
 
 }  // namespace
