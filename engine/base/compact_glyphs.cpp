@@ -9,7 +9,7 @@ namespace {
 // A field added to the record has to be kept in the look, and compared, or kept for each glyph.
 static_assert(sizeof(GlyphRecord) == 104, "each field of a glyph record is kept");
 
-constexpr std::size_t kFirstSlots = 16;
+constexpr std::size_t kFirstSlots = 8;
 
 /// Compared by their bits, so that a record made again keeps the sign of a zero.
 bool sameBits(double a, double b) {

@@ -185,6 +185,22 @@ TEST_F(DisplayList, KeepsTextsThatOnlyPaintGlyphsTogetherWithoutTheirContainers)
     EXPECT_EQ(recorded(), "Text(\"x\", 0, 1, 7, 8, 0xff0000)\n");
 }
 
+TEST_F(DisplayList, TextsOfAFewLooksInTurnShareTheirStores) {
+    // Labels of two series, say, alternate in colour: each look keeps its store, and the texts their characters.
+    const auto red = paintedGlyphs(u"ab");
+    const auto blue = paintedGlyphs(u"cd");
+    for (GlyphRecord& record : blue->records()) record.color = kBlue;
+    for (int i = 0; i < 3; ++i) {
+        list.drawText(red.get(), 0, 2, 3, 4, kRed);
+        list.drawText(blue.get(), 0, 2, 3, 4, kRed);
+    }
+    EXPECT_EQ(list.objects().size(), 2);
+    EXPECT_EQ(recorded(),
+              "Text(\"ab\", 0, 2, 3, 4, 0xff0000)\nText(\"cd\", 0, 2, 3, 4, 0xff0000)\n"
+              "Text(\"ab\", 2, 4, 3, 4, 0xff0000)\nText(\"cd\", 2, 4, 3, 4, 0xff0000)\n"
+              "Text(\"ab\", 4, 6, 3, 4, 0xff0000)\nText(\"cd\", 4, 6, 3, 4, 0xff0000)\n");
+}
+
 TEST_F(DisplayList, RollbackTakesThePathsAndDefinitionsOfTheLayerOnly) {
     list.dashLineColor(id, kRed, 0x0505);
     list.lineTo(0, 0, 1, 1, kBlue, 1);

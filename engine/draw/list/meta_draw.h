@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -211,9 +212,8 @@ private:
     /// showed.
     void cutObjectsBack(size_t count);
     uint32_t defineSymbol(MetaDraw& symbol);
-    /// Adds the records to the store of `compact_`, or to a new one, and returns the index of the first; or, where no
-    /// store can keep them, `CompactGlyphs::kNotKept`.
-    int keepCompact(std::span<const GlyphRecord> records);
+    /// Draws the records from a store of `compact_`, or from a new one, unless no store can keep them.
+    bool drawCompact(std::span<const GlyphRecord> records, int x, int y, Color color);
 
     DrawArea& owner_;
     const uint32_t id_;
@@ -233,9 +233,13 @@ private:
     int registrationDepth_ = 0;
     int replayDepth_ = 0;
     double bitmapScale_ = 1;
-    /// The store into which texts of its look go, and its id; none after a rollback or a checkpoint.
-    Ref<CompactGlyphs> compact_;
-    uint32_t compactId_ = 0;
+    struct CompactStore {
+        Ref<CompactGlyphs> glyphs;
+        uint32_t id = 0;
+    };
+    /// A few stores into which texts of their looks go, the newest first, so that texts of a few looks in turn share
+    /// them; none after a rollback or a checkpoint.
+    std::array<CompactStore, 4> compact_;
 };
 
 }  // namespace qlx
