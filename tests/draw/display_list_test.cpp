@@ -166,7 +166,7 @@ Ref<GlyphContainer> paintedGlyphs(const std::u16string& characters) {
 
 TEST_F(DisplayList, KeepsTextsThatOnlyPaintGlyphsTogetherWithoutTheirContainers) {
     // A million axis labels would each keep a container of whole records. Texts of one look share one store of a few
-    // bytes a glyph, and each record draws its own range of it.
+    // bytes a glyph, and each record draws its own range of it; the listing shows the range of the text's own records.
     const auto first = paintedGlyphs(u"L1");
     const auto second = paintedGlyphs(u"xL22");
     list.drawText(first.get(), 0, 2, 3, 4, kRed);
@@ -174,7 +174,7 @@ TEST_F(DisplayList, KeepsTextsThatOnlyPaintGlyphsTogetherWithoutTheirContainers)
     EXPECT_EQ(first->referenceCount(), 1);
     EXPECT_EQ(second->referenceCount(), 1);
     EXPECT_EQ(list.objects().size(), 1);
-    EXPECT_EQ(recorded(), "Text(\"L1\", 0, 2, 3, 4, 0xff0000)\nText(\"L22\", 2, 5, 5, 6, 0xff0000)\n");
+    EXPECT_EQ(recorded(), "Text(\"L1\", 0, 2, 3, 4, 0xff0000)\nText(\"L22\", 0, 3, 5, 6, 0xff0000)\n");
 
     // What a layer drew goes with it, and what is drawn after it still shows.
     list.initDynamicLayer();
@@ -195,10 +195,9 @@ TEST_F(DisplayList, TextsOfAFewLooksInTurnShareTheirStores) {
         list.drawText(blue.get(), 0, 2, 3, 4, kRed);
     }
     EXPECT_EQ(list.objects().size(), 2);
-    EXPECT_EQ(recorded(),
-              "Text(\"ab\", 0, 2, 3, 4, 0xff0000)\nText(\"cd\", 0, 2, 3, 4, 0xff0000)\n"
-              "Text(\"ab\", 2, 4, 3, 4, 0xff0000)\nText(\"cd\", 2, 4, 3, 4, 0xff0000)\n"
-              "Text(\"ab\", 4, 6, 3, 4, 0xff0000)\nText(\"cd\", 4, 6, 3, 4, 0xff0000)\n");
+    std::string listed;
+    for (int i = 0; i < 3; ++i) listed += "Text(\"ab\", 0, 2, 3, 4, 0xff0000)\nText(\"cd\", 0, 2, 3, 4, 0xff0000)\n";
+    EXPECT_EQ(recorded(), listed);
 }
 
 TEST_F(DisplayList, RollbackTakesThePathsAndDefinitionsOfTheLayerOnly) {

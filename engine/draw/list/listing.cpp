@@ -70,22 +70,23 @@ private:
         writeArguments(layout.format);
     }
 
-    /// The characters take the place of the object id.
+    /// The characters take the place of the object id. A text that the list keeps compact, among those of its look,
+    /// is listed with the range of its own records, as it was drawn.
     void writeText(const Layout& layout) {
         const uint32_t id = reader_.word();
-        const int first = int(reader_.word());
-        const int end = int(reader_.word());
         TextScratch scratch;
-        const TextGlyphs text = objects_.findTextGlyphs(id, first, end, scratch);
-        if (text.glyphs && first >= 0 && first <= end && text.end - text.first == end - first &&
-            text.end <= text.glyphs->size()) {
+        TextGlyphs text{nullptr, int(reader_.word()), int(reader_.word())};
+        if (const TextGlyphs found = objects_.findTextGlyphs(id, text.first, text.end, scratch); found.glyphs) {
+            text = found;
+        }
+        if (text.glyphs && text.first >= 0 && text.first <= text.end && text.end <= text.glyphs->size()) {
             std::u16string characters;
             for (int i = text.first; i < text.end; ++i) characters += text.glyphs->record(i).character;
             writeQuoted(utf16ToUtf8(characters));
         } else {
             out_ << "null";
         }
-        out_ << kSeparator << first << kSeparator << end << kSeparator;
+        out_ << kSeparator << text.first << kSeparator << text.end << kSeparator;
         writeArguments(layout.format.substr(3));
     }
 
