@@ -1,5 +1,7 @@
 // The renderer's drawing operations.
 
+#include <span>
+
 #include "engine/base/glyph_container.h"
 #include "engine/base/settings.h"
 #include "engine/raster/draw_bmp_impl.h"
@@ -83,8 +85,17 @@ void DrawBMPImpl::fillToBorder(int x, int y, Color color, Color borderColor) {
 
 void DrawBMPImpl::drawGlyphs(const GlyphContainer& glyphs, int from, int to, int x, int y, Color color) {
     glyphPainter_.setGamma(textGammaOf(textMode_ == kAutoAntiAlias ? textAntiAliasConfig() : textMode_));
-    for (int i = std::max(from, 0); i < std::min(to, glyphs.size()); ++i) {
-        const GlyphRecord& record = glyphs.record(i);
+    const int first = std::max(from, 0);
+    const int end = std::min(to, glyphs.size());
+    if (first >= end) return;
+    // The records of a run were made long before it is replayed: asked for at once, they arrive together rather than
+    // one glyph after another.
+    const std::span<const GlyphRecord> records(&glyphs.record(first), static_cast<std::size_t>(end - first));
+    constexpr std::size_t kCacheLine = 64;
+    const std::span<const std::byte> bytes = std::as_bytes(records);
+    for (std::size_t at = 0; at < bytes.size(); at += kCacheLine) __builtin_prefetch(&bytes[at]);
+
+    for (const GlyphRecord& record : records) {
         const Ink glyphInk = ink(record.color == kDrawingColor ? color : record.color);
         if (record.glyph && record.glyph->bitmap.empty() && !record.glyph->outline.empty()) {
             fillGlyphOutline(record, x, y, glyphInk);

@@ -1,5 +1,7 @@
 #include "engine/raster/glyph_painter.h"
 
+#include <algorithm>
+
 #include "engine/base/glyph_container.h"
 
 namespace qlx::raster {
@@ -53,9 +55,20 @@ void GlyphPainter::draw(Canvas& canvas, const GlyphRecord& record, int x, int y,
 
     const Origin origin{left, top, shift};
     switch (glyph.mode) {
-        case GlyphMode::kGrey: drawRows<GlyphMode::kGrey>(canvas, glyph, origin, box, ink); break;
-        case GlyphMode::kSubpixelGrey: drawRows<GlyphMode::kSubpixelGrey>(canvas, glyph, origin, box, ink); break;
-        case GlyphMode::kSubpixelColor: drawRows<GlyphMode::kSubpixelColor>(canvas, glyph, origin, box, ink); break;
+        case GlyphMode::kGrey: drawRowsIn<GlyphMode::kGrey>(canvas, glyph, origin, box, ink); break;
+        case GlyphMode::kSubpixelGrey: drawRowsIn<GlyphMode::kSubpixelGrey>(canvas, glyph, origin, box, ink); break;
+        case GlyphMode::kSubpixelColor: drawRowsIn<GlyphMode::kSubpixelColor>(canvas, glyph, origin, box, ink); break;
+    }
+}
+
+template <GlyphMode kMode>
+void GlyphPainter::drawRowsIn(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink) {
+    if (!ink.isPlain()) {
+        drawRows<kMode, InkKind::kBrush>(canvas, glyph, origin, box, ink);
+    } else if (isOpaque(ink.color())) {
+        drawRows<kMode, InkKind::kOpaque>(canvas, glyph, origin, box, ink);
+    } else {
+        drawRows<kMode, InkKind::kTranslucent>(canvas, glyph, origin, box, ink);
     }
 }
 
@@ -68,11 +81,11 @@ GlyphPainter::Coverage GlyphPainter::coverageAt(const std::uint8_t* pixel) {
 
 // Nearly all text is of a plain colour on an opaque ground. That case of `blend` is spelled out here, with all that
 // depends on the colour alone taken out of the loops; for subpixel glyphs in colour it is looked up in a table.
-template <GlyphMode kMode>
+template <GlyphMode kMode, GlyphPainter::InkKind kInk>
 void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink) {
-    const bool plain = ink.isPlain();
+    constexpr bool plain = kInk != InkKind::kBrush;
+    constexpr bool opaque = kInk == InkKind::kOpaque;
     const Color color = ink.color();
-    const bool opaque = isOpaque(color);
     const unsigned opacity = opacityOf(color);
     const unsigned overRed = toLinear_[redOf(color)];
     const unsigned overGreen = toLinear_[greenOf(color)];
@@ -82,18 +95,48 @@ void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origi
     };
     constexpr bool kByTable = kMode == GlyphMode::kSubpixelColor;
     MixTable* table = kByTable && plain ? &mixTableFor(color) : nullptr;
+    const MixTable::Mixes* const* const rows = table ? table->rows.data() : nullptr;
     const auto mixed = [&](int channel, int cover, int under) {
-        const MixTable::Mixes* mixes = table->rows[channel * 256U + static_cast<unsigned>(cover)];
+        const MixTable::Mixes* mixes = rows[channel * 256U + static_cast<unsigned>(cover)];
         return (mixes ? *mixes : makeMixes(*table, channel, cover))[static_cast<std::size_t>(under)];
+    };
+    // Blends the pixel at (x, y), which `bytes` covers. Kept inline in each loop, which it is nearly all of.
+    const auto paint = [&](Color & pixel, const std::uint8_t* bytes, int x, int y) __attribute__((always_inline)) {
+        const Coverage coverage = coverageAt<kMode>(bytes);
+        if ((coverage.red | coverage.green | coverage.blue) == 0) return;
+        const Color old = pixel;
+        if (!plain || !isOpaque(old)) [[unlikely]] {
+            // A clear pixel, as on the picture of a turned text, takes the colour as the glyph covers it. Turned text
+            // is in grey; glyphs in colour are of upright text, nearly always on an opaque ground, whose loop is kept
+            // as tight as it was.
+            if (kMode != GlyphMode::kSubpixelColor && plain && old == kTransparent) {
+                pixel = blend(old, color, coverage);
+            } else {
+                // Read again rather than kept, so that the coverage need not stay in memory on the common path.
+                drawPixel(canvas, x, y, ink, coverageAt<kMode>(bytes));
+            }
+            return;
+        }
+        // Only an opaque colour can cover a pixel: any other leaves the mean coverage below 255.
+        if (opaque && (coverage.blue + 2 * (coverage.green + 1) + coverage.red) / 4 == 255) {
+            pixel = color;
+        } else if (kByTable) {
+            pixel = packColor(0, mixed(0, coverage.red, redOf(old)), mixed(1, coverage.green, greenOf(old)),
+                              mixed(2, coverage.blue, blueOf(old)));
+        } else {
+            pixel = packColor(0, mix(redOf(old), overRed, coverage.red * opacity / 255),
+                              mix(greenOf(old), overGreen, coverage.green * opacity / 255),
+                              mix(blueOf(old), overBlue, coverage.blue * opacity / 255));
+        }
     };
 
     constexpr int kStep = kMode == GlyphMode::kGrey ? 1 : kSubpixels;
     const int width = glyph.pixelWidth();
-    // A shifted row keeps its place in the buffer, so the zeros at its two ends are written once for the glyph.
-    if (origin.shift > 0) shiftedRow_.assign(static_cast<size_t>(width + 1) * kSubpixels, 0);
+    if (width == 0) return;
+    const int shift = origin.shift;
     const FontGlyph::InkedColumns* const inked = glyph.inkedColumns.empty() ? nullptr : glyph.inkedColumns.data();
     // A row moved right reaches a pixel further.
-    const int reach = origin.shift > 0 ? 0 : 1;
+    const int reach = shift > 0 ? 0 : 1;
 
     for (int y = box.top; y <= box.bottom; ++y) {
         int left = box.left;
@@ -104,41 +147,29 @@ void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origi
             right = std::min(right, origin.left + end - reach);
             if (first == end || left > right) continue;
         }
-        const std::uint8_t* bytes = glyph.bitmap.data() + static_cast<ptrdiff_t>(y - origin.top) * glyph.rowBytes;
-        if (origin.shift > 0) {
-            std::copy_n(bytes, width * kSubpixels, shiftedRow_.begin() + origin.shift);
-            bytes = shiftedRow_.data();
+        const std::uint8_t* const bytes = glyph.bitmap.data() + static_cast<ptrdiff_t>(y - origin.top) * glyph.rowBytes;
+        Color* const pixels = &canvas.bitmap().at(0, y);
+        if (shift == 0) {
+            const std::uint8_t* at = bytes + (left - origin.left) * kStep;
+            for (int x = left; x <= right; ++x, at += kStep) paint(pixels[x], at, x, y);
+            continue;
         }
-        bytes += (left - origin.left) * kStep;
-
-        Color* pixel = &canvas.bitmap().at(left, y);
-        for (int x = left; x <= right; ++x, ++pixel, bytes += kStep) {
-            const Coverage coverage = coverageAt<kMode>(bytes);
-            if ((coverage.red | coverage.green | coverage.blue) == 0) continue;
-            const Color old = *pixel;
-            if (!plain || !isOpaque(old)) [[unlikely]] {
-                // A clear pixel, as on the picture of a turned text, takes the colour as the glyph covers it. Turned
-                // text is in grey; glyphs in colour are of upright text, nearly always on an opaque ground, whose loop
-                // is kept as tight as it was.
-                if (kMode != GlyphMode::kSubpixelColor && plain && old == kTransparent) {
-                    *pixel = blend(old, color, coverage);
-                } else {
-                    // Read again rather than kept, so that the coverage need not stay in memory on the common path.
-                    drawPixel(canvas, x, y, ink, coverageAt<kMode>(bytes));
-                }
-                continue;
-            }
-            // Only an opaque colour can cover a pixel: any other leaves the mean coverage below 255.
-            if (opaque && (coverage.blue + 2 * (coverage.green + 1) + coverage.red) / 4 == 255) {
-                *pixel = color;
-            } else if (kByTable) {
-                *pixel = packColor(0, mixed(0, coverage.red, redOf(old)), mixed(1, coverage.green, greenOf(old)),
-                                   mixed(2, coverage.blue, blueOf(old)));
-            } else {
-                *pixel = packColor(0, mix(redOf(old), overRed, coverage.red * opacity / 255),
-                                   mix(greenOf(old), overGreen, coverage.green * opacity / 255),
-                                   mix(blueOf(old), overBlue, coverage.blue * opacity / 255));
-            }
+        // A row moved right by `shift` subpixels: each pixel but its first and last reads its subpixels straight from
+        // the row, `shift` bytes before its own; those two take zeros for what lies outside it.
+        int x = left;
+        if (x == origin.left) {
+            std::array<std::uint8_t, kSubpixels> first{};
+            std::copy_n(bytes, kSubpixels - shift, first.begin() + shift);
+            paint(pixels[x], first.data(), x, y);
+            ++x;
+        }
+        const int middleEnd = std::min(right, origin.left + width - 1);
+        const std::uint8_t* at = bytes + (x - origin.left) * kSubpixels - shift;
+        for (; x <= middleEnd; ++x, at += kSubpixels) paint(pixels[x], at, x, y);
+        if (x <= right) {
+            std::array<std::uint8_t, kSubpixels> last{};
+            std::copy_n(bytes + width * kSubpixels - shift, shift, last.begin());
+            paint(pixels[x], last.data(), x, y);
         }
     }
 }

@@ -58,8 +58,12 @@ private:
         int top;
         int shift;
     };
-    /// Draws the rows of the glyph that lie in `box`.
+    /// What draws a glyph: a brush, or a plain colour that is opaque or not.
+    enum class InkKind { kBrush, kOpaque, kTranslucent };
+    /// Draws the rows of the glyph that lie in `box`, in a loop made for the kind of `ink`.
     template <GlyphMode kMode>
+    void drawRowsIn(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink);
+    template <GlyphMode kMode, InkKind kInk>
     void drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink);
     MixTable& mixTableFor(Color color);
     /// Makes the row of what a channel becomes under the colour of `table` when a glyph covers it by `cover`.
@@ -71,8 +75,6 @@ private:
     int gamma_ = 0;
     std::array<std::uint8_t, 256> toLinear_{};
     std::array<std::uint8_t, 256> fromLinear_{};
-    /// A row of subpixels moved right by one or two, and so one pixel longer.
-    std::vector<std::uint8_t> shiftedRow_;
     /// A few, for text that changes between a few colours.
     std::array<MixTable, 4> mixTables_;
     std::size_t nextMixTable_ = 0;

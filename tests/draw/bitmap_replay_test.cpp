@@ -5,15 +5,20 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <regex>
 #include <string>
 #include <utility>
 
+#include "engine/base/compact_glyphs.h"
 #include "engine/base/draw_area.h"
+#include "engine/base/font_lock.h"
+#include "engine/base/glyph_container.h"
 #include "engine/base/shading.h"
 #include "engine/base/text_anti_alias.h"
 #include "engine/base/transformable_gradient.h"
 #include "engine/base/ttf_text.h"
 #include "engine/raster/draw_bmp.h"
+#include "engine/text/font/font_driver.h"
 
 namespace qlx {
 namespace {
@@ -185,6 +190,54 @@ TEST(BitmapReplay, APictureIsDrawnWhereverItReachesTheBitmap) {
             area->merge(picture.get(), centred ? left + 20 : left, 50, centred ? kCenter : kTopLeft, 0);
             const int column = left < 0 ? 0 : 99;
             EXPECT_EQ(area->getPixel(column, 55) == kRed, shown) << left << (centred ? " centred" : "");
+        }
+    }
+}
+
+/// A text laid out as a line would be, from a pen at a fraction of a pixel.
+Ref<GlyphContainer> lineOf(std::u16string_view characters, uint32_t antiAlias) {
+    const FontLock lock;
+    const FontFacePtr face = fontDriver().openFont("arial.ttf", 0, {10});
+    const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+    double pen = 0.3;
+    for (const char16_t character : characters) {
+        GlyphRecord record{.character = character, .antiAlias = antiAlias};
+        record.setFace(face);
+        record.glyph = face->glyphFor(character, antiAlias);
+        record.y = -record.ascent;
+        record.x = pen;
+        pen += record.glyph->advanceX;
+        record.advanceX = pen;
+        glyphs->records().push_back(record);
+    }
+    return glyphs;
+}
+
+TEST(BitmapReplay, TextsKeptCompactDrawWhatTheirWholeRecordsDraw) {
+    // The renderer and the vector writers paint no background of a glyph's own (a text draws its rectangles), so a
+    // record of another background draws the same, and keeps the list from keeping its text compact.
+    constexpr uint32_t kPreciseHinting = 3 << 16;
+    const std::regex ids("[a-z]+[0-9]+");  // of a document, which serial numbers name
+    for (const uint32_t antiAlias : {kPreciseHinting | 1, kPreciseHinting | 5}) {
+        const Ref<GlyphContainer> compact = lineOf(u"Ag 0.5 Wy", antiAlias);
+        const Ref<GlyphContainer> whole = lineOf(u"Ag 0.5 Wy", antiAlias);
+        whole->records().back().bgColor = 0x00FF00;
+        ASSERT_TRUE(CompactGlyphs::canKeep(compact->records()));
+        ASSERT_FALSE(CompactGlyphs::canKeep(whole->records()));
+        for (const char* options : {"", "dpi=144"}) {
+            std::vector<std::vector<int>> pixels;
+            std::vector<std::string> documents;
+            for (GlyphContainer* glyphs : {compact.get(), whole.get()}) {
+                const Ref<DrawArea> area = surfaceOf(80, 24);
+                area->setOutputOptions(options);
+                area->drawTextRecord(glyphs, 0, glyphs->size(), 3, 16, 0x202020);
+                area->drawTextRecord(glyphs, 2, 6, 9, 21, 0x806040);
+                pixels.push_back(area->getPixels().toVector());
+                const MemBlock svg = area->outSVG();
+                documents.push_back(std::regex_replace(std::string(svg.begin(), svg.end()), ids, "id"));
+            }
+            EXPECT_TRUE(pixels[0] == pixels[1]) << antiAlias << " " << options;
+            EXPECT_EQ(documents[0], documents[1]) << antiAlias << " " << options;
         }
     }
 }

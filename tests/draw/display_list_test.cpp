@@ -151,6 +151,55 @@ TEST_F(DisplayList, RegistersGlyphColorsAndReleasesTheGlyphsOnRollback) {
     EXPECT_EQ(glyphs->referenceCount(), 1);
 }
 
+/// Records that only paint their glyphs, each pen moving on by its glyph's advance.
+Ref<GlyphContainer> paintedGlyphs(const std::u16string& characters) {
+    const auto glyph = std::make_shared<FontGlyph>();
+    glyph->advanceX = 5.5;
+    const auto glyphs = makeRef<GlyphContainer>();
+    double pen = 0;
+    for (const char16_t character : characters) {
+        glyphs->records().push_back({.character = character, .glyph = glyph, .x = pen, .advanceX = pen + 5.5});
+        pen += 5.5;
+    }
+    return glyphs;
+}
+
+TEST_F(DisplayList, KeepsTextsThatOnlyPaintGlyphsTogetherWithoutTheirContainers) {
+    // A million axis labels would each keep a container of whole records. Texts of one look share one store of a few
+    // bytes a glyph, and each record draws its own range of it; the listing shows the range of the text's own records.
+    const auto first = paintedGlyphs(u"L1");
+    const auto second = paintedGlyphs(u"xL22");
+    list.drawText(first.get(), 0, 2, 3, 4, kRed);
+    list.drawText(second.get(), 1, 4, 5, 6, kRed);
+    EXPECT_EQ(first->referenceCount(), 1);
+    EXPECT_EQ(second->referenceCount(), 1);
+    EXPECT_EQ(list.objects().size(), 1);
+    EXPECT_EQ(recorded(), "Text(\"L1\", 0, 2, 3, 4, 0xff0000)\nText(\"L22\", 0, 3, 5, 6, 0xff0000)\n");
+
+    // What a layer drew goes with it, and what is drawn after it still shows.
+    list.initDynamicLayer();
+    list.drawText(first.get(), 0, 2, 3, 4, kRed);
+    list.removeDynamicLayer(nullptr);
+    EXPECT_EQ(list.objects().size(), 1);
+    list.drawText(second.get(), 0, 1, 7, 8, kRed);
+    EXPECT_EQ(recorded(), "Text(\"x\", 0, 1, 7, 8, 0xff0000)\n");
+}
+
+TEST_F(DisplayList, TextsOfAFewLooksInTurnShareTheirStores) {
+    // Labels of two series, say, alternate in colour: each look keeps its store, and the texts their characters.
+    const auto red = paintedGlyphs(u"ab");
+    const auto blue = paintedGlyphs(u"cd");
+    for (GlyphRecord& record : blue->records()) record.color = kBlue;
+    for (int i = 0; i < 3; ++i) {
+        list.drawText(red.get(), 0, 2, 3, 4, kRed);
+        list.drawText(blue.get(), 0, 2, 3, 4, kRed);
+    }
+    EXPECT_EQ(list.objects().size(), 2);
+    std::string listed;
+    for (int i = 0; i < 3; ++i) listed += "Text(\"ab\", 0, 2, 3, 4, 0xff0000)\nText(\"cd\", 0, 2, 3, 4, 0xff0000)\n";
+    EXPECT_EQ(recorded(), listed);
+}
+
 TEST_F(DisplayList, RollbackTakesThePathsAndDefinitionsOfTheLayerOnly) {
     list.dashLineColor(id, kRed, 0x0505);
     list.lineTo(0, 0, 1, 1, kBlue, 1);

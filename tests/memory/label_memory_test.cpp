@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/glyph_container.h"
 #include "engine/base/image_format.h"
+#include "engine/chart/axis/axis.h"
 #include "engine/chart/xy/line_layer.h"
 #include "engine/chart/xy/xy_chart.h"
 #include "engine/charts/meter/angular_meter_impl.h"
@@ -85,6 +87,26 @@ TEST(TallLabels, KeepOnlyTheLinesThatShow) {
     };
     const std::size_t one = paint(1);
     EXPECT_LT(paint(20), one * 3 / 2);
+}
+
+TEST(CrowdedAxis, KeepsLessOfALabelThanTheRecordsOfItsCharacters) {
+    // 20,000 labels of eight characters on 1500 pixels merge into one band; each is laid out and painted, and the
+    // drawing keeps what makes its pixels again until the chart is output. Whole glyph records of its eight characters
+    // would take more than all that a label costs now: its entry, its tick, its record and its glyphs.
+    constexpr int kLabels = 20'000;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kLabels; ++i)
+        texts.push_back("D" + std::string(7 - std::to_string(i).size(), '0') + std::to_string(i));
+    Labels labels;
+    for (const std::string& text : texts) labels.push_back(text.c_str());
+    const std::size_t taken = bytesTakenBy([&] {
+        const auto chart = XYChart::create(1600, 600);
+        chart->setPlotArea(60, 30, 1500, 500);
+        chart->addLineLayer(std::vector<double>(20, 1));
+        chart->xAxis()->setLabels(StringArray(labels));
+        EXPECT_FALSE(chart->makeChart(kPNG).empty());
+    });
+    EXPECT_LT(taken / kLabels, 8 * sizeof(GlyphRecord)) << taken / kLabels << " bytes a label";
 }
 
 }  // namespace

@@ -433,5 +433,48 @@ TEST(Glyphs, DrawOnlyTheirInkedColumnsAsWholeRowsDo) {
     }
 }
 
+// The loops made for a plain colour, opaque or not, and for each kind of glyph draw what the general blend of one pixel
+// at a time draws, which a brush of that one colour takes: on many random glyphs, colours, grounds, places and clips.
+TEST(Glyphs, PlainColoursDrawWhatABrushOfTheirColourDraws) {
+    constexpr int kGround = 14;
+    std::mt19937 random(7);
+    for (int round = 0; round < 600; ++round) {
+        auto glyph = std::make_shared<FontGlyph>();
+        glyph->mode = std::array{GlyphMode::kGrey, GlyphMode::kSubpixelGrey,
+                                 GlyphMode::kSubpixelColor}[static_cast<std::size_t>(round % 3)];
+        glyph->rows = 1 + static_cast<int>(random() % 7);
+        glyph->top = glyph->rows;
+        glyph->left = static_cast<int>(random() % 3) - 1;
+        glyph->rowBytes = (1 + static_cast<int>(random() % 9)) * glyph->bytesPerPixel();
+        for (int byte = 0; byte < glyph->rowBytes * glyph->rows; ++byte) {
+            const unsigned kind = random() % 4;
+            glyph->bitmap.push_back(static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : random() % 256));
+        }
+        if (random() % 2) findInkedColumns(*glyph);
+        Colors ground(kGround * glyph->rows);
+        for (Color& pixel : ground) {
+            const unsigned kind = random() % 8;
+            pixel = kind == 0 ? kTransparent : kind == 1 ? random() | 0x01000000 : random() & kWhite;
+        }
+        const Color color = (random() % 3 == 0 ? (1 + random() % 254) << 24 : 0) | (random() & kWhite);
+        const double x = static_cast<int>(random() % 7) - 2 + static_cast<int>(random() % 6) / 6.0;
+        const int clipLeft = static_cast<int>(random() % 3);
+        const int clipRight = kGround - 1 - static_cast<int>(random() % 3);
+
+        const auto draw = [&](bool byBrush) {
+            const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+            glyphs->records().push_back({.glyph = glyph, .color = byBrush ? kDynamicColor : color, .x = x, .y = 0});
+            const auto renderer = makeRenderer(kGround, ground);
+            renderer->setAntiAlias(true, 1);
+            if (byBrush) renderer->zoneColor(kDynamicColor, false, kGround / 2, color, color);
+            renderer->setClipRect(clipLeft, 0, clipRight, glyph->rows);
+            renderer->drawGlyphs(*glyphs, 0, 1, 0, glyph->rows, kBlack);
+            return pixelsOf(*renderer);
+        };
+        ASSERT_EQ(draw(false), draw(true)) << "round " << round << ", mode " << static_cast<int>(glyph->mode)
+                                           << ", colour " << std::hex << color << ", at " << x;
+    }
+}
+
 }  // namespace
 }  // namespace qlx::test

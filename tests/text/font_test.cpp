@@ -235,10 +235,16 @@ TEST_F(Fonts, RenderInEveryMode) {
     // Liberation Mono advances by 1229/2048 of 13 pixels.
     const FontFacePtr face = open("cour.ttf");
     EXPECT_THAT(face->getGlyph(u'o', kNoAntiAlias)->bitmap, testing::Each(testing::AnyOf(0, 255)));
-    EXPECT_EQ(face->getGlyph(u'o', kAntiAlias)->advanceX, 8);
+    const FontGlyphPtr grey = face->getGlyph(u'o', kAntiAlias);
+    EXPECT_EQ(grey->advanceX, 8);
     EXPECT_EQ(face->getGlyph(u'o', kClearTypeMono)->mode, GlyphMode::kSubpixelGrey);
     EXPECT_EQ(face->getGlyph(u'o', kClearTypeColor)->mode, GlyphMode::kSubpixelColor);
     EXPECT_NEAR(face->getGlyph(u'o', kClearTypeColor)->advanceX, 7.801, 0.001);
+    // Asked for again after other modes, a glyph is the one kept for its own mode, of a character below 128 or not.
+    EXPECT_EQ(face->getGlyph(u'o', kAntiAlias), grey);
+    const FontGlyphPtr accented = face->getGlyph(u'\u00F6', kClearTypeColor);
+    EXPECT_EQ(face->getGlyph(u'o', kClearTypeMono)->mode, GlyphMode::kSubpixelGrey);
+    EXPECT_EQ(face->getGlyph(u'\u00F6', kClearTypeColor), accented);
 
     constexpr char16_t kUnassigned = 0x0378;
     EXPECT_EQ(face->getGlyph(kUnassigned, kAntiAlias), nullptr);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <random>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
@@ -278,6 +280,47 @@ TEST_F(MarkupLayout, DrawsWhatTheFontLacksWithTheInstalledFontsThatHaveIt) {
         }
         EXPECT_EQ(missing, "") << font;
         EXPECT_EQ(misplaced, "") << font;
+    }
+}
+
+// A run's characters share looks, which are looked through one by one while a text has few and found by an index once
+// it has many. Either way each character keeps its own style: on many random texts of random styles, built with looks
+// of their own and with looks that many others hold already.
+TEST_F(MarkupLayout, RunsKeepTheStyleOfEachCharacterAmongFewLooksOrMany) {
+    const char* const tags[] = {"<*color=ff0000*>", "<*color=0000ff*>", "<*bgcolor=00ff00*>",
+                                "<*xoffset=2*>",    "<*yoffset=-3*>",   "<*underline=1*>",
+                                "<*size=20*>",      "<*advance=5*>",    "<*font=arial.ttf*>"};
+    const auto build = [&](std::u16string_view markup, const std::shared_ptr<GlyphLooks>& looks) {
+        SpanStyleStack styles{{.fontName = kMono.fontName, .fontSize = {15}, .antiAlias = kAntiAlias}};
+        return buildGlyphRun(markup, styles, TextDirection::kAutomatic, *area_, looks).records();
+    };
+    const auto styleOf = [](const GlyphRecord& record) {
+        return std::tuple(record.character, record.displayCharacter, record.face, record.glyph, record.antiAlias,
+                          record.color, record.bgColor, record.underline, record.xOffset, record.yOffset, record.ascent,
+                          record.descent, record.gap);
+    };
+    const FontLock lock;
+    const auto crowded = std::make_shared<GlyphLooks>();
+    build(u"abcdefghijklmnopqrstuvwxyz0123456789", crowded);
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        std::string markup;
+        const int length = 1 + static_cast<int>(random() % 40);
+        const unsigned tagChance = 2 + random() % 12;
+        for (int i = 0; i < length; ++i) {
+            if (random() % tagChance == 0) markup += tags[random() % std::size(tags)];
+            markup += static_cast<char>('a' + random() % 7);
+        }
+        const std::u16string text = multiByteToWide(markup);
+        const std::vector<GlyphRecord> few = build(text, std::make_shared<GlyphLooks>());
+        const std::vector<GlyphRecord> many = build(text, crowded);
+        ASSERT_EQ(few.size(), many.size()) << markup;
+        for (std::size_t i = 0; i < few.size(); ++i) {
+            ASSERT_EQ(styleOf(few[i]), styleOf(many[i])) << markup << ", character " << i;
+            if (few[i].glyph) {
+                ASSERT_EQ(few[i].glyph, few[i].face->glyphFor(few[i].character, kAntiAlias)) << markup;
+            }
+        }
     }
 }
 

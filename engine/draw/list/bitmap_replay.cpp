@@ -71,10 +71,10 @@ private:
 
     void playText() {
         const auto [id, first, end, x, y, color] = reader_.read<Opcode::kText>();
-        const GlyphContainer* glyphs = list_.objects().findGlyphs(uint32_t(id));
-        if (!glyphs) return;
-        if (scale_.factor() == 1) return backend_.drawGlyphs(*glyphs, first, end, x, y, color);
-        const Ref<GlyphContainer> copy = glyphs->scaledCopy(scale_.factor(), first, end);
+        const TextGlyphs text = list_.objects().findTextGlyphs(uint32_t(id), first, end, textScratch_);
+        if (!text.glyphs) return;
+        if (scale_.factor() == 1) return backend_.drawGlyphs(*text.glyphs, text.first, text.end, x, y, color);
+        const Ref<GlyphContainer> copy = text.glyphs->scaledCopy(scale_.factor(), text.first, text.end);
         backend_.drawGlyphs(*copy, 0, copy->size(), x, y, color);
     }
 
@@ -241,6 +241,7 @@ private:
     const DrawBMP* lastRenderer_ = nullptr;
     DrawArea* keptOnDemand_ = nullptr;     ///< The surface of `lastRenderer_`, when it is rendered on demand.
     std::optional<SurfaceLock> keptLock_;  ///< That of the surface of `lastRenderer_`.
+    TextScratch textScratch_;              ///< where the records of texts that the list keeps compact are made again
 };
 
 /// The smallest rectangle around the pixels that are not transparent; inverted when there is none.

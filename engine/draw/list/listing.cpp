@@ -70,19 +70,23 @@ private:
         writeArguments(layout.format);
     }
 
-    /// The characters take the place of the object id.
+    /// The characters take the place of the object id. A text that the list keeps compact, among those of its look,
+    /// is listed with the range of its own records, as it was drawn.
     void writeText(const Layout& layout) {
-        const GlyphContainer* glyphs = objects_.findGlyphs(reader_.word());
-        const int first = int(reader_.word());
-        const int end = int(reader_.word());
-        if (glyphs && first >= 0 && first <= end && end <= glyphs->size()) {
+        const uint32_t id = reader_.word();
+        TextScratch scratch;
+        TextGlyphs text{nullptr, int(reader_.word()), int(reader_.word())};
+        if (const TextGlyphs found = objects_.findTextGlyphs(id, text.first, text.end, scratch); found.glyphs) {
+            text = found;
+        }
+        if (text.glyphs && text.first >= 0 && text.first <= text.end && text.end <= text.glyphs->size()) {
             std::u16string characters;
-            for (int i = first; i < end; ++i) characters += glyphs->record(i).character;
+            for (int i = text.first; i < text.end; ++i) characters += text.glyphs->record(i).character;
             writeQuoted(utf16ToUtf8(characters));
         } else {
             out_ << "null";
         }
-        out_ << kSeparator << first << kSeparator << end << kSeparator;
+        out_ << kSeparator << text.first << kSeparator << text.end << kSeparator;
         writeArguments(layout.format.substr(3));
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/compact_glyphs.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
 #include "engine/base/limits.h"
@@ -81,6 +82,7 @@ Ref<DrawArea> MetaDraw::loadImage(const char* name) {
 int MetaDraw::initDynamicLayer() {
     flushPath();
     checkpoint_ = {records_.size(), objects_.size()};
+    compact_ = {};  // what the layer draws goes into stores that its removal lets go
     records_.write<Opcode::kInitDynamicLayer>();
     return checkpoint_->position;
 }
@@ -99,6 +101,7 @@ void MetaDraw::rollBack(const Checkpoint& checkpoint) {
 }
 
 void MetaDraw::cutObjectsBack(size_t count) {
+    compact_ = {};
     if (objects_.cutBack(count)) DrawArea::unlinkUnshown(owner_);
 }
 
@@ -219,7 +222,31 @@ void MetaDraw::drawText(GlyphContainer* glyphs, int first, int end, int x, int y
         }
         own = lastRegistered;
     }
+    const std::span<const GlyphRecord> records(&glyphs->record(first), static_cast<size_t>(end - first));
+    if (drawCompact(records, x, y, textColor)) return;
     draw<Opcode::kText>(objects_.add(GlyphsObject(glyphs)), first, end, x, y, textColor);
+}
+
+bool MetaDraw::drawCompact(std::span<const GlyphRecord> records, int x, int y, Color color) {
+    if (isSealed()) return false;
+    const auto drawFrom = [&](const CompactStore& store, int start) {
+        draw<Opcode::kText>(store.id, start, start + static_cast<int>(records.size()), x, y, color);
+    };
+    for (const CompactStore& store : compact_) {
+        if (!store.glyphs) break;
+        if (const int start = store.glyphs->append(records); start != CompactGlyphs::kNotKept) {
+            drawFrom(store, start);
+            return true;
+        }
+    }
+    if (!CompactGlyphs::canKeep(records)) return false;
+    // The store made longest ago gives way.
+    std::shift_right(compact_.begin(), compact_.end(), 1);
+    CompactStore& store = compact_.front();
+    store.glyphs = makeRef<CompactGlyphs>(records.front());
+    store.id = objects_.add(CompactGlyphsObject(store.glyphs));
+    drawFrom(store, store.glyphs->append(records));
+    return true;
 }
 
 void MetaDraw::loadStream(ByteBuffer bytes, int format, int width, int height) {

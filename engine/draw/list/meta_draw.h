@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +24,11 @@
 namespace qlx {
 
 class AbstractAxis;
+class CompactGlyphs;
 class DrawArea;
 class DrawBMP;
 class GlyphContainer;
+struct GlyphRecord;
 class TransformableGradient;
 class VectorWriter;
 class ostream;
@@ -153,8 +157,8 @@ public:
                          double b3, Color color);
     void beginSuperPixelMode();
     void commitSuperPixels();
-    /// Draws glyphs `first` to `end - 1`. Keeps a reference, and replaces the glyphs' own colours by the registered
-    /// ones.
+    /// Draws glyphs `first` to `end - 1`. Replaces the glyphs' own colours by the registered ones, and keeps a
+    /// reference, or, where the records only paint their glyphs in one look, a compact copy of them.
     void drawText(GlyphContainer* glyphs, int first, int end, int x, int y, Color color);
 
     // Images and symbols.
@@ -227,6 +231,8 @@ private:
     /// showed.
     void cutObjectsBack(size_t count);
     uint32_t defineSymbol(MetaDraw& symbol);
+    /// Draws the records from a store of `compact_`, or from a new one, unless no store can keep them.
+    bool drawCompact(std::span<const GlyphRecord> records, int x, int y, Color color);
 
     DrawArea& owner_;
     const uint32_t id_;
@@ -246,6 +252,13 @@ private:
     int registrationDepth_ = 0;
     int replayDepth_ = 0;
     double bitmapScale_ = 1;
+    struct CompactStore {
+        Ref<CompactGlyphs> glyphs;
+        uint32_t id = 0;
+    };
+    /// A few stores into which texts of their looks go, the newest first, so that texts of a few looks in turn share
+    /// them; none after a rollback or a checkpoint.
+    std::array<CompactStore, 4> compact_;
 };
 
 }  // namespace qlx

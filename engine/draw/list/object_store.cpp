@@ -1,5 +1,6 @@
 #include "engine/draw/list/object_store.h"
 
+#include "engine/base/compact_glyphs.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
 #include "engine/base/numeric.h"
@@ -33,6 +34,19 @@ MetaDraw* ObjectStore::findSymbol(uint32_t id) const {
 GlyphContainer* ObjectStore::findGlyphs(uint32_t id) const {
     const auto* glyphs = find<GlyphsObject>(id);
     return glyphs ? glyphs->get() : nullptr;
+}
+
+TextScratch::TextScratch() : glyphs(makeRef<GlyphContainer>()) {}
+TextScratch::~TextScratch() = default;
+
+TextGlyphs ObjectStore::findTextGlyphs(uint32_t id, int first, int end, TextScratch& scratch) const {
+    if (const GlyphContainer* glyphs = findGlyphs(id)) return {glyphs, first, end};
+    const auto* compact = find<CompactGlyphsObject>(id);
+    if (!compact) return {};
+    (*compact)->expand(first, end, *scratch.glyphs, scratch.lookId == id ? scratch.lookRecords : 0);
+    scratch.lookId = id;
+    scratch.lookRecords = scratch.glyphs->records().size();
+    return {scratch.glyphs.get(), 0, scratch.glyphs->size()};
 }
 
 MemBlock ObjectStore::findStream(uint32_t id) const {

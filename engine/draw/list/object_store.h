@@ -11,6 +11,7 @@
 
 namespace qlx {
 
+class CompactGlyphs;
 class DrawArea;
 class GlyphContainer;
 class MetaDraw;
@@ -24,11 +25,32 @@ struct SymbolObject {
 using BitmapObject = std::vector<int>;
 using StreamObject = ByteBuffer;
 using GlyphsObject = Ref<GlyphContainer>;
+/// The records of many texts of one look.
+using CompactGlyphsObject = Ref<CompactGlyphs>;
+
+/// The glyphs that a text record draws, `first` up to `end` of a container.
+struct TextGlyphs {
+    const GlyphContainer* glyphs = nullptr;  ///< Null when the record's id names no glyphs.
+    int first = 0;
+    int end = 0;
+};
+
+/// Where a replay makes again, one text after another, the records that its list keeps compact.
+struct TextScratch {
+    TextScratch();
+    ~TextScratch();
+    TextScratch(const TextScratch&) = delete;
+    TextScratch& operator=(const TextScratch&) = delete;
+
+    Ref<GlyphContainer> glyphs;
+    uint32_t lookId = 0;  ///< The store whose look the first `lookRecords` records hold.
+    std::size_t lookRecords = 0;
+};
 
 /// What cannot be flattened into words. Records refer to it by id.
 class ObjectStore {
 public:
-    using Object = std::variant<SymbolObject, BitmapObject, StreamObject, GlyphsObject>;
+    using Object = std::variant<SymbolObject, BitmapObject, StreamObject, GlyphsObject, CompactGlyphsObject>;
 
     ObjectStore();
     ~ObjectStore();
@@ -47,6 +69,9 @@ public:
     }
     MetaDraw* findSymbol(uint32_t id) const;
     GlyphContainer* findGlyphs(uint32_t id) const;
+    /// The glyphs `first` up to `end` that a text record names: of a container of their own, or, where the list keeps
+    /// them compact, made into `scratch`.
+    TextGlyphs findTextGlyphs(uint32_t id, int first, int end, TextScratch& scratch) const;
     /// Empty when there is none.
     MemBlock findStream(uint32_t id) const;
 

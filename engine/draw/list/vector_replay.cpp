@@ -66,9 +66,8 @@ private:
 
     void playText() {
         const auto [id, first, end, x, y, color] = reader_.read<Opcode::kText>();
-        if (const GlyphContainer* glyphs = list_.objects().findGlyphs(uint32_t(id))) {
-            backend_.text(*glyphs, first, end, x, y, color);
-        }
+        const TextGlyphs text = list_.objects().findTextGlyphs(uint32_t(id), first, end, textScratch_);
+        if (text.glyphs) backend_.text(*text.glyphs, text.first, text.end, x, y, color);
     }
 
     void playDefineSymbol() {
@@ -121,6 +120,7 @@ private:
 
     MetaDraw& list_;
     std::unordered_map<uint32_t, std::unique_ptr<VectorWriter>> symbolWriters_;
+    TextScratch textScratch_;  ///< where the records of texts that the list keeps compact are made again
 };
 
 }  // namespace

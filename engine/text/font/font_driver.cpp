@@ -43,9 +43,18 @@ public:
 
     FontFacePtr openFont(std::string_view spec, int index, FontSize points) override {
         const PixelSize size = PixelSize::fromPoints(points);
-        const bool isList = spec.find(';') != spec.npos;
-        FontFacePtr face = isList ? openFontList(*this, spec, index, size) : openSingleFont(spec, index, size);
-        return face ? face : openDefault(size);
+        if (lastOpened_.face && lastOpened_.spec == spec && lastOpened_.index == index && lastOpened_.size == size) {
+            return lastOpened_.face;
+        }
+        if (spec.find(';') != spec.npos) {
+            FontFacePtr face = openFontList(*this, spec, index, size);
+            return face ? face : openDefault(size);
+        }
+        FontFacePtr face = openSingleFont(spec, index, size);
+        if (!face) return openDefault(size);
+        // A face once found stays the one for its specification, as faces are never closed.
+        lastOpened_ = {std::string(spec), index, size, face};
+        return face;
     }
 
     FontFacePtr openSizedFace(std::string_view name, int index, int styleFlags, FontSize points) override {
@@ -128,6 +137,13 @@ private:
     std::map<std::pair<PixelSize, int>, std::unique_ptr<FallbackFontFace>> fallbacks_;
     RecentFailures failures_;
     std::optional<FontFileEntry*> sansSerif_;  ///< Looked for once, when the default font first fails.
+    /// The single font opened last, as text mostly opens one font over and over.
+    struct {
+        std::string spec;
+        int index = 0;
+        PixelSize size;
+        FontFacePtr face;
+    } lastOpened_;
 };
 
 }  // namespace

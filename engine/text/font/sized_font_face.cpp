@@ -53,10 +53,22 @@ int SizedFontFace::getPixelSize() const {
 }
 
 FontGlyphPtr SizedFontFace::getGlyph(char16_t character, uint32_t antiAlias) {
-    CachedGlyph& slot = glyphs_[uint64_t{antiAlias} << 16 | character];
+    CachedGlyph& slot = slotOf(character, antiAlias);
     if (slot.kept || slot.missing) return slot.kept;
     if (FontGlyphPtr glyph = slot.remembered.lock()) return glyph;
     return loadGlyph(character, antiAlias, slot);
+}
+
+SizedFontFace::CachedGlyph& SizedFontFace::slotOf(char16_t character, uint32_t antiAlias) {
+    const uint64_t key = uint64_t{antiAlias} << 16 | character;
+    if (character >= kQuickCharacters) return glyphs_[key];
+    if (antiAlias != quickAntiAlias_) {
+        quickSlots_.fill(nullptr);
+        quickAntiAlias_ = antiAlias;
+    }
+    CachedGlyph*& quick = quickSlots_[character];
+    if (!quick) quick = &glyphs_[key];
+    return *quick;
 }
 
 FontGlyphPtr SizedFontFace::loadGlyph(char16_t character, uint32_t antiAlias, CachedGlyph& slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 
 #include "engine/base/font_face.h"
@@ -45,11 +46,17 @@ private:
 
     int styleFlags() const { return entry_.identity().styleFlags | syntheticStyle_; }
     FontGlyphPtr loadGlyph(char16_t character, uint32_t antiAlias, CachedGlyph& slot);
+    CachedGlyph& slotOf(char16_t character, uint32_t antiAlias);
 
     FontFileEntry& entry_;
     PixelSize size_;
     int syntheticStyle_;
     std::unordered_map<uint64_t, CachedGlyph> glyphs_;
+    /// The slots of the first characters in the anti-alias word asked for last, which labels mostly consist of and
+    /// which are found there without a look-up. The slots of the map stay where they are as it grows.
+    static constexpr char16_t kQuickCharacters = 128;
+    uint32_t quickAntiAlias_ = 0;
+    std::array<CachedGlyph*, kQuickCharacters> quickSlots_{};
 };
 
 }  // namespace qlx

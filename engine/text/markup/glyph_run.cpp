@@ -1,5 +1,6 @@
 #include "engine/text/markup/glyph_run.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/draw_area.h"
@@ -29,33 +30,55 @@ void appendPendingSpacer(GlyphRun& run, SpanStyle& style) {
     run.append(spacer);
 }
 
-void appendCharacter(GlyphRun& run, char16_t character, SpanStyle& style, const DrawArea& owner) {
-    if (!style.face && style.fontSize.height > 0) {
-        const std::string spec = owner.resolveFontName(style.fontName.c_str());
-        style.face = fontDriver().openFont(spec, style.fontIndex, style.fontSize);
-    }
-    if (!style.face) return;
+/// Appends the characters of a segment. What their records share is made again only when the style changes.
+class CharacterAppender {
+public:
+    explicit CharacterAppender(const DrawArea& owner) : owner_(owner) {}
 
-    if (character == kSpacerCharacter) character = kReplacementCharacter;
-    GlyphRecord record = recordIn(character, style);
-    record.glyph = style.face->glyphFor(character, style.antiAlias);
-    record.xOffset = style.xOffset;
-    record.yOffset = style.yOffset;
-    run.append(record);
-}
+    /// The style has changed since the last character.
+    void restyle() { styled_ = false; }
+
+    void append(GlyphRun& run, char16_t character, SpanStyle& style) {
+        if (!style.face && style.fontSize.height > 0) {
+            const std::string spec = owner_.resolveFontName(style.fontName.c_str());
+            style.face = fontDriver().openFont(spec, style.fontIndex, style.fontSize);
+            styled_ = false;
+        }
+        if (!style.face) return;
+        if (!styled_) {
+            record_ = recordIn(0, style);
+            record_.xOffset = style.xOffset;
+            record_.yOffset = style.yOffset;
+            styled_ = true;
+        }
+
+        if (character == kSpacerCharacter) character = kReplacementCharacter;
+        record_.character = character;
+        record_.glyph = style.face->glyphFor(character, style.antiAlias);
+        run.append(record_);
+    }
+
+private:
+    const DrawArea& owner_;
+    GlyphRecord record_;
+    bool styled_ = false;
+};
 
 GlyphRun readSegment(std::u16string_view text, SpanStyleStack& styles, const DrawArea& owner,
                      const std::shared_ptr<GlyphLooks>& looks) {
     GlyphRun run(looks);
     run.reserve(text.size());
+    looks->reserve(text.size());
+    CharacterAppender appender(owner);
     while (!text.empty()) {
         if (text.starts_with(kTagStart)) {
             parseSpanAttributes(takeTag(text), styles);
+            appender.restyle();
             continue;
         }
         if (text.starts_with(kEscapedTagStart)) text.remove_prefix(1);
         appendPendingSpacer(run, styles.current);
-        appendCharacter(run, text.front(), styles.current, owner);
+        appender.append(run, text.front(), styles.current);
         text.remove_prefix(1);
     }
     appendPendingSpacer(run, styles.current);
@@ -106,21 +129,31 @@ GlyphLooks::Key GlyphLooks::keyOf(const GlyphRecord& record) {
             record.underline,  record.xOffset,    record.yOffset,     record.ascent,    record.descent, record.gap};
 }
 
+bool GlyphLooks::alike(const GlyphRecord& a, const GlyphRecord& b) {
+    // The glyph tells most looks apart, and the face gives the vertical metrics.
+    return a.glyph == b.glyph && a.face == b.face && a.isSpacer() == b.isSpacer() && a.antiAlias == b.antiAlias &&
+           a.color == b.color && a.bgColor == b.bgColor && a.underline == b.underline && a.xOffset == b.xOffset &&
+           a.yOffset == b.yOffset && a.ascent == b.ascent && a.descent == b.descent && a.gap == b.gap;
+}
+
+void GlyphLooks::reserve(std::size_t characters) {
+    // Beyond the looks looked through, the index holds them and the vector grows as it will.
+    looks_.reserve(std::min<std::size_t>(characters, kLooksLookedThrough));
+}
+
 std::uint32_t GlyphLooks::find(const GlyphRecord& record) {
-    const Key key = keyOf(record);
     const auto added = static_cast<std::uint32_t>(looks_.size());
     if (index_.empty()) {
         // A short text has a few looks, which are looked through faster than they are indexed.
         for (std::uint32_t i = 0; i < added; ++i) {
-            // The glyph tells most looks apart.
-            if (looks_[i].glyph == record.glyph && keyOf(looks_[i]) == key) return i;
+            if (alike(looks_[i], record)) return i;
         }
         if (added == kLooksLookedThrough) {
             for (std::uint32_t i = 0; i < added; ++i) index_.emplace(keyOf(looks_[i]), i);
         }
     }
     if (!index_.empty()) {
-        const auto [found, isNew] = index_.try_emplace(key, added);
+        const auto [found, isNew] = index_.try_emplace(keyOf(record), added);
         if (!isNew) return found->second;
     }
     GlyphRecord& look = looks_.emplace_back(record);
@@ -132,14 +165,7 @@ std::uint32_t GlyphLooks::find(const GlyphRecord& record) {
 
 std::uint32_t GlyphRun::lookOf(const GlyphRecord& record) {
     // Neighbours mostly look alike.
-    if (!characters_.empty()) {
-        const GlyphRecord& last = look(characters_.size() - 1);
-        if (last.isSpacer() == record.isSpacer() && last.glyph == record.glyph && last.face == record.face &&
-            last.color == record.color && last.bgColor == record.bgColor && last.antiAlias == record.antiAlias &&
-            last.underline == record.underline && last.xOffset == record.xOffset && last.yOffset == record.yOffset) {
-            return characters_.back().look;
-        }
-    }
+    if (!characters_.empty() && GlyphLooks::alike(look(characters_.size() - 1), record)) return characters_.back().look;
     return looks_->find(record);
 }
 

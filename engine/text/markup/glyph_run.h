@@ -22,6 +22,10 @@ public:
     const GlyphRecord& operator[](std::uint32_t look) const { return looks_[look]; }
     /// The look of a record, added when it is new.
     std::uint32_t find(const GlyphRecord& record);
+    /// Makes room for the looks of a text of `characters`, of which a short one has as many looks at most.
+    void reserve(std::size_t characters);
+    /// Whether two records share a look: all but their characters and places are the same.
+    static bool alike(const GlyphRecord& a, const GlyphRecord& b);
 
 private:
     using Key =

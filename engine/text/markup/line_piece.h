@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,9 +51,73 @@ constexpr bool isBreakOpportunity(char16_t character) {
 /// The piece is empty when the first word should go to the next line. A vertical run is never broken.
 LinePiece fitLinePiece(const GlyphRun& run, std::size_t first, LayoutLimits limits, bool vertical);
 
+/// Moves to the right, or downwards in vertical text.
+class LinePen {
+public:
+    LinePen(int startX, bool vertical) : startX_(startX), vertical_(vertical) {}
+
+    double position() const { return position_; }
+
+    /// Moves past a record of this look, which stands at the pen.
+    void moveOver(const GlyphRecord& look) {
+        if (look.glyph) {
+            position_ += vertical_ ? look.glyph->advanceY : look.glyph->advanceX;
+        } else if (look.isSpacer()) {
+            position_ += spacerAdvance(look);
+        }
+    }
+
+    /// Puts a record at the pen and moves past it.
+    void place(GlyphRecord& record) {
+        double& start = vertical_ ? record.y : record.x;
+        start = position_;
+        moveOver(record);
+        (vertical_ ? record.advanceY : record.advanceX) = position_;
+    }
+
+    /// The same for a record that keeps the advance it has, `advance` as `placedAdvance` gave it.
+    void placeAgain(GlyphRecord& record, double advance) {
+        (vertical_ ? record.y : record.x) = position_;
+        position_ += advance;
+        (vertical_ ? record.advanceY : record.advanceX) = position_;
+    }
+
+    double placedAdvance(const GlyphRecord& record) const {
+        return vertical_ ? record.advanceY - record.y : record.advanceX - record.x;
+    }
+
+private:
+    double spacerAdvance(const GlyphRecord& spacer) const {
+        const double advance = spacer.xOffset;
+        const double advanceTo = spacer.yOffset;
+        return vertical_ ? std::min(-advance, -advanceTo - position_)
+                         : std::max(advance, advanceTo - startX_ - position_);
+    }
+
+    int startX_;
+    bool vertical_;
+    double position_ = 0;
+};
+
+/// `placeLinePiece` for a piece whose visual order is not the logical one, which few are.
+void placeReordered(const GlyphRun& run, const LinePiece& piece, const std::function<void(GlyphRecord&)>& take);
+
 /// Makes the records of a piece in visual order, placed with the first baseline at y = 0, and hands each to `take`. The
 /// run's looks hold the faces and glyphs, so that this needs no font lock.
-void placeLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(GlyphRecord&)>& take);
+template <std::invocable<GlyphRecord&> Take>
+void placeLinePiece(const GlyphRun& run, const LinePiece& piece, Take&& take) {
+    if (!piece.order().empty()) {
+        placeReordered(run, piece, std::ref(take));
+        return;
+    }
+    LinePen pen(piece.startX, piece.vertical);
+    for (std::size_t i = piece.first; i < piece.end; ++i) {
+        GlyphRecord record = run.record(i);
+        pen.place(record);
+        take(record);
+    }
+    for (GlyphRecord dot : piece.dots()) take(dot);
+}
 
 /// Where `placeLinePiece` puts a record: its look, which holds all but its characters, and its pen before and after it.
 struct PlacedLook {
@@ -64,7 +130,28 @@ struct PlacedLook {
 
 /// The same as `placeLinePiece`, in the same order, but without making the records where the order is the logical one,
 /// for what only measures them.
-void walkLinePiece(const GlyphRun& run, const LinePiece& piece, const std::function<void(const PlacedLook&)>& take);
+template <std::invocable<const PlacedLook&> Take>
+void walkLinePiece(const GlyphRun& run, const LinePiece& piece, Take&& take) {
+    const auto takeRecord = [&take](const GlyphRecord& record) {
+        take(PlacedLook{record, record.x, record.y, record.advanceX, record.advanceY});
+    };
+    if (!piece.order().empty()) {
+        placeLinePiece(run, piece, takeRecord);
+        return;
+    }
+    LinePen pen(piece.startX, piece.vertical);
+    for (std::size_t i = piece.first; i < piece.end; ++i) {
+        const GlyphRecord& look = run.look(i);
+        const double start = pen.position();
+        pen.moveOver(look);
+        if (piece.vertical) {
+            take(PlacedLook{look, look.x, start, look.advanceX, pen.position()});
+        } else {
+            take(PlacedLook{look, start, look.y, pen.position(), look.advanceY});
+        }
+    }
+    for (const GlyphRecord& dot : piece.dots()) takeRecord(dot);
+}
 
 /// The same, gathered.
 std::vector<GlyphRecord> placedRecords(const GlyphRun& run, const LinePiece& piece);

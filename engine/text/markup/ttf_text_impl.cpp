@@ -88,12 +88,14 @@ int TTFTextImpl::measure() {
     int descent = 0;
     int gap = 0;
     InkBounds ink;
+    // Only a vertical run and one measured by its pixels use what its glyphs cover.
+    const bool byInk = options_.vertical || (options_.inkExtent && !hasNextPiece());
     double end = 0;  // where the pen stands after the last record
     walkLinePiece(*run_, piece_, [&](const PlacedLook& placed) {
         ascent = std::max(ascent, placed.look.ascent);
         descent = std::max(descent, placed.look.descent);
         gap = std::max(gap, placed.look.gap);
-        ink.include(placed);
+        if (byInk) ink.include(placed);
         end = options_.vertical ? placed.advanceY : placed.advanceX;
     });
 
