@@ -72,4 +72,15 @@ constexpr int alignOffsetY(int height, int code) {
     return isMiddleAlignment(code) ? height / 2 : isBottomAlignment(code) ? height - 1 : 0;
 }
 
+/// The same for a box laid out around its text, which a centred box puts on the point: the middle of its text, which
+/// starts past the left margin.
+constexpr int textAlignOffsetX(int width, int leftMargin, int textWidth, int code) {
+    return isCenterAlignment(code) ? leftMargin + textWidth / 2 : alignOffsetX(width, code);
+}
+
+/// The same for the top edge: a box in the middle row puts the middle of its text, below the top margin, on the point.
+constexpr int textAlignOffsetY(int height, int topMargin, int textHeight, int code) {
+    return isMiddleAlignment(code) ? topMargin + textHeight / 2 : alignOffsetY(height, code);
+}
+
 }  // namespace qlx

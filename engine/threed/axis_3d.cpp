@@ -97,14 +97,13 @@ public:
     }
 
     void run() {
-        const std::vector<double> positions = axis_.labelValues(false);
-        dropLabelBoxes(axis_, positions);
+        const std::vector<VisibleLabel> labels = axis_.visibleLabels();
+        dropLabelBoxes(labels);
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
-            for (const double position : positions) {
-                LabelEntry& entry = *axis_.findLabel(position);
-                if (!entry.flags.noTick) drawTicksAt(position, entry.flags.minorTick);
-                if (entry.showsText()) paintLabel(position + axis_.getLabelOffset(), entry);
+            for (const auto& [position, entry] : labels) {
+                if (!entry->flags.noTick) drawTicksAt(position, entry->flags.minorTick);
+                if (entry->showsText()) paintLabel(position + axis_.getLabelOffset(), *entry);
             }
         }
         paintMarks();
@@ -169,7 +168,7 @@ private:
         extendReach(rect);
         box->paint(&area_);
         entry.outline = box->getOutline();
-        entry.box = std::move(box);
+        entry.painted = true;
     }
 
     void extendReach(const LabelRect& rect) {

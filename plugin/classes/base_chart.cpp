@@ -67,11 +67,17 @@ void declareOutput(Builder& c) {
             doc("Draws the chart into the file, in the format that its extension names (.png, .gif, .jpg or "
                 ".jpeg, .bmp, .wbmp or .wmp, .svg, .svgz, .pdf, or .agf for a text listing of the drawing; "
                 "PNG for any other), and returns whether it was written: False for a GIF with a side longer than "
-                "65535 pixels, or a JPEG longer than 65500, which their formats cannot hold."));
+                "65535 pixels, or a JPEG longer than 65500, which their formats cannot hold. A PDF page is 96 pixels "
+                "an inch unless setOutputOptions(\"dpi=...\") says otherwise: a chart of 595 by 842 pixels gives a "
+                "page of 446.25 by 631.5 points, and an A4 page with \"dpi=72\". The chart is drawn at the first "
+                "output alone: later outputs add only the free texts, lines and tables added since (addText and "
+                "its kin), on top, and setSize or setBackground clears the picture to the background; data, "
+                "texts, layers, scales and palette colours changed after the first output are not drawn."));
     c.method<"makeChart(format as integer) as string">(
         with<int>(&BaseChart::makeChart),
         tag("makeChart2") |
-            doc("Draws the chart and returns it encoded, as bytes; empty on failure. `format`: "
+            doc("Draws the chart and returns it encoded, as bytes; empty on failure. As for makeChart(path), the "
+                "first output draws the chart and later ones add only the free objects added since. `format`: "
                 "QlpBaseChartXRV.kPNG, kGIF, kJPG, kWMP, kBMP, kSVG, kSVGZ (compressed SVG), kPDF or kQTIMG "
                 "(BMP when the image is opaque, else PNG); 8 gives a text listing of the drawing, and any "
                 "other code PNG. A GIF with a side longer than 65535 pixels, or a JPEG longer than 65500, which their "
@@ -115,7 +121,9 @@ void declareOutput(Builder& c) {
             "\"x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}\"), in "
             "which \"{default}\" also stands, and \"{none}\" for no query; `extraAttr`: more attributes of "
             "each area, a template too, such as \"title='{value}'\"; `offsetX`, `offsetY`: added to every "
-            "coordinate, in pixels of the image, not scaled."));
+            "coordinate, in pixels of the image, not scaled. An empty `url` gives areas without a link: their "
+            "`coords` and the `extraAttr` are written, but no href, so a QlpImageMapHandlerXRV finds no query "
+            "parameter in them and its getValue(\"xLabel\") gives \"\"."));
     c.method<"getChartMetrics as string">(
         &BaseChart::getChartMetrics,
         doc("Returns the size of the image and the rectangle of the plot area, as "
@@ -209,15 +217,17 @@ void declareDrawables(Builder& c) {
         "addLegend(x as integer, y as integer, vertical as boolean=true, font as string = \"\", "
         "fontsize as double = 10) as QlpLegendBoxXRV">(
         with<Pixels, Pixels, bool, const char*, FontSize>(&BaseChart::addLegend),
-        doc("Places the chart's legend with its top-left corner at (`x`, `y`) and returns it: one column "
-            "when `vertical`, else the entries flow in rows. `x`, `y`: pixels; `fontsize`: points."));
+        doc("Places the chart's legend at (`x`, `y`) and returns it: one column when `vertical`, else the entries "
+            "flow in rows. The point is the legend's top-left corner unless its setAlignment names another: "
+            "after setAlignment(QlpBaseChartXRV.kTopRight) it is the top-right corner. `x`, `y`: pixels; "
+            "`fontsize`: points."));
     c.method<
         "addLegend(x as integer, y as integer, noOfCols as integer, font as string = \"\", "
         "fontsize as double = 10) as QlpLegendBoxXRV">(
         with<Pixels, Pixels, int, const char*, FontSize>(&BaseChart::addLegend),
         tag("addLegend2") |
-            doc("Places the chart's legend with its top-left corner at (`x`, `y`) and returns it. `x`, `y`: "
-                "pixels; `noOfCols`: the columns of its grid, QlpBaseChartXRV.kAutoGrid for as many as fit, "
+            doc("Places the chart's legend at (`x`, `y`) and returns it; the point is its top-left corner unless "
+                "its setAlignment names another corner or side. `x`, `y`: pixels; `noOfCols`: the columns of its grid, QlpBaseChartXRV.kAutoGrid for as many as fit, "
                 "0 for entries that flow in rows; any other negative number, or one above 1000, gives one "
                 "column; `fontsize`: points."));
     c.method<"getLegend as QlpLegendBoxXRV">(

@@ -366,10 +366,12 @@ void declareEngine(Builder& c) {
     c.sharedMethod<
         "testFont(font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
         "angle as double, byref buffer as string) as boolean">(
-        testFont, tag("rbtestFont") |
-                      doc("Looks the font up afresh and puts into `buffer` the log of every attempt, such as "
-                          "\"Successfully opened \" and the file; returns True. `font`: a file name or an installed "
-                          "font's name; `fontHeight`, `fontWidth`, `angle`: play no part."));
+        testFont,
+        tag("rbtestFont") | doc("Looks the font up afresh and puts into `buffer` the log of every attempt, such as "
+                                "\"Successfully opened \" and the file; returns whether the font opened: False for "
+                                "one that opens nowhere, such as \"@/none\" when no resource has that id, or a file "
+                                "that is found nowhere. `font`: a file name or an installed font's name; "
+                                "`fontHeight`, `fontWidth`, `angle`: play no part."));
     c.sharedMethod<"ClearTypeMono(gamma as double = 0) as integer">(
         abc::ClearTypeMono, doc("Returns the text anti-alias code of sub-pixel text without colour fringes, for "
                                 "setAntiAlias. `gamma`: 0 for the default."));

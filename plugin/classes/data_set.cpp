@@ -22,7 +22,8 @@ void declareData(Builder& c) {
     c.method<"setData(data() as double)">(
         &DataSet::setData,
         doc("Replaces the values with a copy of `data`, cut as setTrimData of the chart says; NoValue (1.7E308) marks "
-            "a missing value."));
+            "a missing value. After the chart's first output the new values are kept but never drawn: make a new "
+            "chart to show them."));
     c.method<"getValue(i as integer) as double">(
         &DataSet::getValue, noTag | doc("Returns value `i`, NoValue (1.7E308) when there is none."));
     c.method<"getPosition(i as integer) as double">(

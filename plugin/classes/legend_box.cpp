@@ -64,13 +64,17 @@ void declare(ClassBuilder<LegendBox, abc::TextBox>& c) {
     c.method<"getImageCoor(dataItem as integer, offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<int, Pixels, Pixels>(&LegendBox::getImageCoor),
         doc("Returns the shape and coords attributes of the area of entry `dataItem`, counted from 0 in the order of "
-            "listing, once the chart is drawn; \"\" when there is no such entry. `offsetX`, `offsetY`: pixels added to "
-            "the coordinates."));
+            "listing, once the chart is drawn; \"\" when there is no such entry. The area covers the entry's key "
+            "and text, not the legend's width. Give all three arguments: with one or two the call is "
+            "QlpBoxXRV.getImageCoor(offsetX, offsetY), the area of the whole legend, so getImageCoor(0) is the "
+            "legend and getImageCoor(1) the legend moved a pixel right. `offsetX`, `offsetY`: pixels added to the "
+            "coordinates."));
     c.method<
         "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", "
         "offsetX as integer = 0, offsetY as integer = 0) as string">(
         with<const char*, TextOrNil, TextOrNil, Pixels, Pixels>(&LegendBox::getHTMLImageMap),
-        doc("Returns an HTML area element for each entry, once the chart is drawn. `queryFormat`: the query added to "
+        doc("Returns an HTML area element for each entry, once the chart is drawn, over the entry's key and text. "
+            "`queryFormat`: the query added to "
             "the link, \"\" for dataSet={dataSet}&dataSetName={dataSetName}; `extraAttr`: further attributes; "
             "`offsetX`, `offsetY`: pixels added to the coordinates."));
 }

@@ -34,12 +34,14 @@ void declareData(Builder& c) {
         [](PieChart& chart, DoubleArray data) { chart.setData(data, {}); },
         tag("setData1") |
             doc("Replaces the sectors with one for each value, each as large as its share of the total; NaN "
-                "is a missing value. Sectors handed out before stay valid but leave the chart."));
+                "is a missing value. Sectors handed out before stay valid but leave the chart. After the first output "
+                "the chart keeps what it drew."));
     c.method<"setData(data() as double, label() as string)">(
         &PieChart::setData,
         tag("setData2") |
             doc("Replaces the sectors with one for each value and label, each as large as its share of the "
-                "total; NaN is a missing value. Sectors handed out before stay valid but leave the chart."));
+                "total; NaN is a missing value. Sectors handed out before stay valid but leave the chart. After the "
+                "first output the chart keeps what it drew."));
     c.method<"setPieSize(x as integer, y as integer, r as integer)">(
         with<Pixels, Pixels, Pixels>(&PieChart::setPieSize),
         doc("Places the pie with its centre at (`x`, `y`) and a radius of `r`, all in pixels."));

@@ -11,7 +11,8 @@ using abc::TextBox;
 void declare(ClassBuilder<TextBox, abc::Box>& c) {
     c.method<"setText(text as string)">(
         &TextBox::setText,
-        doc("Sets the text, in mark-up: tags in it can change the font, size and colour of parts of it."));
+        doc("Sets the text, in mark-up: tags in it can change the font, size and colour of parts of it. After the "
+            "chart's first output a text box that it drew keeps the text it had then."));
     c.method<"setFontStyle(font as string, fontIndex as integer = 0)">(
         &TextBox::setFontStyle,
         doc("Sets the font. `font`: a font file name, the name of an installed font, or \"@/\" and a resource id, each "

@@ -21,6 +21,10 @@ protected:
     }
 
     static std::pair<int, int> cornerOf(const TextBox& box) { return {box.getLeftX(), box.getTopY()}; }
+    /// The top-left corner of a label as it was painted.
+    static std::pair<int, int> cornerOf(const LabelEntry& label) {
+        return label.outline.size() < 2 ? std::pair(INT_MIN, INT_MIN) : std::pair(label.outline[0], label.outline[1]);
+    }
 };
 
 TEST(LabelOverlap, HigherLevelsAndEarlierLabelsWin) {
@@ -51,8 +55,8 @@ TEST_F(AxisLayout, LabelsAndThicknessOnEverySide) {
         const auto axis = scaledAxis(c.side);
         axis->paintAxis();
         EXPECT_EQ(axis->getThickness(), c.thickness);
-        ASSERT_TRUE(axis->findLabel(50)->box) << "measuring must keep the painted labels";
-        EXPECT_EQ(cornerOf(*axis->findLabel(50)->box), c.middleLabel);
+        ASSERT_TRUE(axis->findLabel(50)->painted) << "measuring must count the painted labels";
+        EXPECT_EQ(cornerOf(*axis->findLabel(50)), c.middleLabel);
     }
 }
 
@@ -75,12 +79,12 @@ TEST_F(AxisLayout, EveryGivenLabelOfACrowdedAxisIsPainted) {
         EXPECT_EQ(axis->getThickness(), thickness);
         axis->paintAxis();
         int painted = 0;
-        for (const double position : axis->getTicks()) painted += axis->findLabel(position)->box ? 1 : 0;
+        for (const double position : axis->getTicks()) painted += axis->findLabel(position)->painted ? 1 : 0;
         EXPECT_EQ(painted, kLabels) << side;
         const std::string map = axis->getHTMLImageMap("u", "", "", 0, 0);
         EXPECT_EQ(countAreas(map), kLabels) << side;
-        const TextBox& last = *axis->findLabel(kLabels - 1)->box;
-        const std::string corner = std::to_string(last.getLeftX()) + "," + std::to_string(last.getTopY()) + ",";
+        const auto [left, top] = cornerOf(*axis->findLabel(kLabels - 1));
+        const std::string corner = std::to_string(left) + "," + std::to_string(top) + ",";
         EXPECT_NE(map.find(corner), map.npos) << corner;
     }
 }
@@ -131,10 +135,10 @@ TEST_F(AxisLayout, LabelsGiveWayToMarksCrossingsAndTheEnd) {
     axis->paintAxis();
     Values painted;
     for (const double position : axis->getTicks()) {
-        if (axis->findLabel(position)->box) painted.push_back(position);
+        if (axis->findLabel(position)->painted) painted.push_back(position);
     }
     EXPECT_EQ(painted, (Values{25, 75}));
-    EXPECT_EQ(cornerOf(*axis->findLabel(25)->box), std::pair(104, 301));
+    EXPECT_EQ(cornerOf(*axis->findLabel(25)), std::pair(104, 301));
     EXPECT_STREQ(outside->getImageCoor(), "");
 }
 
@@ -167,7 +171,7 @@ TEST_F(AxisLayout, ALabelDroppedBesideAMarkTakesNoRoomFromTheGlyphsOfOneShown) {
             axis->addMark(0, 0xFF0000, "mark");
             axis->paintAxis();
             if (withDropped) {
-                EXPECT_EQ(axis->findLabel(0)->box, nullptr);
+                EXPECT_FALSE(axis->findLabel(0)->painted);
             }
             return surface->getPixels().toVector();
         };

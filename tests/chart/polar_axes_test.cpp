@@ -1,6 +1,7 @@
 #include "engine/chart/axis/angular_axis.h"
 #include "engine/chart/axis/angular_scale.h"
 #include "engine/chart/axis/label_map.h"
+#include "engine/text/objects/text_box.h"
 #include "tests/chart/axis_fixture.h"
 
 namespace qlx::test {
@@ -72,8 +73,8 @@ TEST_F(PolarAxes, RadialLabelsSitOnTheLineOrBesideIt) {
         radial->setAngle(angle);
         radial->setLabelGap(gap);
         radial->paintAxis();
-        const TextBox& box = *radial->findLabel(40)->box;
-        return std::pair(box.getLeftX(), box.getTopY());
+        const std::vector<int>& outline = radial->findLabel(40)->outline;
+        return outline.size() < 2 ? std::pair(INT_MIN, INT_MIN) : std::pair(outline[0], outline[1]);
     };
     EXPECT_EQ(cornerOfLabel40(0, 0), std::pair(194, 155));
     EXPECT_EQ(cornerOfLabel40(0, 2), std::pair(206, 155));

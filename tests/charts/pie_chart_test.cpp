@@ -14,6 +14,7 @@
 #include "engine/charts/pie/pie_geometry.h"
 #include "engine/charts/pie/pie_labels.h"
 #include "engine/charts/pie/sector_surfaces.h"
+#include "engine/text/objects/text_box.h"
 
 namespace qlx {
 namespace {
@@ -223,6 +224,35 @@ TEST_F(PieChartTest, SideLabelsDoNotOverlapWhereThereIsRoom) {
                                boxes[j][3] < boxes[i][1];
             EXPECT_TRUE(apart) << i << " and " << j;
         }
+    }
+}
+
+// A half on the right, round (200, 85): its label is anchored at (266, 85) by the middle of its left side, so that the
+// middle of its text, below a top margin of 1, lies there. Lines of the default font are 13 pixels high, and a label of
+// fixed width wraps within it, less margins of 2.
+TEST_F(PieChartTest, LabelsAreAnchoredByTheMiddleOfTheirText) {
+    const std::vector<double> values{1, 1};
+    struct Case {
+        const char* format;
+        int fixedWidth;
+        int fixedHeight;
+        std::vector<int> box;
+    };
+    const Case cases[] = {{"Two\nlines", 0, 0, {266, 71, 97}},
+                          {"One line", 0, 0, {266, 78, 91}},
+                          {"Two\nlines", 0, 40, {266, 71, 110}},
+                          {"Two words", 40, 0, {266, 71, 305, 97}}};
+    for (const auto& [format, fixedWidth, fixedHeight, box] : cases) {
+        auto pie = PieChart::create(400, 200);
+        pie->setData(DoubleArray(values));
+        pie->setPieSize(200, 85, 60);
+        pie->setLabelFormat(format);
+        if (fixedWidth > 0 || fixedHeight > 0) pie->sector(0)->setLabelStyle()->setSize(fixedWidth, fixedHeight);
+        pie->makeChart();
+        std::vector<int> found =
+            rectangles(std::string("shape=\"rect\" ") + pie->getSector(0)->getLabelCoor(0, 0)).at(0);
+        if (fixedWidth == 0) found.erase(found.begin() + 2);
+        EXPECT_EQ(found, box) << format << " " << fixedWidth << " " << fixedHeight;
     }
 }
 

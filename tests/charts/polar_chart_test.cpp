@@ -12,6 +12,7 @@
 #include "engine/chart/axis/axis.h"
 #include "engine/chart/axis/mark.h"
 #include "engine/charts/polar/polar_line_layers.h"
+#include "engine/text/objects/text_box.h"
 
 namespace qlx {
 namespace {
@@ -50,6 +51,34 @@ TEST_F(PolarChartTest, PointsLieAtTheirAnglesAndRadii) {
 
     chart->setStartAngle(-90, true);
     EXPECT_EQ(chart->radialAxis()->getThickness(), 0);
+}
+
+// A label aligned by the middle of its left side puts the middle of its text, below a top margin of 1, on the height of
+// its point (250, 150). Lines of the default font are 13 pixels high.
+TEST_F(PolarChartTest, LabelsAreAnchoredByTheMiddleOfTheirText) {
+    constexpr Color kLabelBackground = 0x12AB34;
+    for (const auto& [format, top] : {std::pair{"Two\nlines", 136}, {"One line", 143}}) {
+        auto polar = PolarChart::create(400, 300);
+        polar->setPlotArea(200, 150, 100);
+        polar->radialAxis()->setLinearScale(0, 10, 2);
+        PolarLineLayer* layer = polar->addLineLayer(Values{5});
+        layer->setAngles(Values{90});
+        layer->setDataLabelFormat(format);
+        TextBox* style = layer->setDataLabelStyle();
+        style->setAlignment(kLeft);
+        style->setBackground(kLabelBackground);
+        DrawArea* area = polar->makeChart();
+        int found = -1;
+        for (int y = 0; y < 300 && found < 0; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                if (area->getPixel(x, y) == kLabelBackground) {
+                    found = y;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(found, top) << format;
+    }
 }
 
 TEST_F(PolarChartTest, AngularSymbolSizesAreDegreesOfTheTurn) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/base/image_format.h"
+#include "engine/chart/xy/line_layer.h"
+#include "engine/chart/xy/xy_chart.h"
 #include "engine/charts/meter/angular_meter_impl.h"
 #include "engine/charts/meter/linear_meter_impl.h"
 #include "engine/charts/treemap/tree_map_chart.h"
@@ -66,6 +68,23 @@ TEST(LargeGlyphs, ThatLabelsShareAreRenderedOnce) {
         const std::size_t two = paint({"A", "B"});
         EXPECT_LT(paint(many), two * 3 / 2) << name;
     }
+}
+
+TEST(TallLabels, KeepOnlyTheLinesThatShow) {
+    // A data-label template of 20,000 lines stands far above a chart 400 pixels high, of which some 30 lines show. The
+    // drawing keeps what it shows of each label, so twenty labels take little more than one takes to be laid out.
+    std::string lines;
+    for (int i = 0; i < 20'000; ++i) lines += "line " + std::to_string(i) + "\n";
+    const auto paint = [&](int points) {
+        return bytesTakenBy([&] {
+            const auto chart = XYChart::create(600, 400);
+            chart->setPlotArea(50, 30, 520, 330);
+            chart->addLineLayer(std::vector<double>(points, 1))->setDataLabelFormat(lines.c_str());
+            chart->makeChart(kPNG);
+        });
+    };
+    const std::size_t one = paint(1);
+    EXPECT_LT(paint(20), one * 3 / 2);
 }
 
 }  // namespace

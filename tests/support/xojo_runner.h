@@ -3,6 +3,18 @@
 //     xojo::Runner runner(host);
 //     runner.predeclare("outputFolder", standin::folderItem(folder));
 //     runner.run(xojo::parseScript(text, firstLine));
+//
+// It runs `Var` and `Dim` of one variable (arrays too, empty or sized, and `As New`), assignment, `Call`, `If` with
+// `ElseIf` and `Else` (or on one line), `For` with `To` and `Step`, `For Each`, `Try` with `Catch`; the operators
+// `+ - * / \ Mod ^ And Or Not`, the comparisons and `+` between strings; `&h` and `&c` literals; the functions
+// `Array`, `Str`, `Abs`, `Sqrt`, `Sin`, `Cos`, `Exp`, `Log`, `Round`, `Floor`, `Ceiling`, `Max` and `Min`; an array's
+// `Add`, `Count` and `LastIndex`; a String's `Length`, `IndexOf` of one argument and `Left`; `New Date` and
+// `New DateTime`; a FolderItem's `Child`; an exception's `Message` and `ErrorNumber`; and every class, member and
+// constant of the plugin. It lacks `While`, `Do ... Loop` (with or without `Until`), `Select Case`, `Exit`,
+// `Continue`, `Const`, `Is`, `&` between strings, methods and classes of the script's own, an array's `Remove`,
+// `RemoveAt`, `Insert`, `IndexOf` and `Sort`, a String's `Split`, `Mid`, `Right` and `Replace`, `Val`, `Format`,
+// `TextOutputStream`, `FolderItem.Length` and Xojo's other classes: a script that uses them fails with the line
+// that holds them. docs/guide.md says the same to its readers.
 #pragma once
 
 #include <memory>

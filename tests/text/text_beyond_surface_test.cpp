@@ -59,6 +59,12 @@ TEST(TextBeyondItsSurface, DrawsWhereItShowsWhatItDrawsWhole) {
         {"truncated", repeated("word ", 200), 40, 10, truncated},
         {"vertical", repeated("W", 60), 30, -500, vertical},
         {"turned", repeated("Wx", 40), -200, -330, turned},
+        // Of a text of many lines, the lines that lie off the surface are passed by, but not those whose glyphs or
+        // underlines are moved onto it.
+        {"many lines across", repeated("Wy\n", 300), 10, -3000, mono},
+        {"many lines raised from below", "<*yoffset=600*>" + repeated("Wy\n", 100), 0, 100, mono},
+        {"many lines moved back", "<*xoffset=-700*>" + repeated("Wy\n", 100), 710, -1000, mono},
+        {"many lines underlined from above", "<*underline=200*>" + repeated("ab\n", 100), 10, -2350, mono},
     };
     for (const Case& test : cases) {
         const Ref<DrawArea> small = DrawArea::create();

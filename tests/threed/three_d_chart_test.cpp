@@ -6,8 +6,10 @@
 
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
+#include "engine/chart/axis/axis_painter.h"
 #include "engine/chart/axis/color_axis.h"
 #include "engine/chart/axis/label_map.h"
+#include "engine/chart/axis/label_placement.h"
 #include "engine/chart/axis/mark.h"
 #include "engine/chart/legend/legend_box.h"
 #include "engine/threed/scatter/three_d_scatter_chart.h"
@@ -134,8 +136,14 @@ TEST_F(ThreeDChartTest, AlignsSlantedLabelsByTheSideOfTheirAxis) {
         chart->makeChart();
         EXPECT_EQ(chart->xAxis()->getSide(), -1);
         EXPECT_EQ(chart->yAxis()->getSide(), 4);
-        EXPECT_EQ(chart->xAxis()->findLabel(5)->box->getAlignment(), c.xAlignment) << c.angle;
-        EXPECT_EQ(chart->yAxis()->findLabel(5)->box->getAlignment(), c.yAlignment) << c.angle;
+        // Painted labels are let go; their alignment is the one that their side and slant give.
+        const auto alignmentOf = [](Axis* axis) {
+            const AxisPainter& painter = axis->painter();
+            return defaultLabelAlignment(painter.labelStyle, painter.labelsOnPositiveSide(), true);
+        };
+        EXPECT_TRUE(chart->xAxis()->findLabel(5)->painted);
+        EXPECT_EQ(alignmentOf(chart->xAxis()), c.xAlignment) << c.angle;
+        EXPECT_EQ(alignmentOf(chart->yAxis()), c.yAlignment) << c.angle;
     }
 }
 

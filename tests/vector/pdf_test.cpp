@@ -3,8 +3,10 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/glyph_container.h"
@@ -165,6 +167,54 @@ TEST_F(Pdf, WritesTheLineWidthBeforeThePath) {
 TEST_F(Pdf, QuarterTurnLandsOnThePixels) {
     pdf->affineTransform(0, -1, 99, 1, 0, 0, kTransparent, 0, 0);
     EXPECT_THAT(document(), HasSubstr("q 0 -1 1 0 100 0 cm /X0 Do Q"));
+}
+
+TEST_F(Pdf, PlacesImagesDrawingsAndPatternsInTheirOwnWords) {
+    const int pixels[] = {int(kRed), int(kBlue), int(kBlue), int(kRed)};
+    const int stops[] = {0, int(kRed), 256, int(kBlue)};
+    const int fading[] = {0, int(kRed), 256, int(0x80000000 | kBlue)};
+    const auto fill = [](DrawPDF& writer, Color paint) {
+        writer.roundedRect(0, 0, 9, 9, {}, EdgeColors::all(kTransparent), paint);
+    };
+    const std::pair<std::function<void(DrawPDF&)>, std::vector<const char*>> cases[] = {
+        // Moved to the image's bottom-left corner, then stretched to its size.
+        {[&](DrawPDF& writer) { writer.mergeBitMap(pixels, 2, 3, 4); }, {"q 1 0 0 1 3 -6 cm 2 0 0 2 0 0 cm /X0 Do Q "}},
+        {[&](DrawPDF& writer) {
+             const std::unique_ptr<DrawPDF> symbol = createDrawPDF(&options, &writer);
+             symbol->setSize(10, 20, kTransparent);
+             writer.mergeWithScaling(symbol.get(), 5, 6, 20, 30, 0);
+         },
+         {"q 1 0 0 1 5 -6 cm 2 0 0 1.5 0 0 cm /X0 Do Q "}},
+        {[&](DrawPDF& writer) {
+             writer.patternColor(kPaint1, pixels, 2, 2, 3, 4);
+             fill(writer, kPaint1);
+             writer.line(0, 0, 9, 0, kPaint1, 1);
+         },
+         {"q /Pattern cs/P0 scn 0 J ", "q /Pattern CS/P0 SCN 1 w ", "/XStep 2 /YStep 2 /Matrix[1 0 0 1 3 -4 ] "}},
+        {[&](DrawPDF& writer) {
+             writer.radialGradientColor(kPaint1, 5, 6, 100, 50, stops, false);
+             fill(writer, kPaint1);
+         },
+         {"/Matrix[1 0 0 0.5 0 0] "}},
+        // The mask paints the figure with the opacity's pattern. After the four functions 3 to 6 and the two shadings
+        // come
+        // the opacity's pattern, the mask's form and state, and the colour's pattern.
+        {[&](DrawPDF& writer) {
+             writer.linearGradientColor(kPaint1, 0, 0, 9, 0, fading, false);
+             fill(writer, kPaint1);
+         },
+         {"stream\n0 J 1 w /Pattern cs /P0 scn /Pattern CS /P0 SCN 0 J ", " h  B* \nendstream",
+          "/ExtGState << /G0 11 0 R >> /Pattern << /P0 9 0 R /P1 12 0 R >>"}},
+    };
+    for (const auto& [draw, expected] : cases) {
+        const std::unique_ptr<DrawPDF> writer = createDrawPDF(&options);
+        writer->setSize(100, 80, kTransparent);
+        draw(*writer);
+        ostrstream out;
+        ASSERT_TRUE(writer->writeDocument(out));
+        const std::string text = inflated(out.str());
+        for (const char* words : expected) EXPECT_THAT(text, HasSubstr(words));
+    }
 }
 
 TEST_F(Pdf, ClearingDropsThePendingLine) {

@@ -40,6 +40,12 @@ struct TickValue {
     bool minor = false;
 };
 
+/// A visible entry of an axis and its position.
+struct VisibleLabel {
+    double position = 0;
+    LabelEntry* entry = nullptr;
+};
+
 struct TickPosition {
     int pixel = 0;  ///< from the origin of the axis
     bool minor = false;
@@ -269,6 +275,8 @@ public:
     virtual double offsetEdgeValue() const = 0;
     /// The positions of all entries, or of the visible ones, ascending.
     virtual std::vector<double> labelValues(bool all) const = 0;
+    /// The visible entries, ascending, each found once for a walk that reads it many times.
+    virtual std::vector<VisibleLabel> visibleLabels() = 0;
     /// Where ticks are drawn, the tick offset included.
     virtual std::vector<TickValue> tickValues() const = 0;
     virtual std::vector<TickPosition> tickPositions(bool withMinor) const = 0;

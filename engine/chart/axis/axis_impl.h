@@ -125,6 +125,7 @@ public:
     const char* getLabel(double position) const override;
     const char* getFormattedLabel(double value, const char* options) override;
     std::vector<double> labelValues(bool all) const override;
+    std::vector<VisibleLabel> visibleLabels() override;
     std::vector<TickValue> tickValues() const override;
     std::vector<TickPosition> tickPositions(bool withMinor) const override;
     LabelEntry* findLabel(double position) override { return labels_.find(position); }

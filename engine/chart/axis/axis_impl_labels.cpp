@@ -146,6 +146,14 @@ std::vector<double> AxisImpl::labelValues(bool all) const {
     return positions;
 }
 
+std::vector<VisibleLabel> AxisImpl::visibleLabels() {
+    std::vector<VisibleLabel> visible;
+    for (auto& [position, entry] : labels_) {
+        if (entry.isVisible() && isInRange(position)) visible.push_back({position, &entry});
+    }
+    return visible;
+}
+
 std::vector<TickValue> AxisImpl::tickValues() const {
     const double edge = offsetEdgeValue();
     const double offset = getTickOffset();

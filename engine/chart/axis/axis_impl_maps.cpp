@@ -45,7 +45,7 @@ const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, 
     }
     for (const double position : labelValues(false)) {
         const LabelEntry& entry = *labels_.find(position);
-        if (entry.box) map.writeArea(entry.outline, offsetX, offsetY, position);
+        if (entry.painted) map.writeArea(entry.outline, offsetX, offsetY, position);
     }
     return map.finish();
 }

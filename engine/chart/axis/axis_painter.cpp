@@ -39,11 +39,10 @@ void AxisPainter::includeBox(AxisExtent& extent, const TextBox& box) const {
     extent.include(clampCoord(left + box.getWidth()), clampCoord(top + box.getHeight()));
 }
 
-void dropLabelBoxes(Axis& axis, std::span<const double> positions) {
-    for (const double position : positions) {
-        LabelEntry& entry = *axis.findLabel(position);
-        entry.box.reset();
-        entry.outline.clear();
+void dropLabelBoxes(std::span<const VisibleLabel> labels) {
+    for (const VisibleLabel& label : labels) {
+        label.entry->painted = false;
+        label.entry->outline.clear();
     }
 }
 

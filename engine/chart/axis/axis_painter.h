@@ -93,8 +93,8 @@ inline int boundedCoor(const Axis& axis, double value) {
     return clampCoord(axis.getCoor(value));
 }
 
-/// Forgets the painted boxes of the labels at these positions.
-void dropLabelBoxes(Axis& axis, std::span<const double> positions);
+/// Forgets that these labels were painted, and where.
+void dropLabelBoxes(std::span<const VisibleLabel> labels);
 
 /// Measures an axis on a side of a plot area and, given a surface, paints it in the same walk.
 AxisExtent walkStraightAxis(Axis& axis, DrawArea* area);

@@ -8,7 +8,6 @@
 
 #include "engine/base/numeric.h"
 #include "engine/chart/scale/scale_types.h"
-#include "engine/text/objects/inheriting_text_box.h"
 
 namespace qlx {
 
@@ -39,9 +38,9 @@ struct LabelEntry {
     double value = NoValue;  ///< what the label stands for; `NoValue` for a fixed text
     std::string text;
     LabelFlags flags;
-    int formatLevel = 0;                ///< of overlapping scale labels, the higher level stays
-    std::unique_ptr<TextBoxImpl2> box;  ///< the label as last painted
-    std::vector<int> outline;           ///< of `box` as it was painted, for the image map
+    int formatLevel = 0;       ///< of overlapping scale labels, the higher level stays
+    bool painted = false;      ///< whether the label was painted, the last time that the axis was
+    std::vector<int> outline;  ///< of the label as it was painted, for the image map
 
     /// An entry that still needs its text. `kMinorTickOnly` makes a minor tick that needs none.
     static LabelEntry ofValue(double value, LabelFlags flags = {});
@@ -49,7 +48,7 @@ struct LabelEntry {
 
     /// Stores the text without its prefixes and adds their flags. An empty text has no tick.
     void setText(std::string_view raw);
-    LabelEntry copyWithoutBox() const { return {value, text, flags, formatLevel, nullptr, {}}; }
+    LabelEntry copyWithoutBox() const { return {value, text, flags, formatLevel, false, {}}; }
 
     bool isVisible() const { return !(flags.noTick && flags.noLabel); }
     bool showsText() const { return !flags.noLabel && !text.empty(); }

@@ -29,14 +29,14 @@ public:
           placer_(placerForRadius(painter_, axis.getLength())) {}
 
     void run() {
-        const std::vector<double> positions = axis_.labelValues(false);
-        if (positions.empty() && painter_.marks.empty()) return;
-        dropLabelBoxes(axis_, positions);
+        const std::vector<VisibleLabel> labels = axis_.visibleLabels();
+        if (labels.empty() && painter_.marks.empty()) return;
+        dropLabelBoxes(labels);
         drawSegment({}, offsetOf(axis_.getLength(), 0), painter_.axisColor, painter_.lineWidth);
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
             KeptLabels<AxisLabelPrototype> dropped;
-            for (const double position : positions) paintEntry(position, *axis_.findLabel(position), dropped);
+            for (const auto& [position, entry] : labels) paintEntry(position, *entry, dropped);
         }
         paintMarks();
     }
@@ -107,7 +107,7 @@ private:
         box->setAlignment(alignmentOf(*box));
         box->paint(&area_);
         entry.outline = box->getOutline();
-        entry.box = std::move(box);
+        entry.painted = true;
     }
 
     void paintMarks() const {

@@ -91,21 +91,21 @@ private:
     }
 
     void walkTicksAndLabels() {
-        const std::vector<double> positions = axis_.labelValues(false);
-        if (!painter_.active && painter_.marks.empty() && !painter_.title.hasText() && positions.empty()) return;
-        if (area_) dropLabelBoxes(axis_, positions);
+        const std::vector<VisibleLabel> labels = axis_.visibleLabels();
+        if (!painter_.active && painter_.marks.empty() && !painter_.title.hasText() && labels.empty()) return;
+        if (area_) dropLabelBoxes(labels);
         drawAxisLine();
         include(0, painter_.outward() * painter_.majorTick.length);
         include(0, painter_.outward() * painter_.minorTick.length);
 
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
-            if (area_) drawTicks(positions);
+            if (area_) drawTicks(labels);
             // Only labels of a scale give way to others, and only on a horizontal axis. Where none can, each label is
             // kept as soon as it is placed, so that the walk holds one at a time however many the axis has.
-            keepsAtOnce_ = !horizontal_ || !hasScaleLabels(positions);
+            keepsAtOnce_ = !horizontal_ || !hasScaleLabels(labels);
             KeptLabels<TextBoxImpl2> dropped;
-            for (const double position : positions) placeLabel(position, dropped);
+            for (const VisibleLabel& label : labels) placeLabel(label, dropped);
             if (horizontal_) resolveLabelLevels(claims_);
             keepSurvivingLabels();
         }
@@ -113,15 +113,14 @@ private:
         if (!painter_.colorAxisMode) includeLineWidth();
     }
 
-    bool hasScaleLabels(std::span<const double> positions) const {
-        return std::ranges::any_of(positions,
-                                   [&](double position) { return axis_.findLabel(position)->flags.scaleTick; });
+    static bool hasScaleLabels(std::span<const VisibleLabel> labels) {
+        return std::ranges::any_of(labels, [](const VisibleLabel& label) { return label.entry->flags.scaleTick; });
     }
 
-    void drawTicks(std::span<const double> positions) const {
+    void drawTicks(std::span<const VisibleLabel> labels) const {
         const double edge = axis_.offsetEdgeValue();
-        for (const double position : positions) {
-            const LabelFlags& flags = axis_.findLabel(position)->flags;
+        for (const auto& [position, entry] : labels) {
+            const LabelFlags& flags = entry->flags;
             if (flags.noTick) continue;
             if (position == edge) drawTick(position - tickOffset_, painter_.majorTick);
             if (axis_.isInRange(position + tickOffset_)) {
@@ -162,8 +161,9 @@ private:
         return shift < 0 && along + shift + 1 < painter_.minLabelSpace;
     }
 
-    void placeLabel(double position, KeptLabels<TextBoxImpl2>& dropped) {
-        LabelEntry& entry = *axis_.findLabel(position);
+    void placeLabel(const VisibleLabel& label, KeptLabels<TextBoxImpl2>& dropped) {
+        const double position = label.position;
+        LabelEntry& entry = *label.entry;
         if (!entry.showsText() || !axis_.isInRange(position + labelOffset_)) return;
         const int along = boundedCoor(axis_, position + labelOffset_);
         const int shift = axis_.isVertical() != axis_.isReversed() ? -painter_.labelAlignment : painter_.labelAlignment;
@@ -174,6 +174,7 @@ private:
             auto made = std::make_unique<TextBoxImpl2>(painter_.labelStyle);
             made->setAlignment(placer_.alignmentOf(painter_.labelStyle));
             made->setText(entry.text.c_str());
+            made->settleMargins();  // each measure of the box reads them
             place(*made, along, tickLabelDistance(), shift);
             span = placer_.labelSpan(*made);
             return made;
@@ -197,15 +198,15 @@ private:
         }
     }
 
-    /// Counts the label in; where there is a surface, paints it and hands it to its entry. The drawing holds what was
-    /// painted and the entry its outline, so the box lets its laid-out text go: a long axis keeps little of each label.
+    /// Counts the label in; where there is a surface, paints it and lets it go. The drawing holds what was painted and
+    /// the entry its outline, so a long axis keeps little of each label.
     void keepLabel(LabelEntry& entry, std::unique_ptr<TextBoxImpl2>& box) {
         painter_.includeBox(extent_, *box);
         if (!area_) return;
         box->paint(area_);
         entry.outline = box->getOutline();
-        box->invalidate();
-        entry.box = std::move(box);
+        entry.painted = true;
+        box.reset();
     }
 
     void paintMarks() const {

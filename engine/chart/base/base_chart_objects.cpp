@@ -20,11 +20,11 @@ public:
     TitleTextBox(const BaseChart& chart, int placement)
         : TextBoxImpl2(chart.peekDrawArea()), chart_(chart), placement_(placement) {}
 
-    int resolveMargin(int margin, int side) const override {
-        return TextBoxImpl2::resolveMargin(margin, side) + (margin < 0 ? frameAllowance(side) : 0);
+private:
+    int automaticMargin(int side, const MarginBasis& basis) const override {
+        return TextBoxImpl2::automaticMargin(side, basis) + frameAllowance(side);
     }
 
-private:
     int frameAllowance(int side) const {
         const int thickness = chart_.getFrameThickness();
         if (thickness == 0) return 0;

@@ -19,6 +19,9 @@ public:
     SectorLabelBox(DrawArea* area, const TextBoxImpl2& chartStyle) : TextBoxImpl2(area), chartStyle_(&chartStyle) {}
     void keepOwnStyle() { chartStyle_ = nullptr; }
     const TextBoxImpl2& getStyleParent() const override { return chartStyle_ ? *chartStyle_ : defaultStyle(); }
+    /// Without a width limit of its own, a label of fixed width wraps within it, as boxes that keep their own settings
+    /// do.
+    int getTruncateWidth() const override;
 
 private:
     const TextBoxImpl2* chartStyle_;

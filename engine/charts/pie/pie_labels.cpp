@@ -144,6 +144,13 @@ std::pair<int, int> pointBeyondRim(const SectorImpl& sector, int px, int py, int
 
 }  // namespace
 
+int SectorLabelBox::getTruncateWidth() const {
+    const int limit = TextBoxImpl2::getTruncateWidth();
+    if (limit > 0 && limit != kNoTextLimit) return limit;
+    const int fixedWidth = resolve(&Style::width);
+    return fixedWidth > 0 ? fixedWidth : kNoTextLimit;
+}
+
 void PieChartImpl::placeLabel(SectorImpl& sector) {
     const SectorGeometry& g = sector.geometry_;
     int px = 0;
@@ -164,11 +171,9 @@ void PieChartImpl::placeLabel(SectorImpl& sector) {
     SectorLabelBox& box = sector.label_;
     box.setAlignment(alignment);
     box.setPos(x, y);
-    box.setPosOffset(0, 0, alignment);
-    const int left = box.getLeftX();
-    const int topY = box.getTopY();
     box.setPosOffset(0, 0, kTopLeft);
-    box.setPos(left, topY);
+    const auto [left, top] = box.cornerAroundText(true);
+    box.setPos(left, top);
 }
 
 void PieChartImpl::packSideColumns() {

@@ -212,6 +212,9 @@ void PolarLayerImpl::paintSymbolsAndLabels() {
         const char* text = isEmptyText(box.getText()) ? getDefaultLabel() : box.getText();
         label.setText(formatItemLabel(text, point.item).c_str());
         label.setPosOffset(labelX, labelY);
+        const auto [left, top] = label.cornerAroundText(false);
+        label.setPos(left, top);
+        label.setPosOffset(0, 0, kTopLeft);
         label.paint(area_);
     }
 }

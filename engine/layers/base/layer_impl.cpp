@@ -129,6 +129,7 @@ void LayerImpl::paint() {
         drawObjects_[next++]->paint(drawArea_);
     }
     paintData();
+    lastLabel_.reset();
     while (next < drawObjects_.size()) drawObjects_[next++]->paint(drawArea_);
 }
 

@@ -79,7 +79,8 @@ public:
     /// The style's alignment; an automatic one is above the point, or to its right on a swapped chart.
     int labelAlignment(const TextBoxImpl& style) const;
     /// Turns `label`, a fresh copy of a style, into the laid-out label of `item`. Its `alignment` point lies at the
-    /// screen pixel (x, y) plus the style's own position.
+    /// screen pixel (x, y) plus the style's own position. Where it shows the text of the label painted last, in the
+    /// same way, it shares that label's layout.
     void layoutLabel(TextBoxImpl& label, const LabelItem& item, int x, int y, int alignment) const;
     /// Lays out a copy of `style` in that way, and paints it.
     void paintLabel(const TextBoxImpl& style, const LabelItem& item, int x, int y, int alignment) const;
@@ -282,6 +283,8 @@ private:
 
     LabelStyles labels_;
     mutable std::optional<DataSum> labelTotal_;
+    /// The label painted last in this paint, kept for the next to share its layout.
+    mutable std::unique_ptr<TextBoxImpl> lastLabel_;
     int legendMode_ = kNormalLegend;
     int layerOrder_ = kAutomaticLayerOrder;
     ImageMapTemplates imageMap_;

@@ -112,13 +112,19 @@ void LayerImpl::layoutLabel(TextBoxImpl& label, const LabelItem& item, int x, in
                                 item, kAmpersandFields);
     label.setPos(satAdd(settings.x, x), satAdd(settings.y, y));
     label.setAlignment(alignment);
+    if (lastLabel_ && label.laysOutLike(*lastLabel_, *drawArea_)) {
+        label.shareLayoutOf(*lastLabel_);
+        return;
+    }
+    lastLabel_.reset();  // first, so that two long texts are not laid out at once
     label.layoutText(*drawArea_);
 }
 
 void LayerImpl::paintLabel(const TextBoxImpl& style, const LabelItem& item, int x, int y, int alignment) const {
-    TextBoxImpl label(style);
-    layoutLabel(label, item, x, y, alignment);
-    label.paint(drawArea_);
+    auto label = std::make_unique<TextBoxImpl>(style);
+    layoutLabel(*label, item, x, y, alignment);
+    label->paint(drawArea_);
+    lastLabel_ = std::move(label);
 }
 
 std::string LayerImpl::expandLabel(TextArg text, const LabelItem& item, int escapeFlags) const {

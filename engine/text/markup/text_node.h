@@ -43,6 +43,10 @@ public:
 
     /// Valid after `layout`.
     const TextMetrics& metrics() const { return metrics_; }
+    /// How far beyond its box, in any direction, what the node draws may reach; `kUnknownReach` where that is not
+    /// known, so that it is drawn wherever it stands. Valid after `layout`.
+    virtual int64_t reach() const { return kUnknownReach; }
+    static constexpr int64_t kUnknownReach = INT64_MAX;
     /// The height of the first line.
     virtual int lineHeight() const { return metrics_.height; }
 

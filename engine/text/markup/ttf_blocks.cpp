@@ -17,6 +17,10 @@ namespace {
 constexpr int kWidestWrap = 0x10000000;
 /// Room around a turned block for the glyphs that stick out of its box.
 constexpr int kOverhang = 5;
+/// The most output lines of a block that are drawn whether the surface shows them or not. Of a block of more lines,
+/// each line that lies wholly off the surface is passed by, so that a long text costs the lines that it shows; a
+/// shorter one keeps every line in every format, as it always did.
+constexpr int kMostLinesDrawnWhole = 64;
 
 /// Calls `action` with the items of each output line.
 template <typename Item, typename Action>
@@ -29,6 +33,24 @@ void forEachLine(std::span<Item> items, Action action) {
     }
 }
 
+/// The rows from the top of a line's highest item to the bottom of its lowest, and how far beyond them and beyond its
+/// ends what the items draw may reach.
+struct LineRows {
+    int64_t top = INT64_MAX;
+    int64_t bottom = INT64_MIN;
+    int64_t reach = 0;
+};
+
+LineRows rowsOfLine(const auto& line) {
+    LineRows rows;
+    for (const auto& item : line) {
+        rows.top = std::min<int64_t>(rows.top, item.y);
+        rows.bottom = std::max(rows.bottom, int64_t{item.y} + item.node->metrics().height);
+        rows.reach = std::max(rows.reach, item.node->reach());
+    }
+    return rows;
+}
+
 int widthOfLine(const auto& line) {
     int64_t width = 0;
     for (const auto& item : line) width += item.node->metrics().width;
@@ -39,6 +61,14 @@ int widthOfLine(const auto& line) {
 int anchorX(int width, BlockAlignment halign) {
     if (halign == BlockAlignment::kCenter) return width / 2;
     return halign == BlockAlignment::kRight ? width : 0;
+}
+
+/// Whether anything of a line `width` wide that starts at `left`, with `rows` below `top`, may land in `clip`.
+bool mayShowLine(int64_t left, int64_t width, int64_t top, LineRows rows, const ClipRect& clip) {
+    if (rows.reach == TextNode::kUnknownReach) return true;
+    const int64_t reach = rows.reach;
+    return left + width + reach >= clip.left && left - reach <= clip.right && top + rows.bottom + reach >= clip.top &&
+           top + rows.top - reach <= clip.bottom;
 }
 
 /// How far below its top lies the level that an item has in common with the others of its line.
@@ -238,10 +268,13 @@ void TTFBlocks::drawContent(DrawArea& area, int x, int y, Color color, int align
     }
 
     const bool mirrored = attributes_.direction == TextDirection::kRightToLeft;
+    const bool whole = lines_.empty() || lines_.back().line - lines_.front().line < kMostLinesDrawnWhole;
+    const ClipRect clip = area.getClipRect();
     forEachLine(std::span(lines_), [&](std::span<const LineItem> line) {
         const int width = widthOfLine(line);
         const int left = x + attributes_.margins.left + alignOffsetX(boxWidth_ - width + 1, alignment);
         const int top = y + attributes_.margins.top;
+        if (!whole && !mayShowLine(int64_t{left} + line.front().x, width, top, rowsOfLine(line), clip)) return;
         for (const LineItem& item : line) {
             const int offset = mirrored ? width + 2 * line.front().x - item.x - item.node->metrics().width : item.x;
             item.node->draw(area, clampCoord(left + offset), clampCoord(top + item.y), color);

@@ -53,6 +53,19 @@ struct InkBounds {
     }
 };
 
+/// A bound on how far beyond the box of its piece what a look draws may reach: by its offsets, its glyph, its
+/// underline and the height of its line, as `TTFTextImpl::mayShow` looks.
+int64_t reachOf(const GlyphRecord& look) {
+    int64_t reach = std::abs(int64_t{look.xOffset}) + std::abs(int64_t{look.yOffset}) +
+                    2 * std::abs(int64_t{look.underline}) + int64_t{look.ascent} + look.descent + look.gap +
+                    ceilToInt(kShowingSlack);
+    if (const FontGlyph* glyph = look.glyph.get()) {
+        reach += std::abs(int64_t{glyph->left}) + std::abs(int64_t{glyph->top}) + glyph->pixelWidth() + glyph->rows +
+                 ceilToInt(std::abs(glyph->advanceX));
+    }
+    return reach;
+}
+
 }  // namespace
 
 TTFTextImpl::TTFTextImpl(std::shared_ptr<const GlyphRun> run, size_t first, RunOptions options)
@@ -60,6 +73,7 @@ TTFTextImpl::TTFTextImpl(std::shared_ptr<const GlyphRun> run, size_t first, RunO
 
 bool TTFTextImpl::layout(LayoutLimits limits) {
     piece_ = fitLinePiece(*run_, first_, limits, options_.vertical);
+    reach_.reset();
     next_ = piece_.end;
     while (hasNextPiece() && isBreakOpportunity(run_->character(next_))) ++next_;
     baseline_ = measure();
@@ -107,6 +121,18 @@ int TTFTextImpl::measure() {
 std::unique_ptr<TextNode> TTFTextImpl::nextPiece() const {
     if (!hasNextPiece()) return nullptr;
     return std::make_unique<TTFTextImpl>(run_, next_, RunOptions{.vertical = options_.vertical});
+}
+
+int64_t TTFTextImpl::reach() const {
+    if (!reach_) {
+        int64_t reach = 0;
+        if (piece_.size() > 0) {
+            walkLinePiece(*run_, piece_,
+                          [&](const PlacedLook& placed) { reach = std::max(reach, reachOf(placed.look)); });
+        }
+        reach_ = reach;
+    }
+    return *reach_;
 }
 
 bool TTFTextImpl::mayShow(const GlyphRecord& record, int x, int y, const ClipRect& clip) const {

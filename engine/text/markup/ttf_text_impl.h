@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/draw_types.h"
 
@@ -25,6 +26,8 @@ public:
     bool layout(LayoutLimits limits) override;
     std::unique_ptr<TextNode> nextPiece() const override;
     void draw(DrawArea& area, int x, int y, Color color) const override;
+    /// Walks the piece's looks once a layout: only the lines of a long text ask.
+    int64_t reach() const override;
 
 private:
     bool hasNextPiece() const { return next_ < run_->size(); }
@@ -38,7 +41,8 @@ private:
     size_t next_ = 0;  ///< Where the next piece starts.
     RunOptions options_;
     LinePiece piece_;
-    int baseline_ = 0;  ///< How far the first baseline lies below the top.
+    int baseline_ = 0;                      ///< How far the first baseline lies below the top.
+    mutable std::optional<int64_t> reach_;  ///< Once asked for.
 };
 
 }  // namespace qlx

@@ -201,6 +201,14 @@ BoxMargins TextBoxImpl2::getMargins() const {
                            resolve(&Style::bottomMargin)});
 }
 
+void TextBoxImpl2::settleMargins() {
+    const BoxMargins margins = getMargins();
+    style_.leftMargin = margins.left;
+    style_.rightMargin = margins.right;
+    style_.topMargin = margins.top;
+    style_.bottomMargin = margins.bottom;
+}
+
 bool TextBoxImpl2::isEmpty() const {
     return !area_ || isEmptyText(getText());
 }
@@ -244,6 +252,22 @@ int TextBoxImpl2::getLeftX() const {
 
 int TextBoxImpl2::getTopY() const {
     return resolve(&Style::y) + offsetY_ - alignOffsetY(getHeight(), placementAlignment(resolve(&Style::height)));
+}
+
+std::pair<int, int> TextBoxImpl2::cornerAroundText(bool fixedSizeMoves) const {
+    int left = satAdd(resolve(&Style::x), offsetX_);
+    int top = satAdd(resolve(&Style::y), offsetY_);
+    if (isEmpty()) return {left, top};
+    const BoxMargins margins = getMargins();
+    const TTFText& text = laidOutText();
+    const int alignment = getAlignment();
+    if (fixedSizeMoves || resolve(&Style::width) <= 0) {
+        left = satSub(left, textAlignOffsetX(getWidth(), margins.left, clampCoord(text.getWidth()), alignment));
+    }
+    if (fixedSizeMoves || resolve(&Style::height) <= 0) {
+        top = satSub(top, textAlignOffsetY(getHeight(), margins.top, clampCoord(text.getHeight()), alignment));
+    }
+    return {left, top};
 }
 
 const char* TextBoxImpl2::getImageCoor(int offsetX, int offsetY) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/base/watch.h"
 #include "engine/text/objects/text_box.h"
@@ -82,6 +83,9 @@ public:
     }
     /// The margins in effect, none of them negative.
     BoxMargins getMargins() const;
+    /// Sets the margins to those in effect, so that measuring the box does not work out the automatic ones again. For
+    /// a box whose style is settled: its look stays as it is.
+    void settleMargins();
     Color getBackgroundColor() const { return resolve(&Style::backgroundColor); }
     Color getEdgeColor() const;
     DrawArea* getDrawArea() const { return area_.get(); }
@@ -104,6 +108,9 @@ public:
     void setTruncate(int maxWidth, int maxLines = 1) override;
     void setPosOffset(int offsetX, int offsetY, int anchor = -1) override;
 
+    /// The top-left corner when the point of the alignment lies at the position, as a box that keeps its own settings
+    /// places itself around its text. With `fixedSizeMoves`, a side of fixed size is placed by the alignment too.
+    std::pair<int, int> cornerAroundText(bool fixedSizeMoves) const;
     int getLeftX() const override;
     int getTopY() const override;
     int getWidth() const override;

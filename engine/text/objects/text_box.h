@@ -70,13 +70,25 @@ public:
     virtual int getRaisedEffect() const = 0;
 
     /// `margin` itself unless it is negative, else the automatic margin of that `BoxSide`.
-    virtual int resolveMargin(int margin, int side) const;
+    int resolveMargin(int margin, int side) const;
+    /// The same for the four sides, reading the settings that the automatic margins depend on once.
     BoxMargins resolveMargins(const BoxMargins& margins) const;
     /// The automatic margin of a side of upright text in a box without effect.
     int defaultMargin(int side) const;
     int getAverageMargin() const;
 
 protected:
+    /// What the automatic margins depend on.
+    struct MarginBasis {
+        int effect = 0;
+        double angle = 0;
+        double fontHeight = 0;
+        double fontWidth = 0;
+    };
+    MarginBasis marginBasis() const;
+    /// The automatic margin of a `BoxSide`.
+    virtual int automaticMargin(int side, const MarginBasis& basis) const;
+
     /// The room that a raised border of this thickness takes.
     virtual int getEffectBorder(int thickness) const { return thickness == 0 ? 0 : thickness + 1; }
 

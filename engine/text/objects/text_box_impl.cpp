@@ -112,15 +112,35 @@ void TextBoxImpl::layoutText(DrawArea& area) {
     if (laidOut_ || settings_.text.empty()) return;
     Settings& box = settings_;
     box.margins = resolveMargins(box.margins);
-    laidOut_ = area.createText(box.text.c_str(), box.font.c_str(), box.fontIndex, getFontHeight(), getFontWidth(),
-                               box.angle, box.vertical, textWidthLimit(), box.maxLines, getLayoutMode());
+    request_ = layoutRequest(area, box.margins);
+    laidOut_ = area.createText(box.text.c_str(), request_.font.c_str(), request_.fontIndex, request_.fontHeight,
+                               request_.fontWidth, request_.angle, request_.vertical, request_.widthLimit,
+                               request_.maxLines, request_.layoutMode);
     placeAroundText();
 }
 
-int TextBoxImpl::textWidthLimit() const {
+bool TextBoxImpl::laysOutLike(const TextBoxImpl& other, const DrawArea& area) const {
+    return !laidOut_ && !settings_.text.empty() && other.laidOut_ && settings_.text == other.settings_.text &&
+           layoutRequest(area, resolveMargins(settings_.margins)) == other.request_;
+}
+
+void TextBoxImpl::shareLayoutOf(const TextBoxImpl& other) {
+    settings_.margins = resolveMargins(settings_.margins);
+    laidOut_ = other.laidOut_;
+    request_ = other.request_;
+    placeAroundText();
+}
+
+TextBoxImpl::LayoutRequest TextBoxImpl::layoutRequest(const DrawArea& area, const BoxMargins& margins) const {
+    const Settings& box = settings_;
+    return {&area,     box.font,     box.fontIndex,           getFontHeight(), getFontWidth(),
+            box.angle, box.vertical, textWidthLimit(margins), box.maxLines,    getLayoutMode()};
+}
+
+int TextBoxImpl::textWidthLimit(const BoxMargins& margins) const {
     const int outerWidth = settings_.maxWidth > 0 ? settings_.maxWidth : settings_.width;
     if (outerWidth <= 0) return kNoTextLimit;
-    return std::max(satSub(outerWidth, settings_.margins.left + settings_.margins.right), 1);
+    return std::max(satSub(outerWidth, margins.left + margins.right), 1);
 }
 
 void TextBoxImpl::placeAroundText() {
@@ -130,13 +150,11 @@ void TextBoxImpl::placeAroundText() {
 
     const bool anchorsX = box.width <= 0 || box.positionIsAnchor;
     if (box.width <= 0) box.width = textWidth + box.margins.left + box.margins.right;
-    if (anchorsX && isCenterAlignment(box.alignment)) box.x = satSub(box.x, box.margins.left + textWidth / 2);
-    if (anchorsX && isRightAlignment(box.alignment)) box.x = satSub(box.x, box.width - 1);
+    if (anchorsX) box.x = satSub(box.x, textAlignOffsetX(box.width, box.margins.left, textWidth, box.alignment));
 
     const bool anchorsY = box.height <= 0 || box.positionIsAnchor;
     if (box.height <= 0) box.height = textHeight + box.margins.top + box.margins.bottom;
-    if (anchorsY && isMiddleAlignment(box.alignment)) box.y = satSub(box.y, box.margins.top + textHeight / 2);
-    if (anchorsY && isBottomAlignment(box.alignment)) box.y = satSub(box.y, box.height - 1);
+    if (anchorsY) box.y = satSub(box.y, textAlignOffsetY(box.height, box.margins.top, textHeight, box.alignment));
 }
 
 void TextBoxImpl::paintAt(DrawArea& area, int dx, int dy) {

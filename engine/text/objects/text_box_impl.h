@@ -50,6 +50,12 @@ public:
 
     /// Lays the text out and places the box. Does nothing without text, or when it has run before.
     virtual void layoutText(DrawArea& area);
+    /// Whether `layoutText` on `area` would lay out what `other` holds laid out: the same text, asked for in the same
+    /// way of the same surface.
+    bool laysOutLike(const TextBoxImpl& other, const DrawArea& area) const;
+    /// Places the box as `layoutText` does, around the laid-out text of `other`, for which `laysOutLike` holds. The
+    /// two share it, so that labels that show one text lay it out once.
+    void shareLayoutOf(const TextBoxImpl& other);
     /// Paints the background and the edge alone, moved by (dx, dy).
     virtual void paintBox(DrawArea& area, int dx, int dy);
 
@@ -90,12 +96,30 @@ protected:
     int getEffectBorder(int thickness) const override { return thickness; }
 
 private:
-    int textWidthLimit() const;
+    /// What the text is laid out with, beside itself.
+    struct LayoutRequest {
+        const DrawArea* area = nullptr;
+        std::string font;
+        int fontIndex = 0;
+        double fontHeight = 0;
+        double fontWidth = 0;
+        double angle = 0;
+        bool vertical = false;
+        int widthLimit = 0;
+        int maxLines = 0;
+        int layoutMode = 0;
+
+        bool operator==(const LayoutRequest&) const = default;
+    };
+
+    LayoutRequest layoutRequest(const DrawArea& area, const BoxMargins& margins) const;
+    int textWidthLimit(const BoxMargins& margins) const;
     void placeAroundText();
 
     Settings settings_;
     std::string imageCoor_;
-    std::unique_ptr<TTFText> laidOut_;
+    std::shared_ptr<TTFText> laidOut_;
+    LayoutRequest request_;  ///< what `laidOut_` was laid out with
 };
 
 }  // namespace qlx

@@ -40,6 +40,11 @@ void placeXObject(PdfBuffer& content, int index, const Affine& map) {
     content.placement(map).word("cm").resource(PdfDocument::kXObjectPrefix, index).word("Do");
 }
 
+void placeStretched(PdfBuffer& content, int index, VectorPoint origin, double scaleX, double scaleY) {
+    content.word("1 0 0 1").point(origin).word("cm").number(scaleX).word("0 0").number(scaleY).word("0 0 cm");
+    content.resource(PdfDocument::kXObjectPrefix, index).word("Do");
+}
+
 std::unique_ptr<DrawPDF> createDrawPDF(RenderOwner* options, DrawPDF* parent) {
     return std::make_unique<DrawPDFImpl>(options, static_cast<DrawPDFImpl*>(parent));
 }

@@ -77,5 +77,8 @@ private:
 
 /// Draws the form or image of that index under a map of PDF's space.
 void placeXObject(PdfBuffer& content, int index, const Affine& map);
+/// The same for a map that stretches and then moves the XObject's origin to `origin` of the drawing: the two steps
+/// are two operators.
+void placeStretched(PdfBuffer& content, int index, VectorPoint origin, double scaleX, double scaleY);
 
 }  // namespace qlx

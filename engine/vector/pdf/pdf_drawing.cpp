@@ -111,9 +111,9 @@ std::unique_ptr<PaintSource> DrawPDFImpl::defineImagePattern(const char* imageNa
 
 void DrawPDFImpl::mergeBitMap(IntArray pixels, int width, int x, int y) {
     if (width < 1 || width > pixels.len) return;
-    const double height = pixels.len / width;
+    const int height = pixels.len / width;
     const int image = document_->registerXObject(addImageXObject(*document_, pixels, width));
-    placeXObject(content().word("q"), image, {double(width), 0, double(x), 0, height, -(y + height)});
+    placeStretched(content().word("q"), image, {double(x), double(y) + height}, width, height);
     content_.word("Q");
 }
 
@@ -150,8 +150,8 @@ void DrawPDFImpl::mergeWithScaling(VectorWriter* child, int x, int y, int width,
         const int state = document_->alphaGState(transparency, {.fill = true, .stroke = true});
         content_.resource(PdfDocument::kStatePrefix, state).word("gs");
     }
-    placeXObject(content_, *form,
-                 {double(width) / child->getWidth(), 0, double(x), 0, double(height) / child->getHeight(), -double(y)});
+    placeStretched(content_, *form, {double(x), double(y)}, double(width) / child->getWidth(),
+                   double(height) / child->getHeight());
     content_.word("Q");
 }
 

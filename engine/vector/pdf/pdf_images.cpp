@@ -23,17 +23,21 @@ public:
           toOrigin_{.c = origin.x, .f = -origin.y} {}
 
 private:
-    PdfCoat registerPatterns(const std::optional<Affine>& transform) override {
+    PdfCoat registerPatterns(const std::optional<Affine>& transform, const PdfMaskMaker& /*maskOf*/) override {
         PdfBuffer tile;
         tile.raw("/PatternType 1 /PaintType 1 /TilingType 2 /Resources <<").raw(PdfDocument::kProcSet);
         tile.word("/XObject<</X0").reference(image_).word(">>>>");
         tile.word("/BBox[0 0").integer(width_).integer(height_).word("]");
         tile.word("/XStep").integer(width_).word("/YStep").integer(height_);
-        tile.word("/Matrix[").matrix(transform ? transform->after(toOrigin_) : toOrigin_).word("]");
+        if (transform) {
+            tile.word("/Matrix[").matrix(transform->after(toOrigin_)).word("]");
+        } else {
+            tile.word("/Matrix[1 0 0 1").coordinate(toOrigin_.c).coordinate(toOrigin_.f).word("]");
+        }
 
         PdfBuffer content;
         content.word("q").matrix({.a = double(width_), .e = double(height_)}).word("cm /X0 Do Q");
-        return {.pattern = document_.registerPattern(tile, content), .opacityPattern = std::nullopt};
+        return {.pattern = document_.registerPattern(tile, content)};
     }
 
     PdfDocument& document_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,21 +18,29 @@ struct PdfCoat {
     int transparency = 0;
     /// Where the transparency varies: a grey pattern that is white where the coat is opaque.
     std::optional<int> opacityPattern;
+    /// The graphics state that masks the coat with its opacity pattern, made anew for every paint.
+    std::optional<int> softMask;
 };
 
-/// A gradient or a tile in a PDF document. Its patterns are registered when they are first needed.
+/// Makes the graphics state of a soft mask from an opacity pattern.
+using PdfMaskMaker = std::function<int(int opacityPattern)>;
+
+/// A gradient or a tile in a PDF document. Its patterns are registered when they are first needed, the opacity's
+/// first; the mask of a paint is made between the two.
 class PdfPaintSource : public PaintSource {
 public:
     /// The same patterns at every call.
-    PdfCoat coat() {
-        if (!plainCoat_) plainCoat_ = registerPatterns(std::nullopt);
-        return *plainCoat_;
+    PdfCoat coat(const PdfMaskMaker& maskOf) {
+        if (!plainCoat_) return *(plainCoat_ = registerPatterns(std::nullopt, maskOf));
+        PdfCoat coat = *plainCoat_;
+        if (coat.opacityPattern) coat.softMask = maskOf(*coat.opacityPattern);
+        return coat;
     }
     /// New patterns, placed by a map of PDF's space.
-    PdfCoat coat(const Affine& transform) { return registerPatterns(transform); }
+    PdfCoat coat(const Affine& transform, const PdfMaskMaker& maskOf) { return registerPatterns(transform, maskOf); }
 
 private:
-    virtual PdfCoat registerPatterns(const std::optional<Affine>& transform) = 0;
+    virtual PdfCoat registerPatterns(const std::optional<Affine>& transform, const PdfMaskMaker& maskOf) = 0;
 
     std::optional<PdfCoat> plainCoat_;
 };

@@ -19,9 +19,10 @@ bool isTranslucent(Color color) {
     return transparencyOf(color) != 0 && color < kTransparent;
 }
 
-void selectPattern(PdfBuffer& out, int pattern, const PaintPass& pass) {
-    if (pass.fill) out.word("/Pattern cs").resource(PdfDocument::kPatternPrefix, pattern).word("scn");
-    if (pass.stroke) out.word("/Pattern CS").resource(PdfDocument::kPatternPrefix, pattern).word("SCN");
+/// A paint names its pattern right after the colour space; the opacity mask puts `gap` between them.
+void selectPattern(PdfBuffer& out, int pattern, const PaintPass& pass, std::string_view gap = "") {
+    if (pass.fill) out.raw("/Pattern cs").raw(gap).resource(PdfDocument::kPatternPrefix, pattern).word("scn");
+    if (pass.stroke) out.raw("/Pattern CS").raw(gap).resource(PdfDocument::kPatternPrefix, pattern).word("SCN");
 }
 
 Affine productOf(std::span<const Affine> outermostFirst) {
@@ -55,11 +56,13 @@ void PdfPainter::paintSolid(Color fill, Color stroke, int dashCode) {
 
 void PdfPainter::paintSource(PaintSource& source, const PaintPass& pass, std::span<const Affine> transforms) {
     auto& paint = static_cast<PdfPaintSource&>(source);
-    const PdfCoat coat = transforms.empty() ? paint.coat() : paint.coat(withYUpward(productOf(transforms)));
+    const auto maskOf = [this](int opacityPattern) { return softMaskGState(opacityPattern); };
+    const PdfCoat coat =
+        transforms.empty() ? paint.coat(maskOf) : paint.coat(withYUpward(productOf(transforms)), maskOf);
     selectPattern(content_.word("q"), coat.pattern, pass);
     if (pass.stroke) writeDash(pass.dashCode);
     if (coat.transparency != 0) writeState(canvas_.document.alphaGState(coat.transparency, kFillAndStroke));
-    if (coat.opacityPattern) writeState(softMaskGState(*coat.opacityPattern));
+    if (coat.softMask) writeState(*coat.softMask);
     writeFigure(content_, pass);
     content_.word("Q");
 }
@@ -86,9 +89,9 @@ void PdfPainter::writeState(int index) {
     content_.resource(PdfDocument::kStatePrefix, index).word("gs");
 }
 
-void PdfPainter::writeFigure(PdfBuffer& out, const PaintPass& pass) const {
+void PdfPainter::writeFigure(PdfBuffer& out, const PaintPass& pass, std::string_view gap) const {
     for (const VectorBox& zone : zones_) writeClipBox(out, zone);
-    out.raw(figure_);
+    out.raw(figure_).raw(gap);
     // A text object paints itself.
     if (!figure_.ends_with("ET ")) out.word(!pass.stroke ? "f*" : pass.fill ? "B*" : "S");
 }
@@ -99,8 +102,8 @@ int PdfPainter::softMaskGState(int opacityPattern) const {
     canvas_.writeBoundingBox(form.word("/Subtype/Form /Resources").reference(PdfDocument::kResourcesObject));
     form.word("/Group<</S/Transparency/CS/DeviceGray/I true>>");
     PdfBuffer mask;
-    selectPattern(mask.word("0 J 1 w"), opacityPattern, kFillAndStroke);
-    writeFigure(mask, kFillAndStroke);
+    selectPattern(mask.word("0 J 1 w"), opacityPattern, kFillAndStroke, " ");
+    writeFigure(mask, kFillAndStroke, " ");
 
     PdfBuffer state;
     state.word("/SMask<</S/Luminosity/G").reference(canvas_.document.addObject(form, mask)).word(">>");

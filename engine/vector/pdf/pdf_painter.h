@@ -37,7 +37,8 @@ private:
     void writeColor(Color color, const PaintPass& role);
     void writeDash(int dashCode);
     void writeState(int index);
-    void writeFigure(PdfBuffer& out, const PaintPass& pass) const;
+    /// The zones' clips, the figure, `gap` and the operator that paints the figure.
+    void writeFigure(PdfBuffer& out, const PaintPass& pass, std::string_view gap = "") const;
     int softMaskGState(int opacityPattern) const;
 
     PdfCanvas canvas_;

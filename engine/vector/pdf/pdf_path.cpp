@@ -100,6 +100,8 @@ void writeLinePath(PdfBuffer& path, VectorPoint from, VectorPoint to, int width)
 }
 
 void writePolylinePath(PdfBuffer& path, std::span<const VectorPoint> points, bool closed, int width) {
+    // The width comes first: between a path's first point and the operator that paints it, a page may hold only
+    // operators that build or clip the path, and a reader may refuse a change of the line width there.
     path.integer(std::max(width, 0)).word("w").point(points.front()).word("m");
     for (const VectorPoint& point : points.subspan(1)) path.point(point).word("l");
     if (closed) path.word("h");

@@ -173,17 +173,22 @@ private:
     int registerPattern(int shading, const std::optional<Affine>& transform) {
         PdfBuffer pattern;
         pattern.word("/PatternType 2 /Shading").reference(shading);
-        if (transform || squeeze_) {
-            pattern.word("/Matrix[").matrix(transform.value_or(Affine()).after(squeeze_.value_or(Affine()))).word("]");
+        if (transform) {
+            pattern.word("/Matrix[").matrix(transform->after(squeeze_.value_or(Affine()))).word("]");
+        } else if (squeeze_) {
+            pattern.word("/Matrix[1 0 0").number(squeeze_->e).word("0 0]");
         }
         return document_.registerPattern(pattern);
     }
 
-    PdfCoat registerPatterns(const std::optional<Affine>& transform) override {
+    PdfCoat registerPatterns(const std::optional<Affine>& transform, const PdfMaskMaker& maskOf) override {
         if (!colorShading_) addShadings();
         PdfCoat coat;
         coat.transparency = transparency_;
-        if (opacityShading_) coat.opacityPattern = registerPattern(*opacityShading_, transform);
+        if (opacityShading_) {
+            coat.opacityPattern = registerPattern(*opacityShading_, transform);
+            coat.softMask = maskOf(*coat.opacityPattern);
+        }
         coat.pattern = registerPattern(*colorShading_, transform);
         return coat;
     }
