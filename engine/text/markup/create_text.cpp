@@ -1,5 +1,7 @@
 #include "engine/text/markup/create_text.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -51,11 +53,12 @@ private:
     int64_t cost_;
 };
 
-/// The outermost block, as callers see it.
+/// The outermost block, as callers see it. Its cost is counted before the text is read.
 class MarkupText final : public TTFText {
 public:
-    MarkupText(DrawArea& owner, std::unique_ptr<TTFBlocks> root, std::unique_ptr<CountedCost> cost)
-        : owner_(&owner), root_(std::move(root)), cost_(std::move(cost)) {}
+    MarkupText(DrawArea& owner, int64_t cost) : owner_(&owner), cost_(cost) {}
+
+    void setRoot(std::unique_ptr<TTFBlocks> root) { root_ = std::move(root); }
 
     int getWidth() const override { return root_->metrics().width; }
     int getHeight() const override { return root_->metrics().height; }
@@ -78,18 +81,21 @@ public:
 
 private:
     Watch<DrawArea> owner_;
+    CountedCost cost_;
     std::unique_ptr<TTFBlocks> root_;
-    std::unique_ptr<CountedCost> cost_;
 };
+
+/// The most bytes of a text in ASCII that is widened where it stands rather than in a string of its own, as labels are.
+constexpr std::size_t kShortText = 64;
 
 }  // namespace
 
 std::unique_ptr<TTFText> createTTFText(DrawArea& owner, std::u16string_view text, const TextRequest& request) {
     refuseAbove<RefusedAllocation>(
         {"A text", static_cast<std::int64_t>(text.size()), "characters", kMaxTextCharacters});
-    auto cost = std::make_unique<CountedCost>(costOf(text));
+    auto result = std::make_unique<MarkupText>(owner, costOf(text));
     const FontLock lock;
-    auto result = std::make_unique<MarkupText>(owner, readMarkup(owner, text, request), std::move(cost));
+    result->setRoot(readMarkup(owner, text, request));
     result->layout(0, request.maxWidth, request.maxLines);
     return result;
 }
@@ -97,6 +103,13 @@ std::unique_ptr<TTFText> createTTFText(DrawArea& owner, std::u16string_view text
 std::unique_ptr<TTFText> createTTFTextUtf8(DrawArea& owner, const char* text, const TextRequest& request) {
     const std::string_view bytes = orEmpty(text);
     refuseAbove<RefusedAllocation>({"A text", static_cast<std::int64_t>(bytes.size()), "bytes", kMaxTextBytes});
+    // ASCII is UTF-8 that stands for the same units.
+    if (bytes.size() <= kShortText &&
+        std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        std::array<char16_t, kShortText> wide;
+        std::ranges::copy(bytes, wide.begin());
+        return createTTFText(owner, std::u16string_view(wide.data(), bytes.size()), request);
+    }
     return createTTFText(owner, multiByteToWide(bytes), request);
 }
 

@@ -129,13 +129,6 @@ GlyphLooks::Key GlyphLooks::keyOf(const GlyphRecord& record) {
             record.underline,  record.xOffset,    record.yOffset,     record.ascent,    record.descent, record.gap};
 }
 
-bool GlyphLooks::alike(const GlyphRecord& a, const GlyphRecord& b) {
-    // The glyph tells most looks apart, and the face gives the vertical metrics.
-    return a.glyph == b.glyph && a.face == b.face && a.isSpacer() == b.isSpacer() && a.antiAlias == b.antiAlias &&
-           a.color == b.color && a.bgColor == b.bgColor && a.underline == b.underline && a.xOffset == b.xOffset &&
-           a.yOffset == b.yOffset && a.ascent == b.ascent && a.descent == b.descent && a.gap == b.gap;
-}
-
 void GlyphLooks::reserve(std::size_t characters) {
     // Beyond the looks looked through, the index holds them and the vector grows as it will.
     looks_.reserve(std::min<std::size_t>(characters, kLooksLookedThrough));
