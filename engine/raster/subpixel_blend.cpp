@@ -12,6 +12,7 @@
 #define QLX_SUBPIXEL_VECTORS 1
 // The compiler's own headers leave the upper halves of some results undefined on purpose, and it warns of that.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 
 namespace qlx::raster {
@@ -30,7 +31,8 @@ namespace {
 
 // The build targets every x86-64 processor; only these functions ask for more, and only run where the processor has
 // it: the byte permutes look a channel value up among 256 in four instructions for 64 channels at once.
-#define QLX_VECTORS __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+#define QLX_VECTOR_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
+#define QLX_VECTORS QLX_VECTOR_TARGET __attribute__((always_inline)) inline
 
 constexpr int kLanes = 16;
 constexpr int kSubpixels = 3;
@@ -75,67 +77,132 @@ struct Constants {
     __m512i spreadMoved;  ///< The same for the start of a row moved by its subpixels.
 };
 
-/// Blends the pixels of one row from x to `last`.
-QLX_VECTORS void blendRow(const SubpixelGlyph& glyph, const Constants& constants, int y, int x, int last) {
-    const std::uint8_t* const bytes = glyph.bitmap + static_cast<std::ptrdiff_t>(y - glyph.top) * glyph.rowBytes;
-    Color* const row = glyph.pixels + static_cast<std::ptrdiff_t>(y) * glyph.canvasWidth;
-    constexpr __mmask64 kChannelBytes = 0x7777777777777777;
-    const __m512i transparency = _mm512_set1_epi32(static_cast<int>(0xFF000000U));
-    const __m512i channels = _mm512_set1_epi32(0x00FFFFFF);
-    // Blue, green and red weigh 1, 2 and 1 in the mean coverage.
+constexpr __mmask64 kChannelBytes = 0x7777777777777777;
+
+/// What the pixels `old` become under the colour where `cover` covers them, on an opaque ground.
+QLX_VECTORS __m512i mixPixels(const Constants& constants, __m512i old, __m512i cover) {
+    const __m512i under = lookUp(constants.toLinear, old);
+    const __m512i weight = constants.byOpacity ? lookUp(constants.scaled, cover) : cover;
+    const __m512i low = mixHalf(_mm512_castsi512_si256(under), _mm512_castsi512_si256(weight), constants.over);
+    const __m512i high =
+        mixHalf(_mm512_extracti64x4_epi64(under, 1), _mm512_extracti64x4_epi64(weight, 1), constants.over);
+    const __m512i mixedLinear =
+        _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi16_epi8(low)), _mm512_cvtepi16_epi8(high), 1);
+    const __m512i mixed = _mm512_and_si512(lookUp(constants.fromLinear, mixedLinear), _mm512_set1_epi32(0x00FFFFFF));
+    if (constants.byOpacity) return mixed;
+    // Only an opaque colour covers a pixel wholly: where the mean coverage (blue + 2 (green + 1) + red) / 4 reaches
+    // 255, that is where the sum without the 2 is above 1017, it is taken as it is.
     const __m512i weights = _mm512_set1_epi32(0x00010201);
-    const __m512i nearlyWhole = _mm512_set1_epi32(1017);
+    const __m512i sum = _mm512_madd_epi16(_mm512_maddubs_epi16(cover, weights), _mm512_set1_epi16(1));
+    return _mm512_mask_mov_epi32(mixed, _mm512_cmpgt_epi32_mask(sum, _mm512_set1_epi32(1017)), constants.color);
+}
+
+/// The covered pixels of `lanes` on a ground that is not opaque, which it hands to the general rule: those of lanes
+/// below 8 at (x, y) on, the others at (xHigh, yHigh) on.
+QLX_VECTOR_TARGET __mmask16 blendClear(const SubpixelGlyph& glyph, __mmask16 covered, __m512i old, __m512i cover, int x,
+                                       int y, int xHigh, int yHigh) {
+    const __mmask16 clear = _mm512_mask_test_epi32_mask(covered, old, _mm512_set1_epi32(static_cast<int>(0xFF000000U)));
+    if (clear == 0) [[likely]]
+        return 0;
+    std::array<std::uint8_t, 64> spread{};
+    _mm512_storeu_si512(spread.data(), cover);
+    for (unsigned lanesLeft = clear; lanesLeft != 0; lanesLeft &= lanesLeft - 1) {
+        const int lane = std::countr_zero(lanesLeft);
+        const std::uint8_t* const pixel = &spread[static_cast<std::size_t>(4 * lane)];
+        const std::array<std::uint8_t, kSubpixels> coverage{pixel[2], pixel[1], pixel[0]};
+        if (lane < kLanes / 2) {
+            glyph.general(glyph.context, x + lane, y, coverage.data());
+        } else {
+            glyph.general(glyph.context, xHigh + lane - kLanes / 2, yHigh, coverage.data());
+        }
+    }
+    return clear;
+}
+
+/// Where the coverage of pixels of a row from x on starts: `from` bytes into the row, with `count` bytes there, and
+/// whether the row starts there, moved by its subpixels, so that it has none before its first byte.
+struct CoverageBytes {
+    int from;
+    int count;
+    bool rowStarts;
+};
+
+QLX_VECTORS CoverageBytes coverageBytes(const SubpixelGlyph& glyph, int x, int pixels) {
+    const int start = kSubpixels * (x - glyph.left) - glyph.shift;
+    const bool rowStarts = start < 0;
+    const int from = rowStarts ? 0 : start;
+    return {from, std::max(std::min(kSubpixels * pixels - (from - start), glyph.rowBytes - from), 0), rowStarts};
+}
+
+QLX_VECTORS const std::uint8_t* rowBytes(const SubpixelGlyph& glyph, int y) {
+    return glyph.bitmap + static_cast<std::ptrdiff_t>(y - glyph.top) * glyph.rowBytes;
+}
+
+QLX_VECTORS Color* canvasRow(const SubpixelGlyph& glyph, int y) {
+    return glyph.pixels + static_cast<std::ptrdiff_t>(y) * glyph.canvasWidth;
+}
+
+/// Blends the pixels of one row from x to `last`, sixteen at a time.
+QLX_VECTORS void blendRow(const SubpixelGlyph& glyph, const Constants& constants, int y, int x, int last) {
+    const std::uint8_t* const bytes = rowBytes(glyph, y);
+    Color* const row = canvasRow(glyph, y);
     for (; x <= last; x += kLanes) {
         const int count = std::min(last - x + 1, kLanes);
         const auto lanes = static_cast<__mmask16>((1U << count) - 1);
-        // The bytes of the pixels from this one on, moved by the row's subpixels, and zeros beyond the row: a row that
-        // starts here has none before its first byte, which the spread of the moved row takes from the zeros at the
-        // end of the register. No byte beyond the row is read.
-        const int start = kSubpixels * (x - glyph.left) - glyph.shift;
-        const bool rowStarts = start < 0;
-        const int from = rowStarts ? 0 : start;
-        const int bytesLeft = std::min(kSubpixels * count - (from - start), glyph.rowBytes - from);
-        const __mmask64 inRow = bytesLeft > 0 ? (__mmask64{1} << bytesLeft) - 1 : 0;
-        const __m512i raw = _mm512_maskz_loadu_epi8(inRow, bytes + from);
-        const __m512i cover =
-            _mm512_maskz_permutexvar_epi8(kChannelBytes, rowStarts ? constants.spreadMoved : constants.spread, raw);
-        const __m512i old =
-            glyph.canvasWidth - x >= kLanes ? _mm512_loadu_si512(row + x) : _mm512_maskz_loadu_epi32(lanes, row + x);
+        // The bytes of the pixels from this one on, and zeros beyond the row: a row that starts here, moved by its
+        // subpixels, takes what lies before its first byte from the zeros at the end of the register. No byte
+        // beyond the row is read.
+        const CoverageBytes source = coverageBytes(glyph, x, count);
+        const __m512i raw = _mm512_maskz_loadu_epi8((__mmask64{1} << source.count) - 1, bytes + source.from);
+        const __m512i cover = _mm512_maskz_permutexvar_epi8(
+            kChannelBytes, source.rowStarts ? constants.spreadMoved : constants.spread, raw);
+        const __m512i old = _mm512_maskz_loadu_epi32(lanes, row + x);
         const __mmask16 covered = _mm512_mask_test_epi32_mask(lanes, cover, cover);
         if (covered == 0) continue;
-
-        __mmask16 mixes = covered;
-        if (const __mmask16 clear = _mm512_mask_test_epi32_mask(covered, old, transparency)) [[unlikely]] {
-            // A ground that is not opaque takes the general rule.
-            std::array<std::uint8_t, 64> spread{};
-            _mm512_storeu_si512(spread.data(), cover);
-            for (unsigned lanesLeft = clear; lanesLeft != 0; lanesLeft &= lanesLeft - 1) {
-                const int lane = std::countr_zero(lanesLeft);
-                const std::uint8_t* const pixel = &spread[static_cast<std::size_t>(4 * lane)];
-                const std::array<std::uint8_t, kSubpixels> coverage{pixel[2], pixel[1], pixel[0]};
-                glyph.general(glyph.context, x + lane, y, coverage.data());
-            }
-            mixes &= static_cast<__mmask16>(~clear);
-        }
-
-        const __m512i under = lookUp(constants.toLinear, old);
-        const __m512i weight = constants.byOpacity ? lookUp(constants.scaled, cover) : cover;
-        const __m512i low = mixHalf(_mm512_castsi512_si256(under), _mm512_castsi512_si256(weight), constants.over);
-        const __m512i high =
-            mixHalf(_mm512_extracti64x4_epi64(under, 1), _mm512_extracti64x4_epi64(weight, 1), constants.over);
-        const __m512i mixedLinear =
-            _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi16_epi8(low)), _mm512_cvtepi16_epi8(high), 1);
-        __m512i mixed = _mm512_and_si512(lookUp(constants.fromLinear, mixedLinear), channels);
-        if (!constants.byOpacity) {
-            // Only an opaque colour covers a pixel wholly: where the mean coverage reaches 255, it is taken as it is.
-            const __m512i mean = _mm512_madd_epi16(_mm512_maddubs_epi16(cover, weights), _mm512_set1_epi16(1));
-            mixed = _mm512_mask_mov_epi32(mixed, _mm512_cmpgt_epi32_mask(mean, nearlyWhole), constants.color);
-        }
-        _mm512_mask_storeu_epi32(row + x, mixes, mixed);
+        const __mmask16 clear = blendClear(glyph, covered, old, cover, x, y, x + kLanes / 2, y);
+        _mm512_mask_storeu_epi32(row + x, covered & static_cast<__mmask16>(~clear), mixPixels(constants, old, cover));
     }
 }
 
-QLX_VECTORS void blendGlyph(const SubpixelGlyph& glyph) {
+/// Up to eight pixels of one row, from x on.
+struct ShortRow {
+    int y = 0;
+    int x = 0;
+    int count = 0;
+};
+
+/// Blends two short rows at once, one in each half of the registers; the second may have no pixels.
+QLX_VECTORS void blendShortRows(const SubpixelGlyph& glyph, const Constants& constants, ShortRow low, ShortRow high) {
+    constexpr int kHalf = kLanes / 2;
+    const auto lanesOf = [](const ShortRow& row) { return static_cast<__mmask8>((1U << row.count) - 1); };
+    const CoverageBytes lowBytes = coverageBytes(glyph, low.x, low.count);
+    const CoverageBytes highBytes = high.count > 0 ? coverageBytes(glyph, high.x, high.count) : CoverageBytes{};
+    const __m256i lowRaw = _mm256_maskz_loadu_epi8((1U << lowBytes.count) - 1, rowBytes(glyph, low.y) + lowBytes.from);
+    const __m256i highRaw = _mm256_maskz_loadu_epi8((std::uint64_t{1} << highBytes.count) - 1,
+                                                    rowBytes(glyph, high.count > 0 ? high.y : low.y) + highBytes.from);
+    // The upper half's bytes stand 32 on, where the spread of lanes 8 to 15 looks 24 on; a row that starts there takes
+    // what lies before its first byte from the end of the lower half, which is 0 beyond its 24 bytes as well.
+    const __m512i spread = _mm512_mask_blend_epi8(
+        0xFFFFFFFF00000000, lowBytes.rowStarts ? constants.spreadMoved : constants.spread,
+        _mm512_add_epi8(highBytes.rowStarts ? constants.spreadMoved : constants.spread, _mm512_set1_epi8(8)));
+    const __m512i cover = _mm512_maskz_permutexvar_epi8(kChannelBytes, spread,
+                                                        _mm512_inserti64x4(_mm512_castsi256_si512(lowRaw), highRaw, 1));
+
+    Color* const lowPixels = canvasRow(glyph, low.y) + low.x;
+    Color* const highPixels = canvasRow(glyph, high.count > 0 ? high.y : low.y) + high.x;
+    const __m512i old = _mm512_inserti64x4(_mm512_castsi256_si512(_mm256_maskz_loadu_epi32(lanesOf(low), lowPixels)),
+                                           _mm256_maskz_loadu_epi32(lanesOf(high), highPixels), 1);
+    const auto lanes = static_cast<__mmask16>(lanesOf(low) | lanesOf(high) << kHalf);
+    const __mmask16 covered = _mm512_mask_test_epi32_mask(lanes, cover, cover);
+    if (covered == 0) return;
+    const __mmask16 clear = blendClear(glyph, covered, old, cover, low.x, low.y, high.x, high.y);
+    const __mmask16 mixes = covered & static_cast<__mmask16>(~clear);
+    const __m512i mixed = mixPixels(constants, old, cover);
+    _mm256_mask_storeu_epi32(lowPixels, static_cast<__mmask8>(mixes), _mm512_castsi512_si256(mixed));
+    _mm256_mask_storeu_epi32(highPixels, static_cast<__mmask8>(mixes >> kHalf), _mm512_extracti64x4_epi64(mixed, 1));
+}
+
+QLX_VECTOR_TARGET void blendGlyph(const SubpixelGlyph& glyph) {
     const bool byOpacity = !isOpaque(glyph.color);
     const std::uint64_t over = std::uint64_t{glyph.toLinear[glyph.color >> 16 & 0xFF]} << 32 |
                                std::uint64_t{glyph.toLinear[glyph.color >> 8 & 0xFF]} << 16 |
@@ -167,6 +234,7 @@ QLX_VECTORS void blendGlyph(const SubpixelGlyph& glyph) {
     };
     // A row moved right reaches a pixel further.
     const int reach = glyph.shift > 0 ? 0 : 1;
+    ShortRow pending;
     for (int y = glyph.box.top; y <= glyph.box.bottom; ++y) {
         int left = glyph.box.left;
         int right = glyph.box.right;
@@ -176,8 +244,20 @@ QLX_VECTORS void blendGlyph(const SubpixelGlyph& glyph) {
             left = std::max(left, glyph.left + inked.first);
             right = std::min(right, glyph.left + inked.end - reach);
         }
-        blendRow(glyph, constants, y, left, right);
+        if (right - left + 1 > kLanes / 2) {
+            blendRow(glyph, constants, y, left, right);
+        } else if (left <= right) {
+            // Rows of glyphs are mostly short, and go two at a time.
+            const ShortRow row{y, left, right - left + 1};
+            if (pending.count == 0) {
+                pending = row;
+            } else {
+                blendShortRows(glyph, constants, pending, row);
+                pending = {};
+            }
+        }
     }
+    if (pending.count > 0) blendShortRows(glyph, constants, pending, {});
 }
 
 }  // namespace
@@ -186,7 +266,7 @@ bool blendsSubpixelGlyphs() {
     static const bool hasVectorUnits = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-               __builtin_cpu_supports("avx512vbmi");
+               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
     }();
     return hasVectorUnits && vectorsAllowed;
 }
