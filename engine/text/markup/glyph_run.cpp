@@ -22,12 +22,17 @@ GlyphRecord recordIn(char16_t character, const SpanStyle& style) {
     return record;
 }
 
-void appendPendingSpacer(GlyphRun& run, SpanStyle& style) {
-    if (style.pendingAdvance <= 0 && style.pendingAdvanceTo <= 0) return;
+void appendSpacer(GlyphRun& run, SpanStyle& style) {
     GlyphRecord spacer = recordIn(kSpacerCharacter, style);
     spacer.xOffset = std::exchange(style.pendingAdvance, 0);
     spacer.yOffset = std::exchange(style.pendingAdvanceTo, 0);
     run.append(spacer);
+}
+
+/// Before each character, which seldom has one.
+void appendPendingSpacer(GlyphRun& run, SpanStyle& style) {
+    if (style.pendingAdvance > 0 || style.pendingAdvanceTo > 0) [[unlikely]]
+        appendSpacer(run, style);
 }
 
 /// Appends the characters of a segment. What their records share is made again only when the style changes.
