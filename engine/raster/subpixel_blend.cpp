@@ -10,9 +10,11 @@
 #if defined(__x86_64__) || defined(_M_X64)
 #include <immintrin.h>
 #define QLX_SUBPIXEL_VECTORS 1
+#if defined(__GNUC__) && !defined(__clang__)
 // The compiler's own headers leave the upper halves of some results undefined on purpose, and it warns of that.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 #endif
 
 namespace qlx::raster {
