@@ -99,13 +99,10 @@ QLX_VECTORS __m512i mixPixels(const Constants& constants, __m512i old, __m512i c
     return _mm512_mask_mov_epi32(mixed, _mm512_cmpgt_epi32_mask(sum, _mm512_set1_epi32(1017)), constants.color);
 }
 
-/// The covered pixels of `lanes` on a ground that is not opaque, which it hands to the general rule: those of lanes
-/// below 8 at (x, y) on, the others at (xHigh, yHigh) on.
-QLX_VECTOR_TARGET __mmask16 blendClear(const SubpixelGlyph& glyph, __mmask16 covered, __m512i old, __m512i cover, int x,
-                                       int y, int xHigh, int yHigh) {
-    const __mmask16 clear = _mm512_mask_test_epi32_mask(covered, old, _mm512_set1_epi32(static_cast<int>(0xFF000000U)));
-    if (clear == 0) [[likely]]
-        return 0;
+/// Hands the pixels of `clear` to the general rule: those of lanes below 8 at (x, y) on, the others at (xHigh, yHigh)
+/// on.
+QLX_VECTOR_TARGET void blendClear(const SubpixelGlyph& glyph, __mmask16 clear, __m512i cover, int x, int y, int xHigh,
+                                  int yHigh) {
     std::array<std::uint8_t, 64> spread{};
     _mm512_storeu_si512(spread.data(), cover);
     for (unsigned lanesLeft = clear; lanesLeft != 0; lanesLeft &= lanesLeft - 1) {
@@ -118,7 +115,11 @@ QLX_VECTOR_TARGET __mmask16 blendClear(const SubpixelGlyph& glyph, __mmask16 cov
             glyph.general(glyph.context, xHigh + lane - kLanes / 2, yHigh, coverage.data());
         }
     }
-    return clear;
+}
+
+/// The covered pixels on a ground that is not opaque, which take the general rule.
+QLX_VECTORS __mmask16 clearOf(__mmask16 covered, __m512i old) {
+    return _mm512_mask_test_epi32_mask(covered, old, _mm512_set1_epi32(static_cast<int>(0xFF000000U)));
 }
 
 /// Where the coverage of pixels of a row from x on starts: `from` bytes into the row, with `count` bytes there, and
@@ -161,7 +162,9 @@ QLX_VECTORS void blendRow(const SubpixelGlyph& glyph, const Constants& constants
         const __m512i old = _mm512_maskz_loadu_epi32(lanes, row + x);
         const __mmask16 covered = _mm512_mask_test_epi32_mask(lanes, cover, cover);
         if (covered == 0) continue;
-        const __mmask16 clear = blendClear(glyph, covered, old, cover, x, y, x + kLanes / 2, y);
+        const __mmask16 clear = clearOf(covered, old);
+        if (clear != 0) [[unlikely]]
+            blendClear(glyph, clear, cover, x, y, x + kLanes / 2, y);
         _mm512_mask_storeu_epi32(row + x, covered & static_cast<__mmask16>(~clear), mixPixels(constants, old, cover));
     }
 }
@@ -197,7 +200,9 @@ QLX_VECTORS void blendShortRows(const SubpixelGlyph& glyph, const Constants& con
     const auto lanes = static_cast<__mmask16>(lanesOf(low) | lanesOf(high) << kHalf);
     const __mmask16 covered = _mm512_mask_test_epi32_mask(lanes, cover, cover);
     if (covered == 0) return;
-    const __mmask16 clear = blendClear(glyph, covered, old, cover, low.x, low.y, high.x, high.y);
+    const __mmask16 clear = clearOf(covered, old);
+    if (clear != 0) [[unlikely]]
+        blendClear(glyph, clear, cover, low.x, low.y, high.x, high.y);
     const __mmask16 mixes = covered & static_cast<__mmask16>(~clear);
     const __m512i mixed = mixPixels(constants, old, cover);
     _mm256_mask_storeu_epi32(lowPixels, static_cast<__mmask8>(mixes), _mm512_castsi512_si256(mixed));
