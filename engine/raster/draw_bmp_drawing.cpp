@@ -88,12 +88,7 @@ void DrawBMPImpl::drawGlyphs(const GlyphContainer& glyphs, int from, int to, int
     const int first = std::max(from, 0);
     const int end = std::min(to, glyphs.size());
     if (first >= end) return;
-    // The records of a run were made long before it is replayed: asked for at once, they arrive together rather than
-    // one glyph after another.
     const std::span<const GlyphRecord> records(&glyphs.record(first), static_cast<std::size_t>(end - first));
-    constexpr std::size_t kCacheLine = 64;
-    const std::span<const std::byte> bytes = std::as_bytes(records);
-    for (std::size_t at = 0; at < bytes.size(); at += kCacheLine) __builtin_prefetch(&bytes[at]);
 
     for (const GlyphRecord& record : records) {
         const Ink glyphInk = ink(record.color == kDrawingColor ? color : record.color);

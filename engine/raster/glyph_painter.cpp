@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/glyph_container.h"
+#include "engine/raster/subpixel_blend.h"
 
 namespace qlx::raster {
 namespace {
@@ -24,6 +25,8 @@ Placement place(double x, bool inThirds) {
 }
 
 }  // namespace
+
+GlyphPainter::GlyphPainter(bool precise) : precise_(precise), byVectors_(blendsSubpixelGlyphs()) {}
 
 double GlyphPainter::penOffset(const GlyphRecord& record) const {
     const bool inThirds = precise_ && record.glyph && record.glyph->bytesPerPixel() == kSubpixels;
@@ -94,7 +97,8 @@ void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origi
         return fromLinear_[(toLinear_[under] * (255 - cover) + over * cover) / 255];
     };
     constexpr bool kByTable = kMode == GlyphMode::kSubpixelColor;
-    MixTable* table = kByTable && plain ? &mixTableFor(color) : nullptr;
+    // The vector units blend without the table, and hand back only pixels on a ground that is not opaque.
+    MixTable* table = kByTable && plain && !byVectors_ ? &mixTableFor(color) : nullptr;
     const MixTable::Mixes* const* const rows = table ? table->rows.data() : nullptr;
     const auto mixed = [&](int channel, int cover, int under) {
         const MixTable::Mixes* mixes = rows[channel * 256U + static_cast<unsigned>(cover)];
@@ -135,6 +139,40 @@ void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origi
     if (width == 0) return;
     const int shift = origin.shift;
     const FontGlyph::InkedColumns* const inked = glyph.inkedColumns.empty() ? nullptr : glyph.inkedColumns.data();
+    if constexpr (kByTable && plain) {
+        if (byVectors_) {
+            // The vector units hand back only pixels on a ground that is not opaque, which `paint` gives to
+            // `drawPixel` too.
+            struct General {
+                const GlyphPainter& painter;
+                Canvas& canvas;
+                const Ink& ink;
+            } general{*this, canvas, ink};
+            blendSubpixelGlyph({
+                .bitmap = glyph.bitmap.data(),
+                .rowBytes = glyph.rowBytes,
+                .inked = inked,
+                .left = origin.left,
+                .top = origin.top,
+                .shift = shift,
+                .box = box,
+                .pixels = &canvas.bitmap().at(0, 0),
+                .canvasWidth = canvas.bitmap().width(),
+                .color = color,
+                .toLinear = toLinear_.data(),
+                .fromLinear = fromLinear_.data(),
+                .scaledCoverage = coverageScaledBy(opacity).data(),
+                .general =
+                    [](void* context, int x, int y, const std::uint8_t* coverage) {
+                        const General& pixel = *static_cast<General*>(context);
+                        pixel.painter.drawPixel(pixel.canvas, x, y, pixel.ink,
+                                                coverageAt<GlyphMode::kSubpixelColor>(coverage));
+                    },
+                .context = &general,
+            });
+            return;
+        }
+    }
     // A row moved right reaches a pixel further.
     const int reach = shift > 0 ? 0 : 1;
 
@@ -172,6 +210,16 @@ void GlyphPainter::drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origi
             paint(pixels[x], last.data(), x, y);
         }
     }
+}
+
+const std::array<std::uint8_t, 256>& GlyphPainter::coverageScaledBy(unsigned opacity) {
+    if (opacity != scaledOpacity_) {
+        for (unsigned cover = 0; cover < 256; ++cover) {
+            scaledCoverage_[cover] = static_cast<std::uint8_t>(cover * opacity / 255);
+        }
+        scaledOpacity_ = opacity;
+    }
+    return scaledCoverage_;
 }
 
 GlyphPainter::MixTable& GlyphPainter::mixTableFor(Color color) {

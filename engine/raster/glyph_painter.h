@@ -19,7 +19,7 @@ namespace qlx::raster {
 class GlyphPainter {
 public:
     /// With `precise`, subpixel glyphs are placed to a third of a pixel.
-    explicit GlyphPainter(bool precise) : precise_(precise) {}
+    explicit GlyphPainter(bool precise);
 
     /// In hundredths; 0 is the default. Must be set before the first glyph.
     void setGamma(int gamma);
@@ -66,12 +66,17 @@ private:
     template <GlyphMode kMode, InkKind kInk>
     void drawRows(Canvas& canvas, const FontGlyph& glyph, Origin origin, ClipRect box, const Ink& ink);
     MixTable& mixTableFor(Color color);
+    /// Each coverage scaled by `opacity`, as the blend scales it.
+    const std::array<std::uint8_t, 256>& coverageScaledBy(unsigned opacity);
     /// Makes the row of what a channel becomes under the colour of `table` when a glyph covers it by `cover`.
     const MixTable::Mixes& makeMixes(MixTable& table, int channel, int cover);
     void drawPixel(Canvas& canvas, int x, int y, const Ink& ink, Coverage coverage) const;
     Color blend(Color old, Color color, Coverage coverage) const;
 
     bool precise_;
+    bool byVectors_;  ///< Glyphs in colour subpixels in a plain colour are blended by the vector units.
+    std::array<std::uint8_t, 256> scaledCoverage_{};
+    unsigned scaledOpacity_ = 0;  ///< What `scaledCoverage_` is scaled by; 0 before it is made.
     int gamma_ = 0;
     std::array<std::uint8_t, 256> toLinear_{};
     std::array<std::uint8_t, 256> fromLinear_{};

@@ -5,6 +5,7 @@
 #include "engine/base/glyph_container.h"
 #include "engine/raster/canvas.h"
 #include "engine/raster/merge.h"
+#include "engine/raster/subpixel_blend.h"
 #include "engine/text/font/glyph_bitmap.h"
 #include "tests/raster/renderer.h"
 
@@ -433,48 +434,79 @@ TEST(Glyphs, DrawOnlyTheirInkedColumnsAsWholeRowsDo) {
     }
 }
 
-// The loops made for a plain colour, opaque or not, and for each kind of glyph draw what the general blend of one pixel
-// at a time draws, which a brush of that one colour takes: on many random glyphs, colours, grounds, places and clips.
-TEST(Glyphs, PlainColoursDrawWhatABrushOfTheirColourDraws) {
-    constexpr int kGround = 14;
+void drawRandomGlyphsByColourAndByBrush() {
+    constexpr int kGround = 40;
     std::mt19937 random(7);
-    for (int round = 0; round < 600; ++round) {
+    const auto randomGlyph = [&random](GlyphMode mode, int rows) {
         auto glyph = std::make_shared<FontGlyph>();
-        glyph->mode = std::array{GlyphMode::kGrey, GlyphMode::kSubpixelGrey,
-                                 GlyphMode::kSubpixelColor}[static_cast<std::size_t>(round % 3)];
-        glyph->rows = 1 + static_cast<int>(random() % 7);
+        glyph->mode = mode;
+        glyph->rows = rows;
         glyph->top = glyph->rows;
         glyph->left = static_cast<int>(random() % 3) - 1;
-        glyph->rowBytes = (1 + static_cast<int>(random() % 9)) * glyph->bytesPerPixel();
+        glyph->rowBytes = (1 + static_cast<int>(random() % 30)) * glyph->bytesPerPixel();
+        // Few coverages, as a font gives, or any; and some just below whole, where a pixel may still count as covered.
+        const unsigned spread = random() % 2 ? 8 : 1;
         for (int byte = 0; byte < glyph->rowBytes * glyph->rows; ++byte) {
-            const unsigned kind = random() % 4;
-            glyph->bitmap.push_back(static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : random() % 256));
+            const unsigned kind = random() % 5;
+            const unsigned value = kind == 0   ? 0
+                                   : kind == 1 ? 255
+                                   : kind == 2 ? 255 - random() % 3
+                                               : random() % 256 / spread * spread;
+            glyph->bitmap.push_back(static_cast<uint8_t>(value));
         }
         if (random() % 2) findInkedColumns(*glyph);
-        Colors ground(kGround * glyph->rows);
+        return glyph;
+    };
+    for (int round = 0; round < 900; ++round) {
+        const auto mode = std::array{GlyphMode::kGrey, GlyphMode::kSubpixelGrey,
+                                     GlyphMode::kSubpixelColor}[static_cast<std::size_t>(round % 3)];
+        const int rows = 1 + static_cast<int>(random() % 7);
+        const std::array glyphs{randomGlyph(mode, rows), randomGlyph(mode, rows)};
+        // Mostly an opaque ground, as text nearly always has, with some pixels clear or not opaque.
+        const unsigned otherGrounds = random() % 3 == 0 ? 4 : 64;
+        Colors ground(kGround * rows);
         for (Color& pixel : ground) {
-            const unsigned kind = random() % 8;
+            const unsigned kind = random() % otherGrounds;
             pixel = kind == 0 ? kTransparent : kind == 1 ? random() | 0x01000000 : random() & kWhite;
         }
         const Color color = (random() % 3 == 0 ? (1 + random() % 254) << 24 : 0) | (random() & kWhite);
-        const double x = static_cast<int>(random() % 7) - 2 + static_cast<int>(random() % 6) / 6.0;
+        const auto randomX = [&random] {
+            return static_cast<int>(random() % 7) - 2 + static_cast<int>(random() % 6) / 6.0;
+        };
+        const std::array xs{randomX(), randomX() + 4};
         const int clipLeft = static_cast<int>(random() % 3);
         const int clipRight = kGround - 1 - static_cast<int>(random() % 3);
 
         const auto draw = [&](bool byBrush) {
-            const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
-            glyphs->records().push_back({.glyph = glyph, .color = byBrush ? kDynamicColor : color, .x = x, .y = 0});
+            const Ref<GlyphContainer> records = makeRef<GlyphContainer>();
+            for (std::size_t i = 0; i < glyphs.size(); ++i) {
+                records->records().push_back(
+                    {.glyph = glyphs[i], .color = byBrush ? kDynamicColor : color, .x = xs[i], .y = 0});
+            }
             const auto renderer = makeRenderer(kGround, ground);
             renderer->setAntiAlias(true, 1);
             if (byBrush) renderer->zoneColor(kDynamicColor, false, kGround / 2, color, color);
-            renderer->setClipRect(clipLeft, 0, clipRight, glyph->rows);
-            renderer->drawGlyphs(*glyphs, 0, 1, 0, glyph->rows, kBlack);
+            renderer->setClipRect(clipLeft, 0, clipRight, rows);
+            renderer->drawGlyphs(*records, 0, records->size(), 0, rows, kBlack);
             return pixelsOf(*renderer);
         };
-        ASSERT_EQ(draw(false), draw(true)) << "round " << round << ", mode " << static_cast<int>(glyph->mode)
-                                           << ", colour " << std::hex << color << ", at " << x;
+        ASSERT_EQ(draw(false), draw(true)) << "round " << round << ", mode " << static_cast<int>(mode) << ", colour "
+                                           << std::hex << color << ", at " << xs[0] << " and " << xs[1];
     }
 }
 
+// The loops made for a plain colour, opaque or not, and for each kind of glyph draw what the general blend of one pixel
+// at a time draws, which a brush of that one colour takes: on many random glyphs, colours, grounds, places and clips.
+// Glyphs in colour subpixels go through the vector units where the processor has them, and through a table of mixes
+// that two glyphs in one colour share where it has not: both ways are tried.
+TEST(Glyphs, PlainColoursDrawWhatABrushOfTheirColourDraws) {
+    for (const bool vectors : {true, false}) {
+        SCOPED_TRACE(vectors ? "with the vector units" : "without them");
+        raster::allowSubpixelVectors(vectors);
+        drawRandomGlyphsByColourAndByBrush();
+        raster::allowSubpixelVectors(true);
+        if (HasFatalFailure()) return;
+    }
+}
 }  // namespace
 }  // namespace qlx::test

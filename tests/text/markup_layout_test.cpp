@@ -324,6 +324,51 @@ TEST_F(MarkupLayout, RunsKeepTheStyleOfEachCharacterAmongFewLooksOrMany) {
     }
 }
 
+// A label that a surface draws and lets go at once takes a short way where it is short plain text, and must record and
+// draw just what the text laid out as one that stays records and draws: on many random labels, fonts, sizes, places,
+// alignments, colours and anti-alias modes, some of them long, with tags, line feeds or tabs, which take the long way.
+TEST(MarkupThreads, ShortLabelsDrawAsTheTextsThatTheyStandFor) {
+    const std::array<const char*, 6> fonts = {"cour.ttf", "arial.ttf", "arialbd.ttf", "nofont.ttf", "", nullptr};
+    const std::array sizes = {15.0, 10.0, 7.5, 0.0, -2.0, 5000.0};
+    const std::array<std::string, 4> inserts = {"<*color=ff0000*>", "\n", "\t", "<<*"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            if (random() % 25 == 0) text += inserts[random() % inserts.size()];
+            text += static_cast<char>(' ' + random() % 95);
+        }
+        const char* font = fonts[random() % fonts.size()];
+        const int index = static_cast<int>(random() % 2);
+        const double height = sizes[random() % sizes.size()];
+        const double width = random() % 3 == 0 ? height * 0.6 : 0;
+        const int x = static_cast<int>(random() % (kSide + 40)) - 20;
+        const int y = static_cast<int>(random() % (kSide + 40)) - 20;
+        const int alignment = 1 + static_cast<int>(random() % 9);
+        const Color color = (random() % 3 == 0 ? 0x80000000 : 0) | (random() & 0xFFFFFF);
+        const int textMode = static_cast<int>(random() % 6);
+        const auto draw = [&](bool asLabel) {
+            const Ref<DrawArea> area = blankArea();
+            area->setAntiAlias(true, textMode);
+            if (asLabel) {
+                area->text(text.c_str(), font, index, height, width, 0, false, x, y, color, alignment);
+            } else {
+                area->text(text.c_str(), font, index, height, width, 0, false)
+                    ->draw(x, y, area->getARGBColor(color), alignment);
+            }
+            const IntArray pixels = area->getPixels();
+            std::vector<int> kept(pixels.begin(), pixels.end());
+            const MemBlock listing = area->outAGF();
+            return std::pair(std::string(listing.begin(), listing.end()), std::move(kept));
+        };
+        const auto [labelListing, labelPixels] = draw(true);
+        const auto [textListing, textPixels] = draw(false);
+        ASSERT_EQ(labelListing, textListing) << "round " << round << ": " << text;
+        ASSERT_TRUE(labelPixels == textPixels) << "round " << round << ": " << text;
+    }
+}
+
 TEST(MarkupThreads, DrawTheSamePixelsOnSeparateSurfaces) {
     const auto render = [](std::vector<int>& result) {
         const Ref<DrawArea> area = blankArea();

@@ -1,6 +1,7 @@
 #include <array>
 #include <climits>
 
+#include "engine/base/arrays.h"
 #include "engine/draw/surface/draw_area_impl.h"
 #include "engine/text/markup/create_text.h"
 
@@ -56,6 +57,18 @@ void DrawAreaImpl::text(const char* str, const char* font, int fontIndex, double
                         double angle, bool vertical, int x, int y, Color color, int alignment) {
     const Color ink = getARGBColor(color);
     if (ink == kTransparent) return;
+    // A label that is drawn and let go at once need not be laid out as a text that stays.
+    const TextRequest request{font,
+                              fontIndex,
+                              fontHeight,
+                              fontWidth,
+                              angle,
+                              vertical,
+                              static_cast<uint32_t>(textCreationMode(settings_.textAntiAlias)),
+                              kNoWidthLimit,
+                              kNoLineLimit,
+                              kLayoutByFont};
+    if (drawShortText(*this, orEmpty(str), request, x, y, ink, alignment)) return;
     text(str, font, fontIndex, fontHeight, fontWidth, angle, vertical)->draw(x, y, ink, alignment);
 }
 

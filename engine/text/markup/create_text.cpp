@@ -1,16 +1,23 @@
 #include "engine/text/markup/create_text.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 
+#include "engine/base/alignment.h"
+#include "engine/base/arrays.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
 #include "engine/base/font_lock.h"
+#include "engine/base/glyph_container.h"
 #include "engine/base/limits.h"
+#include "engine/base/numeric.h"
 #include "engine/base/process_wide.h"
 #include "engine/base/refusal.h"
 #include "engine/base/refused_allocation.h"
 #include "engine/base/ttf_text.h"
+#include "engine/text/font/font_driver.h"
 #include "engine/text/markup/markup_reader.h"
 
 namespace qlx {
@@ -51,11 +58,12 @@ private:
     int64_t cost_;
 };
 
-/// The outermost block, as callers see it.
+/// The outermost block, as callers see it. Its cost is counted before the text is read.
 class MarkupText final : public TTFText {
 public:
-    MarkupText(DrawArea& owner, std::unique_ptr<TTFBlocks> root, std::unique_ptr<CountedCost> cost)
-        : owner_(&owner), root_(std::move(root)), cost_(std::move(cost)) {}
+    MarkupText(DrawArea& owner, int64_t cost) : owner_(&owner), cost_(cost) {}
+
+    void setRoot(std::unique_ptr<TTFBlocks> root) { root_ = std::move(root); }
 
     int getWidth() const override { return root_->metrics().width; }
     int getHeight() const override { return root_->metrics().height; }
@@ -78,25 +86,82 @@ public:
 
 private:
     Watch<DrawArea> owner_;
+    CountedCost cost_;
     std::unique_ptr<TTFBlocks> root_;
-    std::unique_ptr<CountedCost> cost_;
 };
+
+/// The most bytes of a text in ASCII that is widened where it stands rather than in a string of its own, as labels are.
+constexpr std::size_t kShortText = 64;
 
 }  // namespace
 
 std::unique_ptr<TTFText> createTTFText(DrawArea& owner, std::u16string_view text, const TextRequest& request) {
     refuseAbove<RefusedAllocation>(
         {"A text", static_cast<std::int64_t>(text.size()), "characters", kMaxTextCharacters});
-    auto cost = std::make_unique<CountedCost>(costOf(text));
+    auto result = std::make_unique<MarkupText>(owner, costOf(text));
     const FontLock lock;
-    auto result = std::make_unique<MarkupText>(owner, readMarkup(owner, text, request), std::move(cost));
+    result->setRoot(readMarkup(owner, text, request));
     result->layout(0, request.maxWidth, request.maxLines);
     return result;
+}
+
+bool drawShortText(DrawArea& owner, std::string_view text, const TextRequest& request, int x, int y, uint32_t color,
+                   int alignment) {
+    // One run on one line, in logical order, with one style: what it draws depends on its characters and its face
+    // alone. The blank that an empty line takes, a tag, a line feed or a tab take the general way.
+    const bool plain = !text.empty() && text.size() <= kMostShortTextCharacters &&
+                       std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~'; }) &&
+                       text.find("<*") == std::string_view::npos;
+    if (!plain || request.angle != 0 || request.vertical || request.layoutMode != kLayoutByFont ||
+        request.maxWidth > 0) {
+        return false;
+    }
+    const CountedCost cost(static_cast<int64_t>(text.size()) + kTextNodeCost);
+    const FontSize size{limitFontSize(request.fontHeight), limitFontSize(request.fontWidth)};
+    if (size.height <= 0) return true;  // no face, so no records
+    const Ref<GlyphContainer> glyphs = makeRef<GlyphContainer>();
+    {
+        const FontLock lock;
+        const FontFacePtr face =
+            fontDriver().openFont(owner.resolveFontName(orEmpty(request.fontName)), request.fontIndex, size);
+        if (!face) return true;
+        // An upright text keeps its anti-alias word.
+        GlyphRecord look;
+        look.antiAlias = request.antiAliasMode;
+        look.setFace(face);
+        look.y = -std::max(look.ascent, 0);  // the baseline below the top of the run
+        std::vector<GlyphRecord>& records = glyphs->records();
+        records.reserve(text.size());
+        double pen = 0;
+        for (const char character : text) {
+            GlyphRecord& record = records.emplace_back(look);
+            record.character = static_cast<char16_t>(character);
+            record.glyph = face->glyphFor(record.character, look.antiAlias);
+            record.x = pen;
+            if (record.glyph) pen += record.glyph->advanceX;
+            record.advanceX = pen;
+        }
+    }
+    // The run, the line and the block all measure the same.
+    const GlyphRecord& look = glyphs->record(0);
+    const int width = clampCoord(roundToInt(glyphs->records().back().advanceX));
+    const int height = clampCoord(int64_t{std::max(look.ascent, 0)} + std::max(look.descent, 0));
+    const int left = clampCoord(int64_t{x} - alignOffsetX(width, alignment));
+    const int top = clampCoord(int64_t{y} - alignOffsetY(height, alignment));
+    owner.drawTextRecord(glyphs.get(), 0, glyphs->size(), left, top, owner.getARGBColor(color));
+    return true;
 }
 
 std::unique_ptr<TTFText> createTTFTextUtf8(DrawArea& owner, const char* text, const TextRequest& request) {
     const std::string_view bytes = orEmpty(text);
     refuseAbove<RefusedAllocation>({"A text", static_cast<std::int64_t>(bytes.size()), "bytes", kMaxTextBytes});
+    // ASCII is UTF-8 that stands for the same units.
+    if (bytes.size() <= kShortText &&
+        std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        std::array<char16_t, kShortText> wide;
+        std::ranges::copy(bytes, wide.begin());
+        return createTTFText(owner, std::u16string_view(wide.data(), bytes.size()), request);
+    }
     return createTTFText(owner, multiByteToWide(bytes), request);
 }
 

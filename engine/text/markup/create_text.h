@@ -34,6 +34,14 @@ struct TextRequest {
 /// units is refused with `RefusedAllocation`, before it is read.
 std::unique_ptr<TTFText> createTTFText(DrawArea& owner, std::u16string_view text, const TextRequest& request);
 
+/// Draws `text` on `owner` at (x, y) by `alignment` in `color` (resolved already), as `createTTFTextUtf8` lays it out
+/// and its `draw` draws it, but without laying out a tree that goes at once: for a label of up to
+/// `kMostShortTextCharacters` printable ASCII characters without mark-up, on one upright line that does not wrap.
+/// Returns false, having done nothing, for any other text or request.
+bool drawShortText(DrawArea& owner, std::string_view text, const TextRequest& request, int x, int y, uint32_t color,
+                   int alignment);
+inline constexpr std::size_t kMostShortTextCharacters = 32;
+
 /// The same for terminated UTF-8 and UTF-16 texts; null counts as empty.
 std::unique_ptr<TTFText> createTTFTextUtf8(DrawArea& owner, const char* text, const TextRequest& request);
 std::unique_ptr<TTFText> createTTFTextWide(DrawArea& owner, const char16_t* text, const TextRequest& request);

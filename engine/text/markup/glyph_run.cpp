@@ -22,12 +22,17 @@ GlyphRecord recordIn(char16_t character, const SpanStyle& style) {
     return record;
 }
 
-void appendPendingSpacer(GlyphRun& run, SpanStyle& style) {
-    if (style.pendingAdvance <= 0 && style.pendingAdvanceTo <= 0) return;
+void appendSpacer(GlyphRun& run, SpanStyle& style) {
     GlyphRecord spacer = recordIn(kSpacerCharacter, style);
     spacer.xOffset = std::exchange(style.pendingAdvance, 0);
     spacer.yOffset = std::exchange(style.pendingAdvanceTo, 0);
     run.append(spacer);
+}
+
+/// Before each character, which seldom has one.
+void appendPendingSpacer(GlyphRun& run, SpanStyle& style) {
+    if (style.pendingAdvance > 0 || style.pendingAdvanceTo > 0) [[unlikely]]
+        appendSpacer(run, style);
 }
 
 /// Appends the characters of a segment. What their records share is made again only when the style changes.
@@ -127,13 +132,6 @@ void shapeLetters(GlyphRun& run, size_t start, size_t end) {
 GlyphLooks::Key GlyphLooks::keyOf(const GlyphRecord& record) {
     return {record.isSpacer(), record.face.get(), record.glyph.get(), record.antiAlias, record.color,   record.bgColor,
             record.underline,  record.xOffset,    record.yOffset,     record.ascent,    record.descent, record.gap};
-}
-
-bool GlyphLooks::alike(const GlyphRecord& a, const GlyphRecord& b) {
-    // The glyph tells most looks apart, and the face gives the vertical metrics.
-    return a.glyph == b.glyph && a.face == b.face && a.isSpacer() == b.isSpacer() && a.antiAlias == b.antiAlias &&
-           a.color == b.color && a.bgColor == b.bgColor && a.underline == b.underline && a.xOffset == b.xOffset &&
-           a.yOffset == b.yOffset && a.ascent == b.ascent && a.descent == b.descent && a.gap == b.gap;
 }
 
 void GlyphLooks::reserve(std::size_t characters) {

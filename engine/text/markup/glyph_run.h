@@ -25,7 +25,12 @@ public:
     /// Makes room for the looks of a text of `characters`, of which a short one has as many looks at most.
     void reserve(std::size_t characters);
     /// Whether two records share a look: all but their characters and places are the same.
-    static bool alike(const GlyphRecord& a, const GlyphRecord& b);
+    static bool alike(const GlyphRecord& a, const GlyphRecord& b) {
+        // The glyph tells most looks apart, and the face gives the vertical metrics.
+        return a.glyph == b.glyph && a.face == b.face && a.isSpacer() == b.isSpacer() && a.antiAlias == b.antiAlias &&
+               a.color == b.color && a.bgColor == b.bgColor && a.underline == b.underline && a.xOffset == b.xOffset &&
+               a.yOffset == b.yOffset && a.ascent == b.ascent && a.descent == b.descent && a.gap == b.gap;
+    }
 
 private:
     using Key =

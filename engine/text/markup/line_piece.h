@@ -116,7 +116,10 @@ void placeLinePiece(const GlyphRun& run, const LinePiece& piece, Take&& take) {
         pen.place(record);
         take(record);
     }
-    for (GlyphRecord dot : piece.dots()) take(dot);
+    for (const GlyphRecord& placed : piece.dots()) {
+        GlyphRecord dot = placed;  // which `take` may change
+        take(dot);
+    }
 }
 
 /// Where `placeLinePiece` puts a record: its look, which holds all but its characters, and its pen before and after it.
