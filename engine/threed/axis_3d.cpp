@@ -98,12 +98,12 @@ public:
 
     void run() {
         const std::vector<VisibleLabel> labels = axis_.visibleLabels();
-        dropLabelBoxes(labels);
+        axis_.dropLabelOutlines();
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
             for (const auto& [position, entry] : labels) {
                 if (!entry->flags.noTick) drawTicksAt(position, entry->flags.minorTick);
-                if (entry->showsText()) paintLabel(position + axis_.getLabelOffset(), *entry);
+                if (entry->showsText()) paintLabel(position, *entry);
             }
         }
         paintMarks();
@@ -157,7 +157,8 @@ private:
         return defaultLabelAlignment(style, painter_.labelsOnPositiveSide(), true);
     }
 
-    void paintLabel(double value, LabelEntry& entry) {
+    void paintLabel(double position, const LabelEntry& entry) {
+        const double value = position + axis_.getLabelOffset();
         if (!axis_.isInRange(value)) return;
         auto box = std::make_unique<TextBoxImpl2>(painter_.labelStyle);
         box->setAlignment(labelAlignment());
@@ -167,8 +168,7 @@ private:
         if (std::ranges::any_of(markRects_, [&](const LabelRect& mark) { return rect.overlaps(mark); })) return;
         extendReach(rect);
         box->paint(&area_);
-        entry.outline = box->getOutline();
-        entry.painted = true;
+        axis_.keepLabelOutline(position, box->getOutline());
     }
 
     void extendReach(const LabelRect& rect) {

@@ -22,8 +22,9 @@ protected:
 
     static std::pair<int, int> cornerOf(const TextBox& box) { return {box.getLeftX(), box.getTopY()}; }
     /// The top-left corner of a label as it was painted.
-    static std::pair<int, int> cornerOf(const LabelEntry& label) {
-        return label.outline.size() < 2 ? std::pair(INT_MIN, INT_MIN) : std::pair(label.outline[0], label.outline[1]);
+    static std::pair<int, int> cornerOf(const Axis& axis, double position) {
+        const std::vector<int>* outline = axis.labelOutline(position);
+        return !outline || outline->size() < 2 ? std::pair(INT_MIN, INT_MIN) : std::pair((*outline)[0], (*outline)[1]);
     }
 };
 
@@ -55,8 +56,8 @@ TEST_F(AxisLayout, LabelsAndThicknessOnEverySide) {
         const auto axis = scaledAxis(c.side);
         axis->paintAxis();
         EXPECT_EQ(axis->getThickness(), c.thickness);
-        ASSERT_TRUE(axis->findLabel(50)->painted) << "measuring must count the painted labels";
-        EXPECT_EQ(cornerOf(*axis->findLabel(50)), c.middleLabel);
+        ASSERT_TRUE(axis->labelOutline(50)) << "measuring must count the painted labels";
+        EXPECT_EQ(cornerOf(*axis, 50), c.middleLabel);
     }
 }
 
@@ -79,11 +80,11 @@ TEST_F(AxisLayout, EveryGivenLabelOfACrowdedAxisIsPainted) {
         EXPECT_EQ(axis->getThickness(), thickness);
         axis->paintAxis();
         int painted = 0;
-        for (const double position : axis->getTicks()) painted += axis->findLabel(position)->painted ? 1 : 0;
+        for (const double position : axis->getTicks()) painted += axis->labelOutline(position) ? 1 : 0;
         EXPECT_EQ(painted, kLabels) << side;
         const std::string map = axis->getHTMLImageMap("u", "", "", 0, 0);
         EXPECT_EQ(countAreas(map), kLabels) << side;
-        const auto [left, top] = cornerOf(*axis->findLabel(kLabels - 1));
+        const auto [left, top] = cornerOf(*axis, kLabels - 1);
         const std::string corner = std::to_string(left) + "," + std::to_string(top) + ",";
         EXPECT_NE(map.find(corner), map.npos) << corner;
     }
@@ -135,10 +136,10 @@ TEST_F(AxisLayout, LabelsGiveWayToMarksCrossingsAndTheEnd) {
     axis->paintAxis();
     Values painted;
     for (const double position : axis->getTicks()) {
-        if (axis->findLabel(position)->painted) painted.push_back(position);
+        if (axis->labelOutline(position)) painted.push_back(position);
     }
     EXPECT_EQ(painted, (Values{25, 75}));
-    EXPECT_EQ(cornerOf(*axis->findLabel(25)), std::pair(104, 301));
+    EXPECT_EQ(cornerOf(*axis, 25), std::pair(104, 301));
     EXPECT_STREQ(outside->getImageCoor(), "");
 }
 
@@ -171,7 +172,7 @@ TEST_F(AxisLayout, ALabelDroppedBesideAMarkTakesNoRoomFromTheGlyphsOfOneShown) {
             axis->addMark(0, 0xFF0000, "mark");
             axis->paintAxis();
             if (withDropped) {
-                EXPECT_FALSE(axis->findLabel(0)->painted);
+                EXPECT_FALSE(axis->labelOutline(0));
             }
             return surface->getPixels().toVector();
         };

@@ -85,6 +85,44 @@ TEST_F(AxisPartner, SyncSharesTicksSyncScaleMakesItsOwnAndCopyTakesTexts) {
     EXPECT_EQ(textsOf(*copy), (Texts{"0", "own", "seven", "10"}));
 }
 
+// A copying map holds its partner's entries themselves until one of the two changes them, and then each sees only its
+// own changes; outlines of painted labels stay with the map that painted them.
+TEST(LabelMapCopy, SharesTheEntriesUntilEitherChanges) {
+    const auto textsIn = [](const LabelMap& map) {
+        Texts texts;
+        for (const auto& [position, entry] : map) texts.push_back(entry.showsText() ? entry.text : "~");
+        return texts;
+    };
+    LabelMap partner;
+    for (int i = 0; i < 4; ++i) partner.set(i, LabelEntry::ofText(kLetters[i]));
+    LabelMap copy;
+    copy.addMissing(partner);
+    EXPECT_EQ(&*copy.begin(), &*partner.begin());
+
+    partner.keepOutline(1, {1, 2, 3, 4});
+    EXPECT_EQ(copy.outline(1), nullptr);
+    copy.set(4, LabelEntry::ofText("E"));
+    partner.thin(2, 0, 0, 0);
+    EXPECT_EQ(textsIn(partner), (Texts{"A", "~", "C", "~"}));
+    EXPECT_EQ(textsIn(copy), (Texts{"A", "B", "C", "D", "E"}));
+    ASSERT_NE(partner.outline(1), nullptr);
+
+    LabelMap second;
+    second.addMissing(copy);
+    second.clear();
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(textsIn(copy), (Texts{"A", "B", "C", "D", "E"}));
+
+    // An entry thinned to nothing is one that a copy leaves out, shared or not.
+    LabelMap minor;
+    minor.set(0, LabelEntry::ofValue(kMinorTickOnly));
+    minor.set(1, LabelEntry::ofText("B"));
+    minor.thin(2, 0, 1, 0);
+    LabelMap fromMinor;
+    fromMinor.addMissing(minor);
+    EXPECT_EQ(textsIn(fromMinor), (Texts{"B"}));
+}
+
 TEST_F(AxisPartner, MayBeInARingOrDie) {
     const auto axis = makeAxis();
     auto other = makeAxis();

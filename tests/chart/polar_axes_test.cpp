@@ -73,8 +73,8 @@ TEST_F(PolarAxes, RadialLabelsSitOnTheLineOrBesideIt) {
         radial->setAngle(angle);
         radial->setLabelGap(gap);
         radial->paintAxis();
-        const std::vector<int>& outline = radial->findLabel(40)->outline;
-        return outline.size() < 2 ? std::pair(INT_MIN, INT_MIN) : std::pair(outline[0], outline[1]);
+        const std::vector<int>* outline = radial->labelOutline(40);
+        return !outline || outline->size() < 2 ? std::pair(INT_MIN, INT_MIN) : std::pair((*outline)[0], (*outline)[1]);
     };
     EXPECT_EQ(cornerOfLabel40(0, 0), std::pair(194, 155));
     EXPECT_EQ(cornerOfLabel40(0, 2), std::pair(206, 155));

@@ -141,7 +141,7 @@ TEST_F(ThreeDChartTest, AlignsSlantedLabelsByTheSideOfTheirAxis) {
             const AxisPainter& painter = axis->painter();
             return defaultLabelAlignment(painter.labelStyle, painter.labelsOnPositiveSide(), true);
         };
-        EXPECT_TRUE(chart->xAxis()->findLabel(5)->painted);
+        EXPECT_TRUE(chart->xAxis()->labelOutline(5));
         EXPECT_EQ(alignmentOf(chart->xAxis()), c.xAlignment) << c.angle;
         EXPECT_EQ(alignmentOf(chart->yAxis()), c.yAlignment) << c.angle;
     }

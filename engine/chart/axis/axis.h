@@ -44,7 +44,7 @@ struct TickValue {
 /// A visible entry of an axis and its position.
 struct VisibleLabel {
     double position = 0;
-    LabelEntry* entry = nullptr;
+    const LabelEntry* entry = nullptr;
 };
 
 struct TickPosition {
@@ -277,12 +277,16 @@ public:
     /// The positions of all entries, or of the visible ones, ascending.
     virtual std::vector<double> labelValues(bool all) const = 0;
     /// The visible entries, ascending, each found once for a walk that reads it many times.
-    virtual std::vector<VisibleLabel> visibleLabels() = 0;
+    virtual std::vector<VisibleLabel> visibleLabels() const = 0;
+    /// Records the outline of the label painted at `position`, for the image map; or forgets those of the last paint.
+    virtual void keepLabelOutline(double position, std::vector<int> outline) = 0;
+    virtual void dropLabelOutlines() = 0;
+    /// The outline of the label at `position` as it was painted last; null where none was.
+    virtual const std::vector<int>* labelOutline(double position) const = 0;
     /// Where ticks are drawn, the tick offset included.
     virtual std::vector<TickValue> tickValues() const = 0;
     virtual std::vector<TickPosition> tickPositions(bool withMinor) const = 0;
     /// The entry at exactly this position, or null.
-    virtual LabelEntry* findLabel(double position) = 0;
     virtual const LabelEntry* findLabel(double position) const = 0;
     /// All the entries, ascending.
     virtual const LabelMap& labelMap() const = 0;

@@ -125,10 +125,14 @@ public:
     const char* getLabel(double position) const override;
     const char* getFormattedLabel(double value, const char* options) override;
     std::vector<double> labelValues(bool all) const override;
-    std::vector<VisibleLabel> visibleLabels() override;
+    std::vector<VisibleLabel> visibleLabels() const override;
+    void keepLabelOutline(double position, std::vector<int> outline) override {
+        labels_.keepOutline(position, std::move(outline));
+    }
+    void dropLabelOutlines() override { labels_.dropOutlines(); }
+    const std::vector<int>* labelOutline(double position) const override { return labels_.outline(position); }
     std::vector<TickValue> tickValues() const override;
     std::vector<TickPosition> tickPositions(bool withMinor) const override;
-    LabelEntry* findLabel(double position) override { return labels_.find(position); }
     const LabelEntry* findLabel(double position) const override { return labels_.find(position); }
     const LabelMap& labelMap() const override { return labels_; }
     const char* firstFormat() const override { return formats_.empty() ? nullptr : formats_.text(0).c_str(); }

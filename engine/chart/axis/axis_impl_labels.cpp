@@ -71,10 +71,17 @@ void AxisImpl::setFormatCondition(const char* condition, double operand) {
 }
 
 void AxisImpl::fillLabelTexts() {
+    const auto needsText = [this](const auto& item) {
+        const auto& [position, entry] = item;
+        return !entry.flags.noLabel && !entry.flags.hasText && entry.value != NoValue && isInRange(position);
+    };
+    // Entries shared with another axis stay shared where all have their texts.
+    if (std::ranges::none_of(labels_, needsText)) return;
     std::vector<LabelEntry*> entries;
     std::vector<double> values;
-    for (auto& [position, entry] : labels_) {
-        if (entry.flags.noLabel || entry.flags.hasText || entry.value == NoValue || !isInRange(position)) continue;
+    for (auto& item : labels_.edit()) {
+        if (!needsText(item)) continue;
+        LabelEntry& entry = item.second;
         entries.push_back(&entry);
         values.push_back(entry.value);
     }
@@ -146,9 +153,9 @@ std::vector<double> AxisImpl::labelValues(bool all) const {
     return positions;
 }
 
-std::vector<VisibleLabel> AxisImpl::visibleLabels() {
+std::vector<VisibleLabel> AxisImpl::visibleLabels() const {
     std::vector<VisibleLabel> visible;
-    for (auto& [position, entry] : labels_) {
+    for (const auto& [position, entry] : labels_) {
         if (entry.isVisible() && isInRange(position)) visible.push_back({position, &entry});
     }
     return visible;

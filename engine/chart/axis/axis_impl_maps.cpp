@@ -44,8 +44,9 @@ const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, 
         return map.finish();
     }
     for (const double position : labelValues(false)) {
-        const LabelEntry& entry = *labels_.find(position);
-        if (entry.painted) map.writeArea(entry.outline, offsetX, offsetY, position);
+        if (const std::vector<int>* outline = labels_.outline(position)) {
+            map.writeArea(*outline, offsetX, offsetY, position);
+        }
     }
     return map.finish();
 }

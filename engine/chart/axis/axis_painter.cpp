@@ -39,11 +39,4 @@ void AxisPainter::includeBox(AxisExtent& extent, const TextBox& box) const {
     extent.include(clampCoord(left + box.getWidth()), clampCoord(top + box.getHeight()));
 }
 
-void dropLabelBoxes(std::span<const VisibleLabel> labels) {
-    for (const VisibleLabel& label : labels) {
-        label.entry->painted = false;
-        label.entry->outline.clear();
-    }
-}
-
 }  // namespace qlx

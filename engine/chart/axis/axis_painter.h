@@ -94,7 +94,6 @@ inline int boundedCoor(const Axis& axis, double value) {
 }
 
 /// Forgets that these labels were painted, and where.
-void dropLabelBoxes(std::span<const VisibleLabel> labels);
 
 /// Measures an axis on a side of a plot area and, given a surface, paints it in the same walk.
 AxisExtent walkStraightAxis(Axis& axis, DrawArea* area);

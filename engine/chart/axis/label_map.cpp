@@ -49,11 +49,13 @@ void LabelEntry::setText(std::string_view raw) {
 
 void LabelMap::set(double position, LabelEntry entry) {
     if (std::isnan(position)) return;
+    outlines_.erase(position);
+    Entries& entries = edit();
     if (removes(entry)) {
-        entries_.erase(position);
+        entries.erase(position);
     } else {
         // Labels mostly arrive in ascending order, which the hint makes linear.
-        entries_.insert_or_assign(entries_.end(), position, std::move(entry));
+        entries.insert_or_assign(entries.end(), position, std::move(entry));
     }
 }
 
@@ -69,12 +71,34 @@ void LabelMap::addTicks(const Ticks& ticks) {
 }
 
 void LabelMap::addMissing(const LabelMap& other) {
-    auto next = entries_.begin();
-    for (const auto& [position, entry] : other.entries_) {
-        while (next != entries_.end() && next->first < position) ++next;
-        if (next != entries_.end() && next->first == position) continue;
-        if (!removes(entry)) entries_.emplace_hint(next, position, entry.copyWithoutBox());
+    if (other.entries_ == entries_) return;
+    if (entries_->empty() &&
+        std::ranges::none_of(*other.entries_, [](const auto& item) { return removes(item.second); })) {
+        entries_ = other.entries_;
+        return;
     }
+    Entries& entries = edit();
+    auto next = entries.begin();
+    for (const auto& [position, entry] : *other.entries_) {
+        while (next != entries.end() && next->first < position) ++next;
+        if (next != entries.end() && next->first == position) continue;
+        if (!removes(entry)) entries.emplace_hint(next, position, entry);
+    }
+}
+
+void LabelMap::clear() {
+    // Shared entries stay with the other maps.
+    if (entries_.use_count() > 1) {
+        entries_ = std::make_shared<Entries>();
+    } else {
+        entries_->clear();
+    }
+    outlines_.clear();
+}
+
+LabelMap::Entries& LabelMap::edit() {
+    if (entries_.use_count() > 1) entries_ = std::make_shared<Entries>(*entries_);
+    return *entries_;
 }
 
 void LabelMap::thin(int majorStep, int minorStep, int majorOffset, int minorOffset) {
@@ -82,7 +106,7 @@ void LabelMap::thin(int majorStep, int minorStep, int majorOffset, int minorOffs
     const std::int64_t majorStart = floorMod(majorOffset, majorStep);
     const std::int64_t minorStart = minorOffset >= 0 ? minorOffset : majorStart;
     std::int64_t index = 0;
-    for (auto& [position, entry] : entries_) {
+    for (auto& [position, entry] : edit()) {
         if ((index - majorStart) % majorStep != 0) {
             const bool minor = minorStep > 0 && (index - minorStart) % minorStep == 0;
             (minor ? entry.flags.minorTick : entry.flags.noTick) = true;
@@ -92,14 +116,19 @@ void LabelMap::thin(int majorStep, int minorStep, int majorOffset, int minorOffs
     }
 }
 
-LabelEntry* LabelMap::find(double position) {
-    return const_cast<LabelEntry*>(std::as_const(*this).find(position));
-}
-
 const LabelEntry* LabelMap::find(double position) const {
     if (std::isnan(position)) return nullptr;
-    const auto found = entries_.find(position);
-    return found == entries_.end() ? nullptr : &found->second;
+    const auto found = entries_->find(position);
+    return found == entries_->end() ? nullptr : &found->second;
+}
+
+const std::vector<int>* LabelMap::outline(double position) const {
+    const auto found = outlines_.find(position);
+    return found == outlines_.end() ? nullptr : &found->second;
+}
+
+void LabelMap::keepOutline(double position, std::vector<int> outline) {
+    outlines_.insert_or_assign(position, std::move(outline));
 }
 
 }  // namespace qlx

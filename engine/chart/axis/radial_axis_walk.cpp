@@ -31,7 +31,7 @@ public:
     void run() {
         const std::vector<VisibleLabel> labels = axis_.visibleLabels();
         if (labels.empty() && painter_.marks.empty()) return;
-        dropLabelBoxes(labels);
+        axis_.dropLabelOutlines();
         drawSegment({}, offsetOf(axis_.getLength(), 0), painter_.axisColor, painter_.lineWidth);
         placeMarkLabels();
         if (painter_.labelStyle.getFontColor() != kTransparent) {
@@ -89,7 +89,7 @@ private:
         }
     }
 
-    void paintEntry(double position, LabelEntry& entry, KeptLabels<AxisLabelPrototype>& dropped) {
+    void paintEntry(double position, const LabelEntry& entry, KeptLabels<AxisLabelPrototype>& dropped) {
         if (!entry.flags.noTick) drawTick(position, painter_.tickStyle(entry.flags.minorTick));
         if (!entry.showsText()) return;
         LabelSpan span;
@@ -106,8 +106,7 @@ private:
         }
         box->setAlignment(alignmentOf(*box));
         box->paint(&area_);
-        entry.outline = box->getOutline();
-        entry.painted = true;
+        axis_.keepLabelOutline(position, box->getOutline());
     }
 
     void paintMarks() const {

@@ -45,7 +45,7 @@ public:
 
 private:
     struct PlacedLabel {
-        LabelEntry* entry;
+        VisibleLabel label;
         std::unique_ptr<TextBoxImpl2> box;
     };
 
@@ -93,7 +93,7 @@ private:
     void walkTicksAndLabels() {
         const std::vector<VisibleLabel> labels = axis_.visibleLabels();
         if (!painter_.active && painter_.marks.empty() && !painter_.title.hasText() && labels.empty()) return;
-        if (area_) dropLabelBoxes(labels);
+        if (area_) axis_.dropLabelOutlines();
         drawAxisLine();
         include(0, painter_.outward() * painter_.majorTick.length);
         include(0, painter_.outward() * painter_.minorTick.length);
@@ -163,7 +163,7 @@ private:
 
     void placeLabel(const VisibleLabel& label, KeptLabels<TextBoxImpl2>& dropped) {
         const double position = label.position;
-        LabelEntry& entry = *label.entry;
+        const LabelEntry& entry = *label.entry;
         if (!entry.showsText() || !axis_.isInRange(position + labelOffset_)) return;
         const int along = boundedCoor(axis_, position + labelOffset_);
         const int shift = axis_.isVertical() != axis_.isReversed() ? -painter_.labelAlignment : painter_.labelAlignment;
@@ -184,28 +184,27 @@ private:
             return;
         }
         if (keepsAtOnce_) {
-            keepLabel(entry, box);
+            keepLabel(label, box);
             if (box) dropped.keep(std::move(box));
             return;
         }
         claims_.push_back({span, entry.flags.scaleTick ? entry.formatLevel : LabelClaim::kUnlevelled});
-        labels_.push_back({&entry, std::move(box)});
+        labels_.push_back({label, std::move(box)});
     }
 
     void keepSurvivingLabels() {
         for (std::size_t i = 0; i < labels_.size(); ++i) {
-            if (claims_[i].level != LabelClaim::kRemoved) keepLabel(*labels_[i].entry, labels_[i].box);
+            if (claims_[i].level != LabelClaim::kRemoved) keepLabel(labels_[i].label, labels_[i].box);
         }
     }
 
     /// Counts the label in; where there is a surface, paints it and lets it go. The drawing holds what was painted and
     /// the entry its outline, so a long axis keeps little of each label.
-    void keepLabel(LabelEntry& entry, std::unique_ptr<TextBoxImpl2>& box) {
+    void keepLabel(const VisibleLabel& label, std::unique_ptr<TextBoxImpl2>& box) {
         painter_.includeBox(extent_, *box);
         if (!area_) return;
         box->paint(area_);
-        entry.outline = box->getOutline();
-        entry.painted = true;
+        axis_.keepLabelOutline(label.position, box->getOutline());
         box.reset();
     }
 
