@@ -37,10 +37,11 @@ class TransformableGradient;
 /// Nothing here reports an error except by its result: invisible, empty or invalid input draws nothing. The
 /// exceptions are a surface shown through too long a chain of others (`linkShown`), and a drawing of surfaces that
 /// show each other which another thread entered at another place, so that the two would wait for each other
-/// (`SurfaceLock`). A surface and its sub-areas are drawn into by one thread at a time. Meanwhile charts on any number
-/// of threads may show it, write it out and read its pixels, and so may its own thread: each of its own replays,
-/// outputs and pixel reads, and each use of it by a replay that shows it, holds its lock (`SurfaceLock`), whatever any
-/// table says of it.
+/// (`SurfaceLock`). A surface and its sub-areas are drawn into by one thread at a time, and by none while charts on
+/// other threads show it: what is drawn into it is recorded unlocked. Once it is drawn, charts on any number of
+/// threads may show it, write it out and read its pixels, and so may its own thread: each of its own replays, outputs
+/// and pixel reads, and each use of it by a replay that shows it, holds its lock (`SurfaceLock`), whatever any table
+/// says of it.
 class DrawArea : public RefCounted, public Watchable {
 public:
     /// A transparent surface of 1 x 1 pixels.

@@ -74,7 +74,7 @@ private:
         const uint32_t id = reader_.word();
         MetaDraw* symbol = list_.objects().findSymbol(id);
         if (!symbol) return;
-        // Other threads may replay a shared symbol too, which changes its replay depth and the options it borrows.
+        // Other threads may replay a shown symbol too, which changes its replay depth.
         const SurfaceLock lock(symbol->owner());
         std::unique_ptr<VectorWriter> child = backend_.createChild(*symbol);
         if (symbol->renderVector(*child)) symbolWriters_[id] = std::move(child);
