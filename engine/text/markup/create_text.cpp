@@ -1,7 +1,11 @@
 #include "engine/text/markup/create_text.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 
 #include "engine/base/draw_area.h"
 #include "engine/base/encoding.h"
@@ -16,11 +20,74 @@
 namespace qlx {
 namespace {
 
-/// What the texts that are alive cost, on whichever thread they were made or go. Never destroyed, so that a text
-/// that goes as the process ends, or on a thread of its own, still gives its cost back.
-std::atomic<int64_t>& liveTextCost() {
-    static std::atomic<int64_t>& cost = processWide<std::atomic<int64_t>>(0);
-    return cost;
+/// The bytes that one core fetches at once: counts of several threads that shared them would slow each other down.
+constexpr std::size_t kCacheLine = 64;
+
+/// What the texts that one thread made cost while they live. Only that thread adds to it, and any thread may give
+/// back: a text may go on another thread, or after the thread that made it has ended.
+class alignas(kCacheLine) TextCount {
+public:
+    /// Counts `cost` more if the thread's texts then stay within the bound, and refuses the text otherwise, in one
+    /// step: a text that fits is never refused for what is being counted at that moment.
+    void add(int64_t cost) {
+        int64_t held = cost_.load(std::memory_order_relaxed);
+        do {
+            refuseAbove<RefusedAllocation>(
+                {"A set of texts laid out at once", held + cost, "characters and lines", kMaxLiveTextCost});
+        } while (!cost_.compare_exchange_weak(held, held + cost, std::memory_order_relaxed));
+    }
+
+    void giveBack(int64_t cost) { cost_.fetch_sub(cost, std::memory_order_release); }
+
+    /// Whether no text counts on it any more.
+    bool isEmpty() const { return cost_.load(std::memory_order_acquire) == 0; }
+
+private:
+    friend class TextCounts;
+
+    std::atomic<int64_t> cost_ = 0;
+    /// Whether a thread holds it: reached under the lock of `TextCounts` alone.
+    bool taken_ = false;
+};
+
+/// The counts of the threads that make texts, for the life of the process, so that a text that outlives its thread
+/// still finds its count. A thread takes one that no thread holds and no text counts on, and hands it back as it
+/// ends: there are never more than the threads that ran at once.
+class TextCounts {
+public:
+    TextCount& take() {
+        const std::scoped_lock hold(mutex_);
+        const auto free =
+            std::ranges::find_if(counts_, [](const TextCount& count) { return !count.taken_ && count.isEmpty(); });
+        TextCount& taken = free != counts_.end() ? *free : counts_.emplace_back();
+        taken.taken_ = true;
+        return taken;
+    }
+
+    void handBack(TextCount& count) {
+        const std::scoped_lock hold(mutex_);
+        count.taken_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    /// Its counts stay where they are as it grows.
+    std::deque<TextCount> counts_;
+};
+
+TextCounts& textCounts() {
+    static TextCounts& counts = processWide<TextCounts>();
+    return counts;
+}
+
+/// This thread's count, taken as it makes its first text and handed back as it ends.
+TextCount& thisThreadsTextCount() {
+    struct Held {
+        TextCount& count;
+        ~Held() { textCounts().handBack(count); }
+    };
+    thread_local const Held held{textCounts().take()};
+    return held.count;
 }
 
 /// What a text costs while it lives: a character each, and more for each line or tag that it may have.
@@ -32,22 +99,17 @@ int64_t costOf(std::u16string_view text) {
     return static_cast<int64_t>(text.size()) + kTextNodeCost * nodes;
 }
 
-/// Adds a text's cost to that of the texts alive while it lives, once it is sure to fit.
+/// Adds a text's cost to that of the texts that its thread keeps alive, for as long as it lives, once it is sure to
+/// fit.
 class CountedCost {
 public:
-    explicit CountedCost(int64_t cost) : cost_(cost) {
-        const int64_t before = liveTextCost().fetch_add(cost_);
-        if (before + cost_ > kMaxLiveTextCost) {
-            liveTextCost().fetch_sub(cost_);
-            refuse<RefusedAllocation>(
-                {"A set of texts laid out at once", before + cost_, "characters and lines", kMaxLiveTextCost});
-        }
-    }
-    ~CountedCost() { liveTextCost().fetch_sub(cost_); }
+    explicit CountedCost(int64_t cost) : count_(thisThreadsTextCount()), cost_(cost) { count_.add(cost_); }
+    ~CountedCost() { count_.giveBack(cost_); }
     CountedCost(const CountedCost&) = delete;
     CountedCost& operator=(const CountedCost&) = delete;
 
 private:
+    TextCount& count_;
     int64_t cost_;
 };
 
