@@ -1,12 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace qlx::test {
 
-/// Runs a program of that UTF-8 path with the arguments and this environment, and waits for it. Returns its exit
-/// code, or -1 when it could not be started or did not end normally.
-int runProgram(const std::string& program, const std::vector<std::string>& arguments);
+/// No bound on how long a program may run.
+inline constexpr std::chrono::seconds kUnbounded = std::chrono::seconds::max();
+
+/// Runs a program of that UTF-8 path with the arguments and this environment, and waits for it, for at most `within`:
+/// one that runs longer is killed. Returns its exit code, or -1 when it could not be started, did not end normally or
+/// was killed.
+int runProgram(const std::string& program, const std::vector<std::string>& arguments,
+               std::chrono::seconds within = kUnbounded);
 
 }  // namespace qlx::test

@@ -32,7 +32,7 @@ void appendQuoted(std::wstring& line, const std::wstring& word) {
 
 }  // namespace
 
-int runProgram(const std::string& program, const std::vector<std::string>& arguments) {
+int runProgram(const std::string& program, const std::vector<std::string>& arguments, std::chrono::seconds within) {
     const std::wstring path = wide(program);
     std::wstring line;
     appendQuoted(line, path);
@@ -57,9 +57,14 @@ int runProgram(const std::string& program, const std::vector<std::string>& argum
                      GetLastError());
         if (start == kStarts) return -1;
     }
+    const DWORD wait = within == kUnbounded ? INFINITE : static_cast<DWORD>(std::chrono::milliseconds(within).count());
     DWORD code = 0;
     const bool ended =
-        WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &code);
+        WaitForSingleObject(process.hProcess, wait) == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &code);
+    if (!ended) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return ended ? static_cast<int>(code) : -1;
