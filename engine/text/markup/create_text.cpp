@@ -16,6 +16,7 @@
 #include "engine/base/refused_allocation.h"
 #include "engine/base/ttf_text.h"
 #include "engine/text/markup/markup_reader.h"
+#include "platform/platform.h"
 
 namespace qlx {
 namespace {
@@ -42,12 +43,15 @@ public:
     /// Whether no text counts on it any more.
     bool isEmpty() const { return cost_.load(std::memory_order_acquire) == 0; }
 
+    /// As its thread ends. Takes no lock, since a thread may end while another that the process ends holds one.
+    void handBack() { taken_.store(false, std::memory_order_release); }
+
 private:
     friend class TextCounts;
 
     std::atomic<int64_t> cost_ = 0;
-    /// Whether a thread holds it: reached under the lock of `TextCounts` alone.
-    bool taken_ = false;
+    /// Whether a thread holds it. Set under the lock of `TextCounts` alone.
+    std::atomic<bool> taken_ = false;
 };
 
 /// The counts of the threads that make texts, for the life of the process, so that a text that outlives its thread
@@ -57,16 +61,12 @@ class TextCounts {
 public:
     TextCount& take() {
         const std::scoped_lock hold(mutex_);
-        const auto free =
-            std::ranges::find_if(counts_, [](const TextCount& count) { return !count.taken_ && count.isEmpty(); });
+        const auto free = std::ranges::find_if(counts_, [](const TextCount& count) {
+            return !count.taken_.load(std::memory_order_acquire) && count.isEmpty();
+        });
         TextCount& taken = free != counts_.end() ? *free : counts_.emplace_back();
-        taken.taken_ = true;
+        taken.taken_.store(true, std::memory_order_relaxed);
         return taken;
-    }
-
-    void handBack(TextCount& count) {
-        const std::scoped_lock hold(mutex_);
-        count.taken_ = false;
     }
 
 private:
@@ -80,14 +80,25 @@ TextCounts& textCounts() {
     return counts;
 }
 
-/// This thread's count, taken as it makes its first text and handed back as it ends.
+/// The slot in which each thread leaves its count, to hand it back as it ends.
+std::uintptr_t threadEndSlot() {
+    static const std::uintptr_t slot =
+        platform::newThreadEndSlot([](void* count) { static_cast<TextCount*>(count)->handBack(); });
+    return slot;
+}
+
+/// This thread's count, taken as it makes its first text and handed back as it ends. The thread-local is a pointer
+/// alone, with nothing to destroy: in a library that a Windows program loaded, a thread-local's destructor may run
+/// after the thread's storage has gone, so the system's thread-end slot hands the count back.
 TextCount& thisThreadsTextCount() {
-    struct Held {
-        TextCount& count;
-        ~Held() { textCounts().handBack(count); }
-    };
-    thread_local const Held held{textCounts().take()};
-    return held.count;
+    thread_local constinit TextCount* mine = nullptr;
+    if (!mine) {
+        const std::uintptr_t slot = threadEndSlot();
+        TextCount& taken = textCounts().take();
+        platform::setThreadEndValue(slot, &taken);
+        mine = &taken;
+    }
+    return *mine;
 }
 
 /// What a text costs while it lives: a character each, and more for each line or tag that it may have.
