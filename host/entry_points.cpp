@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/heap.h"
+#include "host/process_wide.h"
 
 namespace standin {
 namespace {
@@ -195,9 +196,10 @@ void* finderOf() {
 
 // ---- The tables
 
-/// Entry points by name, and loadable methods as "Class.declaration".
+/// Entry points by name, and loadable methods as "Class.declaration". Never destroyed, as the host keeps its entry
+/// points for the life of the process: a thread may look one up as the program ends.
 const FunctionTable& functions() {
-    static const FunctionTable table{
+    static const FunctionTable& table = processWide<const FunctionTable>(FunctionTable{
         {"REALGetRBVersion", address([] { return state().settings.version; })},
         {"RegisterPluginVersion", address([](std::uint32_t version) { state().announcedVersion = version; })},
         {"PluginRegisterClass",
@@ -252,7 +254,7 @@ const FunctionTable& functions() {
         {"PluginIntegerArraySetProc", finderOf<setElement<std::int64_t>>()},
         {"PluginDoubleArrayInsertProc", finderOf<insertElement<double>>()},
         {"PluginObjectArrayInsertProc", finderOf<insertElement<Cell*>>()},
-    };
+    });
     return table;
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "host/process_wide.h"
+
 namespace standin {
 namespace {
 
@@ -64,13 +66,14 @@ private:
 
 /// Never destroyed, as an object may die while the process ends.
 Serials& serials() {
-    static Serials* instance = new Serials;
-    return *instance;
+    static Serials& instance = processWide<Serials>();
+    return instance;
 }
 
-/// The state of the running host. The last is never destroyed, as an object may die after it.
-State*& currentState() {
-    static State* instance = new State;
+/// The state of the running host, which the next host replaces. The last is never destroyed, as an object may die
+/// after it.
+std::unique_ptr<State>& currentState() {
+    static std::unique_ptr<State>& instance = processWide<std::unique_ptr<State>>(std::make_unique<State>());
     return instance;
 }
 
@@ -79,7 +82,7 @@ State*& currentState() {
 class Classes {
 public:
     static Classes& instance() {
-        static Classes& classes = *new Classes;
+        static Classes& classes = processWide<Classes>();
         return classes;
     }
 
@@ -123,7 +126,10 @@ State& state() {
 }
 
 void startRun(const HostSettings& settings) {
-    delete std::exchange(currentState(), new State{.settings = settings, .run = state().run + 1});
+    auto next = std::make_unique<State>();
+    next->settings = settings;
+    next->run = state().run + 1;
+    currentState() = std::move(next);
 }
 
 bool isWithheld(std::string_view name) {

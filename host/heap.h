@@ -118,7 +118,8 @@ void* address(Function function) {
     return reinterpret_cast<void*>(+function);
 }
 
-/// The entry points for pictures, by name, and their loadable methods, by class and declaration.
+/// The entry points for pictures, by name, and their loadable methods, by class and declaration; for the life of the
+/// process, as all the host's entry points.
 const FunctionTable& pictureFunctions();
 std::unique_ptr<Payload> newPicturePayload();
 

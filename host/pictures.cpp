@@ -11,6 +11,7 @@
 #include <new>
 
 #include "host/heap.h"
+#include "host/process_wide.h"
 #include "host/system.h"
 
 namespace standin {
@@ -183,7 +184,7 @@ void drawPicture(Cell* graphics, Cell* image, N x, N y, N width, N height, N sou
 }  // namespace
 
 const FunctionTable& pictureFunctions() {
-    static const FunctionTable table{
+    static const FunctionTable& table = processWide<const FunctionTable>(FunctionTable{
         {"newPicture", address(newPicture)},
         {"REALPictureClearCache", address([](Cell*) {})},
         {"REALLockPictureDescription", address(lockDescription)},
@@ -205,7 +206,7 @@ const FunctionTable& pictureFunctions() {
         {"Graphics.DrawPicture(Image as Picture, x as Integer, y as Integer, w as Integer, h as Integer, "
          "sx as Integer = 0, sy as Integer = 0, sw as Integer = -10000, sh as Integer = -10000)",
          address(drawPicture<std::int64_t>)},
-    };
+    });
     return table;
 }
 

@@ -147,6 +147,17 @@ struct ResourceBitmap {
 std::vector<std::uint8_t> moduleResource(const ResourceName& resource);
 std::optional<ResourceBitmap> moduleBitmap(const ResourceName& resource);
 
+// ---- Threads
+
+/// What a thread-end slot calls with the value that the ending thread left in it.
+using ThreadEnd = void (*)(void* value);
+
+/// A slot that holds a value for each thread and hands it to `ending` as that thread ends, where it is not null: on the
+/// thread's own way out, whether or not it ever reached a C++ thread-local. A slot lives as long as the process: make
+/// each once. Throws `std::bad_alloc` where the system has no slot left.
+std::uintptr_t newThreadEndSlot(ThreadEnd ending);
+void setThreadEndValue(std::uintptr_t slot, void* value);
+
 // ---- Time
 
 /// The local date and time at that many seconds after 1970-01-01 00:00:00 UTC, where the system can tell.

@@ -58,10 +58,12 @@ inline constexpr int kMaxTextCharacters = 1 << 22;
 /// more characters than that, and is refused, with its bytes, before it is turned into characters.
 inline constexpr int kMaxTextBytes = 3 * kMaxTextCharacters;
 
-/// What the texts that the process keeps laid out at once may cost, counted as a character each and `kTextNodeCost` for
+/// What the texts that one thread keeps laid out at once may cost, counted as a character each and `kTextNodeCost` for
 /// each line and tag, which cost some 300 bytes where a character costs some 10: so some 300 MB. A chart keeps a text
 /// for every legend entry and axis label, and a template can make each as long as the most that one text may have;
-/// a text that would pass the bound is refused as out of memory, with what all would cost, before it is read.
+/// a text that would take its thread's texts past the bound is refused as out of memory, with what they would all
+/// cost, before it is read. The texts of other threads count for those threads alone, so that one thread's texts
+/// never refuse another's.
 inline constexpr int64_t kMaxLiveTextCost = int64_t{1} << 25;
 inline constexpr int64_t kTextNodeCost = 32;
 

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/process_wide.h"
+
 namespace standin {
 namespace {
 
@@ -21,14 +23,19 @@ R callWith(void* function, const Words& words, bool firstIsDouble, std::index_se
     return reinterpret_cast<R (*)(std::uint64_t, ...)>(function)(std::bit_cast<std::uint64_t>(words[0]), words[I]...);
 }
 
-std::vector<std::string> capturedLines;
+/// Never destroyed, as a thread may still write debug output as the program ends.
+std::vector<std::string>& capturedLines() {
+    static std::vector<std::string>& lines = processWide<std::vector<std::string>>();
+    return lines;
+}
+
 void* captureHandler = nullptr;
 
 /// Without a debugger, the debug output is offered to the process as an exception.
 LONG WINAPI captureLine(EXCEPTION_POINTERS* exception) {
     const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
     if (record.ExceptionCode != static_cast<DWORD>(DBG_PRINTEXCEPTION_C)) return EXCEPTION_CONTINUE_SEARCH;
-    capturedLines.emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
+    capturedLines().emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
     return EXCEPTION_CONTINUE_EXECUTION;
 }
 
@@ -62,7 +69,7 @@ void startDebugCapture() {
 
 std::vector<std::string> stopDebugCapture() {
     if (captureHandler) RemoveVectoredExceptionHandler(std::exchange(captureHandler, nullptr));
-    return std::exchange(capturedLines, {});
+    return std::exchange(capturedLines(), {});
 }
 
 }  // namespace standin

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 
 #include "engine/base/alignment.h"
 #include "engine/base/arrays.h"
@@ -19,15 +22,89 @@
 #include "engine/base/ttf_text.h"
 #include "engine/text/font/font_driver.h"
 #include "engine/text/markup/markup_reader.h"
+#include "platform/platform.h"
 
 namespace qlx {
 namespace {
 
-/// What the texts that are alive cost, on whichever thread they were made or go. Never destroyed, so that a text
-/// that goes as the process ends, or on a thread of its own, still gives its cost back.
-std::atomic<int64_t>& liveTextCost() {
-    static std::atomic<int64_t>& cost = processWide<std::atomic<int64_t>>(0);
-    return cost;
+/// The bytes that one core fetches at once: counts of several threads that shared them would slow each other down.
+constexpr std::size_t kCacheLine = 64;
+
+/// What the texts that one thread made cost while they live. Only that thread adds to it, and any thread may give
+/// back: a text may go on another thread, or after the thread that made it has ended.
+class alignas(kCacheLine) TextCount {
+public:
+    /// Counts `cost` more if the thread's texts then stay within the bound, and refuses the text otherwise, in one
+    /// step: a text that fits is never refused for what is being counted at that moment.
+    void add(int64_t cost) {
+        int64_t held = cost_.load(std::memory_order_relaxed);
+        do {
+            refuseAbove<RefusedAllocation>(
+                {"A set of texts laid out at once", held + cost, "characters and lines", kMaxLiveTextCost});
+        } while (!cost_.compare_exchange_weak(held, held + cost, std::memory_order_relaxed));
+    }
+
+    void giveBack(int64_t cost) { cost_.fetch_sub(cost, std::memory_order_release); }
+
+    /// Whether no text counts on it any more.
+    bool isEmpty() const { return cost_.load(std::memory_order_acquire) == 0; }
+
+    /// As its thread ends. Takes no lock, since a thread may end while another that the process ends holds one.
+    void handBack() { taken_.store(false, std::memory_order_release); }
+
+private:
+    friend class TextCounts;
+
+    std::atomic<int64_t> cost_ = 0;
+    /// Whether a thread holds it. Set under the lock of `TextCounts` alone.
+    std::atomic<bool> taken_ = false;
+};
+
+/// The counts of the threads that make texts, for the life of the process, so that a text that outlives its thread
+/// still finds its count. A thread takes one that no thread holds and no text counts on, and hands it back as it
+/// ends: there are never more than the threads that ran at once.
+class TextCounts {
+public:
+    TextCount& take() {
+        const std::scoped_lock hold(mutex_);
+        const auto free = std::ranges::find_if(counts_, [](const TextCount& count) {
+            return !count.taken_.load(std::memory_order_acquire) && count.isEmpty();
+        });
+        TextCount& taken = free != counts_.end() ? *free : counts_.emplace_back();
+        taken.taken_.store(true, std::memory_order_relaxed);
+        return taken;
+    }
+
+private:
+    std::mutex mutex_;
+    /// Its counts stay where they are as it grows.
+    std::deque<TextCount> counts_;
+};
+
+TextCounts& textCounts() {
+    static TextCounts& counts = processWide<TextCounts>();
+    return counts;
+}
+
+/// The slot in which each thread leaves its count, to hand it back as it ends.
+std::uintptr_t threadEndSlot() {
+    static const std::uintptr_t slot =
+        platform::newThreadEndSlot([](void* count) { static_cast<TextCount*>(count)->handBack(); });
+    return slot;
+}
+
+/// This thread's count, taken as it makes its first text and handed back as it ends. The thread-local is a pointer
+/// alone, with nothing to destroy: in a library that a Windows program loaded, a thread-local's destructor may run
+/// after the thread's storage has gone, so the system's thread-end slot hands the count back.
+TextCount& thisThreadsTextCount() {
+    thread_local constinit TextCount* mine = nullptr;
+    if (!mine) {
+        const std::uintptr_t slot = threadEndSlot();
+        TextCount& taken = textCounts().take();
+        platform::setThreadEndValue(slot, &taken);
+        mine = &taken;
+    }
+    return *mine;
 }
 
 /// What a text costs while it lives: a character each, and more for each line or tag that it may have.
@@ -39,22 +116,17 @@ int64_t costOf(std::u16string_view text) {
     return static_cast<int64_t>(text.size()) + kTextNodeCost * nodes;
 }
 
-/// Adds a text's cost to that of the texts alive while it lives, once it is sure to fit.
+/// Adds a text's cost to that of the texts that its thread keeps alive, for as long as it lives, once it is sure to
+/// fit.
 class CountedCost {
 public:
-    explicit CountedCost(int64_t cost) : cost_(cost) {
-        const int64_t before = liveTextCost().fetch_add(cost_);
-        if (before + cost_ > kMaxLiveTextCost) {
-            liveTextCost().fetch_sub(cost_);
-            refuse<RefusedAllocation>(
-                {"A set of texts laid out at once", before + cost_, "characters and lines", kMaxLiveTextCost});
-        }
-    }
-    ~CountedCost() { liveTextCost().fetch_sub(cost_); }
+    explicit CountedCost(int64_t cost) : count_(thisThreadsTextCount()), cost_(cost) { count_.add(cost_); }
+    ~CountedCost() { count_.giveBack(cost_); }
     CountedCost(const CountedCost&) = delete;
     CountedCost& operator=(const CountedCost&) = delete;
 
 private:
+    TextCount& count_;
     int64_t cost_;
 };
 
