@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "engine/base/ttf_text.h"
 #include "engine/raster/codecs/image_readers.h"
 #include "tests/draw/surface_fixture.h"
+#include "tests/support/rendezvous.h"
 
 namespace qlx::test {
 namespace {
@@ -142,8 +142,8 @@ TEST_P(TextsOnThreads, HoldThePictureThatTheyFoundByName) {
     constexpr int kSide = 6;
     const Ref<DrawArea> picture = makeSurface(kSide, kSide, kRed);
     setResourceGlobal("P", picture.get());
-    std::barrier laidOut(threads + 1);
-    std::barrier unregistered(threads + 1);
+    Rendezvous laidOut(threads + 1);
+    Rendezvous unregistered(threads + 1);
     std::vector<std::int64_t> red(static_cast<std::size_t>(threads));
     std::vector<std::thread> drawing;
     for (int thread = 0; thread < threads; ++thread) {
@@ -154,17 +154,17 @@ TEST_P(TextsOnThreads, HoldThePictureThatTheyFoundByName) {
             const Ref<DrawArea> other = makeSurface(4, 4, kGreen);
             chart->setResource("mine", mine.get());
             chart->setResource("mine", other.get());
-            laidOut.arrive_and_wait();
-            unregistered.arrive_and_wait();
+            laidOut.arriveAndWait();
+            unregistered.arriveAndWait();
             text->draw(4, 4, 0);
             const MemBlock png = chart->outPNG();
             const std::optional<Bitmap> pixels = readPNG(png);
             if (pixels) red[std::size_t(thread)] = std::ranges::count(pixels->all(), kRed);
         });
     }
-    laidOut.arrive_and_wait();
+    laidOut.arriveAndWait();
     setResourceGlobal("P", static_cast<DrawArea*>(nullptr));
-    unregistered.arrive_and_wait();
+    unregistered.arriveAndWait();
     for (std::thread& thread : drawing) thread.join();
     EXPECT_THAT(red, testing::Each(kSide * kSide));
 }

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <barrier>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "engine/raster/codecs/image_readers.h"
 #include "tests/support/host_test.h"
+#include "tests/support/rendezvous.h"
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #include <malloc.h>
@@ -329,8 +329,8 @@ TEST_P(TextsThatFoundOnePicture, EachDrawsItWhole) {
     constexpr int kRounds = 40;
     constexpr int kSide = 40;
     const int threads = GetParam();
-    std::barrier laidOut(threads + 1);
-    std::barrier unregistered(threads + 1);
+    Rendezvous laidOut(threads + 1);
+    Rendezvous unregistered(threads + 1);
     std::vector<std::vector<std::int64_t>> red(static_cast<std::size_t>(threads));
     for (int round = 0; round < kRounds; ++round) {
         const Value picture = newArea(kSide, kRed);
@@ -342,17 +342,17 @@ TEST_P(TextsThatFoundOnePicture, EachDrawsItWhole) {
                 const Value text = area.call("text", "A <*img=@/P*> B", "arial.ttf", 10);
                 area.call("setResource", "mine", newArea(4, kBlue));
                 area.call("setResource", "mine", newArea(4, kLime));
-                laidOut.arrive_and_wait();
-                unregistered.arrive_and_wait();
+                laidOut.arriveAndWait();
+                unregistered.arriveAndWait();
                 text.call("draw", 4, 4, 0);
                 const std::string png = area.call("outPNG").asString();
                 const std::optional<Bitmap> pixels = readPNG(MemBlock(png.data(), int(png.size())));
                 red[std::size_t(thread)].push_back(pixels ? std::ranges::count(pixels->all(), Color(kRed)) : -1);
             });
         }
-        laidOut.arrive_and_wait();
+        laidOut.arriveAndWait();
         shared.call("setResourceGlobal", "P", Value());
-        unregistered.arrive_and_wait();
+        unregistered.arriveAndWait();
     }
     for (const std::vector<std::int64_t>& rounds : red) EXPECT_THAT(rounds, testing::Each(kSide * kSide));
 }
