@@ -26,6 +26,7 @@ class DrawBMP;
 class GlyphContainer;
 class LineObj;
 class Shape;
+class ShadedMesh;
 class TransformableGradient;
 
 /// The drawing surface: every chart paints into one, and programs make free ones to draw on.
@@ -130,6 +131,9 @@ public:
     /// A triangle whose brightness (1 = the colour itself) is interpolated between its corners.
     virtual void gouraudTriangle(double x1, double y1, double b1, double x2, double y2, double b2, double x3, double y3,
                                  double b3, Color color) = 0;
+    /// Draws the triangles of a mesh in their order, each as `gouraudTriangle` would, those coloured by plane in
+    /// `planeColor` (made by `transformableZColor`) aimed at the plane of their corners' values.
+    virtual void shadedMesh(const Ref<const ShadedMesh>& mesh, Color planeColor) = 0;
     /// Between these two calls partly covered pixels keep their coverage, so that adjacent faces show no seams.
     virtual void beginSuperPixelMode() = 0;
     virtual void commitSuperPixels() = 0;

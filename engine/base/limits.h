@@ -151,11 +151,11 @@ inline constexpr int kMaxBevelWidth = 4095;
 inline constexpr int kMaxSurfaceSamples = 1 << 21;
 
 /// The most vertices of a complete grid that a plain surface chart draws as it is given, without resampling: 3072 by
-/// 3072, more than any plot region shows. Each vertex costs some 370 bytes in a PNG, nearly all of it the records of
-/// two triangles and of their colours, so these take some 3.4 GB, which a 4 GB process meets beside the host's arrays
-/// of the grid. A data grid, a projection, a texture or zones add records to every vertex, up to some 870 bytes, and
-/// the bound falls to keep the same memory. A larger grid is refused as out of memory, with its count, before its
-/// vertices are placed.
+/// 3072, more than any plot region shows. A plain surface keeps its triangles as a mesh, some 120 bytes a vertex in a
+/// PNG, so these take some 1.1 GB. Where each triangle is recorded on its own with its colour, as beside a data grid,
+/// a texture or zones, a vertex costs some 450 bytes and up to some 870 with a projection as well, and the bound falls
+/// to keep the memory that 370 bytes a vertex would take, some 3.4 GB, which a 4 GB process meets beside the host's
+/// arrays of the grid. A larger grid is refused as out of memory, with its count, before its vertices are placed.
 inline constexpr int kMaxSurfaceGridPoints = 3072 * 3072;
 
 /// The most values of a moving window that is kept in order for its median, percentiles or extremes: each costs some

@@ -33,7 +33,10 @@ Color DrawBMPImpl::dashLineColor(Color id, Color color, int patternCode) {
 }
 
 Color DrawBMPImpl::transformedColor(Color id, Color base, double a, double b, double c, double d, double e, double f) {
-    return brushes_.setBrush(id, makeTransformedBrush(brushes_, base, fromFixedPoint({a, b, c, d, e, f})));
+    const Affine map = fromFixedPoint({a, b, c, d, e, f});
+    // A surface defines one colour anew for each of its triangles: the brush is changed rather than made again.
+    if (ColorBrush* own = brushes_.ownReplaceable(id); own && own->retransform(base, map)) return id;
+    return brushes_.setBrush(id, makeTransformedBrush(brushes_, base, map));
 }
 
 Color DrawBMPImpl::preciseTransformColor(Color id, Color base, double a, double b, double c, double d, double e,

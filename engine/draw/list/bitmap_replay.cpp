@@ -56,6 +56,7 @@ private:
             case Opcode::kMergeBitMap: return playMergeBitMap();
             case Opcode::kLoadStream: return playLoadStream();
             case Opcode::kInitDynamicLayer: return backend_.saveSnapshot();
+            case Opcode::kShadedMesh: return playShadedMesh(list_.objects());
             case Opcode::kMultiLayerColor: return playMultiLayerColor();
             case Opcode::kPatternColor: return playPattern();
             case Opcode::kPatternColor2: return playImagePattern();

@@ -6,6 +6,7 @@
 #include "engine/base/glyph_container.h"
 #include "engine/base/stream.h"
 #include "engine/base/surface_lock.h"
+#include "engine/draw/list/mesh_records.h"
 #include "engine/draw/list/meta_draw.h"
 #include "engine/draw/list/record_reader.h"
 
@@ -24,9 +25,13 @@ public:
             const Opcode opcode = reader_.opcode();
             const Layout* layout = layoutOf(opcode);
             if (!layout) return skipRecord(kUnknownOpcodeMessage, int(opcode));
-            out_ << layout->name << '(';
-            writeRecord(opcode, *layout);
-            out_ << ")\n";
+            if (opcode == Opcode::kShadedMesh) {
+                if (!writeMesh()) return skipRecord(kUnknownOpcodeMessage, int(opcode));
+            } else {
+                out_ << layout->name << '(';
+                writeRecord(opcode, *layout);
+                out_ << ")\n";
+            }
             if (reader_.wordsLeft() > 0) skipRecord(kExtraWordsMessage, int(opcode));
         }
         out_.flush();
@@ -46,6 +51,35 @@ private:
             default: return writeArguments(layout.format);
         }
     }
+
+    /// A mesh is listed as the records that it stands for. False, with nothing read, where it names no mesh: such a
+    /// record is none of this list's, and is listed as one of an unknown opcode.
+    bool writeMesh() {
+        RecordReader arguments = reader_;
+        const auto [id, first, end, color, strip, scale, offset] = arguments.read<Opcode::kShadedMesh>();
+        const ShadedMesh* mesh = objects_.findMesh(uint32_t(id));
+        if (!mesh) return false;
+        reader_ = std::move(arguments);
+        const MeshRun run{first, end, color, {strip, scale, offset}};
+        const auto [from, to] = run.within(*mesh);
+        MeshBatch batch;
+        for (std::size_t start = from; start < to; start += kMeshBatch) {
+            batch.records.cutBack(0);
+            forEachMeshRecord(*mesh, run, start, std::min(to, start + kMeshBatch), batch);
+            Listing(batch.records.words(), objects_, out_).writeAll();
+        }
+        return true;
+    }
+
+    /// Where the records of some triangles of a mesh are written to be listed.
+    struct MeshBatch {
+        template <Opcode opcode, class... Args>
+        void record(const Args&... args) {
+            records.write<opcode>(args...);
+        }
+        RecordBuffer records;
+    };
+    static constexpr std::size_t kMeshBatch = 1024;
 
     void writePathItems() {
         for (std::string_view separator; reader_.wordsLeft() > 0; separator = kSeparator) {

@@ -193,19 +193,23 @@ std::vector<int> MetaZColorBrush::stripStops(DoubleArray values) const {
     return stops;
 }
 
-void MetaZColorBrush::transform(BrushTarget& target, double u, double v, double w, double brightness) {
+ZPlaneMap MetaZColorBrush::planeMap(BrushTarget& target) {
     replay(target);
     // The strip's pixels, in the 1/4096 that a transformed colour counts in, without the two positions at each end.
     constexpr double kUnitsPerPosition = 0.004096;
     constexpr double kInnerSpan = 4095983616;
     constexpr double kLeftMargin = 33.554432;
     const double k = kInnerSpan / (highest_ - lowest_) * kUnitsPerPosition;
-    const double offset = kLeftMargin - lowest_ * k;
+    return {strip_.value_or(kTransparent), k, kLeftMargin - lowest_ * k};
+}
 
+void MetaZColorBrush::transform(BrushTarget& target, double u, double v, double w, double brightness) {
+    const ZPlaneMap map = planeMap(target);
     if (brightness != 1 && !unbrightened_) unbrightened_ = target.surface().allocDynamicColor();
     const bool brighten = brightness != 1 && isDynamic(*unbrightened_);
     const Color plane = brighten ? *unbrightened_ : target.id();
-    target.write<Opcode::kTransformedColor>(plane, *strip_, k * u, k * v, k * w + offset, -v, u, 0.0);
+    const auto [a, b, c, d, e, f] = map.transform(u, v, w);
+    target.write<Opcode::kTransformedColor>(plane, map.strip, a, b, c, d, e, f);
     if (brighten) target.write<Opcode::kAdjustBrightness>(target.id(), plane, brightness);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -123,6 +124,18 @@ private:
     bool written_ = false;
 };
 
+/// The strip of a z colour's colours, and how a value becomes a place on it.
+struct ZPlaneMap {
+    Color strip = kTransparent;
+    double scale = 0;
+    double offset = 0;
+
+    /// The arguments after the strip of the `TransformedColor` record that defines the plane z = u x + v y + w.
+    std::array<double, 6> transform(double u, double v, double w) const {
+        return {scale * u, scale * v, scale * w + offset, -v, u, 0.0};
+    }
+};
+
 /// A colour scale that is laid out once as a horizontal strip, and then mapped onto one plane after another.
 class MetaZColorBrush final : public MetaBrush {
 public:
@@ -131,6 +144,9 @@ public:
     void forget() override;
     /// Defines the colour as that of the plane z = u x + v y + w.
     void transform(BrushTarget& target, double u, double v, double w, double brightness);
+    /// How the definitions of planes at brightness 1 map values onto the strip of colours, which is written first
+    /// where it is not yet.
+    ZPlaneMap planeMap(BrushTarget& target);
 
 private:
     std::vector<int> stripStops(DoubleArray values) const;

@@ -10,6 +10,8 @@
 #include "engine/base/glyph_container.h"
 #include "engine/base/limits.h"
 #include "engine/base/object_id.h"
+#include "engine/base/screen_plane.h"
+#include "engine/draw/list/meta_brushes.h"
 
 namespace qlx {
 
@@ -194,6 +196,52 @@ void MetaDraw::exactPolygon(DoubleArray xs, DoubleArray ys, Color color) {
 void MetaDraw::gouraudTriangle(double x1, double y1, double b1, double x2, double y2, double b2, double x3, double y3,
                                double b3, Color color) {
     draw<Opcode::kGouraudShadedTriangle>(x1, y1, b1, x2, y2, b2, x3, y3, b3, registerColor(color));
+}
+
+void MetaDraw::shadedMesh(const Ref<const ShadedMesh>& mesh, Color planeColor) {
+    constexpr std::size_t kLeastKept = 8;
+    const std::size_t count = mesh->size();
+    std::size_t firstByPlane = 0;
+    while (firstByPlane < count && !mesh->isByPlane(firstByPlane)) ++firstByPlane;
+    std::size_t lastByPlane = count;
+    while (lastByPlane > firstByPlane && !mesh->isByPlane(lastByPlane - 1)) --lastByPlane;
+    const bool byPlane = firstByPlane < count;
+    if (byPlane) --lastByPlane;
+
+    const Ref<MetaZColorBrush> brush{byPlane ? dynamic_cast<MetaZColorBrush*>(findBrush(planeColor)) : nullptr};
+    if (isSealed() || count < kLeastKept || (byPlane && !brush)) return drawEachTriangle(*mesh, 0, count, planeColor);
+    if (!byPlane) {
+        draw<Opcode::kShadedMesh>(objects_.add(mesh), 0, int(count), planeColor, kTransparent, 0.0, 0.0);
+        return;
+    }
+    // Each triangle defines the colour before it uses it, so only the last definition can be seen after the mesh.
+    // It stands in the list as a record of its own, which a replay that passes over the drawing still plays and
+    // which `discardDrawing` keeps. The strip of the colours is written where the first definition would be.
+    drawEachTriangle(*mesh, 0, firstByPlane, planeColor);
+    if (firstByPlane < lastByPlane) {
+        BrushTarget target(*this, *brush, planeColor);
+        const ZPlaneMap map = brush->planeMap(target);
+        const Color color = registerColor(planeColor);
+        draw<Opcode::kShadedMesh>(objects_.add(mesh), int(firstByPlane), int(lastByPlane), color, map.strip, map.scale,
+                                  map.offset);
+    }
+    drawEachTriangle(*mesh, lastByPlane, count, planeColor);
+}
+
+void MetaDraw::drawEachTriangle(const ShadedMesh& mesh, std::size_t first, std::size_t end, Color planeColor) {
+    const std::vector<MeshCorner>& corners = mesh.corners().corners;
+    for (std::size_t index = first; index < end; ++index) {
+        const auto& [corner, color] = mesh.triangle(index);
+        if (mesh.isByPlane(index)) {
+            const ScreenPlane plane = planeThroughPoints(mesh.planePoints(index));
+            transformZColor(planeColor, plane.a, plane.b, plane.c, 1);
+        }
+        const Color fill = owner_.getARGBColor(mesh.isByPlane(index) ? planeColor : color);
+        if (fill == kTransparent) continue;
+        const auto [b0, b1, b2] = mesh.brightness(index);
+        gouraudTriangle(corners[corner[0]].x, corners[corner[0]].y, b0, corners[corner[1]].x, corners[corner[1]].y, b1,
+                        corners[corner[2]].x, corners[corner[2]].y, b2, fill);
+    }
 }
 
 void MetaDraw::beginSuperPixelMode() {

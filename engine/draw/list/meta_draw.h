@@ -155,6 +155,11 @@ public:
     /// Each corner is a position and a brightness factor.
     void gouraudTriangle(double x1, double y1, double b1, double x2, double y2, double b2, double x3, double y3,
                          double b3, Color color);
+    /// Draws the mesh's triangles in `planeColor` where they are coloured by plane. The list keeps the mesh and one
+    /// record for a run of its triangles, and writes the others as each would be written on its own: all of a sealed
+    /// list's, a small mesh's or one whose colour is no z colour, and those before the first and from the last that
+    /// are coloured by plane.
+    void shadedMesh(const Ref<const ShadedMesh>& mesh, Color planeColor);
     void beginSuperPixelMode();
     void commitSuperPixels();
     /// Draws glyphs `first` to `end - 1`. Replaces the glyphs' own colours by the registered ones, and keeps a
@@ -222,6 +227,8 @@ private:
         records_.write<opcode>(args...);
     }
 
+    /// Triangles `first` up to `end` of a mesh, each written as a triangle drawn on its own would be.
+    void drawEachTriangle(const ShadedMesh& mesh, std::size_t first, std::size_t end, Color planeColor);
     Color registerSpecialColor(Color color);
     MetaBrush* findBrush(Color id) const;
     MetaDraw& root();

@@ -54,6 +54,11 @@ MemBlock ObjectStore::findStream(uint32_t id) const {
     return bytes ? MemBlock(reinterpret_cast<const char*>(bytes->data()), countOf(*bytes)) : MemBlock();
 }
 
+const ShadedMesh* ObjectStore::findMesh(uint32_t id) const {
+    const auto* mesh = find<ShadedMeshObject>(id);
+    return mesh ? mesh->get() : nullptr;
+}
+
 bool ObjectStore::cutBack(size_t count) {
     bool symbols = false;
     for (; order_.size() > count; order_.pop_back()) {

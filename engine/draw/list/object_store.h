@@ -7,6 +7,7 @@
 
 #include "engine/base/image_format.h"
 #include "engine/base/ref.h"
+#include "engine/base/shaded_mesh.h"
 #include "engine/base/watch.h"
 
 namespace qlx {
@@ -27,6 +28,7 @@ using StreamObject = ByteBuffer;
 using GlyphsObject = Ref<GlyphContainer>;
 /// The records of many texts of one look.
 using CompactGlyphsObject = Ref<CompactGlyphs>;
+using ShadedMeshObject = Ref<const ShadedMesh>;
 
 /// The glyphs that a text record draws, `first` up to `end` of a container.
 struct TextGlyphs {
@@ -50,7 +52,8 @@ struct TextScratch {
 /// What cannot be flattened into words. Records refer to it by id.
 class ObjectStore {
 public:
-    using Object = std::variant<SymbolObject, BitmapObject, StreamObject, GlyphsObject, CompactGlyphsObject>;
+    using Object =
+        std::variant<SymbolObject, BitmapObject, StreamObject, GlyphsObject, CompactGlyphsObject, ShadedMeshObject>;
 
     ObjectStore();
     ~ObjectStore();
@@ -74,6 +77,7 @@ public:
     TextGlyphs findTextGlyphs(uint32_t id, int first, int end, TextScratch& scratch) const;
     /// Empty when there is none.
     MemBlock findStream(uint32_t id) const;
+    const ShadedMesh* findMesh(uint32_t id) const;
 
     size_t size() const { return order_.size(); }
     /// Calls `visit` with each surface that the symbols keep alive.

@@ -39,6 +39,7 @@ enum class Opcode : uint32_t {
     kMergeBitMap,
     kLoadStream,
     kInitDynamicLayer,
+    kShadedMesh,
 
     kSetSubDrawMode = kFirstColorOpcode,
     kAdjustBrightness,
@@ -106,6 +107,8 @@ inline constexpr std::array kDrawingLayouts{
     Layout{"MergeBitMap",                 "iiii",          "--ss"},           // object, width, x, y
     Layout{"LoadStream",                  "iiii",          "--ss"},           // object, format, width, height
     Layout{"InitDynamicLayer",            ""},
+    // object, first and end triangle, the colour and what it maps: strip, scale, offset
+    Layout{"ShadedMesh",                  "iiixxdd"},
 };
 
 /// The first argument of a colour definition is the dynamic colour that it defines for all later records.
@@ -143,7 +146,7 @@ inline constexpr std::array kShapeElementLayouts{
 };
 // clang-format on
 
-static_assert(kDrawingLayouts.size() == uint32_t(Opcode::kInitDynamicLayer) + 1);
+static_assert(kDrawingLayouts.size() == uint32_t(Opcode::kShadedMesh) + 1);
 static_assert(kColorLayouts.size() == uint32_t(Opcode::kRectColor) - kFirstColorOpcode + 1);
 
 constexpr bool definesColor(Opcode opcode) {

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/draw/list/mesh_records.h"
+#include "engine/draw/list/object_store.h"
 #include "engine/draw/list/record_reader.h"
 #include "engine/raster/draw_bmp.h"
 #include "engine/vector/vector_writer.h"
@@ -37,6 +39,33 @@ protected:
         if (reader_.wordsLeft() > 0) skipRecord(kExtraWordsMessage, int(opcode));
     }
 
+    /// Plays the records that a mesh record stands for, as if they stood in its place.
+    /// One that names no mesh is not a record of this list's, and is skipped as one of an unknown opcode.
+    void playShadedMesh(const ObjectStore& objects) {
+        RecordReader arguments = reader_;
+        const auto [id, first, end, color, strip, scale, offset] = arguments.read<Opcode::kShadedMesh>();
+        const ShadedMesh* mesh = objects.findMesh(uint32_t(id));
+        if (!mesh) return skipRecord(kUnknownOpcodeMessage, int(Opcode::kShadedMesh));
+        reader_ = std::move(arguments);
+        const MeshRun run{first, end, color, {strip, scale, offset}};
+        const auto [from, to] = run.within(*mesh);
+        forEachMeshRecord(*mesh, run, from, to, *this);
+    }
+
+public:
+    /// Plays a record that a mesh stands for, given by its arguments, as `playRecord` would play it.
+    template <Opcode opcode, class... Args>
+    void record(const Args&... args) {
+        const auto scaled = reader_.scaled<opcode>(args...);
+        if constexpr (opcode == Opcode::kTransformedColor) {
+            passGiven<&Bmp::transformedColor, &Vec::transformedColor>(scaled);
+        } else {
+            static_assert(opcode == Opcode::kGouraudShadedTriangle);
+            passGiven<&Bmp::gouraudTriangle, &Vec::gouraudShadedTriangle>(scaled);
+        }
+    }
+
+protected:
     Backend& backend_;
     RecordReader reader_;
     std::vector<DrawBMP::SquareRect> squareRects_;  ///< scratch
@@ -56,11 +85,16 @@ private:
         }
     }
 
-    /// The same with the record's arguments, in their order.
+    /// The same with arguments given as a tuple, in their order.
+    template <auto bitmapOperation, auto vectorOperation, class Arguments>
+    void passGiven(const Arguments& arguments) {
+        std::apply([this](const auto&... args) { this->call<bitmapOperation, vectorOperation>(args...); }, arguments);
+    }
+
+    /// The same with the record's arguments.
     template <Opcode opcode, auto bitmapOperation, auto vectorOperation>
     void pass() {
-        std::apply([this](const auto&... args) { this->call<bitmapOperation, vectorOperation>(args...); },
-                   reader_.read<opcode>());
+        passGiven<bitmapOperation, vectorOperation>(reader_.read<opcode>());
     }
 
     void skipRecord(std::string_view problem, int detail) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,16 @@ public:
         (std::make_index_sequence<layoutOf(tag)->format.size()>());
     }
 
+    /// The arguments of `tag`, given as values, as `read` would give them from a record that held them.
+    template <auto tag, class... Args>
+    std::tuple<Args...> scaled(const Args&... args) const {
+        static_assert(sizeof...(Args) == layoutOf(tag)->format.size(), "the arguments do not match the layout");
+        return [&]<size_t... index>(std::index_sequence<index...>) {
+            return std::tuple<Args...>{scaledArgument<tag, index>(args)...};
+        }
+        (std::index_sequence_for<Args...>());
+    }
+
     uint32_t word() { return position_ < end_ ? words_[position_++] : 0; }
     double number() {
         const uint32_t high = word();
@@ -59,22 +70,38 @@ public:
     std::string skipRecord(std::string_view problem, int detail);
 
 private:
-    template <auto tag, size_t index>
-    auto argument() {
+    /// A number or an integer argument as the scale makes it.
+    template <auto tag, size_t index, class T>
+    T scaledArgument(T value) const {
         constexpr char letter = layoutOf(tag)->format[index];
         constexpr bool scaled = layoutOf(tag)->scales(index);
         if constexpr (letter == 'i') {
-            return scaled && scale_.isActive() ? scale_.length(int(word())) : int(word());
+            static_assert(std::is_same_v<T, int>);
+            return scaled && scale_.isActive() ? scale_.length(value) : value;
+        } else if constexpr (letter == 'd') {
+            static_assert(std::is_same_v<T, double>);
+            return scaled ? scale_.coordinate(value) : value;
+        } else {
+            static_assert(letter == 'x' || letter == 'b', "arrays are read, not given");
+            return value;
+        }
+    }
+
+    template <auto tag, size_t index>
+    auto argument() {
+        constexpr char letter = layoutOf(tag)->format[index];
+        if constexpr (letter == 'i') {
+            return scaledArgument<tag, index>(int(word()));
         } else if constexpr (letter == 'x') {
             return Color(word());
         } else if constexpr (letter == 'b') {
             return word() != 0;
         } else if constexpr (letter == 'd') {
-            return scaled ? scale_.coordinate(number()) : number();
+            return scaledArgument<tag, index>(number());
         } else if constexpr (letter == 's') {
             return bytes();
         } else if constexpr (letter == 'D') {
-            return numbers(scaled);
+            return numbers(layoutOf(tag)->scales(index));
         } else {
             static_assert(letter == 'I' || letter == 'X');
             return integers();

@@ -34,6 +34,7 @@ private:
             case Opcode::kLoadStream: return playLoadStream();
             case Opcode::kPatternColor: return playPattern();
             case Opcode::kPatternColor2: return playImagePattern();
+            case Opcode::kShadedMesh: return playShadedMesh(list_.objects());
             // The others have no vector form; layered and rectangle colours stay undefined.
             default: return reader_.continueAt(reader_.recordEnd());
         }

@@ -87,6 +87,7 @@ public:
     void exactPolygon(DoubleArray x, DoubleArray y, Color color) override;
     void gouraudTriangle(double x1, double y1, double b1, double x2, double y2, double b2, double x3, double y3,
                          double b3, Color color) override;
+    void shadedMesh(const Ref<const ShadedMesh>& mesh, Color planeColor) override;
     void beginSuperPixelMode() override;
     void commitSuperPixels() override;
     void surface(double x1, double y1, double x2, double y2, int depthX, int depthY, Color edgeColor,

@@ -166,6 +166,10 @@ void DrawAreaImpl::gouraudTriangle(double x1, double y1, double b1, double x2, d
     if (fill != kTransparent) list_.gouraudTriangle(x1, y1, b1, x2, y2, b2, x3, y3, b3, fill);
 }
 
+void DrawAreaImpl::shadedMesh(const Ref<const ShadedMesh>& mesh, Color planeColor) {
+    if (mesh && mesh->size() > 0) list_.shadedMesh(mesh, getARGBColor(planeColor));
+}
+
 void DrawAreaImpl::beginSuperPixelMode() {
     list_.beginSuperPixelMode();
 }

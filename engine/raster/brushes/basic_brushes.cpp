@@ -95,6 +95,12 @@ public:
         return brushes_.colorAt(base_, truncToInt(map_.mapX(x, y) + 0.5), truncToInt(map_.mapY(x, y) + 0.5));
     }
 
+    bool retransform(Color base, const Affine& map) override {
+        base_ = base;
+        map_ = map;
+        return true;
+    }
+
 private:
     const ColorBrushTable& brushes_;
     Color base_;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/base/color.h"
+#include "engine/raster/affine.h"
 
 namespace qlx::raster {
 
@@ -23,6 +24,10 @@ public:
 
     /// Stores the plain colours of the pixels from (x, y) to the right.
     virtual void fillRow(const ColorBrushTable& brushes, int x, int y, std::span<Color> row);
+
+    /// Where this is the colour of `base` at the pixels that `map` takes it to, becomes that of another map and base,
+    /// and returns true; else returns false.
+    virtual bool retransform(Color /*base*/, const Affine& /*map*/) { return false; }
 };
 
 using BrushPtr = std::unique_ptr<ColorBrush>;

@@ -53,6 +53,12 @@ void ColorBrushTable::restoreState() {
     replaced_.reset();
 }
 
+ColorBrush* ColorBrushTable::ownReplaceable(Color id) {
+    const size_t index = id & kIdMask;
+    if (index >= brushes_.size() || (replaced_ && !replaced_->contains(index))) return nullptr;
+    return brushes_[index].get();
+}
+
 ColorBrush* ColorBrushTable::find(Color color) const {
     if ((color & ~kIdMask) != kDynamicColor) return nullptr;
     const size_t index = color & kIdMask;

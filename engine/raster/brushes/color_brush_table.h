@@ -28,6 +28,9 @@ public:
 
     /// The brush of a dynamic colour, or null.
     ColorBrush* find(Color color) const;
+    /// The brush of this table that `setBrush(id, ...)` would replace, where it may be changed in its place instead:
+    /// no saved state needs it. Else null.
+    ColorBrush* ownReplaceable(Color id);
 
     /// Follows dynamic colours to a plain one. Definitions that go round in a circle end in a clear colour.
     Color colorAt(Color color, int x, int y) const { return color < kFirstReference ? color : follow(color, x, y); }

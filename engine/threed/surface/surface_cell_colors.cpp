@@ -8,6 +8,8 @@
 #include "engine/base/data_sum.h"
 #include "engine/base/draw_area.h"
 #include "engine/base/numeric.h"
+#include "engine/base/screen_plane.h"
+#include "engine/base/shaded_mesh.h"
 #include "engine/base/transformable_gradient.h"
 #include "engine/chart/axis/axis_color_scale.h"
 
@@ -43,46 +45,12 @@ private:
     std::vector<double> stops_;
 };
 
-/// A quantity that is a x + b y + c at the screen point (x, y).
-struct ScreenPlane {
-    double a = 0;
-    double b = 0;
-    double c = 0;
-};
-
-/// Each point is a screen position, with the quantity as its z.
-ScreenPlane planeThroughPoints(const Vector3& p1, const Vector3& p2, const Vector3& p3) {
-    constexpr double kCollinear = 1e-9;
-    constexpr double kOpening = 0.2;
-    Vector3 u = p2 - p1;
-    Vector3 v = p3 - p1;
-    const auto determinant = [&] { return v.y * u.x - v.x * u.y; };
-    if (std::abs(determinant()) < kCollinear) {
-        // A triangle that is seen edge-on is opened a little, so that the quantity varies along it.
-        if (std::abs(v.x) + std::abs(u.x) <= std::abs(v.y) + std::abs(u.y)) {
-            u.x += signOf(v.y) * kOpening;
-            v.x -= signOf(u.y) * kOpening;
-        } else {
-            u.y += signOf(v.x) * kOpening;
-            v.y -= signOf(u.x) * kOpening;
-        }
-        if (std::abs(determinant()) < kCollinear) return {0, 0, (p1.z + p2.z + p3.z) / 3};
-    }
-    const double a = (v.y * u.z - u.y * v.z) / determinant();
-    const double b = (u.x * v.z - v.x * u.z) / determinant();
-    return {a, b, p1.z - a * p1.x - b * p1.y};
-}
-
 /// The quantity varies along the screen direction in which the segment is longer.
 ScreenPlane planeAlongSegment(const Vector3& from, const Vector3& to) {
     const Vector3 step = to - from;
     if (step.x == 0 && step.y == 0) return {0, 0, (from.z + to.z) / 2};
     if (std::abs(step.x) < std::abs(step.y)) return {0, step.z / step.y, from.z - step.z / step.y * from.y};
     return {step.z / step.x, 0, from.z - step.z / step.x * from.x};
-}
-
-bool isFinite(const ScreenPlane& plane) {
-    return std::isfinite(plane.a) && std::isfinite(plane.b) && std::isfinite(plane.c);
 }
 
 bool isSegment(std::span<const MeshVertex> primitive) {
@@ -94,7 +62,9 @@ ScreenPlane planeOf(std::span<const MeshVertex> primitive, Quantity quantity) {
     const auto at = [&](std::size_t k) {
         return Vector3{primitive[k].screen.x, primitive[k].screen.y, quantity(primitive[k])};
     };
-    return isSegment(primitive) ? planeAlongSegment(at(0), at(1)) : planeThroughPoints(at(0), at(1), at(2));
+    if (isSegment(primitive)) return planeAlongSegment(at(0), at(1));
+    const auto corner = [&](std::size_t k) { return PlanePoint{at(k).x, at(k).y, at(k).z}; };
+    return planeThroughPoints({corner(0), corner(1), corner(2)});
 }
 
 }  // namespace
@@ -133,17 +103,26 @@ Color SurfaceCellColors::baseColor(std::span<const MeshVertex> primitive) {
         }
     }
     const ScreenPlane plane = planeOf(primitive, [](const MeshVertex& vertex) { return vertex.value; });
-    if (plane.a == 0 && plane.b == 0) return axis_.getColor(plane.c);
-    if (!isFinite(plane)) {
+    if (plane.isLevel()) return axis_.getColor(plane.c);
+    if (!plane.isFinite()) {
         const ScreenPlane scaled =
             planeOf(primitive, [](const MeshVertex& vertex) { return vertex.value * DataSum::kScale; });
-        if (isFinite(scaled) && scaledValueColor() != kTransparent) {
+        if (scaled.isFinite() && scaledValueColor() != kTransparent) {
             area_.brightnessColor(scaledValueColor_, scaled.a, scaled.b, scaled.c, 1);
             return scaledValueColor_;
         }
     }
     area_.brightnessColor(scaleColor_, plane.a, plane.b, plane.c, 1);
     return scaleColor_;
+}
+
+std::optional<Color> SurfaceCellColors::meshColor(const std::array<PlanePoint, 3>& triangle) const {
+    const ScreenPlane plane = planeThroughPoints(triangle);
+    if (!plane.isFinite()) return std::nullopt;
+    if (!plane.isLevel()) return ShadedMesh::kByPlane;
+    // A colour that is resolved later may write definitions as it is resolved, so it is drawn on its own.
+    const Color color = axis_.getColor(plane.c);
+    return color <= kTransparent ? std::optional(color) : std::nullopt;
 }
 
 Color SurfaceCellColors::scaledValueColor() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/base/screen_plane.h"
 #include "engine/threed/surface/surface_mesh.h"
 #include "engine/threed/surface/surface_style.h"
 
@@ -17,6 +20,13 @@ public:
 
     /// Takes the three corners of a triangle or the two ends of a segment.
     Color cellColor(std::span<const MeshVertex> primitive);
+    /// Whether triangles may be drawn as a mesh: nothing lies over the colour axis's colours.
+    bool colorsMesh() const { return zones_.empty() && texture_ == kTransparent; }
+    /// The colour that a mesh paints its triangles coloured by plane in.
+    Color planeColor() const { return scaleColor_; }
+    /// How a triangle of a mesh is coloured: in one colour (transparent where it is not drawn), by plane
+    /// (`ShadedMesh::kByPlane`), or by nothing that a mesh holds.
+    std::optional<Color> meshColor(const std::array<PlanePoint, 3>& triangle) const;
     /// Whether a colour is one of those that are defined anew for each primitive.
     bool isTransient(Color color) const {
         return isDynamic(color) && (color == scaleColor_ || color == scaledValueColor_ || color == layeredColor_);

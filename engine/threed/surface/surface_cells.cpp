@@ -1,6 +1,7 @@
 #include "engine/threed/surface/surface_cells.h"
 
 #include "engine/base/draw_area.h"
+#include "engine/base/prefetch.h"
 
 namespace qlx {
 
@@ -19,6 +20,9 @@ void SurfaceCellPainter::paintLit(const std::vector<OrderedCell>& cellOrder) {
     if (style_.shadingMode != kTriangularShading && style_.shadingMode != kRectangularShading) lightVertices();
     DataGridEdges xEdges = makeDataGridEdges({0, 1}, style_.xDataGridColor);
     DataGridEdges yEdges = makeDataGridEdges({1, 0}, style_.yDataGridColor);
+    if (xEdges.color == kTransparent && yEdges.color == kTransparent && colors_.colorsMesh()) {
+        return paintMesh(cellOrder, true);
+    }
     for (const auto& [cell, farHalf, nearHalf] : cellOrder) {
         for (const CellHalf half : {farHalf, nearHalf}) {
             const bool front = mesh_.facesViewer(cell, half);
@@ -31,6 +35,7 @@ void SurfaceCellPainter::paintLit(const std::vector<OrderedCell>& cellOrder) {
 }
 
 void SurfaceCellPainter::paintUnlit(const std::vector<OrderedCell>& cellOrder) {
+    if (!style_.isWireFrame() && colors_.colorsMesh()) return paintMesh(cellOrder, false);
     for (const OrderedCell& ordered : cellOrder) {
         if (style_.isWireFrame()) {
             paintWires(ordered.cell, 1, 1);
@@ -48,22 +53,28 @@ double SurfaceCellPainter::intensity(const Vector3& normal, bool front) const {
 }
 
 void SurfaceCellPainter::lightVertices() {
-    frontIntensities_.resize(grid_.z.size());
-    backIntensities_.resize(grid_.z.size());
+    std::vector<MeshCorner>& corners = corners_->corners;
+    corners.resize(grid_.z.size());
+    corners_->lit = true;
     for (int j = 0; j < grid_.rows(); ++j) {
         for (int i = 0; i < grid_.columns(); ++i) {
             if (!grid_.has(i, j)) continue;
             const Vector3 normal = mesh_.vertexNormal({i, j});
-            frontIntensities_[grid_.indexOf(i, j)] = intensity(normal, true);
-            backIntensities_[grid_.indexOf(i, j)] = intensity(normal, false);
+            MeshCorner& corner = corners[grid_.indexOf(i, j)];
+            corner.front = intensity(normal, true);
+            corner.back = intensity(normal, false);
         }
     }
 }
 
 SurfaceCellPainter::Intensities SurfaceCellPainter::intensitiesOf(GridNode cell, CellHalf half, bool front) const {
-    if (const std::vector<double>& smooth = front ? frontIntensities_ : backIntensities_; !smooth.empty()) {
+    if (corners_->lit) {
         const auto [a, b, c] = cornersOf(cell, half);
-        return {smooth[grid_.indexOf(a.i, a.j)], smooth[grid_.indexOf(b.i, b.j)], smooth[grid_.indexOf(c.i, c.j)]};
+        const auto of = [&](GridNode node) {
+            const MeshCorner& corner = corners_->corners[index(node)];
+            return front ? corner.front : corner.back;
+        };
+        return {of(a), of(b), of(c)};
     }
     const bool asOneFace = style_.shadingMode == kRectangularShading &&
                            mesh_.facesViewer(cell, CellHalf::kA) == mesh_.facesViewer(cell, CellHalf::kB);
@@ -77,6 +88,84 @@ void SurfaceCellPainter::paintTriangle(GridNode cell, CellHalf half, const Inten
     const std::array v{mesh_.vertex(a), mesh_.vertex(b), mesh_.vertex(c)};
     area_.gouraudTriangle(v[0].screen.x, v[0].screen.y, light[0], v[1].screen.x, v[1].screen.y, light[1], v[2].screen.x,
                           v[2].screen.y, light[2], flatColor ? *flatColor : colors_.cellColor(v));
+}
+
+// ---- Meshes
+
+/// The triangles go into meshes that share the grid's corners. One that a mesh cannot hold ends the mesh so far and is
+/// drawn on its own, so that all are drawn in their order.
+void SurfaceCellPainter::paintMesh(const std::vector<OrderedCell>& cellOrder, bool lit) {
+    placeCorners();
+    const Ref<const MeshCorners> corners = corners_;
+    const bool ownBrightness = lit && !corners->lit;
+    const auto newMesh = [&] { return makeRef<ShadedMesh>(corners, ownBrightness); };
+    Ref<ShadedMesh> mesh = newMesh();
+    // Room for all is made at once, as most meshes hold every triangle.
+    mesh->reserve(2 * cellOrder.size());
+    const auto drawMesh = [&] {
+        if (mesh->size() == 0) return;
+        mesh->shrinkToFit();
+        area_.shadedMesh(mesh, colors_.planeColor());
+        mesh = newMesh();
+    };
+    const std::optional<Color> backColor = lit ? style_.lighting.backColor() : std::nullopt;
+
+    const auto add = [&](GridNode cell, CellHalf half) {
+        const auto [a, b, c] = cornersOf(cell, half);
+        const std::array indexes{index(a), index(b), index(c)};
+        const bool front = !lit || mesh_.facesViewer(cell, half);
+        std::optional<Color> color;
+        if (front || !backColor) {
+            const auto point = [&](std::uint32_t k) { return corners->corners[k].planePoint(); };
+            color = colors_.meshColor({point(indexes[0]), point(indexes[1]), point(indexes[2])});
+        } else if (*backColor <= kTransparent) {
+            color = *backColor;
+        }
+        const auto light = [&] { return lit ? intensitiesOf(cell, half, front) : Intensities{1, 1, 1}; };
+        if (!color) {
+            drawMesh();
+            return paintTriangle(cell, half, light(), front ? std::nullopt : backColor);
+        }
+        if (*color == kTransparent) return;
+        using enum ShadedMesh::Light;
+        if (ownBrightness) return mesh->add(indexes, *color, kOwn, light()[0]);
+        mesh->add(indexes, *color, !lit ? kFull : front ? kFront : kBack);
+    };
+    constexpr std::size_t kFetchAhead = 8;
+    for (std::size_t k = 0; k < cellOrder.size(); ++k) {
+        // The cells come in no order of memory; those of a later one are fetched while this one is painted.
+        if (k + kFetchAhead < cellOrder.size()) {
+            const auto [i, j] = cellOrder[k + kFetchAhead].cell;
+            for (const GridNode node : {GridNode{i, j}, GridNode{i, j + 1}}) {
+                prefetch(&mesh_.point(node));
+                prefetch(&corners->corners[index(node)]);
+            }
+        }
+        const auto& [cell, farHalf, nearHalf] = cellOrder[k];
+        add(cell, lit ? farHalf : CellHalf::kA);
+        add(cell, lit ? nearHalf : CellHalf::kB);
+    }
+    drawMesh();
+}
+
+void SurfaceCellPainter::placeCorners() {
+    std::vector<MeshCorner>& corners = corners_->corners;
+    corners.resize(grid_.z.size());
+    const std::vector<double>& values = grid_.colorValues();
+    for (int j = 0; j < grid_.rows(); ++j) {
+        for (int i = 0; i < grid_.columns(); ++i) {
+            if (!grid_.has(i, j)) continue;
+            const ScreenPoint point = mesh_.screen({i, j});
+            MeshCorner& corner = corners[grid_.indexOf(i, j)];
+            corner.x = point.x;
+            corner.y = point.y;
+            corner.value = values[grid_.indexOf(i, j)];
+        }
+    }
+}
+
+std::uint32_t SurfaceCellPainter::index(GridNode node) const {
+    return static_cast<std::uint32_t>(grid_.indexOf(node.i, node.j));
 }
 
 // ---- The data grid

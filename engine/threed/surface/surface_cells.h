@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/base/shaded_mesh.h"
 #include "engine/threed/surface/surface_cell_colors.h"
 
 namespace qlx {
@@ -33,6 +35,11 @@ private:
     Intensities intensitiesOf(GridNode cell, CellHalf half, bool front) const;
     void paintTriangle(GridNode cell, CellHalf half, const Intensities& light, std::optional<Color> flatColor);
 
+    void paintMesh(const std::vector<OrderedCell>& cellOrder, bool lit);
+    /// Puts every vertex of the grid among the corners, with its screen position and its value.
+    void placeCorners();
+    std::uint32_t index(GridNode node) const;
+
     DataGridEdges makeDataGridEdges(GridNode step, Color color) const;
     void visitEdge(DataGridEdges& edges, GridNode start);
 
@@ -44,8 +51,8 @@ private:
     const SurfaceGrid& grid_;
     const SurfaceStyle& style_;
     SurfaceCellColors& colors_;
-    std::vector<double> frontIntensities_;  ///< of each vertex, for smooth shading
-    std::vector<double> backIntensities_;
+    /// The vertices of the grid, with their brightness where shading is smooth.
+    Ref<MeshCorners> corners_ = makeRef<MeshCorners>();
 };
 
 }  // namespace qlx

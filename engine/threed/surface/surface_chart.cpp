@@ -18,7 +18,9 @@ namespace qlx {
 namespace {
 
 /// The most vertices of a complete grid drawn as it is given, by the bytes that the style records for each: those of
-/// a plain surface, measured in a PNG, and what a data grid, a projection, a texture and zones add.
+/// a surface whose triangles are each recorded with their colour, measured in a PNG, and what a data grid, a
+/// projection, a texture and zones add. A plain surface, which keeps them as a mesh, records far less, and keeps the
+/// bound that it had when it did not.
 int mostGridPoints(const SurfaceStyle& style) {
     constexpr std::int64_t kPlainBytes = 370;
     constexpr std::int64_t kDataGridBytes = 80;     // two lines

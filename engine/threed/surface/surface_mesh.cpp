@@ -1,7 +1,10 @@
 #include "engine/threed/surface/surface_mesh.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <tuple>
+#include <utility>
 
 namespace qlx {
 namespace {
@@ -36,6 +39,24 @@ std::optional<std::array<double, 3>> weightsAt(const ScreenPoint& a, const Scree
     const double ofC = 1 - ofA - ofB;
     if (ofA >= 0 && ofB >= 0 && ofC >= 0) return std::array{ofA, ofB, ofC};
     return std::nullopt;
+}
+
+/// From the largest to the smallest, eleven bits at a time from the lowest.
+void sortDescending(std::vector<std::uint64_t>& keys) {
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kDigits = 1 << kDigitBits;
+    if (keys.empty()) return;
+    const int bits = std::bit_width(*std::ranges::max_element(keys));
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        const auto place = [shift](std::uint64_t key) { return kDigits - 1 - (key >> shift & (kDigits - 1)); };
+        std::array<std::size_t, kDigits> starts{};
+        for (const std::uint64_t key : keys) ++starts[place(key)];
+        std::size_t start = 0;
+        for (std::size_t& count : starts) start += std::exchange(count, start);
+        for (const std::uint64_t key : keys) sorted[starts[place(key)]++] = key;
+        keys.swap(sorted);
+    }
 }
 
 bool mayCover(const SurfaceMesh& mesh, GridNode cell, const ScreenPoint& pixel) {
@@ -81,15 +102,6 @@ MeshVertex SurfaceMesh::vertex(GridNode node) const {
         screen(node), {grid_.xCoor[node.i], grid_.yCoor[node.j]}, grid_.colorValues()[grid_.indexOf(node.i, node.j)]};
 }
 
-Vector3 SurfaceMesh::areaVector(GridNode cell, CellHalf half) const {
-    const auto [a, b, c] = cornersOf(cell, half);
-    return cross(point(b) - point(a), point(c) - point(b));
-}
-
-bool SurfaceMesh::facesViewer(GridNode cell, CellHalf half) const {
-    return areaVector(cell, half).z >= 0;
-}
-
 Vector3 SurfaceMesh::triangleNormal(GridNode cell, CellHalf half) const {
     return normalizeVector3(areaVector(cell, half));
 }
@@ -115,6 +127,7 @@ std::vector<OrderedCell> orderCells(const SurfaceGrid& grid, const PlotSpace& sp
     const int di = cornerOffset(grid.xCoor, viewer.x);
     const int dj = cornerOffset(grid.yCoor, viewer.y);
 
+    // The farthest first; of two as far, the one of the larger i, then of the larger j.
     struct Rank {
         std::int64_t distance;
         int i;
@@ -123,12 +136,33 @@ std::vector<OrderedCell> orderCells(const SurfaceGrid& grid, const PlotSpace& sp
     };
     std::vector<Rank> ranks;
     ranks.reserve(grid.z.size());
+    std::int64_t farthest = 0;
     for (int j = 0; j + 1 < grid.rows(); ++j) {
         for (int i = 0; i + 1 < grid.columns(); ++i) {
-            if (grid.hasCell(i, j)) ranks.push_back({truncToInt64(squaredDistance(i + di, j + dj) + 0.5), i, j});
+            if (!grid.hasCell(i, j)) continue;
+            ranks.push_back({truncToInt64(squaredDistance(i + di, j + dj) + 0.5), i, j});
+            farthest = std::max(farthest, ranks.back().distance);
         }
     }
-    std::ranges::sort(ranks, std::greater());
+    const int iBits = std::bit_width(static_cast<unsigned>(grid.columns()));
+    const int jBits = std::bit_width(static_cast<unsigned>(grid.rows()));
+    if (std::bit_width(static_cast<std::uint64_t>(farthest)) + iBits + jBits <= 64) {
+        // Packed into one word each, the ranks sort in a few passes over the cells.
+        std::vector<std::uint64_t> keys;
+        keys.reserve(ranks.size());
+        for (const auto& [distance, i, j] : ranks) {
+            keys.push_back(static_cast<std::uint64_t>(distance) << (iBits + jBits) | std::uint64_t(i) << jBits |
+                           std::uint64_t(j));
+        }
+        sortDescending(keys);
+        const std::uint64_t jMask = (std::uint64_t(1) << jBits) - 1;
+        const std::uint64_t iMask = (std::uint64_t(1) << iBits) - 1;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            ranks[k] = {0, static_cast<int>(keys[k] >> jBits & iMask), static_cast<int>(keys[k] & jMask)};
+        }
+    } else {
+        std::ranges::sort(ranks, std::greater());
+    }
 
     std::vector<OrderedCell> order;
     order.reserve(ranks.size());

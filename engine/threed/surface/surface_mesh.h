@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct GridNode {
 };
 
 /// The diagonal from (i, j) to (i + 1, j + 1) splits a cell. Half A has the corner (i, j + 1), half B (i + 1, j).
-enum class CellHalf { kA, kB };
+enum class CellHalf : std::uint8_t { kA, kB };
 
 /// The corners of a half, in the order that makes its normal point to the front.
 constexpr std::array<GridNode, 3> cornersOf(GridNode cell, CellHalf half) {
@@ -50,7 +51,7 @@ public:
     const Vector3& point(GridNode node) const { return points_[grid_.indexOf(node.i, node.j)]; }
     ScreenPoint screen(GridNode node) const { return space_.toScreen(point(node)); }
     MeshVertex vertex(GridNode node) const;
-    bool facesViewer(GridNode cell, CellHalf half) const;
+    bool facesViewer(GridNode cell, CellHalf half) const { return areaVector(cell, half).z >= 0; }
 
     /// Unit normals, or zero where there is none.
     Vector3 triangleNormal(GridNode cell, CellHalf half) const;
@@ -58,7 +59,11 @@ public:
     Vector3 vertexNormal(GridNode node) const;
 
 private:
-    Vector3 areaVector(GridNode cell, CellHalf half) const;
+    /// Inline, as each triangle asks for it once.
+    Vector3 areaVector(GridNode cell, CellHalf half) const {
+        const auto [a, b, c] = cornersOf(cell, half);
+        return cross(point(b) - point(a), point(c) - point(b));
+    }
 
     const SurfaceGrid& grid_;
     const PlotSpace& space_;
