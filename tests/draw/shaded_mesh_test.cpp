@@ -4,6 +4,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/draw_area.h"
@@ -105,6 +106,22 @@ std::vector<std::string> outputsOf(DrawArea& area) {
 
 enum class Drawing { kEach, kMesh };
 
+/// Draws the mesh one way or the other.
+void drawWay(DrawArea& area, const RandomMesh& scene, Drawing drawing, Color zColor) {
+    if (drawing == Drawing::kMesh) {
+        area.shadedMesh(scene.mesh, zColor);
+    } else {
+        drawEach(area, *scene.mesh, zColor);
+    }
+}
+
+/// The listing's serial numbers of symbols taken out as well.
+std::vector<std::string> withoutSymbolIds(std::vector<std::string> outputs) {
+    const std::regex ids("(DefineSymbol|EndDefineSymbol|MergeWithRotation|MergeWithScaling)\\([0-9]+");
+    outputs[1] = std::regex_replace(outputs[1], ids, "$1(#");
+    return outputs;
+}
+
 /// Draws a mesh into a new surface, one way or the other, between other drawings that use its colour.
 Ref<DrawArea> drawMesh(const RandomMesh& scene, Drawing drawing, const char* options, bool superPixels) {
     Ref<DrawArea> area = DrawArea::create();
@@ -113,11 +130,7 @@ Ref<DrawArea> drawMesh(const RandomMesh& scene, Drawing drawing, const char* opt
     const Color zColor = area->transformableZColor(std::make_unique<Steps>());
     area->rect(2, 2, 20, 20, kWhite, 0x00C0C0);
     if (superPixels) area->beginSuperPixelMode();
-    if (drawing == Drawing::kMesh) {
-        area->shadedMesh(scene.mesh, zColor);
-    } else {
-        drawEach(*area, *scene.mesh, zColor);
-    }
+    drawWay(*area, scene, drawing, zColor);
     if (superPixels) area->commitSuperPixels();
     // What comes after sees the colour as the last triangle defined it.
     area->rect(40, 25, 58, 38, kWhite, zColor);
@@ -145,6 +158,91 @@ TEST(ShadedMesh, DrawsWhatItsTrianglesDrawnOneByOneDraw) {
             }
         }
     }
+}
+
+/// A mesh drawn where its colour is another surface's, or where the drawing is taken back and drawn again, or drawn
+/// twice and shown by another surface: the outputs of the surface that shows it.
+using Showing = std::vector<std::string> (*)(const RandomMesh&, Drawing);
+
+std::vector<std::string> inASubArea(const RandomMesh& scene, Drawing drawing) {
+    const Ref<DrawArea> area = DrawArea::create();
+    area->setSize(60, 40, kWhite);
+    const Color zColor = area->transformableZColor(std::make_unique<Steps>());
+    const Ref<DrawArea> sub = area->createSubDrawArea(60, 40);
+    drawWay(*sub, scene, drawing, zColor);
+    sub->commitToParent(0, 0, 0);
+    area->rect(40, 25, 58, 38, kWhite, zColor);
+    return withoutSymbolIds(outputsOf(*area));
+}
+
+std::vector<std::string> inADynamicLayer(const RandomMesh& scene, Drawing drawing) {
+    const Ref<DrawArea> area = DrawArea::create();
+    area->setSize(60, 40, kWhite);
+    const Color zColor = area->transformableZColor(std::make_unique<Steps>());
+    area->initDynamicLayer();
+    drawWay(*area, scene, drawing, zColor);
+    area->getPixels();
+    area->removeDynamicLayer();
+    area->rect(40, 25, 58, 38, kWhite, zColor);
+    std::vector<std::string> outputs = outputsOf(*area);
+    drawWay(*area, scene, drawing, zColor);
+    const std::vector<std::string> again = outputsOf(*area);
+    outputs.insert(outputs.end(), again.begin(), again.end());
+    return outputs;
+}
+
+std::vector<std::string> shownTwice(const RandomMesh& scene, Drawing drawing) {
+    const Ref<DrawArea> inner = DrawArea::create();
+    inner->setSize(60, 40, kWhite);
+    const Color zColor = inner->transformableZColor(std::make_unique<Steps>());
+    drawWay(*inner, scene, drawing, zColor);
+    inner->beginSuperPixelMode();
+    drawWay(*inner, scene, drawing, zColor);
+    inner->commitSuperPixels();
+    const Ref<DrawArea> outer = DrawArea::create();
+    outer->setSize(130, 50, kWhite);
+    inner->clone(outer.get(), 0, 0, 7);
+    inner->clone(outer.get(), 65, 5, 7, 60, 40);
+    return withoutSymbolIds(outputsOf(*outer));
+}
+
+TEST(ShadedMesh, DrawsTheSameWhereverItIsShown) {
+    const std::pair<const char*, Showing> showings[] = {
+        {"in a sub-area", inASubArea}, {"in a dynamic layer", inADynamicLayer}, {"shown twice", shownTwice}};
+    unsigned seed = 5;
+    for (const auto& [name, show] : showings) {
+        const RandomMesh scene(seed, seed % 2 == 0);
+        ++seed;
+        const std::vector<std::string> expected = show(scene, Drawing::kEach);
+        const std::vector<std::string> outputs = show(scene, Drawing::kMesh);
+        ASSERT_EQ(outputs.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_TRUE(outputs[k] == expected[k]) << name << " " << k;
+    }
+}
+
+TEST(ShadedMesh, DrawsTheSameOnTwoThreadsThatShowItAtOnce) {
+    const RandomMesh scene(8, false);
+    const Ref<DrawArea> inner = DrawArea::create();
+    inner->setSize(60, 40, kWhite);
+    inner->shadedMesh(scene.mesh, inner->transformableZColor(std::make_unique<Steps>()));
+    const auto show = [&](const char* options) {
+        const Ref<DrawArea> outer = DrawArea::create();
+        outer->setSize(70, 50, kWhite);
+        outer->setOutputOptions(options);
+        inner->clone(outer.get(), 5, 5, 7);
+        return outputsOf(*outer);
+    };
+    const std::vector<std::string> expected[] = {show(""), show("dpi=192")};
+    int mismatches[2] = {};
+    const auto work = [&](int thread) {
+        for (int round = 0; round < 20; ++round)
+            mismatches[thread] += show(round % 2 ? "dpi=192" : "") != expected[round % 2];
+    };
+    std::thread first(work, 0);
+    std::thread second(work, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(mismatches[0] + mismatches[1], 0);
 }
 
 TEST(ShadedMesh, KeepsTheLastDefinitionOfItsColourWhenTheDrawingIsDiscarded) {

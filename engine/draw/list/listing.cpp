@@ -55,17 +55,12 @@ private:
     /// A mesh is listed as the records that it stands for. False, with nothing read, where it names no mesh: such a
     /// record is none of this list's, and is listed as one of an unknown opcode.
     bool writeMesh() {
-        RecordReader arguments = reader_;
-        const auto [id, first, end, color, strip, scale, offset] = arguments.read<Opcode::kShadedMesh>();
-        const ShadedMesh* mesh = objects_.findMesh(uint32_t(id));
-        if (!mesh) return false;
-        reader_ = std::move(arguments);
-        const MeshRun run{first, end, color, {strip, scale, offset}};
-        const auto [from, to] = run.within(*mesh);
+        const std::optional<MeshRecord> record = readMeshRecord(reader_, objects_);
+        if (!record) return false;
         MeshBatch batch;
-        for (std::size_t start = from; start < to; start += kMeshBatch) {
+        for (std::size_t start = record->first; start < record->end; start += kMeshBatch) {
             batch.records.cutBack(0);
-            forEachMeshRecord(*mesh, run, start, std::min(to, start + kMeshBatch), batch);
+            forEachMeshRecord(record->mesh, record->run, start, std::min(record->end, start + kMeshBatch), batch);
             Listing(batch.records.words(), objects_, out_).writeAll();
         }
         return true;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/base/prefetch.h"
 #include "engine/base/shaded_mesh.h"
 #include "engine/draw/list/meta_brushes.h"
+#include "engine/draw/list/object_store.h"
 #include "engine/draw/list/record_format.h"
+#include "engine/draw/list/record_reader.h"
 
 namespace qlx {
 
@@ -24,6 +27,27 @@ struct MeshRun {
         return {std::min(static_cast<std::size_t>(std::max(first, 0)), end), end};
     }
 };
+
+/// A `ShadedMesh` record: the mesh it names, the run, and the run's triangles within the mesh.
+struct MeshRecord {
+    const ShadedMesh& mesh;
+    MeshRun run;
+    std::size_t first;
+    std::size_t end;
+};
+
+/// Reads the `ShadedMesh` record at `reader`. None, with nothing read, where it names no mesh of `objects`: such a
+/// record is none of this list's.
+inline std::optional<MeshRecord> readMeshRecord(RecordReader& reader, const ObjectStore& objects) {
+    RecordReader arguments = reader;
+    const auto [id, first, end, color, strip, scale, offset] = arguments.read<Opcode::kShadedMesh>();
+    const ShadedMesh* mesh = objects.findMesh(uint32_t(id));
+    if (!mesh) return std::nullopt;
+    reader = std::move(arguments);
+    const MeshRun run{first, end, color, {strip, scale, offset}};
+    const auto [from, to] = run.within(*mesh);
+    return MeshRecord{*mesh, run, from, to};
+}
 
 /// Makes again the records that triangles `first` up to `end` of a mesh stand for, and hands each to
 /// `sink.template record<opcode>(arguments...)`: for a triangle coloured by plane the definition of its colour, then

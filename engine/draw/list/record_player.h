@@ -21,6 +21,19 @@ namespace qlx {
 /// code: the reader scales the arguments.
 template <class Backend>
 class RecordPlayer {
+public:
+    /// Plays a record that a mesh stands for, given by its arguments, as `playRecord` would play it.
+    template <Opcode opcode, class... Args>
+    void record(const Args&... args) {
+        const auto scaled = reader_.scaled<opcode>(args...);
+        if constexpr (opcode == Opcode::kTransformedColor) {
+            passGiven<&Bmp::transformedColor, &Vec::transformedColor>(scaled);
+        } else {
+            static_assert(opcode == Opcode::kGouraudShadedTriangle);
+            passGiven<&Bmp::gouraudTriangle, &Vec::gouraudShadedTriangle>(scaled);
+        }
+    }
+
 protected:
     RecordPlayer(Backend& backend, RecordReader reader) : backend_(backend), reader_(std::move(reader)) {}
     ~RecordPlayer() = default;
@@ -42,30 +55,11 @@ protected:
     /// Plays the records that a mesh record stands for, as if they stood in its place.
     /// One that names no mesh is not a record of this list's, and is skipped as one of an unknown opcode.
     void playShadedMesh(const ObjectStore& objects) {
-        RecordReader arguments = reader_;
-        const auto [id, first, end, color, strip, scale, offset] = arguments.read<Opcode::kShadedMesh>();
-        const ShadedMesh* mesh = objects.findMesh(uint32_t(id));
-        if (!mesh) return skipRecord(kUnknownOpcodeMessage, int(Opcode::kShadedMesh));
-        reader_ = std::move(arguments);
-        const MeshRun run{first, end, color, {strip, scale, offset}};
-        const auto [from, to] = run.within(*mesh);
-        forEachMeshRecord(*mesh, run, from, to, *this);
+        const std::optional<MeshRecord> record = readMeshRecord(reader_, objects);
+        if (!record) return skipRecord(kUnknownOpcodeMessage, int(Opcode::kShadedMesh));
+        forEachMeshRecord(record->mesh, record->run, record->first, record->end, *this);
     }
 
-public:
-    /// Plays a record that a mesh stands for, given by its arguments, as `playRecord` would play it.
-    template <Opcode opcode, class... Args>
-    void record(const Args&... args) {
-        const auto scaled = reader_.scaled<opcode>(args...);
-        if constexpr (opcode == Opcode::kTransformedColor) {
-            passGiven<&Bmp::transformedColor, &Vec::transformedColor>(scaled);
-        } else {
-            static_assert(opcode == Opcode::kGouraudShadedTriangle);
-            passGiven<&Bmp::gouraudTriangle, &Vec::gouraudShadedTriangle>(scaled);
-        }
-    }
-
-protected:
     Backend& backend_;
     RecordReader reader_;
     std::vector<DrawBMP::SquareRect> squareRects_;  ///< scratch
