@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/base/shading.h"
+#include "engine/raster/line_samples.h"
 #include "engine/raster/segment.h"
 
 namespace qlx::raster {
@@ -60,16 +61,7 @@ struct Side {
     double fringe() const { return std::abs(slope) * 0.376 - 0.124; }
 
     /// The samples to the right of the side in a pixel whose centre is `distance` to the right of it.
-    SampleMask samplesToTheRight(double distance) const {
-        const double perSampleRow = slope / 4;
-        SampleMask mask = 0;
-        for (int row = 0; row < 4; ++row) {
-            const double u = distance + 1.5 * perSampleRow - row * perSampleRow;
-            const int count = (u >= -0.375) + (u >= -0.125) + (u > 0.125) + (u > 0.375);
-            mask |= ((1U << count) - 1) << 4 * row;
-        }
-        return mask;
-    }
+    SampleMask samplesToTheRight(double distance) const { return samplesRightOfLine(distance, slope); }
 };
 
 /// A triangle as one long side opposite an upper and a lower one.
