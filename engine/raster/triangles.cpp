@@ -20,12 +20,13 @@ double determinantOf(const Corners& corners) {
 /// The colour of each pixel: the ink under a brightness that is linear in x and y.
 class Shading {
 public:
-    Shading(const Corners& corners, const Ink& ink) : ink_(ink), origin_{corners[0].x, corners[0].y} {
+    /// `determinant`: that of the corners.
+    Shading(const Corners& corners, double determinant, const Ink& ink)
+        : ink_(ink), origin_{corners[0].x, corners[0].y} {
         const auto& [a, b, c] = corners;
         const double za = a.brightness * kFullBrightness;
         const double zb = b.brightness * kFullBrightness;
         const double zc = c.brightness * kFullBrightness;
-        const double determinant = determinantOf(corners);
         z_ = za;
         perX_ = ((zb - za) * (c.y - a.y) - (zc - za) * (b.y - a.y)) / determinant;
         perY_ = ((zc - za) * (b.x - a.x) - (zb - za) * (c.x - a.x)) / determinant;
@@ -152,8 +153,9 @@ void drawShadedTriangle(Canvas& canvas, const Corners& given, const Ink& ink) {
         corner.y = limitCoordinate(corner.y);
     }
     const double leastDeterminant = canvas.antiAlias() ? 1e-7 : 0.01;
-    if (ink.isInvisible() || !(std::abs(determinantOf(corners)) >= leastDeterminant)) return;
-    const Shading shading(corners, ink);
+    const double determinant = determinantOf(corners);
+    if (ink.isInvisible() || !(std::abs(determinant) >= leastDeterminant)) return;
+    const Shading shading(corners, determinant, ink);
     if (canvas.antiAlias()) {
         drawSampled(canvas, corners, shading);
     } else {
