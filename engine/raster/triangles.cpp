@@ -53,13 +53,15 @@ private:
 
 /// The line through a side of the triangle.
 struct Side {
-    Point start;
-    double slope;
+    Side() = default;
+    Side(Point start, double slope) : start(start), slope(slope), fringe(std::abs(slope) * 0.376 - 0.124) {}
 
     double xAt(int y) const { return start.x + slope * (y - start.y); }
 
+    Point start;
+    double slope = 0;
     /// How far from its crossing of a row the side may cut through pixels.
-    double fringe() const { return std::abs(slope) * 0.376 - 0.124; }
+    double fringe = 0;
 
     /// The samples to the right of the side in a pixel whose centre is `distance` to the right of it.
     SampleMask samplesToTheRight(double distance) const { return samplesRightOfLine(distance, slope); }
@@ -101,11 +103,11 @@ void drawSampledRow(Canvas& canvas, const Outline& outline, const Shading& shadi
     const Side& right = outline.right(y > bendRow);
     const double leftX = left.xAt(y);
     const double rightX = right.xAt(y);
-    const int lastCutByLeft = roundToInt(leftX + left.fringe());
-    const int firstCutByRight = roundToInt(rightX - right.fringe());
-    const int last = std::min(roundToInt(rightX + right.fringe()), box.right);
+    const int lastCutByLeft = roundToInt(leftX + left.fringe);
+    const int firstCutByRight = roundToInt(rightX - right.fringe);
+    const int last = std::min(roundToInt(rightX + right.fringe), box.right);
     Color* const row = canvas.bitmap().row(y);
-    for (int x = std::max(roundToInt(leftX - left.fringe()), box.left); x <= last; ++x) {
+    for (int x = std::max(roundToInt(leftX - left.fringe), box.left); x <= last; ++x) {
         SampleMask mask = x > lastCutByLeft ? kAllSamples : left.samplesToTheRight(x - leftX);
         if (x >= firstCutByRight) mask &= ~right.samplesToTheRight(x - rightX);
         if (y == bendRow) {
