@@ -12,9 +12,10 @@ constexpr int kSampleWeight = 256 / 16;
 /// Colours this close are merged at once, so that a smooth surface keeps few records.
 bool areAlike(Color a, Color b) {
     constexpr int kTolerance = 10;
-    return std::abs(transparencyOf(a) - transparencyOf(b)) <= kTolerance &&
-           std::abs(redOf(a) - redOf(b)) <= kTolerance && std::abs(greenOf(a) - greenOf(b)) <= kTolerance &&
-           std::abs(blueOf(a) - blueOf(b)) <= kTolerance;
+    // Within the tolerance on either side is one unsigned comparison; the four are taken together without branches.
+    const auto near = [](int x, int y) { return static_cast<unsigned>(x - y + kTolerance) <= 2 * kTolerance; };
+    return near(transparencyOf(a), transparencyOf(b)) & near(redOf(a), redOf(b)) & near(greenOf(a), greenOf(b)) &
+           near(blueOf(a), blueOf(b));
 }
 
 /// The samples in a mask, as `std::popcount` counts them: it is a library call where the processor has no instruction
