@@ -1,6 +1,5 @@
 #include "engine/raster/super_pixels.h"
 
-#include <bit>
 #include <cstdlib>
 
 #include "engine/raster/pixel.h"
@@ -13,13 +12,26 @@ constexpr int kSampleWeight = 256 / 16;
 /// Colours this close are merged at once, so that a smooth surface keeps few records.
 bool areAlike(Color a, Color b) {
     constexpr int kTolerance = 10;
-    return std::abs(transparencyOf(a) - transparencyOf(b)) <= kTolerance &&
-           std::abs(redOf(a) - redOf(b)) <= kTolerance && std::abs(greenOf(a) - greenOf(b)) <= kTolerance &&
-           std::abs(blueOf(a) - blueOf(b)) <= kTolerance;
+    // Within the tolerance on either side is one unsigned comparison; the four are taken together without branches.
+    const auto near = [](int x, int y) { return static_cast<unsigned>(x - y + kTolerance) <= 2 * kTolerance; };
+    return near(transparencyOf(a), transparencyOf(b)) & near(redOf(a), redOf(b)) & near(greenOf(a), greenOf(b)) &
+           near(blueOf(a), blueOf(b));
 }
 
+/// The samples in a mask, as `std::popcount` counts them: it is a library call where the processor has no instruction
+/// for it, as on the baseline that the build targets, and a super-pixel counts its samples once or twice a cover.
+constexpr int countSamples(SampleMask mask) {
+    static_assert(sizeof(SampleMask) == 4);
+    mask -= mask >> 1 & 0x55555555;
+    mask = (mask & 0x33333333) + (mask >> 2 & 0x33333333);
+    mask = (mask + (mask >> 4)) & 0x0F0F0F0F;
+    return static_cast<int>((mask * 0x01010101) >> 24);
+}
+static_assert(countSamples(0) == 0 && countSamples(kAllSamples) == 16 && countSamples(0x8421) == 4 &&
+              countSamples(0xFFFFFFFF) == 32);
+
 Color mixByMask(Color outside, Color inside, SampleMask mask) {
-    return storable(mixColors(outside, inside, std::popcount(mask) * kSampleWeight));
+    return storable(mixColors(outside, inside, countSamples(mask) * kSampleWeight));
 }
 
 }  // namespace
@@ -39,7 +51,7 @@ Color SuperPixels::coverPair(Color marker, Color color, SampleMask mask) {
     if ((pair.mask & mask) == 0) {
         const Color painted = paintOver(color, pair.outside);
         if (areAlike(pair.inside, painted)) {
-            const int oldWeight = 256 * std::popcount(pair.mask) / std::popcount(pair.mask | mask);
+            const int oldWeight = 256 * countSamples(pair.mask) / countSamples(pair.mask | mask);
             pair.inside = storable(mixColors(painted, pair.inside, oldWeight));
             pair.mask |= mask;
             return marker;

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/base/shading.h"
+#include "engine/raster/line_samples.h"
 #include "engine/raster/segment.h"
 
 namespace qlx::raster {
@@ -19,12 +20,13 @@ double determinantOf(const Corners& corners) {
 /// The colour of each pixel: the ink under a brightness that is linear in x and y.
 class Shading {
 public:
-    Shading(const Corners& corners, const Ink& ink) : ink_(ink), origin_{corners[0].x, corners[0].y} {
+    /// `determinant`: that of the corners.
+    Shading(const Corners& corners, double determinant, const Ink& ink)
+        : ink_(ink), origin_{corners[0].x, corners[0].y} {
         const auto& [a, b, c] = corners;
         const double za = a.brightness * kFullBrightness;
         const double zb = b.brightness * kFullBrightness;
         const double zc = c.brightness * kFullBrightness;
-        const double determinant = determinantOf(corners);
         z_ = za;
         perX_ = ((zb - za) * (c.y - a.y) - (zc - za) * (b.y - a.y)) / determinant;
         perY_ = ((zc - za) * (b.x - a.x) - (zb - za) * (c.x - a.x)) / determinant;
@@ -51,25 +53,18 @@ private:
 
 /// The line through a side of the triangle.
 struct Side {
-    Point start;
-    double slope;
+    Side() = default;
+    Side(Point start, double slope) : start(start), slope(slope), fringe(std::abs(slope) * 0.376 - 0.124) {}
 
     double xAt(int y) const { return start.x + slope * (y - start.y); }
 
+    Point start;
+    double slope = 0;
     /// How far from its crossing of a row the side may cut through pixels.
-    double fringe() const { return std::abs(slope) * 0.376 - 0.124; }
+    double fringe = 0;
 
     /// The samples to the right of the side in a pixel whose centre is `distance` to the right of it.
-    SampleMask samplesToTheRight(double distance) const {
-        const double perSampleRow = slope / 4;
-        SampleMask mask = 0;
-        for (int row = 0; row < 4; ++row) {
-            const double u = distance + 1.5 * perSampleRow - row * perSampleRow;
-            const int count = (u >= -0.375) + (u >= -0.125) + (u > 0.125) + (u > 0.375);
-            mask |= ((1U << count) - 1) << 4 * row;
-        }
-        return mask;
-    }
+    SampleMask samplesToTheRight(double distance) const { return samplesRightOfLine(distance, slope); }
 };
 
 /// A triangle as one long side opposite an upper and a lower one.
@@ -108,11 +103,11 @@ void drawSampledRow(Canvas& canvas, const Outline& outline, const Shading& shadi
     const Side& right = outline.right(y > bendRow);
     const double leftX = left.xAt(y);
     const double rightX = right.xAt(y);
-    const int lastCutByLeft = roundToInt(leftX + left.fringe());
-    const int firstCutByRight = roundToInt(rightX - right.fringe());
-    const int last = std::min(roundToInt(rightX + right.fringe()), box.right);
+    const int lastCutByLeft = roundToInt(leftX + left.fringe);
+    const int firstCutByRight = roundToInt(rightX - right.fringe);
+    const int last = std::min(roundToInt(rightX + right.fringe), box.right);
     Color* const row = canvas.bitmap().row(y);
-    for (int x = std::max(roundToInt(leftX - left.fringe()), box.left); x <= last; ++x) {
+    for (int x = std::max(roundToInt(leftX - left.fringe), box.left); x <= last; ++x) {
         SampleMask mask = x > lastCutByLeft ? kAllSamples : left.samplesToTheRight(x - leftX);
         if (x >= firstCutByRight) mask &= ~right.samplesToTheRight(x - rightX);
         if (y == bendRow) {
@@ -160,8 +155,9 @@ void drawShadedTriangle(Canvas& canvas, const Corners& given, const Ink& ink) {
         corner.y = limitCoordinate(corner.y);
     }
     const double leastDeterminant = canvas.antiAlias() ? 1e-7 : 0.01;
-    if (ink.isInvisible() || !(std::abs(determinantOf(corners)) >= leastDeterminant)) return;
-    const Shading shading(corners, ink);
+    const double determinant = determinantOf(corners);
+    if (ink.isInvisible() || !(std::abs(determinant) >= leastDeterminant)) return;
+    const Shading shading(corners, determinant, ink);
     if (canvas.antiAlias()) {
         drawSampled(canvas, corners, shading);
     } else {
