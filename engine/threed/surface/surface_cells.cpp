@@ -92,45 +92,45 @@ void SurfaceCellPainter::paintTriangle(GridNode cell, CellHalf half, const Inten
 
 // ---- Meshes
 
-/// The triangles go into meshes that share the grid's corners. One that a mesh cannot hold ends the mesh so far and is
-/// drawn on its own, so that all are drawn in their order.
+/// Triangles gathered into a mesh of the grid's corners, drawn when a triangle comes that the mesh cannot hold and at
+/// the end, so that all are drawn in their order.
+class SurfaceCellPainter::MeshBatch {
+public:
+    MeshBatch(DrawArea& area, Ref<const MeshCorners> corners, bool ownBrightness, Color planeColor,
+              std::size_t triangles)
+        : area_(area), corners_(std::move(corners)), ownBrightness_(ownBrightness), planeColor_(planeColor) {
+        // Room for all is made at once, as most meshes hold every triangle.
+        mesh_->reserve(triangles);
+    }
+
+    const MeshCorners& corners() const { return *corners_; }
+    bool ownBrightness() const { return ownBrightness_; }
+    void add(const std::array<std::uint32_t, 3>& corners, Color color, ShadedMesh::Light light, double brightness) {
+        mesh_->add(corners, color, light, brightness);
+    }
+
+    /// Draws the mesh so far, and begins another.
+    void draw() {
+        if (mesh_->size() == 0) return;
+        mesh_->shrinkToFit();
+        area_.shadedMesh(mesh_, planeColor_);
+        mesh_ = newMesh();
+    }
+
+private:
+    Ref<ShadedMesh> newMesh() const { return makeRef<ShadedMesh>(corners_, ownBrightness_); }
+
+    DrawArea& area_;
+    Ref<const MeshCorners> corners_;
+    bool ownBrightness_;
+    Color planeColor_;
+    Ref<ShadedMesh> mesh_ = newMesh();
+};
+
 void SurfaceCellPainter::paintMesh(const std::vector<OrderedCell>& cellOrder, bool lit) {
     placeCorners();
-    const Ref<const MeshCorners> corners = corners_;
-    const bool ownBrightness = lit && !corners->lit;
-    const auto newMesh = [&] { return makeRef<ShadedMesh>(corners, ownBrightness); };
-    Ref<ShadedMesh> mesh = newMesh();
-    // Room for all is made at once, as most meshes hold every triangle.
-    mesh->reserve(2 * cellOrder.size());
-    const auto drawMesh = [&] {
-        if (mesh->size() == 0) return;
-        mesh->shrinkToFit();
-        area_.shadedMesh(mesh, colors_.planeColor());
-        mesh = newMesh();
-    };
+    MeshBatch batch(area_, corners_, lit && !corners_->lit, colors_.planeColor(), 2 * cellOrder.size());
     const std::optional<Color> backColor = lit ? style_.lighting.backColor() : std::nullopt;
-
-    const auto add = [&](GridNode cell, CellHalf half) {
-        const auto [a, b, c] = cornersOf(cell, half);
-        const std::array indexes{index(a), index(b), index(c)};
-        const bool front = !lit || mesh_.facesViewer(cell, half);
-        std::optional<Color> color;
-        if (front || !backColor) {
-            const auto point = [&](std::uint32_t k) { return corners->corners[k].planePoint(); };
-            color = colors_.meshColor({point(indexes[0]), point(indexes[1]), point(indexes[2])});
-        } else if (*backColor <= kTransparent) {
-            color = *backColor;
-        }
-        const auto light = [&] { return lit ? intensitiesOf(cell, half, front) : Intensities{1, 1, 1}; };
-        if (!color) {
-            drawMesh();
-            return paintTriangle(cell, half, light(), front ? std::nullopt : backColor);
-        }
-        if (*color == kTransparent) return;
-        using enum ShadedMesh::Light;
-        if (ownBrightness) return mesh->add(indexes, *color, kOwn, light()[0]);
-        mesh->add(indexes, *color, !lit ? kFull : front ? kFront : kBack);
-    };
     constexpr std::size_t kFetchAhead = 8;
     for (std::size_t k = 0; k < cellOrder.size(); ++k) {
         // The cells come in no order of memory; those of a later one are fetched while this one is painted.
@@ -138,14 +138,41 @@ void SurfaceCellPainter::paintMesh(const std::vector<OrderedCell>& cellOrder, bo
             const auto [i, j] = cellOrder[k + kFetchAhead].cell;
             for (const GridNode node : {GridNode{i, j}, GridNode{i, j + 1}}) {
                 prefetch(&mesh_.point(node));
-                prefetch(&corners->corners[index(node)]);
+                prefetch(&corners_->corners[index(node)]);
             }
         }
         const auto& [cell, farHalf, nearHalf] = cellOrder[k];
-        add(cell, lit ? farHalf : CellHalf::kA);
-        add(cell, lit ? nearHalf : CellHalf::kB);
+        addToMesh(batch, cell, lit ? farHalf : CellHalf::kA, lit, backColor);
+        addToMesh(batch, cell, lit ? nearHalf : CellHalf::kB, lit, backColor);
     }
-    drawMesh();
+    batch.draw();
+}
+
+void SurfaceCellPainter::addToMesh(MeshBatch& batch, GridNode cell, CellHalf half, bool lit,
+                                   std::optional<Color> backColor) {
+    const auto [a, b, c] = cornersOf(cell, half);
+    const std::array indexes{index(a), index(b), index(c)};
+    const bool front = !lit || mesh_.facesViewer(cell, half);
+    // None where the colour is resolved later, as a back colour from the palette is: the triangle is drawn on its own.
+    std::optional<Color> color;
+    if (front || !backColor) {
+        const auto point = [&](std::uint32_t k) { return batch.corners().corners[k].planePoint(); };
+        color = colors_.meshColor({point(indexes[0]), point(indexes[1]), point(indexes[2])});
+    } else if (*backColor <= kTransparent) {
+        color = *backColor;
+    }
+    const auto light = [&] { return lit ? intensitiesOf(cell, half, front) : Intensities{1, 1, 1}; };
+    if (!color) {
+        batch.draw();
+        paintTriangle(cell, half, light(), front ? std::nullopt : backColor);
+    } else if (*color == kTransparent) {
+        return;
+    } else if (batch.ownBrightness()) {
+        batch.add(indexes, *color, ShadedMesh::Light::kOwn, light()[0]);
+    } else {
+        using enum ShadedMesh::Light;
+        batch.add(indexes, *color, !lit ? kFull : front ? kFront : kBack, 1);
+    }
 }
 
 void SurfaceCellPainter::placeCorners() {

@@ -35,7 +35,11 @@ private:
     Intensities intensitiesOf(GridNode cell, CellHalf half, bool front) const;
     void paintTriangle(GridNode cell, CellHalf half, const Intensities& light, std::optional<Color> flatColor);
 
+    class MeshBatch;
     void paintMesh(const std::vector<OrderedCell>& cellOrder, bool lit);
+    /// Adds a triangle to the batch, or draws the batch so far and then the triangle on its own where the batch cannot
+    /// hold it.
+    void addToMesh(MeshBatch& batch, GridNode cell, CellHalf half, bool lit, std::optional<Color> backColor);
     /// Puts every vertex of the grid among the corners, with its screen position and its value.
     void placeCorners();
     std::uint32_t index(GridNode node) const;
