@@ -12,9 +12,9 @@ constexpr int kSampleWeight = 256 / 16;
 /// Colours this close are merged at once, so that a smooth surface keeps few records.
 bool areAlike(Color a, Color b) {
     constexpr int kTolerance = 10;
-    // Within the tolerance on either side is one unsigned comparison; the four are taken together without branches.
+    // Within the tolerance on either side is one unsigned comparison.
     const auto near = [](int x, int y) { return static_cast<unsigned>(x - y + kTolerance) <= 2 * kTolerance; };
-    return near(transparencyOf(a), transparencyOf(b)) & near(redOf(a), redOf(b)) & near(greenOf(a), greenOf(b)) &
+    return near(transparencyOf(a), transparencyOf(b)) && near(redOf(a), redOf(b)) && near(greenOf(a), greenOf(b)) &&
            near(blueOf(a), blueOf(b));
 }
 
