@@ -5,6 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/limits.h"
 
@@ -24,8 +29,24 @@ inline bool isValidValue(double value) {
 // Every step from double to integer goes through these. Values beyond the integer's range saturate and NaN gives 0, so
 // any data may be passed.
 
+/// What `quickTruncation` gives for a value that it cannot truncate.
+inline constexpr int kNotTruncated = INT_MIN;
+
+/// The truncation of a value above INT_MIN that an int holds, in the one instruction of the processor, which gives
+/// INT_MIN for every other value and for NaN: the range need not be tested first. Always `kNotTruncated` in a
+/// constant expression, and where the processor has no such instruction.
+constexpr int quickTruncation([[maybe_unused]] double value) {
+#if defined(__SSE2__)
+    if (!std::is_constant_evaluated()) return _mm_cvttsd_si32(_mm_set_sd(value));
+#endif
+    return kNotTruncated;
+}
+
 /// Rounds toward zero.
 constexpr int truncToInt(double value) {
+    if (const int whole = quickTruncation(value); whole != kNotTruncated) [[likely]] {
+        return whole;
+    }
     if (value > INT_MIN && value < INT_MAX) return static_cast<int>(value);
     return value > 0 ? INT_MAX : value < 0 ? INT_MIN : 0;
 }
@@ -38,6 +59,10 @@ constexpr std::int64_t truncToInt64(double value) {
 }
 
 constexpr int floorToInt(double value) {
+    // Above INT_MIN, the step down stays in range.
+    if (const int whole = quickTruncation(value); whole != kNotTruncated) [[likely]] {
+        return value < whole ? whole - 1 : whole;
+    }
     const int whole = truncToInt(value);
     return value < whole && whole != INT_MIN ? whole - 1 : whole;
 }
@@ -125,10 +150,12 @@ constexpr std::int64_t floorMod(std::int64_t value, std::int64_t divisor) {
     return rest < 0 ? rest + divisor : rest;
 }
 
-/// A container's size as an int.
+/// A container's size as an int, at most INT_MAX. Only the upper end is tested: a size is never below zero, and a grid
+/// asks for its counts of rows and columns at each of its points.
 template <class Container>
 constexpr int countOf(const Container& container) {
-    return saturate(static_cast<std::int64_t>(container.size()));
+    const std::uint64_t size = container.size();
+    return size > INT_MAX ? INT_MAX : static_cast<int>(size);
 }
 
 }  // namespace qlx

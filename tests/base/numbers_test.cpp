@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/base/byte_reader.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numeric.h"
@@ -27,6 +29,33 @@ TEST(Rounding, SaturatesAndTakesNaNForZero) {
         EXPECT_EQ(roundToInt(c.value), c.round);
     }
     EXPECT_EQ(truncToInt64(NoValue), INT64_MAX);
+}
+
+// At run time the conversions take the processor's truncation where it holds; in a constant expression they compare
+// with the range first. Both must agree, most of all beside the ends of the range.
+constexpr double kEdgeValues[] = {0.0,           -0.0,         0.5,           -0.5,          0.49999999999999994,
+                                  -1.5,          1e-300,       -1e-300,       2147483646.5,  2147483647.0,
+                                  2147483647.5,  2147483648.0, -2147483647.5, -2147483648.0, -2147483648.5,
+                                  -2147483649.0, 1e15,         -1e15,         NoValue,       -INFINITY,
+                                  INFINITY,      NAN,          -NAN};
+constexpr auto kEdgeResults = [] {
+    std::array<std::array<int, 4>, std::size(kEdgeValues)> results{};
+    for (std::size_t i = 0; i < std::size(kEdgeValues); ++i) {
+        const double value = kEdgeValues[i];
+        results[i] = {truncToInt(value), floorToInt(value), ceilToInt(value), roundToInt(value)};
+    }
+    return results;
+}();
+
+TEST(Rounding, AtRunTimeAsInConstantExpressions) {
+    for (std::size_t i = 0; i < std::size(kEdgeValues); ++i) {
+        // Through a volatile, so that the compiler cannot fold the calls.
+        volatile double given = kEdgeValues[i];
+        const double value = given;
+        SCOPED_TRACE(value);
+        const std::array<int, 4> atRunTime{truncToInt(value), floorToInt(value), ceilToInt(value), roundToInt(value)};
+        EXPECT_EQ(atRunTime, kEdgeResults[i]);
+    }
 }
 
 TEST(NumberText, WritesAsPrintfDoes) {

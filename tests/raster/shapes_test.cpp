@@ -1,8 +1,12 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <random>
 
+#include "engine/raster/segment.h"
 #include "tests/raster/renderer.h"
 
 namespace qlx::test {
@@ -354,6 +358,21 @@ TEST(Triangles, InterpolateBrightness) {
         EXPECT_EQ(renderer->getPixel(4, 1), 0x969696U);
         EXPECT_EQ(renderer->getPixel(2, 4), 0xAFAFAFU);
         EXPECT_EQ(renderer->getPixel(6, 6), kTransparent);
+    }
+}
+
+// The limit in vector instructions must give what the clamp gives, bit for bit: beside the limits, for zeros of
+// either sign, for infinities and for NaN.
+TEST(Triangles, LimitTheirCoordinatesAsTheClampDoes) {
+    const double far = raster::kFarthestCoordinate;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const double value :
+         {0.0, -0.0, 1.5, -1.5, far, -far, std::nextafter(far, 0.0), std::nextafter(far, 2 * far),
+          std::nextafter(-far, 0.0), std::nextafter(-far, -2 * far), 1e300, -1e300, infinity, -infinity, nan, -nan}) {
+        const double limited = raster::limitCoordinate(value);
+        const double clamped = raster::limitCoordinateByClamp(value);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(limited), std::bit_cast<std::uint64_t>(clamped)) << value;
     }
 }
 
