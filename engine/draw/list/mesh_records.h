@@ -59,7 +59,9 @@ void forEachMeshRecord(const ShadedMesh& mesh, const MeshRun& run, std::size_t f
     const std::vector<MeshCorner>& corners = mesh.corners().corners;
     for (std::size_t index = first; index < end; ++index) {
         if (index + kFetchAhead < end) {
-            for (const std::uint32_t corner : mesh.triangle(index + kFetchAhead).corners) prefetch(&corners[corner]);
+            for (const std::uint32_t corner : mesh.triangle(index + kFetchAhead).corners) {
+                prefetchSpan(corners[corner], corners[corner]);
+            }
         }
         const auto& [corner, color] = mesh.triangle(index);
         Color fill = color;

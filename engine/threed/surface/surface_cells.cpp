@@ -137,8 +137,9 @@ void SurfaceCellPainter::paintMesh(const std::vector<OrderedCell>& cellOrder, bo
         if (k + kFetchAhead < cellOrder.size()) {
             const auto [i, j] = cellOrder[k + kFetchAhead].cell;
             for (const GridNode node : {GridNode{i, j}, GridNode{i, j + 1}}) {
-                prefetch(&mesh_.point(node));
-                prefetch(&corners_->corners[index(node)]);
+                const GridNode next{node.i + 1, node.j};
+                prefetchSpan(mesh_.point(node), mesh_.point(next));
+                prefetchSpan(corners_->corners[index(node)], corners_->corners[index(next)]);
             }
         }
         const auto& [cell, farHalf, nearHalf] = cellOrder[k];
