@@ -17,6 +17,10 @@ TEST(SortDescending, SortsAsAComparisonSortDoes) {
             const std::uint64_t mask = bits == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << bits) - 1;
             std::vector<std::uint64_t> keys(count);
             for (std::uint64_t& key : keys) key = random() & mask;
+            // Half of the cases with digits above that every key shares.
+            if (count % 2 == 0) {
+                for (std::uint64_t& key : keys) key = (key & mask >> 1) | std::uint64_t(1) << 62;
+            }
             std::vector<std::uint64_t> expected = keys;
             std::ranges::sort(expected, std::greater());
             sortDescending(keys);
