@@ -46,11 +46,13 @@ private:
 };
 
 /// The quantity varies along the screen direction in which the segment is longer.
-ScreenPlane planeAlongSegment(const Vector3& from, const Vector3& to) {
-    const Vector3 step = to - from;
-    if (step.x == 0 && step.y == 0) return {0, 0, (from.z + to.z) / 2};
-    if (std::abs(step.x) < std::abs(step.y)) return {0, step.z / step.y, from.z - step.z / step.y * from.y};
-    return {step.z / step.x, 0, from.z - step.z / step.x * from.x};
+ScreenPlane planeAlongSegment(const PlanePoint& from, const PlanePoint& to) {
+    const PlanePoint step{to.x - from.x, to.y - from.y, to.quantity - from.quantity};
+    if (step.x == 0 && step.y == 0) return {0, 0, (from.quantity + to.quantity) / 2};
+    if (std::abs(step.x) < std::abs(step.y)) {
+        return {0, step.quantity / step.y, from.quantity - step.quantity / step.y * from.y};
+    }
+    return {step.quantity / step.x, 0, from.quantity - step.quantity / step.x * from.x};
 }
 
 bool isSegment(std::span<const MeshVertex> primitive) {
@@ -60,11 +62,10 @@ bool isSegment(std::span<const MeshVertex> primitive) {
 template <class Quantity>
 ScreenPlane planeOf(std::span<const MeshVertex> primitive, Quantity quantity) {
     const auto at = [&](std::size_t k) {
-        return Vector3{primitive[k].screen.x, primitive[k].screen.y, quantity(primitive[k])};
+        return PlanePoint{primitive[k].screen.x, primitive[k].screen.y, quantity(primitive[k])};
     };
     if (isSegment(primitive)) return planeAlongSegment(at(0), at(1));
-    const auto corner = [&](std::size_t k) { return PlanePoint{at(k).x, at(k).y, at(k).z}; };
-    return planeThroughPoints({corner(0), corner(1), corner(2)});
+    return planeThroughPoints({at(0), at(1), at(2)});
 }
 
 }  // namespace
