@@ -150,12 +150,16 @@ constexpr std::int64_t floorMod(std::int64_t value, std::int64_t divisor) {
     return rest < 0 ? rest + divisor : rest;
 }
 
-/// A container's size as an int, at most INT_MAX. Only the upper end is tested: a size is never below zero, and a grid
-/// asks for its counts of rows and columns at each of its points.
+/// A container's size as an int, at most INT_MAX. An unsigned size is tested at its upper end only, as a grid asks for
+/// its counts of rows and columns at each of its points; a signed one saturates at both ends.
 template <class Container>
 constexpr int countOf(const Container& container) {
-    const std::uint64_t size = container.size();
-    return size > INT_MAX ? INT_MAX : static_cast<int>(size);
+    const auto size = container.size();
+    if constexpr (std::is_signed_v<decltype(size)>) {
+        return saturate(static_cast<std::int64_t>(size));
+    } else {
+        return size > INT_MAX ? INT_MAX : static_cast<int>(size);
+    }
 }
 
 }  // namespace qlx

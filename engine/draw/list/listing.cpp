@@ -57,7 +57,7 @@ private:
     bool writeMesh() {
         const std::optional<MeshRecord> record = readMeshRecord(reader_, objects_);
         if (!record) return false;
-        MeshBatch batch;
+        ListedMeshRecords batch;
         for (std::size_t start = record->first; start < record->end; start += kMeshBatch) {
             batch.records.cutBack(0);
             forEachMeshRecord(record->mesh, record->run, start, std::min(record->end, start + kMeshBatch), batch);
@@ -67,7 +67,7 @@ private:
     }
 
     /// Where the records of some triangles of a mesh are written to be listed.
-    struct MeshBatch {
+    struct ListedMeshRecords {
         template <Opcode opcode, class... Args>
         void record(const Args&... args) {
             records.write<opcode>(args...);

@@ -163,11 +163,10 @@ void SurfaceCellPainter::addToMesh(MeshBatch& batch, GridNode cell, CellHalf hal
         color = *backColor;
     }
     const auto light = [&] { return lit ? intensitiesOf(cell, half, front) : Intensities{1, 1, 1}; };
+    if (color == kTransparent) return;
     if (!color) {
         batch.draw();
         paintTriangle(cell, half, light(), front ? std::nullopt : backColor);
-    } else if (*color == kTransparent) {
-        return;
     } else if (batch.ownBrightness()) {
         batch.add(indexes, *color, ShadedMesh::Light::kOwn, light()[0]);
     } else {
